@@ -1,0 +1,32 @@
+#pragma once
+// The settings text: name=value lines, each followed by a line feed, that the
+// tracker receives and returns. Only variables off their defaults are listed,
+// and only lines short enough for the tracker's line buffer.
+
+#include "settings/ValueList.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace z51::settings {
+
+// A line of this many characters or more is left out of the settings text.
+inline constexpr std::size_t kSettingsTextLineLimit = 50;
+
+// The lines of every variable off its default, in table order, whatever their
+// length (the settings file keeps them all).
+std::vector<std::string> NonDefaultLines(AbstractValueList& values);
+
+struct SettingsText {
+    std::string text;                   // what goes to the tracker
+    std::vector<std::string> omitted;   // non-default lines too long to send
+};
+
+SettingsText BuildSettingsText(AbstractValueList& values);
+
+// Resets the image to its defaults and applies the text received from the
+// tracker. False when the text holds no line at all.
+bool ReadSettingsText(AbstractValueList& values, std::string_view text);
+
+}  // namespace z51::settings

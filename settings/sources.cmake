@@ -1,0 +1,7 @@
+target_sources(z51core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/OptionTable.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ValueList.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SettingsText.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SettingsFile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TextFile.cpp
+)

@@ -1,0 +1,150 @@
+#include "settings/SettingsFile.h"
+#include "temp_dir.h"
+#include "test_images.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+
+namespace z51::settings {
+namespace {
+
+using testing::DefaultImage;
+using testing::PopulatedImage;
+using z51::testing::ReadBytes;
+using z51::testing::TempDir;
+using z51::testing::WriteBytes;
+
+bool SameImage(const SettingsImage& a, const SettingsImage& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+TEST(SettingsFile, WritesChangedVariablesInTableOrderWithCrLf) {
+    TempDir dir;
+    SettingsImage image = DefaultImage();
+    image.rules[0] = {512, 516, 255};
+    image.timers[1].period = 300000;
+    SetFieldText(image.ServerPort, "0465");
+    ASSERT_FALSE(WriteSettingsFile(dir / "s.txt", image).has_value());
+    EXPECT_EQ(ReadBytes(dir / "s.txt"),
+              "Event0=512\r\nAction0=516\r\nEAMode0=-1\r\nTimerPeriod1=300000\r\nServerPort=0465\r\n");
+}
+
+TEST(SettingsFile, DefaultsGiveAnEmptyFile) {
+    TempDir dir;
+    SettingsImage image = DefaultImage();
+    ASSERT_FALSE(WriteSettingsFile(dir / "s.txt", image).has_value());
+    EXPECT_EQ(std::filesystem::file_size(dir / "s.txt"), 0u);
+}
+
+// Every variable off its default, every text at full width with commas and
+// semicolons: the file must bring back the very same image, and leave the
+// fields outside the table (rule counter, mode names) of the reader alone.
+TEST(SettingsFile, RoundTripOfAFullyPopulatedImageIsExact) {
+    TempDir dir;
+    SettingsImage original = PopulatedImage(true);
+    ASSERT_FALSE(WriteSettingsFile(dir / "s.txt", original).has_value());
+
+    SettingsImage copy = ZeroImage();
+    copy.RuleCount = 3;
+    SetFieldText(copy.ModeName[0], "Трасса");
+    ASSERT_FALSE(ReadSettingsFile(dir / "s.txt", copy).has_value());
+
+    EXPECT_EQ(copy.RuleCount, 3);
+    EXPECT_EQ(FieldText(copy.ModeName[0]), "Трасса");
+    copy.RuleCount = original.RuleCount;
+    std::memcpy(copy.ModeName, original.ModeName, sizeof copy.ModeName);
+    EXPECT_TRUE(SameImage(copy, original));
+    EXPECT_EQ(FieldText(copy.ussd[3].number), FieldText(original.ussd[3].number));
+    EXPECT_EQ(copy.AnalogLowSet[15], original.AnalogLowSet[15]);
+}
+
+struct ReadCase {
+    const char* what;
+    std::string bytes;
+    // Variables that differ from the defaults afterwards, as their lines.
+    std::string expected;
+};
+
+TEST(SettingsFile, ReadingAppliesLinesAsTheFileSaysAndNothingElse) {
+    const std::string name299 = "SMS0_text=" + std::string(289, 'y');  // 299 characters
+    const std::string name298 = "SMS1_text=" + std::string(288, 'z');  // 298: applied, text cut
+    const ReadCase cases[] = {
+        {"single line without end", "TimerPeriod0=30000", "TimerPeriod0=30000\r\n"},
+        {"CR, LF and CR LF all end lines", "Event0=1\rEvent1=2\nEvent2=3\r\nEvent3=4",
+         "Event0=1\r\nEvent1=2\r\nEvent2=3\r\nEvent3=4\r\n"},
+        {"later line wins", "Event0=1\r\nEvent0=2\r\n", "Event0=2\r\n"},
+        {"blanks around = make an unknown name", "Event0 = 5\r\n", ""},
+        {"case differs", "event0=5\r\nEVENT0=6\r\n", ""},
+        {"no = at all and empty lines", "garbage\r\n\r\n\r\n", ""},
+        {"commas and semicolons stay in texts", "SMS0_text=a,b;c\r\n", "SMS0_text=a,b;c\r\n"},
+        {"line of 299 characters is skipped", name299 + "\r\n", ""},
+        {"line of 298 characters is applied", name298 + "\r\n", "SMS1_text=" + std::string(79, 'z') + "\r\n"},
+        {"mode mask 255 comes back from -1", "EAMode0=-1\r\n", "EAMode0=-1\r\n"},
+        {"NUL inside a text ends it", std::string("SMS0_text=ab\0cd\r\n", 17), "SMS0_text=ab\r\n"},
+        {"number far outside 32 bits", "TimerPeriod2=-123456789012345678901234567890\r\n",
+         "TimerPeriod2=-2147483648\r\n"},
+    };
+    TempDir dir;
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(dir / "in.txt", c.bytes);
+        SettingsImage image = PopulatedImage(false);
+        ASSERT_FALSE(ReadSettingsFile(dir / "in.txt", image).has_value());
+        EXPECT_EQ(SettingsFileBytes(image), c.expected);
+    }
+}
+
+TEST(SettingsFile, UnreadableFileLeavesTheImageUnchanged) {
+    TempDir dir;
+    const SettingsImage before = PopulatedImage(false);
+    for (const auto& path : {dir / "missing.txt", dir.path()}) {
+        SettingsImage image = before;
+        auto error = ReadSettingsFile(path, image);
+        ASSERT_TRUE(error.has_value());
+        EXPECT_FALSE(error->writing);
+        EXPECT_TRUE(SameImage(image, before));
+    }
+}
+
+// Junk from a wrong file: random bytes with NULs, CRs and runs of digits.
+// The reader must survive and leave every text field zero-terminated.
+TEST(SettingsFile, BinaryJunkEndsWithAConsistentImage) {
+    TempDir dir;
+    std::mt19937 random(51);
+    std::string junk;
+    const std::string fragments[] = {"SMS3_text=", "Event7=", "ServerPort=", "\r", "\n", "=", "99999999999999"};
+    for (int i = 0; i < 200000; ++i) {
+        if (random() % 16 == 0) {
+            junk += fragments[random() % std::size(fragments)];
+        } else {
+            junk.push_back(static_cast<char>(random() & 0xFF));
+        }
+    }
+    junk += "\r\n" + std::string(3 * 1024 * 1024, 'L');  // one very long line at the end
+    WriteBytes(dir / "junk.bin", junk);
+
+    SettingsImage image = ZeroImage();
+    ASSERT_FALSE(ReadSettingsFile(dir / "junk.bin", image).has_value());
+    PC_OptionManager manager(image);
+    AbstractValueList& values = manager.ValueList();
+    for (int i = 0; i < values.Count(); ++i) {
+        const OptionRecord& r = values.Record(i);
+        if (r.type == OptionType::String) {
+            EXPECT_LT(values.TextValue(i).size(), static_cast<std::size_t>(r.size)) << r.name;
+        }
+    }
+}
+
+TEST(SettingsFile, WriteErrorNamesTheFileAndKeepsTheImage) {
+    TempDir dir;
+    SettingsImage image = PopulatedImage(false);
+    const SettingsImage before = image;
+    auto error = WriteSettingsFile(dir / "missing-folder" / "s.txt", image);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_TRUE(error->writing);
+    EXPECT_NE(error->Message().find("s.txt"), std::string::npos);
+    EXPECT_TRUE(SameImage(image, before));
+}
+
+}  // namespace
+}  // namespace z51::settings

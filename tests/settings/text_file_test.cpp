@@ -1,0 +1,108 @@
+#include "settings/TextFile.h"
+#include "temp_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <vector>
+
+namespace z51::settings {
+namespace {
+
+using z51::testing::ReadBytes;
+using z51::testing::TempDir;
+using z51::testing::WriteBytes;
+
+std::vector<std::string> Lines(const std::filesystem::path& path, std::size_t maxLength) {
+    std::vector<std::string> lines;
+    auto error = ReadLines(path, maxLength, [&](std::string_view line, bool tooLong) {
+        lines.push_back(tooLong ? "<too long>" : std::string(line));
+    });
+    EXPECT_FALSE(error.has_value());
+    return lines;
+}
+
+TEST(ReadLines, LineEnds) {
+    struct Case {
+        std::string bytes;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\rb\nc", {"a", "b", "c"}},
+        {"a\n\nb", {"a", "", "b"}},
+        {"a\r\r\nb", {"a", "", "b"}},
+        {"\n", {""}},
+        {"abcd\nabcde\nab", {"abcd", "<too long>", "ab"}},
+        {std::string("x\0y", 3), {std::string("x\0y", 3)}},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        WriteBytes(dir / "f.txt", c.bytes);
+        EXPECT_EQ(Lines(dir / "f.txt", 4), c.lines);
+    }
+}
+
+// A CR LF pair split across two reads of the file must still end one line.
+TEST(ReadLines, PairSplitAcrossReadsEndsOneLine) {
+    TempDir dir;
+    const std::string first(64 * 1024 - 1, 'a');
+    WriteBytes(dir / "f.txt", first + "\r\nb");
+    EXPECT_EQ(Lines(dir / "f.txt", 100000), (std::vector<std::string>{first, "b"}));
+}
+
+TEST(ReadLines, MissingFileAndFolderAreErrorsNamingTheFile) {
+    TempDir dir;
+    for (const auto& path : {dir / "missing.txt", dir.path()}) {
+        auto error = ReadLines(path, 10, [](std::string_view, bool) {});
+        ASSERT_TRUE(error.has_value()) << path;
+        EXPECT_NE(error->Message().find(path.string()), std::string::npos) << error->Message();
+        EXPECT_FALSE(error->reason.empty());
+    }
+}
+
+TEST(WriteFileReplacing, ReplacesContentsAndLeavesNoTemporaryFile) {
+    TempDir dir;
+    WriteBytes(dir / "f.txt", "old contents that are longer");
+    ASSERT_FALSE(WriteFileReplacing(dir / "f.txt", "new").has_value());
+    EXPECT_EQ(ReadBytes(dir / "f.txt"), "new");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+TEST(WriteFileReplacing, MissingFolderIsAnErrorNamingTheFile) {
+    TempDir dir;
+    auto error = WriteFileReplacing(dir / "no" / "f.txt", "x");
+    ASSERT_TRUE(error.has_value());
+    EXPECT_TRUE(error->writing);
+    EXPECT_NE(error->Message().find("f.txt"), std::string::npos);
+}
+
+// A write that fails halfway (here: the file size limit, as on a full disk)
+// must leave the user's old file exactly as it was.
+TEST(WriteFileReplacing, FailedWriteLeavesTheOldFileIntact) {
+    TempDir dir;
+    const std::string old = "Event0=512\r\n";
+    WriteBytes(dir / "f.txt", old);
+
+    rlimit saved{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto* previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    auto error = WriteFileReplacing(dir / "f.txt", std::string(1 << 20, 'x'));
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(ReadBytes(dir / "f.txt"), old);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+
+}  // namespace
+}  // namespace z51::settings
