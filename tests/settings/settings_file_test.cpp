@@ -16,7 +16,7 @@ using z51::testing::ReadBytes;
 using z51::testing::TempDir;
 using z51::testing::WriteBytes;
 
-bool SameImage(const SettingsImage& a, const SettingsImage& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+using testing::SameImage;
 
 TEST(SettingsFile, WritesChangedVariablesInTableOrderWithCrLf) {
     TempDir dir;
@@ -96,7 +96,7 @@ TEST(SettingsFile, ReadingAppliesLinesAsTheFileSaysAndNothingElse) {
 
 TEST(SettingsFile, UnreadableFileLeavesTheImageUnchanged) {
     TempDir dir;
-    const SettingsImage before = PopulatedImage(false);
+    SettingsImage before = PopulatedImage(false);
     for (const auto& path : {dir / "missing.txt", dir.path()}) {
         SettingsImage image = before;
         auto error = ReadSettingsFile(path, image);
@@ -138,7 +138,7 @@ TEST(SettingsFile, BinaryJunkEndsWithAConsistentImage) {
 TEST(SettingsFile, WriteErrorNamesTheFileAndKeepsTheImage) {
     TempDir dir;
     SettingsImage image = PopulatedImage(false);
-    const SettingsImage before = image;
+    SettingsImage before = image;
     auto error = WriteSettingsFile(dir / "missing-folder" / "s.txt", image);
     ASSERT_TRUE(error.has_value());
     EXPECT_TRUE(error->writing);

@@ -52,7 +52,7 @@ TEST(SettingsText, ReadingSplitsAtCommasSemicolonsAndLineFeeds) {
     expected.rules[0] = {512, 516, 255};
     expected.RuleCount = image.RuleCount;
     std::memcpy(expected.ModeName, image.ModeName, sizeof expected.ModeName);
-    EXPECT_EQ(std::memcmp(&image, &expected, sizeof image), 0);
+    EXPECT_TRUE(testing::SameImage(image, expected));
 }
 
 TEST(SettingsText, TextWithoutTokensIsRefusedButStillResets) {

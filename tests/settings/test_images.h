@@ -47,4 +47,19 @@ inline SettingsImage PopulatedImage(bool withSeparators) {
     return image;
 }
 
+// Field-by-field equality: every variable of the table plus the fields
+// outside it. (A byte comparison would also compare the struct's padding.)
+inline bool SameImage(SettingsImage& a, SettingsImage& b) {
+    AbstractValueList la(a), lb(b);
+    for (int i = 0; i < la.Count(); ++i) {
+        const bool numbers = la.Record(i).type == OptionType::Number;
+        if (numbers ? la.NumberValue(i) != lb.NumberValue(i) : la.TextValue(i) != lb.TextValue(i)) return false;
+    }
+    if (a.RuleCount != b.RuleCount) return false;
+    for (int k = 0; k < kModeCount; ++k) {
+        if (FieldText(a.ModeName[k]) != FieldText(b.ModeName[k])) return false;
+    }
+    return true;
+}
+
 }  // namespace z51::settings::testing

@@ -62,13 +62,13 @@ TEST(ValueList, LinesThatChangeNothing) {
         std::string(50, 'A') + "=1",  // "=" beyond the first 50 characters
         "=5",
     };
-    const SettingsImage before = DefaultImage();
+    SettingsImage before = DefaultImage();
     for (const std::string& line : cases) {
         SCOPED_TRACE(line);
         SettingsImage image = before;
         AbstractValueList values(image);
         EXPECT_FALSE(values.ParseLine(line));
-        EXPECT_EQ(std::memcmp(&image, &before, sizeof image), 0);
+        EXPECT_TRUE(testing::SameImage(image, before));
     }
 }
 

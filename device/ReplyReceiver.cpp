@@ -1,0 +1,83 @@
+#include "device/ReplyReceiver.h"
+
+#include "device/MessageFactory.h"
+
+#include <algorithm>
+#include <thread>
+
+namespace z51::device {
+
+using namespace std::chrono;
+using ortex::tlm::messages::CreateMessage;
+using ortex::tlm::messages::Message;
+
+int ReplyReceiver::AwaitReply(ortex::io::InputStream& in, std::uint16_t expectedType, milliseconds timeout,
+                              std::unique_ptr<Message>& reply) {
+    reply.reset();
+    if (state_ == 0) {
+        start_ = steady_clock::now();
+        state_ = 1;
+    }
+    const auto deadline = start_ + timeout;
+    bool abandoned = false;  // a header announced more than fits the receive area
+
+    for (auto now = steady_clock::now(); now < deadline; now = steady_clock::now()) {
+        bool progressed = false;
+        if (state_ == 1 && in.Available() >= 4) {
+            std::uint8_t header[4];
+            in.Read(header, 4);
+            typeWord_ = static_cast<std::uint16_t>(header[0] | header[1] << 8);
+            sizeWord_ = static_cast<std::uint16_t>(header[2] | header[3] << 8);
+            if (sizeWord_ <= kMaxBodySize) {
+                received_ = 0;
+                state_ = 2;
+            } else {
+                state_ = 0;
+                abandoned = true;
+            }
+            progressed = true;
+        }
+        if (state_ == 2) {
+            // Read only what is there: a read that asked for more would wait
+            // in the driver and lose the bytes of a short read.
+            const std::size_t expected = sizeWord_ - received_;
+            const int available = expected > 0 ? in.Available() : 0;
+            if (available > 0) {
+                const auto n = static_cast<int>(std::min<std::size_t>(expected, static_cast<std::size_t>(available)));
+                const int got = in.Read(body_.data() + received_, n);
+                if (got > 0) received_ += static_cast<std::size_t>(got);
+                progressed = true;
+            }
+            if (received_ == sizeWord_) state_ = 3;
+        }
+        if (state_ == 3 && in.Available() >= 4) {
+            std::uint8_t trailer[4];
+            in.Read(trailer, 4);
+            state_ = 4;
+        }
+        if (state_ == 4) {
+            state_ = 0;
+            reply = CreateMessage(typeWord_, body_.data(), sizeWord_);
+            if (!reply) return kReplyInvalid;
+            if (reply->GetType() != expectedType) {
+                reply.reset();
+                return kReplyInvalid;
+            }
+            return kReplyOk;
+        }
+        if (!progressed) {
+            const auto left = duration_cast<milliseconds>(deadline - now) + milliseconds(1);
+            if (abandoned || !in.IsOpen()) {
+                std::this_thread::sleep_for(left);  // nothing more is read: the wait runs out
+            } else if (!in.WaitForMore(static_cast<int>(left.count()))) {
+                // A stream that fails at once (a hung-up line) must not turn
+                // this loop into a busy wait.
+                std::this_thread::sleep_for(std::min(left, milliseconds(10)));
+            }
+        }
+    }
+    state_ = 0;
+    return kReplyTimeout;
+}
+
+}  // namespace z51::device

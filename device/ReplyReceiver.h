@@ -1,0 +1,49 @@
+#pragma once
+// Receives one reply frame from an input stream within a time-out.
+//
+// States: 0 idle, 1 waiting for the 4-byte header, 2 reading the body,
+// 3 waiting for the 4-byte trailer, 4 complete. While nothing new can be
+// read the receiver blocks in the stream's wait for the remaining time,
+// so a silent tracker costs no CPU.
+
+#include "device/Message.h"
+#include "device/Streams.h"
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <memory>
+
+namespace z51::device {
+
+// Results of a device exchange.
+enum ReplyResult : int {
+    kReplyOk = 1,
+    kPortClosed = -1,   // the port did not open
+    kReplyTimeout = -2,  // no complete reply in time
+    kReplyInvalid = -3,  // the reply did not decode or had another type
+};
+
+class ReplyReceiver {
+public:
+    static constexpr std::size_t kMaxBodySize = 8184;
+
+    // Waits for one frame of `expectedType`. 1 with the message in `reply`;
+    // -2 when no complete frame came in time (also after a header announcing
+    // more than 8184 body bytes, which abandons the frame); -3 when the frame
+    // does not decode or is of another type.
+    int AwaitReply(ortex::io::InputStream& in, std::uint16_t expectedType, std::chrono::milliseconds timeout,
+                   std::unique_ptr<ortex::tlm::messages::Message>& reply);
+
+    int State() const { return state_; }
+
+private:
+    int state_ = 0;
+    std::chrono::steady_clock::time_point start_{};
+    std::uint16_t typeWord_ = 0;
+    std::uint16_t sizeWord_ = 0;
+    std::size_t received_ = 0;
+    std::array<std::uint8_t, kMaxBodySize> body_{};
+};
+
+}  // namespace z51::device

@@ -1,0 +1,134 @@
+#include "device/VcomPort.h"
+
+#include <QDeadlineTimer>
+#include <QSerialPort>
+
+namespace z51::device {
+
+namespace {
+
+constexpr int kDataBits = 8;
+constexpr int kParityCode = 0;    // none
+constexpr int kStopBitsCode = 0;  // one stop bit
+
+// The driver's time-outs: a base of 1000 ms plus 1 ms per byte.
+int TransferTimeoutMs(int n) { return 1000 + n; }
+
+}  // namespace
+
+std::string PortSettingsDescription() {
+    return "Параметры порта " + std::to_string(VCOM_Port::kBaudRate) + ", " + std::to_string(kDataBits) + ", " +
+           "Parity " + std::to_string(kParityCode) + ", " + "StopBits " + std::to_string(kStopBitsCode + 1);
+}
+
+VCOM_Port::VCOM_Port(std::string name, Reporter* reporter)
+    : name_(std::move(name)), reporter_(reporter), port_(std::make_unique<QSerialPort>()) {}
+
+VCOM_Port::~VCOM_Port() { Close(); }
+
+bool VCOM_Port::IsOpen() const { return port_->isOpen(); }
+
+void VCOM_Port::Fail(const std::string& caption, const std::string& text) {
+    // A half-configured port is closed again, so the next operation starts
+    // from a clean open instead of running on whatever state the line is in.
+    port_->close();
+    if (reporter_) reporter_->ShowMessage(caption, text);
+}
+
+bool VCOM_Port::Open() {
+    if (IsOpen()) return true;
+    if (name_.empty()) return false;
+    port_->setPortName(QString::fromStdString(name_));
+    if (!port_->open(QIODevice::ReadWrite)) {
+        port_->clearError();
+        return false;
+    }
+    if (port_->error() != QSerialPort::NoError) {
+        Fail("Error", "Статус порта не досупен");
+        return false;
+    }
+    const bool lineSet = port_->setBaudRate(kBaudRate) && port_->setDataBits(QSerialPort::Data8) &&
+                         port_->setParity(QSerialPort::NoParity) && port_->setStopBits(QSerialPort::OneStop) &&
+                         port_->setFlowControl(QSerialPort::NoFlowControl);
+    if (!lineSet) {
+        Fail("Параметры порта не устанавливаются", PortSettingsDescription());
+        return false;
+    }
+    // A pseudo-terminal has no RTS line; that one refusal is harmless.
+    if (!port_->setRequestToSend(true) && port_->error() != QSerialPort::UnsupportedOperationError) {
+        Fail("Параметры порта не устанавливаются", PortSettingsDescription());
+        return false;
+    }
+    port_->clearError();
+    return true;
+}
+
+void VCOM_Port::Close() {
+    if (port_->isOpen()) port_->close();
+    port_->clearError();
+}
+
+int VCOM_Port::OutputQueued() { return IsOpen() ? static_cast<int>(port_->bytesToWrite()) : 0; }
+
+int VCOM_Port::InputQueued() {
+    if (!IsOpen()) return 0;
+    // Pull in what the driver holds without waiting.
+    port_->waitForReadyRead(0);
+    port_->clearError();
+    return static_cast<int>(port_->bytesAvailable());
+}
+
+int VCOM_Port::OutputRoom() {
+    if (!IsOpen()) return 0;
+    const int queued = OutputQueued();
+    return queued < kOutputWindow ? kOutputWindow - queued : 0;
+}
+
+int VCOM_Port::WriteBytes(const std::uint8_t* data, int n) {
+    if (!IsOpen() || n <= 0) return 0;
+    const qint64 accepted = port_->write(reinterpret_cast<const char*>(data), n);
+    if (accepted < 0) return 0;
+    // Qt only queues: the bytes reach the driver while we wait for them.
+    QDeadlineTimer deadline(TransferTimeoutMs(n));
+    while (port_->bytesToWrite() > 0 && !deadline.hasExpired()) {
+        if (!port_->waitForBytesWritten(static_cast<int>(deadline.remainingTime()))) break;
+    }
+    port_->clearError();
+    return static_cast<int>(accepted - port_->bytesToWrite());
+}
+
+int VCOM_Port::ReadBytes(std::uint8_t* buffer, int n) {
+    if (!IsOpen() || n <= 0) return 0;
+    QDeadlineTimer deadline(TransferTimeoutMs(n));
+    int got = 0;
+    for (;;) {
+        const qint64 r = port_->read(reinterpret_cast<char*>(buffer) + got, n - got);
+        if (r > 0) got += static_cast<int>(r);
+        if (got >= n || deadline.hasExpired()) break;
+        if (!port_->waitForReadyRead(static_cast<int>(deadline.remainingTime())) && deadline.hasExpired()) {
+            const qint64 last = port_->read(reinterpret_cast<char*>(buffer) + got, n - got);
+            if (last > 0) got += static_cast<int>(last);
+            break;
+        }
+        if (port_->error() != QSerialPort::NoError && port_->error() != QSerialPort::TimeoutError) break;
+    }
+    port_->clearError();
+    return got;
+}
+
+bool VCOM_Port::WaitForMore(int ms) {
+    if (!IsOpen()) return false;
+    const bool arrived = port_->waitForReadyRead(ms < 0 ? 0 : ms);
+    port_->clearError();
+    return arrived;
+}
+
+void VCOM_Port::DiscardInput() {
+    if (!IsOpen()) return;
+    port_->clear(QSerialPort::Input);
+    port_->waitForReadyRead(0);
+    port_->readAll();
+    port_->clearError();
+}
+
+}  // namespace z51::device

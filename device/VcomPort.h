@@ -1,0 +1,64 @@
+#pragma once
+// The tracker's virtual serial port, opened with the tracker's fixed line
+// settings (9600 baud, 8 data bits, no parity, one stop bit, RTS asserted).
+//
+// Reads and writes are synchronous: a read of n bytes returns once all n have
+// arrived or after 1000 + n ms; a write of n bytes gives up after 1000 + n ms.
+// The output side is treated as a 64-byte window. Waiting always happens in
+// the kernel.
+
+#include "device/Reporter.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class QSerialPort;
+
+namespace z51::device {
+
+class VCOM_Port {
+public:
+    static constexpr int kOutputWindow = 64;
+    static constexpr int kBaudRate = 9600;
+
+    // `name` is a port name ("COM5", "ttyACM0") or a device path
+    // ("/dev/ttyACM0", a pseudo-terminal). `reporter` may be null.
+    explicit VCOM_Port(std::string name, Reporter* reporter = nullptr);
+    ~VCOM_Port();
+    VCOM_Port(const VCOM_Port&) = delete;
+    VCOM_Port& operator=(const VCOM_Port&) = delete;
+
+    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& Name() const { return name_; }
+
+    // Opens exclusively and configures the line. True at once when already
+    // open. A port that cannot be opened gives false silently; one that opens
+    // but refuses its settings is reported, closed again, and gives false.
+    bool Open();
+    void Close();
+    bool IsOpen() const;
+
+    int OutputQueued();
+    int InputQueued();
+    int OutputRoom();
+    int WriteBytes(const std::uint8_t* data, int n);
+    int ReadBytes(std::uint8_t* buffer, int n);
+
+    // Blocks until new bytes arrive or `ms` pass; true when bytes came.
+    bool WaitForMore(int ms);
+    // Drops every byte received so far, in Qt's buffer and in the driver's.
+    void DiscardInput();
+
+private:
+    std::string name_;
+    Reporter* reporter_;
+    std::unique_ptr<QSerialPort> port_;
+
+    void Fail(const std::string& caption, const std::string& text);
+};
+
+// The texts of the port's failure messages.
+std::string PortSettingsDescription();
+
+}  // namespace z51::device
