@@ -14,6 +14,10 @@ target_sources(z51core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ReplyReceiver.cpp
 )
 
+if(Z51_FUZZ)
+  return()
+endif()
+
 # The serial port on QSerialPort, and the streams over it.
 find_package(Qt6 REQUIRED COMPONENTS Core SerialPort)
 add_library(z51serial STATIC

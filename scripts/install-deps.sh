@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-serialport-dev
   zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang-14 libclang-rt-14-dev
 )
 
 missing=()

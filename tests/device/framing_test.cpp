@@ -1,5 +1,5 @@
 #include "device/MessageFactory.h"
-#include "sample_messages.h"
+#include "device/device_samples.h"
 #include "support/bytes.h"
 #include "support/memory_streams.h"
 

@@ -1,6 +1,6 @@
 #include "device/ImageCrc.h"
 #include "device/MessageFactory.h"
-#include "sample_messages.h"
+#include "device/device_samples.h"
 #include "support/bytes.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,133 @@
+#include "device/IdentityMessages.h"
+#include "device/ReplyReceiver.h"
+#include "device/VcomStreams.h"
+#include "support/bytes.h"
+#include "support/pty_pair.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <chrono>
+
+namespace z51::testing {
+namespace {
+
+using namespace std::chrono;
+using device::VCOM_Port;
+using device::VCOMInputStream;
+using device::VCOMOutputStream;
+
+class RecordingReporter final : public device::Reporter {
+public:
+    void ShowMessage(const std::string& caption, const std::string& text) override { shown.push_back(caption + ": " + text); }
+    std::vector<std::string> shown;
+};
+
+TEST(VcomPort, OpensAPseudoTerminalAndMovesBytes) {
+    PtyPair pty;
+    ASSERT_TRUE(pty.ok());
+    RecordingReporter reporter;
+    VCOM_Port port(pty.path(), &reporter);
+    VCOMInputStream in(port);
+    VCOMOutputStream out(port);
+
+    ASSERT_TRUE(port.Open());
+    EXPECT_TRUE(port.Open());  // already open: true, nothing redone
+    EXPECT_TRUE(reporter.shown.empty()) << reporter.shown.front();
+    EXPECT_EQ(out.Room(), 64);
+    EXPECT_TRUE(out.IsDrained());
+    EXPECT_EQ(in.Available(), 0);
+
+    const auto frame = Hex("0A 00 00 00 00 00 00 00");
+    EXPECT_EQ(out.Write(frame.data(), 8), 8);
+    EXPECT_EQ(pty.Receive(8), frame);
+
+    pty.Send(Hex("01 02 03"));
+    in.WaitForMore(1000);
+    std::uint8_t buffer[16] = {};
+    while (in.Available() < 3 && in.WaitForMore(1000)) {
+    }
+    EXPECT_EQ(in.Available(), 3);
+    EXPECT_EQ(in.Read(buffer, 3), 3);
+    EXPECT_EQ(ToHex({buffer, buffer + 3}), "01 02 03");
+}
+
+TEST(VcomPort, ShortReadTimesOutAfterItsAllowance) {
+    PtyPair pty;
+    ASSERT_TRUE(pty.ok());
+    VCOM_Port port(pty.path());
+    VCOMInputStream in(port);
+    ASSERT_TRUE(port.Open());
+    pty.Send(Hex("01 02 03 04 05 06"));
+    std::uint8_t buffer[10];
+    const auto start = steady_clock::now();
+    EXPECT_EQ(in.Read(buffer, 10), -2);
+    const auto elapsed = duration_cast<milliseconds>(steady_clock::now() - start);
+    EXPECT_GE(elapsed, milliseconds(1000));  // 1000 + 10 ms allowed by the line time-outs
+    EXPECT_LT(elapsed, milliseconds(3000));
+}
+
+TEST(VcomPort, ClosedPortResults) {
+    PtyPair pty;
+    ASSERT_TRUE(pty.ok());
+    VCOM_Port port(pty.path());
+    VCOMInputStream in(port);
+    VCOMOutputStream out(port);
+    std::uint8_t byte = 0;
+    EXPECT_FALSE(in.IsOpen());
+    EXPECT_EQ(in.Available(), 0);
+    EXPECT_EQ(out.Room(), 0);
+    EXPECT_EQ(in.Read(&byte, 1), -1);
+    EXPECT_EQ(out.Write(&byte, 1), -1);
+    ASSERT_TRUE(port.Open());
+    port.Close();
+    EXPECT_EQ(out.Write(&byte, 1), -1);
+}
+
+TEST(VcomPort, MissingOrBusyPortDoesNotOpenAndReportsNothing) {
+    RecordingReporter reporter;
+    VCOM_Port missing("/dev/z51-no-such-port", &reporter);
+    EXPECT_FALSE(missing.Open());
+    VCOM_Port unnamed("", &reporter);
+    EXPECT_FALSE(unnamed.Open());
+
+    PtyPair pty;
+    ASSERT_TRUE(pty.ok());
+    VCOM_Port first(pty.path(), &reporter);
+    VCOM_Port second(pty.path(), &reporter);
+    ASSERT_TRUE(first.Open());
+    EXPECT_FALSE(second.Open());  // opened exclusively
+    EXPECT_TRUE(reporter.shown.empty());
+}
+
+// The reply wait over the real port: a reply is taken whole, and a silent
+// line is waited for in the kernel, not by polling.
+TEST(VcomPort, AwaitReplyOverThePort) {
+    PtyPair pty;
+    ASSERT_TRUE(pty.ok());
+    VCOM_Port port(pty.path());
+    VCOMInputStream in(port);
+    ASSERT_TRUE(port.Open());
+    device::ReplyReceiver receiver;
+    std::unique_ptr<ortex::tlm::messages::Message> reply;
+
+    pty.Send(Hex("0B 00 04 00 07 00 00 00 00 00 00 00"));
+    EXPECT_EQ(receiver.AwaitReply(in, 11, milliseconds(2000), reply), 1);
+
+    rusage before{}, after{};
+    getrusage(RUSAGE_SELF, &before);
+    const auto start = steady_clock::now();
+    EXPECT_EQ(receiver.AwaitReply(in, 11, milliseconds(1000), reply), -2);
+    const auto wall = duration_cast<milliseconds>(steady_clock::now() - start);
+    getrusage(RUSAGE_SELF, &after);
+    const auto cpu = (after.ru_utime.tv_sec - before.ru_utime.tv_sec) * 1000 +
+                     (after.ru_utime.tv_usec - before.ru_utime.tv_usec) / 1000 +
+                     (after.ru_stime.tv_sec - before.ru_stime.tv_sec) * 1000 +
+                     (after.ru_stime.tv_usec - before.ru_stime.tv_usec) / 1000;
+    EXPECT_GE(wall, milliseconds(1000));
+    EXPECT_LT(cpu, 300) << "a silent line must not keep the CPU busy";
+}
+
+}  // namespace
+}  // namespace z51::testing
