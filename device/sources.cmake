@@ -12,6 +12,7 @@ target_sources(z51core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/MessageDump.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ImageCrc.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ReplyReceiver.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Z51Device.cpp
 )
 
 if(Z51_FUZZ)
@@ -22,6 +23,7 @@ endif()
 find_package(Qt6 REQUIRED COMPONENTS Core SerialPort)
 add_library(z51serial STATIC
   ${CMAKE_CURRENT_LIST_DIR}/VcomPort.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VcomLink.cpp
 )
 target_link_libraries(z51serial PUBLIC z51core Qt6::Core Qt6::SerialPort)
 z51_strict(z51serial)

@@ -1,0 +1,139 @@
+// Measures the device link against the simulator, in one run:
+//  1. the CPU time this process spends while ReadId waits on a silent
+//     simulator (4-second time-out), as a share of the wall time;
+//  2. the median round trip of ReadId against an unpaced simulator;
+//  3. a firmware transfer of 131084 bytes against a simulator paced at
+//     115200 baud, as a ratio to the wire time of the bytes that must cross.
+// Start it through bench/link.sh, which builds it and the simulator.
+
+#include "device/VcomLink.h"
+#include "device/Z51Device.h"
+#include "tools/FirmwareImage.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono;
+using z51::device::Z51_Device;
+
+class Sim {
+public:
+    Sim(const char* simPath, const QStringList& extra) {
+        link_ = "/tmp/z51-bench-" + std::to_string(getpid()) + "-" + std::to_string(counter_++) + ".tty";
+        QStringList args{"--link", QString::fromStdString(link_)};
+        args += extra;
+        process_.start(simPath, args);
+        while (process_.waitForReadyRead(5000)) {
+            if (process_.readAllStandardOutput().contains(QByteArray::fromStdString(link_))) break;
+        }
+    }
+    ~Sim() {
+        process_.terminate();
+        process_.waitForFinished(3000);
+    }
+    const std::string& link() const { return link_; }
+
+private:
+    static inline int counter_ = 0;
+    QProcess process_;
+    std::string link_;
+};
+
+class FixedPort final : public z51::device::PortNameStore {
+public:
+    explicit FixedPort(std::string name) : name_(std::move(name)) {}
+    std::string Load() override { return name_; }
+    void Save(const std::string&) override {}
+
+private:
+    std::string name_;
+};
+
+double CpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+std::unique_ptr<Z51_Device> DeviceOn(FixedPort& port) {
+    return std::make_unique<Z51_Device>(std::make_unique<z51::device::VcomLink>(nullptr), &port, nullptr);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: z51_link_bench PATH-TO-z51-sim\n");
+        return 2;
+    }
+    const char* simPath = argv[1];
+
+    {
+        Sim sim(simPath, {"--fault", "silence"});
+        FixedPort port(sim.link());
+        auto device = DeviceOn(port);
+        std::uint32_t id = 0;
+        const double cpu0 = CpuSeconds();
+        const auto t0 = steady_clock::now();
+        const int result = device->ReadId(id);
+        const double wall = duration<double>(steady_clock::now() - t0).count();
+        const double cpu = CpuSeconds() - cpu0;
+        std::printf("ReadId against a silent tracker: result %d, wall %.3f s, CPU %.4f s = %.2f%% of wall (target < 2%%)\n",
+                    result, wall, cpu, 100 * cpu / wall);
+    }
+    {
+        Sim sim(simPath, {});
+        FixedPort port(sim.link());
+        auto device = DeviceOn(port);
+        std::vector<double> trips;
+        for (int i = 0; i < 200; ++i) {
+            std::uint32_t id = 0;
+            const auto t0 = steady_clock::now();
+            if (device->ReadId(id) != 1) {
+                std::printf("ReadId failed\n");
+                return 1;
+            }
+            trips.push_back(duration<double, std::milli>(steady_clock::now() - t0).count());
+        }
+        std::sort(trips.begin(), trips.end());
+        std::printf("ReadId round trip, unpaced: median %.2f ms, 90th percentile %.2f ms over %zu calls (target median < 5 ms)\n",
+                    trips[trips.size() / 2], trips[trips.size() * 9 / 10], trips.size());
+    }
+    {
+        constexpr int kBaud = 115200;
+        Sim sim(simPath, {"--baud", QString::number(kBaud)});
+        FixedPort port(sim.link());
+        auto device = DeviceOn(port);
+        const auto image = z51::tools::FirmwareImage::FromResource(z51::tools::MakeCarriedImage());
+        const auto buffer = image->TransferBuffer();
+        std::size_t wireBytes = 8 + 8;  // begin and its acknowledgement
+        const auto t0 = steady_clock::now();
+        if (device->BeginFirmwareUpdate() != 1) return 1;
+        for (std::size_t offset = 0; offset < buffer.size(); offset += 1024) {
+            const auto n = static_cast<std::uint16_t>(std::min<std::size_t>(1024, buffer.size() - offset));
+            if (device->SendFirmwareFragment(buffer.data() + offset, static_cast<std::uint32_t>(offset), n) != 1) return 1;
+            wireBytes += 4 + 6 + n + 4 + 8;  // fragment frame and acknowledgement
+        }
+        if (device->CommitFirmwareUpdate(image->Crc(), static_cast<std::uint32_t>(image->Length())) != 1) return 1;
+        wireBytes += 16 + 8;
+        const double wall = duration<double>(steady_clock::now() - t0).count();
+        const double wire = static_cast<double>(wireBytes) * 10 / kBaud;
+        std::printf("Firmware transfer of %zu bytes at %d baud: %.2f s, wire time of %zu bytes %.2f s, ratio %.3f (target < 1.10)\n",
+                    image->Length(), kBaud, wall, wireBytes, wire, wall / wire);
+    }
+    return 0;
+}

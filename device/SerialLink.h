@@ -1,0 +1,32 @@
+#pragma once
+// What the device object needs of a serial port: a name, open and close, and
+// the two streams. The Qt-based port provides it; tests may provide others.
+
+#include "device/Streams.h"
+
+#include <string>
+#include <vector>
+
+namespace z51::device {
+
+class SerialLink {
+public:
+    virtual ~SerialLink() = default;
+    virtual void SetName(const std::string& name) = 0;
+    virtual std::string Name() const = 0;
+    virtual bool Open() = 0;
+    virtual void Close() = 0;
+    virtual ortex::io::InputStream& Input() = 0;
+    virtual ortex::io::OutputStream& Output() = 0;
+};
+
+// The remembered port name (on Windows the registry value "Port" under
+// SOFTWARE\Ortex\TrackerZ51).
+class PortNameStore {
+public:
+    virtual ~PortNameStore() = default;
+    virtual std::string Load() = 0;
+    virtual void Save(const std::string& name) = 0;
+};
+
+}  // namespace z51::device

@@ -1,0 +1,48 @@
+#pragma once
+// The device object's serial link over VCOM_Port, the remembered port name in
+// QSettings, and the list of ports a scan tries.
+
+#include "device/SerialLink.h"
+#include "device/VcomPort.h"
+#include "device/VcomStreams.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace z51::device {
+
+class VcomLink final : public SerialLink {
+public:
+    explicit VcomLink(Reporter* reporter) : port_("", reporter), input_(port_), output_(port_) {}
+    void SetName(const std::string& name) override { port_.SetName(name); }
+    std::string Name() const override { return port_.Name(); }
+    bool Open() override { return port_.Open(); }
+    void Close() override { port_.Close(); }
+    ortex::io::InputStream& Input() override { return input_; }
+    ortex::io::OutputStream& Output() override { return output_; }
+
+private:
+    VCOM_Port port_;
+    VCOMInputStream input_;
+    VCOMOutputStream output_;
+};
+
+// Organisation "Ortex", application "TrackerZ51", value "Port": on Windows
+// the registry under SOFTWARE\Ortex\TrackerZ51, elsewhere the per-user
+// configuration file. `iniFile` replaces that place (tests).
+class SettingsPortStore final : public PortNameStore {
+public:
+    explicit SettingsPortStore(std::string iniFile = {}) : iniFile_(std::move(iniFile)) {}
+    std::string Load() override;
+    void Save(const std::string& name) override;
+
+private:
+    std::string iniFile_;
+};
+
+// The ports a scan tries, in a stable order: COM2 ... COM254 on Windows,
+// elsewhere the serial ports the system lists, sorted by device path.
+std::vector<std::string> CandidatePorts();
+
+}  // namespace z51::device

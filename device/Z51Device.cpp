@@ -1,0 +1,226 @@
+#include "device/Z51Device.h"
+
+#include "device/IdentityMessages.h"
+#include "device/SimpleMessage.h"
+
+#include <algorithm>
+#include <cstring>
+#include <thread>
+
+namespace z51::device {
+
+namespace m = ortex::tlm::messages;
+using namespace std::chrono;
+
+namespace {
+
+template <typename T>
+T& As(std::unique_ptr<m::Message>& reply) {
+    return static_cast<T&>(*reply);  // AwaitReply checked the type code
+}
+
+void CopyField(char* field, std::size_t width, std::string_view text) {
+    const std::size_t n = std::min(text.size(), width - 1);
+    std::memcpy(field, text.data(), n);
+    field[n] = '\0';
+}
+
+}  // namespace
+
+Z51_Device::Z51_Device(std::unique_ptr<SerialLink> link, PortNameStore* store, Reporter* reporter,
+                       DeviceTimings timings)
+    : link_(std::move(link)), store_(store), reporter_(reporter), timings_(timings), replyTimeout_(timings.reply) {
+    link_->SetName(store_ ? store_->Load() : std::string());
+}
+
+Z51_Device::~Z51_Device() { link_->Close(); }
+
+void Z51_Device::SetPortName(const std::string& name) { link_->SetName(name); }
+
+bool Z51_Device::WriteRequest(m::Message& request) {
+    const auto deadline = steady_clock::now() + timings_.writeLimit;
+    while (!request.WriteTo(link_->Output())) {
+        if (steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(milliseconds(1));  // the window is full: let it drain
+    }
+    return true;
+}
+
+int Z51_Device::Exchange(m::Message& request, std::uint16_t expected, std::unique_ptr<m::Message>& reply) {
+    // Bytes left over from an abandoned exchange must not pass for the reply.
+    link_->Input().Discard();
+    if (!WriteRequest(request)) return kReplyTimeout;
+    return receiver_.AwaitReply(link_->Input(), expected, replyTimeout_, reply);
+}
+
+int Z51_Device::Run(m::Message& request, std::uint16_t expected, std::unique_ptr<m::Message>& reply) {
+    if (!link_->Open()) return kPortClosed;
+    const int result = Exchange(request, expected, reply);
+    link_->Close();
+    return result;
+}
+
+int Z51_Device::ReadSettings(std::string& text) {
+    m::ReqSettingsMessage request;
+    std::unique_ptr<m::Message> reply;
+    const int result = Run(request, m::MSG_TYPE_SETTINGS, reply);
+    if (result == kReplyOk) text = As<m::SettingsMessage>(reply).GetText();
+    return result;
+}
+
+int Z51_Device::WriteSettings(const std::string& text) {
+    m::SettingsMessage request(text);
+    std::unique_ptr<m::Message> reply;
+    return Run(request, m::MSG_TYPE_SETTINGS, reply);
+}
+
+int Z51_Device::ReadId(std::uint32_t& id) {
+    m::ReqIdInfoMessage request;
+    std::unique_ptr<m::Message> reply;
+    const int result = Run(request, m::MSG_TYPE_TRACKER_ID, reply);
+    if (result == kReplyOk) id = As<m::IdInfoMessage>(reply).GetId();
+    return result;
+}
+
+int Z51_Device::SetId(std::uint32_t id) {
+    m::IdSetMessage request(id);
+    std::unique_ptr<m::Message> reply;
+    return Run(request, m::MSG_TYPE_TRACKER_ID, reply);
+}
+
+int Z51_Device::ReadVersion(std::string& text) {
+    m::ReqVersionMessage request;
+    std::unique_ptr<m::Message> reply;
+    const int result = Run(request, m::MSG_TYPE_TEXT, reply);
+    if (result == kReplyOk) text = As<m::TextMessage>(reply).GetText();
+    return result;
+}
+
+int Z51_Device::ReadLogBounds(std::uint32_t& first, std::uint32_t& last) {
+    if (!link_->Open()) return kPortClosed;
+    // The first index comes from a small log request, the last from the
+    // last-index request; both on one opening of the port.
+    m::ReqLogRecordsMessage logRequest(0, 1000);
+    std::unique_ptr<m::Message> reply;
+    std::uint32_t firstIndex = 0;
+    bool firstKnown = false;
+    if (Exchange(logRequest, m::MSG_TYPE_LOG_RECORDS, reply) == kReplyOk) {
+        const auto& records = As<m::LogRecordsMessage>(reply);
+        firstIndex = records.RecordCount() > 0 ? records.Record(0).index : 0;
+        firstKnown = true;
+    }
+    m::ReqLastLogIndexMessage lastRequest;
+    const int result = Exchange(lastRequest, m::MSG_TYPE_LAST_LOG_INDEX, reply);
+    link_->Close();
+    if (result == kReplyOk) {
+        last = As<m::LastLogIndexMessage>(reply).GetLastIndex();
+        if (firstKnown) first = firstIndex;
+    }
+    return result;
+}
+
+int Z51_Device::ReadLogRecords(std::unique_ptr<m::LogRecordsMessage>& out, std::uint32_t fromIndex,
+                               std::uint16_t maxBodySize) {
+    m::ReqLogRecordsMessage request(fromIndex, maxBodySize);
+    std::unique_ptr<m::Message> reply;
+    const int result = Run(request, m::MSG_TYPE_LOG_RECORDS, reply);
+    if (result == kReplyOk) out.reset(static_cast<m::LogRecordsMessage*>(reply.release()));
+    return result;
+}
+
+int Z51_Device::ClearLog(std::uint32_t& last) {
+    m::ClearLogMessage request;
+    std::unique_ptr<m::Message> reply;
+    const int result = Run(request, m::MSG_TYPE_LAST_LOG_INDEX, reply);
+    if (result == kReplyOk) last = As<m::LastLogIndexMessage>(reply).GetLastIndex();
+    return result;
+}
+
+int Z51_Device::BeginFirmwareUpdate() {
+    m::BeginFirmwareUpdateMessage request;
+    std::unique_ptr<m::Message> reply;
+    if (!link_->Open()) return kPortClosed;
+    replyTimeout_ = timings_.firmwareBegin;
+    const int result = Exchange(request, m::MSG_TYPE_BEGIN_FIRMWARE_UPDATE_ACK, reply);
+    link_->Close();
+    replyTimeout_ = timings_.reply;
+    return result;
+}
+
+int Z51_Device::SendFirmwareFragment(const std::uint8_t* data, std::uint32_t offset, std::uint16_t length) {
+    m::FirmwareFragmentMessage request(offset, data, length);
+    std::unique_ptr<m::Message> reply;
+    return Run(request, m::MSG_TYPE_FIRMWARE_FRAGMENT_ACK, reply);
+}
+
+int Z51_Device::CommitFirmwareUpdate(std::uint32_t crc, std::uint32_t length) {
+    m::CommitFirmwareUpdateMessage request;
+    request.SetCrc(crc);
+    request.SetLength(length);
+    std::unique_ptr<m::Message> reply;
+    return Run(request, m::MSG_TYPE_COMMIT_FIRMWARE_UPDATE_ACK, reply);
+}
+
+int Z51_Device::StartCalibration(std::uint16_t analogMillivolts, std::uint16_t batteryMillivolts) {
+    m::StartCalibrationMessage request(analogMillivolts, batteryMillivolts);
+    std::unique_ptr<m::Message> reply;
+    return Run(request, m::MSG_TYPE_TRACKER_ID, reply);
+}
+
+int Z51_Device::ReadDiagnostic(m::DiagnosticBlock& block) {
+    m::ReqDiagnosticMessage request;
+    std::unique_ptr<m::Message> reply;
+    const int result = Run(request, m::MSG_TYPE_DIAGNOSTIC_STATE_Z51, reply);
+    if (result == kReplyOk) block = As<m::DiagnosticMessage>(reply).GetBlock();
+    return result;
+}
+
+int Z51_Device::Restart() {
+    if (!link_->Open()) return kPortClosed;
+    link_->Input().Discard();
+    m::RestartMessage request;
+    WriteRequest(request);
+    link_->Close();
+    return kReplyOk;
+}
+
+void Z51_Device::SplitVersionText(VersionRecord& record, const std::string& text) {
+    std::memset(&record, 0, sizeof record);
+    const std::size_t firstBreak = text.find('\n');
+    CopyField(record.type, sizeof record.type, std::string_view(text).substr(0, firstBreak));
+    if (firstBreak == std::string::npos) return;
+    const std::size_t secondBreak = text.find('\n', firstBreak + 1);
+    const std::size_t versionEnd = secondBreak == std::string::npos ? text.size() : secondBreak;
+    CopyField(record.version, sizeof record.version,
+              std::string_view(text).substr(firstBreak + 1, versionEnd - firstBreak - 1));
+    if (secondBreak == std::string::npos) return;
+    CopyField(record.rest, sizeof record.rest, std::string_view(text).substr(secondBreak + 1));
+}
+
+bool Z51_Device::FindDevice(const std::vector<std::string>& candidates) {
+    const std::string previous = link_->Name();
+    for (const std::string& port : candidates) {
+        link_->SetName(port);
+        std::uint32_t id = 0;
+        if (ReadId(id) < 0) continue;
+        std::string versionText;
+        if (ReadVersion(versionText) < 0) continue;
+        VersionRecord record;
+        SplitVersionText(record, versionText);
+        if (reporter_) {
+            reporter_->ShowMessage("Устройство найдено", "Порт:\t" + port + "\nТип:\t" +
+                                                             RecordText(record.type, sizeof record.type) +
+                                                             "\nВерсия:\t" +
+                                                             RecordText(record.version, sizeof record.version) +
+                                                             "\nНомер:\t" + std::to_string(id) + "\n");
+        }
+        if (store_) store_->Save(port);
+        return true;
+    }
+    // Nothing found: keep using the port the program had, not the last one probed.
+    link_->SetName(previous);
+    if (reporter_) reporter_->ShowMessage("Внимание", "Устройство не найдено");
+    return false;
+}
+
+}  // namespace z51::device

@@ -1,0 +1,68 @@
+#pragma once
+// The device object over a serial link.
+
+#include "device/DeviceInterface.h"
+#include "device/Reporter.h"
+#include "device/ReplyReceiver.h"
+#include "device/SerialLink.h"
+
+#include <chrono>
+#include <memory>
+
+namespace z51::device {
+
+struct DeviceTimings {
+    std::chrono::milliseconds reply{4000};
+    std::chrono::milliseconds firmwareBegin{10000};  // the tracker prepares its flash
+    // A request that the port will not take within this time fails instead of
+    // holding the program forever.
+    std::chrono::milliseconds writeLimit{5000};
+};
+
+class Z51_Device final : public DeviceInterface {
+public:
+    // The port name comes from `store` (may be null: no remembered port);
+    // `reporter` shows the results of FindDevice (may be null).
+    Z51_Device(std::unique_ptr<SerialLink> link, PortNameStore* store, Reporter* reporter, DeviceTimings timings = {});
+    ~Z51_Device() override;
+
+    void SetPortName(const std::string& name) override;
+    std::string PortName() const { return link_->Name(); }
+    int ReadSettings(std::string& text) override;
+    int WriteSettings(const std::string& text) override;
+    int ReadId(std::uint32_t& id) override;
+    int SetId(std::uint32_t id) override;
+    int ReadVersion(std::string& text) override;
+    int ReadLogBounds(std::uint32_t& first, std::uint32_t& last) override;
+    int ReadLogRecords(std::unique_ptr<ortex::tlm::messages::LogRecordsMessage>& reply, std::uint32_t fromIndex,
+                       std::uint16_t maxBodySize) override;
+    int ClearLog(std::uint32_t& last) override;
+    int BeginFirmwareUpdate() override;
+    int SendFirmwareFragment(const std::uint8_t* data, std::uint32_t offset, std::uint16_t length) override;
+    int CommitFirmwareUpdate(std::uint32_t crc, std::uint32_t length) override;
+    int StartCalibration(std::uint16_t analogMillivolts, std::uint16_t batteryMillivolts) override;
+    int ReadDiagnostic(ortex::tlm::messages::DiagnosticBlock& block) override;
+    int Restart() override;
+    void SplitVersionText(VersionRecord& record, const std::string& text) override;
+    bool FindDevice(const std::vector<std::string>& candidates) override;
+
+    std::chrono::milliseconds ReplyTimeout() const { return replyTimeout_; }
+
+private:
+    std::unique_ptr<SerialLink> link_;
+    PortNameStore* store_;
+    Reporter* reporter_;
+    DeviceTimings timings_;
+    std::chrono::milliseconds replyTimeout_;
+    ReplyReceiver receiver_;
+
+    // One request and its reply on an open port.
+    int Exchange(ortex::tlm::messages::Message& request, std::uint16_t expected,
+                 std::unique_ptr<ortex::tlm::messages::Message>& reply);
+    // Open, exchange, close.
+    int Run(ortex::tlm::messages::Message& request, std::uint16_t expected,
+            std::unique_ptr<ortex::tlm::messages::Message>& reply);
+    bool WriteRequest(ortex::tlm::messages::Message& request);
+};
+
+}  // namespace z51::device

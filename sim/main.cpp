@@ -1,0 +1,90 @@
+// z51-sim: a stand-in for the Z51 tracker on a pseudo-terminal.
+//
+//   z51-sim --link /tmp/z51.tty [--id N] [--version TEXT] [--state FILE]
+//           [--log-records N] [--baud N] [--fault NAME] [--delay MS]
+//           [--drop-fragment N] [--no-commit-ack]
+
+#include "sim/PtyServer.h"
+#include "sim/TrackerModel.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <atomic>
+#include <csignal>
+#include <iostream>
+
+namespace {
+
+std::atomic<bool> stopRequested{false};
+
+void RequestStop(int) { stopRequested = true; }
+
+bool ToInt(const QString& text, int& value) {
+    bool ok = false;
+    value = text.toInt(&ok);
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName("z51-sim");
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Симулятор трекера Z51 на псевдотерминале.");
+    parser.addHelpOption();
+    const QCommandLineOption link("link", "Путь, по которому будет доступен порт трекера.", "PATH");
+    const QCommandLineOption id("id", "Идентификационный номер трекера.", "N", "51000001");
+    const QCommandLineOption version("version", "Версия прошивки трекера.", "TEXT", "000.008");
+    const QCommandLineOption state("state", "Файл, в котором хранятся настройки между запусками.", "FILE");
+    const QCommandLineOption logRecords("log-records", "Число записей журнала.", "N", "300");
+    const QCommandLineOption baud("baud", "Скорость линии, бит/с (0 - без ограничения).", "N", "0");
+    const QCommandLineOption fault("fault",
+                                   "Неисправность: silence, wrong-type, undecodable, oversize, no-trailer, garbage, "
+                                   "stale, drip, hangup.",
+                                   "NAME", "none");
+    const QCommandLineOption delay("delay", "Задержка перед каждым ответом, мс.", "MS", "0");
+    const QCommandLineOption dropFragment("drop-fragment", "Не подтверждать N-й фрагмент прошивки.", "N", "0");
+    const QCommandLineOption noCommitAck("no-commit-ack", "Не подтверждать завершение обновления.");
+    parser.addOptions({link, id, version, state, logRecords, baud, fault, delay, dropFragment, noCommitAck});
+    parser.process(app);
+
+    const auto usage = [&](const std::string& message) {
+        std::cerr << "z51-sim: " << message << "\n";
+        return 2;
+    };
+    if (!parser.isSet(link)) return usage("не задан --link PATH");
+
+    z51::sim::TrackerConfig config;
+    bool idOk = false;
+    config.id = parser.value(id).toUInt(&idOk);
+    if (!idOk) return usage("--id: нужно целое число без знака");
+    config.version = parser.value(version).toStdString();
+    config.stateFile = parser.value(state).toStdString();
+    int baudRate = 0;
+    z51::sim::FaultPlan faults;
+    if (!ToInt(parser.value(logRecords), config.logRecords) || config.logRecords < 0) {
+        return usage("--log-records: нужно целое число");
+    }
+    if (!ToInt(parser.value(baud), baudRate) || baudRate < 0) return usage("--baud: нужно целое число");
+    if (!ToInt(parser.value(delay), faults.delayMs) || faults.delayMs < 0) return usage("--delay: нужно целое число");
+    if (!ToInt(parser.value(dropFragment), config.dropFragment)) return usage("--drop-fragment: нужно целое число");
+    if (!z51::sim::FaultPlan::Parse(parser.value(fault).toStdString(), faults.kind)) {
+        return usage("--fault: неизвестная неисправность " + parser.value(fault).toStdString());
+    }
+    config.noCommitAck = parser.isSet(noCommitAck);
+
+    z51::sim::TrackerModel model(config);
+    z51::sim::PtyServer server(parser.value(link).toStdString(), model, faults, baudRate);
+    std::string error;
+    if (!server.Start(error)) {
+        std::cerr << "z51-sim: " << error << "\n";
+        return 1;
+    }
+    std::signal(SIGINT, RequestStop);
+    std::signal(SIGTERM, RequestStop);
+    std::cout << parser.value(link).toStdString() << std::endl;
+    server.Serve(stopRequested);
+    return 0;
+}

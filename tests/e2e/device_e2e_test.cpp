@@ -1,0 +1,303 @@
+// The real device object against the simulator, over a pseudo-terminal.
+
+#include "device/ImageCrc.h"
+#include "device/MessageFactory.h"
+#include "device/VcomLink.h"
+#include "device/Z51Device.h"
+#include "settings/TextFile.h"
+#include "support/sim_process.h"
+#include "tools/FirmwareImage.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <ctime>
+#include <set>
+
+namespace z51::testing {
+namespace {
+
+using namespace std::chrono;
+using device::DeviceTimings;
+using device::Z51_Device;
+namespace m = ortex::tlm::messages;
+
+class RecordingReporter final : public device::Reporter {
+public:
+    void ShowMessage(const std::string& caption, const std::string& text) override {
+        shown.push_back(caption + "|" + text);
+    }
+    std::vector<std::string> shown;
+};
+
+class MemoryPortStore final : public device::PortNameStore {
+public:
+    explicit MemoryPortStore(std::string name = {}) : name(std::move(name)) {}
+    std::string Load() override { return name; }
+    void Save(const std::string& value) override { name = value; }
+    std::string name;
+};
+
+struct Rig {
+    explicit Rig(const std::string& port, DeviceTimings timings = {})
+        : store(port), device(std::make_unique<device::VcomLink>(&reporter), &store, &reporter, timings) {}
+    RecordingReporter reporter;
+    MemoryPortStore store;
+    Z51_Device device;
+};
+
+template <typename F>
+milliseconds Timed(F&& f) {
+    const auto start = steady_clock::now();
+    f();
+    return duration_cast<milliseconds>(steady_clock::now() - start);
+}
+
+TEST(DeviceE2E, EveryOperationSucceeds) {
+    SimProcess sim({"--log-records", "120"});
+    ASSERT_TRUE(sim.ready());
+    Rig rig(sim.link());
+    Z51_Device& d = rig.device;
+
+    std::uint32_t id = 0;
+    ASSERT_EQ(d.ReadId(id), 1);
+    EXPECT_EQ(id, 51000001u);
+    EXPECT_EQ(d.SetId(77), 1);
+    EXPECT_EQ(d.ReadId(id), 1);
+    EXPECT_EQ(id, 77u);
+
+    std::string version;
+    ASSERT_EQ(d.ReadVersion(version), 1);
+    device::VersionRecord record;
+    d.SplitVersionText(record, version);
+    EXPECT_STREQ(record.type, "ORTEX Z51");
+    EXPECT_STREQ(record.version, "000.008");
+
+    const std::string text = "TrackMode=3\nEvent0=512\nServerPort=0465\n";
+    EXPECT_EQ(d.WriteSettings(text), 1);
+    std::string readBack;
+    ASSERT_EQ(d.ReadSettings(readBack), 1);
+    EXPECT_EQ(readBack, text);
+
+    std::uint32_t first = 99, last = 99;
+    ASSERT_EQ(d.ReadLogBounds(first, last), 1);
+    EXPECT_EQ(first, 1u);
+    EXPECT_EQ(last, 120u);
+
+    std::unique_ptr<m::LogRecordsMessage> records;
+    ASSERT_EQ(d.ReadLogRecords(records, 1, 4096), 1);
+    ASSERT_GT(records->RecordCount(), 10u);
+    EXPECT_EQ(records->Record(0).index, 1u);
+    std::set<std::uint16_t> types;
+    for (const auto& r : records->Records()) {
+        const auto decoded = m::DecodeLogRecord(r);
+        ASSERT_NE(decoded, nullptr) << r.index;
+        types.insert(decoded->GetType());
+    }
+    EXPECT_EQ(types, (std::set<std::uint16_t>{92, 96, 101, 111, 112, 113, 141}));
+
+    m::DiagnosticBlock block{};
+    ASSERT_EQ(d.ReadDiagnostic(block), 1);
+    EXPECT_NEAR(m::DiagnosticView::Read(block).rtcTime, static_cast<double>(std::time(nullptr)), 5);
+
+    EXPECT_EQ(d.StartCalibration(12500, 4500), 1);
+
+    ASSERT_EQ(d.ClearLog(last), 1);
+    EXPECT_EQ(last, 120u);
+    first = 99;
+    ASSERT_EQ(d.ReadLogBounds(first, last), 1);
+    EXPECT_EQ(first, 0u);  // an empty log
+
+    EXPECT_EQ(d.Restart(), 1);
+}
+
+TEST(DeviceE2E, EmptyLogBounds) {
+    SimProcess sim({"--log-records", "0"});
+    ASSERT_TRUE(sim.ready());
+    Rig rig(sim.link());
+    std::uint32_t first = 99, last = 99;
+    ASSERT_EQ(rig.device.ReadLogBounds(first, last), 1);
+    EXPECT_EQ(first, 0u);
+    EXPECT_EQ(last, 0u);
+}
+
+// The carried image's size goes through begin, 129 fragments and a commit the
+// simulator checks; after a restart the tracker reports the new version.
+TEST(DeviceE2E, FullFirmwareTransferCommits) {
+    SimProcess sim;
+    ASSERT_TRUE(sim.ready());
+    Rig rig(sim.link());
+    Z51_Device& d = rig.device;
+    const auto image = tools::FirmwareImage::FromResource(tools::MakeCarriedImage());
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->Length(), 131084u);
+    const auto buffer = image->TransferBuffer();
+
+    ASSERT_EQ(d.BeginFirmwareUpdate(), 1);
+    int fragments = 0;
+    for (std::size_t offset = 0; offset < buffer.size(); offset += 1024) {
+        const auto n = static_cast<std::uint16_t>(std::min<std::size_t>(1024, buffer.size() - offset));
+        ASSERT_EQ(d.SendFirmwareFragment(buffer.data() + offset, static_cast<std::uint32_t>(offset), n), 1) << offset;
+        ++fragments;
+    }
+    EXPECT_EQ(fragments, 129);
+    EXPECT_EQ(d.CommitFirmwareUpdate(image->Crc() ^ 1, static_cast<std::uint32_t>(image->Length())), -2)
+        << "a wrong checksum must not be acknowledged";
+    ASSERT_EQ(d.CommitFirmwareUpdate(image->Crc(), static_cast<std::uint32_t>(image->Length())), 1);
+    ASSERT_EQ(d.Restart(), 1);
+    std::string version;
+    ASSERT_EQ(d.ReadVersion(version), 1);
+    EXPECT_EQ(version, "ORTEX Z51\n000.009\nsim");
+}
+
+struct FaultCase {
+    const char* what;
+    QStringList args;
+    int result;
+    milliseconds atLeast, below;
+};
+
+// Each injected fault gives its result code within its time bound and leaves
+// the caller's variable alone. A short reply time-out keeps the suite quick.
+TEST(DeviceE2E, InjectedFaultsGiveTheirResults) {
+    const DeviceTimings quick{milliseconds(1000), milliseconds(1000), milliseconds(2000)};
+    const FaultCase cases[] = {
+        {"silence", {"--fault", "silence"}, -2, milliseconds(1000), milliseconds(1800)},
+        {"wrong type", {"--fault", "wrong-type"}, -3, milliseconds(0), milliseconds(800)},
+        {"undecodable", {"--fault", "undecodable"}, -3, milliseconds(0), milliseconds(800)},
+        {"oversize header", {"--fault", "oversize"}, -2, milliseconds(1000), milliseconds(1800)},
+        {"missing trailer", {"--fault", "no-trailer"}, -2, milliseconds(1000), milliseconds(1800)},
+        {"garbage before the reply", {"--fault", "garbage"}, -3, milliseconds(0), milliseconds(800)},
+        {"hang-up mid-reply", {"--fault", "hangup"}, -2, milliseconds(1000), milliseconds(1800)},
+        {"delay within the time-out", {"--delay", "300"}, 1, milliseconds(300), milliseconds(1000)},
+        {"delay beyond the time-out", {"--delay", "1500"}, -2, milliseconds(1000), milliseconds(1800)},
+        {"slow drip", {"--fault", "drip"}, 1, milliseconds(0), milliseconds(1000)},
+    };
+    for (const FaultCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        SimProcess sim(c.args);
+        ASSERT_TRUE(sim.ready());
+        Rig rig(sim.link(), quick);
+        std::uint32_t id = 12345;
+        int result = 0;
+        const auto elapsed = Timed([&] { result = rig.device.ReadId(id); });
+        EXPECT_EQ(result, c.result);
+        EXPECT_GE(elapsed, c.atLeast);
+        EXPECT_LT(elapsed, c.below);
+        EXPECT_EQ(id, c.result == 1 ? 51000001u : 12345u);
+    }
+}
+
+// Leftovers of an earlier exchange must not pass for the next reply.
+TEST(DeviceE2E, StaleBytesAreDiscardedBeforeEachRequest) {
+    SimProcess sim({"--fault", "stale"});
+    ASSERT_TRUE(sim.ready());
+    Rig rig(sim.link());
+    std::string version;
+    ASSERT_EQ(rig.device.ReadVersion(version), 1);
+    for (int i = 0; i < 3; ++i) {
+        std::uint32_t id = 0;
+        ASSERT_EQ(rig.device.ReadId(id), 1);
+        EXPECT_EQ(id, 51000001u);
+    }
+}
+
+TEST(DeviceE2E, FirmwareFaults) {
+    const DeviceTimings quick{milliseconds(1000), milliseconds(1000), milliseconds(2000)};
+    const std::uint8_t data[1024] = {};
+    {
+        SimProcess sim({"--drop-fragment", "2"});
+        ASSERT_TRUE(sim.ready());
+        Rig rig(sim.link(), quick);
+        ASSERT_EQ(rig.device.BeginFirmwareUpdate(), 1);
+        EXPECT_EQ(rig.device.SendFirmwareFragment(data, 0, 1024), 1);
+        EXPECT_EQ(rig.device.SendFirmwareFragment(data, 1024, 1024), -2);
+    }
+    {
+        SimProcess sim({"--no-commit-ack"});
+        ASSERT_TRUE(sim.ready());
+        Rig rig(sim.link(), quick);
+        ASSERT_EQ(rig.device.BeginFirmwareUpdate(), 1);
+        std::vector<std::uint8_t> buffer(8, 0xFF);
+        ASSERT_EQ(rig.device.SendFirmwareFragment(buffer.data(), 0, 8), 1);
+        EXPECT_EQ(rig.device.CommitFirmwareUpdate(m::ComputeImageCrc(nullptr, 0), 0), -2);
+    }
+}
+
+// The preparing tracker gets 10 seconds; the next operation 4 again.
+TEST(DeviceE2E, FirmwareBeginWaitsTenSecondsThenFourAgain) {
+    SimProcess sim({"--fault", "silence"});
+    ASSERT_TRUE(sim.ready());
+    Rig rig(sim.link());
+    int result = 0;
+    const auto begin = Timed([&] { result = rig.device.BeginFirmwareUpdate(); });
+    EXPECT_EQ(result, -2);
+    EXPECT_GE(begin, milliseconds(10000));
+    EXPECT_LT(begin, milliseconds(11500));
+    std::uint32_t id = 5;
+    const auto read = Timed([&] { result = rig.device.ReadId(id); });
+    EXPECT_EQ(result, -2);
+    EXPECT_GE(read, milliseconds(4000));
+    EXPECT_LT(read, milliseconds(5500));
+    EXPECT_EQ(id, 5u);
+}
+
+TEST(DeviceE2E, MissingPortFailsAtOnce) {
+    Rig rig("/dev/z51-no-such-port");
+    std::uint32_t id = 5;
+    int result = 0;
+    EXPECT_LT(Timed([&] { result = rig.device.ReadId(id); }), milliseconds(200));
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(id, 5u);
+    Rig unnamed("");
+    EXPECT_EQ(unnamed.device.ReadId(id), -1);
+}
+
+TEST(DeviceE2E, FindDeviceFindsAndRemembersTheSimulator) {
+    SimProcess sim({"--id", "424242"});
+    ASSERT_TRUE(sim.ready());
+    Rig rig("/dev/z51-old-port");
+    ASSERT_TRUE(rig.device.FindDevice({"/dev/z51-no-such-port", sim.link()}));
+    EXPECT_EQ(rig.store.name, sim.link());
+    ASSERT_EQ(rig.reporter.shown.size(), 1u);
+    EXPECT_EQ(rig.reporter.shown[0],
+              "Устройство найдено|Порт:\t" + sim.link() + "\nТип:\tORTEX Z51\nВерсия:\t000.008\nНомер:\t424242\n");
+
+    Rig other("/dev/z51-old-port");
+    EXPECT_FALSE(other.device.FindDevice({"/dev/z51-no-such-port"}));
+    EXPECT_EQ(other.reporter.shown.back(), "Внимание|Устройство не найдено");
+    EXPECT_EQ(other.device.PortName(), "/dev/z51-old-port");
+    EXPECT_EQ(other.store.name, "/dev/z51-old-port");
+}
+
+TEST(PortStore, RemembersThePortInItsFile) {
+    const auto file = std::filesystem::temp_directory_path() / ("z51-port-" + std::to_string(getpid()) + ".ini");
+    std::filesystem::remove(file);
+    {
+        device::SettingsPortStore store(file.string());
+        EXPECT_EQ(store.Load(), "");
+        store.Save("COM7");
+    }
+    device::SettingsPortStore again(file.string());
+    EXPECT_EQ(again.Load(), "COM7");
+    std::filesystem::remove(file);
+}
+
+TEST(SplitVersionText, Fields) {
+    Rig rig("");
+    device::VersionRecord r;
+    rig.device.SplitVersionText(r, "ORTEX Z51\n000.009\nrest of it");
+    EXPECT_STREQ(r.type, "ORTEX Z51");
+    EXPECT_STREQ(r.version, "000.009");
+    EXPECT_STREQ(r.rest, "rest of it");
+    rig.device.SplitVersionText(r, "only a type");
+    EXPECT_STREQ(r.type, "only a type");
+    EXPECT_STREQ(r.version, "");
+    EXPECT_STREQ(r.rest, "");
+    rig.device.SplitVersionText(r, "T\n" + std::string(40, '9') + "\n" + std::string(60, 'r'));
+    EXPECT_EQ(std::string(r.version), std::string(15, '9'));  // cut to the field, still terminated
+    EXPECT_EQ(std::string(r.rest), std::string(31, 'r'));
+}
+
+}  // namespace
+}  // namespace z51::testing
