@@ -4,4 +4,6 @@ target_sources(z51core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SettingsText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SettingsFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextFile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Cp1251.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/CodeList.cpp
 )

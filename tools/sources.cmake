@@ -1,6 +1,8 @@
 # The device tools' UI-free parts.
 target_sources(z51core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/FirmwareImage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LogLines.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/KmlExport.cpp
 )
 
 if(Z51_FUZZ)

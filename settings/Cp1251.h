@@ -1,0 +1,20 @@
+#pragma once
+// Code page 1251 <-> UTF-8 for the core, which holds no Qt types. The
+// tracker's texts and the program's text files are code page 1251; the
+// core's own user texts (catalogue descriptions, log lines, messages) are
+// UTF-8 and are encoded only where a file asks for code page 1251.
+
+#include <string>
+#include <string_view>
+
+namespace z51::settings {
+
+std::string Cp1251ToUtf8(std::string_view bytes);
+
+// Characters without a code page 1251 form become '?'.
+std::string Utf8ToCp1251(std::string_view text);
+
+// The number of characters (code points) of a UTF-8 text.
+std::size_t Utf8Length(std::string_view text);
+
+}  // namespace z51::settings
