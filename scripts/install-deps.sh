@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the project builds and tests with, only when one is missing.
+# Extra package names given as arguments are installed the same way.
 # Runs as root on a fresh Debian 12 machine; uses sudo when started by another user.
 set -euo pipefail
 
@@ -10,6 +11,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
 )
+# Callers may ask for more (the benchmarks want gpsbabel).
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -8,6 +8,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <initializer_list>
+#include <string_view>
 
 namespace z51::tools {
 
@@ -31,8 +33,21 @@ std::string EventDescription(std::uint16_t eventType) {
     return rules::Events().FindDescription(static_cast<std::int16_t>(eventType));
 }
 
+void Append(std::string& line, std::initializer_list<std::string_view> pieces) {
+    for (std::string_view piece : pieces) line.append(piece);
+}
+
+// "D<k>=<0|1> " for every input, then "A<k>=<value> " for every channel.
+template <typename Inputs, typename Channels>
+void AppendSensors(std::string& line, const Inputs& inputs, const Channels& channels) {
+    for (std::size_t k = 0; k < inputs.size(); ++k) Append(line, {"D", std::to_string(k), inputs[k] ? "=1 " : "=0 "});
+    for (std::size_t k = 0; k < channels.size(); ++k) Append(line, {"A", std::to_string(k), "=", std::to_string(channels[k]), " "});
+}
+
 std::string Head(const std::string& index, std::int32_t time, const TimeFormatter& format, const char* kind) {
-    return index + ",  " + format.Format(time) + ", " + kind + ", ";
+    std::string head = index;
+    Append(head, {",  ", format.Format(time), ", ", kind, ", "});
+    return head;
 }
 
 }  // namespace
@@ -92,29 +107,27 @@ std::optional<std::string> FormatLogRecord(const m::LogRecord& record, const Tim
             const auto& f = z.Get();
             if (f.observationTime <= 0) return std::nullopt;
             std::string line = Head(Padded(record.index, 5), f.observationTime, time, "FULL");
-            line += "Lat=" + FormatDecimal(f.lat, 3, 5) + ", Lon=" + FormatDecimal(f.lon, 3, 5);
-            line += ", TC=" + Padded(static_cast<std::int32_t>(f.metersTraveled), 6);
-            line += ", SQ=" + Padded(static_cast<std::int8_t>(f.gsmSignalQuality), 2);
-            line += ", SC=" + Padded(static_cast<std::int8_t>(f.satCount), 2);
-            line += ", DI=" + Hex2(f.dinp) + ", DO=" + Hex2(f.dout) + ", ";
-            for (int k : {0, 1, 2, 3, 12, 13, 14, 15}) line += "A" + std::to_string(k) + "=" + std::to_string(z.Ai(k)) + ", ";
-            for (int k : {0, 1}) line += "C" + std::to_string(k) + "=" + std::to_string(z.C(k)) + ", ";
+            Append(line, {"Lat=", FormatDecimal(f.lat, 3, 5), ", Lon=", FormatDecimal(f.lon, 3, 5)});
+            Append(line, {", TC=", Padded(static_cast<std::int32_t>(f.metersTraveled), 6)});
+            Append(line, {", SQ=", Padded(static_cast<std::int8_t>(f.gsmSignalQuality), 2)});
+            Append(line, {", SC=", Padded(static_cast<std::int8_t>(f.satCount), 2)});
+            Append(line, {", DI=", Hex2(f.dinp), ", DO=", Hex2(f.dout), ", "});
+            for (int k : {0, 1, 2, 3, 12, 13, 14, 15}) Append(line, {"A", std::to_string(k), "=", std::to_string(z.Ai(k)), ", "});
+            for (int k : {0, 1}) Append(line, {"C", std::to_string(k), "=", std::to_string(z.C(k)), ", "});
             return line + EventDescription(f.eventType);
         }
         case m::MSG_TYPE_SENSORS_STATE_Z42: {
             const auto& f = static_cast<const m::SensorsStateMessageZ42&>(*message).Get();
             if (f.observationTime <= 0) return std::nullopt;
             std::string line = Head(index, f.observationTime, time, "SENSORS");
-            for (std::size_t k = 0; k < f.DI.size(); ++k) line += "D" + std::to_string(k) + "=" + (f.DI[k] ? "1 " : "0 ");
-            for (std::size_t k = 0; k < f.AI.size(); ++k) line += "A" + std::to_string(k) + "=" + std::to_string(f.AI[k]) + " ";
+            AppendSensors(line, f.DI, f.AI);
             return line;
         }
         case m::MSG_TYPE_SENSORS_STATE_Z42_4: {
             const auto& f = static_cast<const m::SensorsStateMessageZ42_4&>(*message).Get();
             if (f.observationTime <= 0) return std::nullopt;
             std::string line = Head(index, f.observationTime, time, "SENSORS");
-            for (std::size_t k = 0; k < f.DI.size(); ++k) line += "D" + std::to_string(k) + "=" + (f.DI[k] ? "1 " : "0 ");
-            for (std::size_t k = 0; k < f.AI.size(); ++k) line += "A" + std::to_string(k) + "=" + std::to_string(f.AI[k]) + " ";
+            AppendSensors(line, f.DI, f.AI);
             return line;
         }
         case m::MSG_TYPE_EVENT: {

@@ -1,0 +1,73 @@
+// The KML export of 100 000 GPS and FULL log lines, timed against GPSBabel
+// converting the same track from CSV, measured side by side in one run.
+// Start it through bench/kml.sh.
+
+#include "tools/KmlExport.h"
+#include "tools/LogLines.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono;
+
+double Seconds(const std::function<void()>& f) {
+    const auto start = steady_clock::now();
+    f();
+    return duration<double>(steady_clock::now() - start).count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int count = argc > 1 ? std::atoi(argv[1]) : 100000;
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "z51-kml-bench";
+    std::filesystem::create_directories(dir);
+
+    std::vector<std::string> view = {"Журнал трекера"};
+    std::ofstream csv(dir / "trk.csv");
+    csv << "lat,lon\n";
+    for (int i = 0; i < count; ++i) {
+        const double lat = 55.75 + 0.01 * std::sin(i / 500.0);
+        const double lon = 37.61 + 0.01 * std::cos(i / 700.0) + i * 1e-6;
+        const std::string latText = z51::tools::FormatDecimal(lat, i % 2 ? 3 : 1, 5);
+        const std::string lonText = z51::tools::FormatDecimal(lon, i % 2 ? 3 : 1, 5);
+        if (i % 2) {
+            view.push_back(std::to_string(i) + ",  01.05.2024 11:00:00, FULL, Lat=" + latText + ", Lon=" + lonText +
+                           ", TC=000123, SQ=07, SC=07, DI=05, DO=C8, A0=1, C0=10, C1=20, ");
+        } else {
+            view.push_back(std::to_string(i) + ",  01.05.2024 11:00:00, GPS, " + latText + ", " + lonText);
+        }
+        csv << latText << "," << lonText << "\n";
+    }
+    csv.close();
+
+    const double ours = Seconds([&] {
+        if (auto error = z51::tools::ExportKml(dir / "ours.kml", view)) std::fprintf(stderr, "%s\n", error->c_str());
+    });
+    std::printf("KML export of %d log lines: %.3f s\n", count, ours);
+
+    const std::string command = "gpsbabel -t -i unicsv -f " + (dir / "trk.csv").string() +
+                                " -x transform,trk=wpt,del -o kml,points=0 -F " + (dir / "babel.kml").string();
+    if (std::system("command -v gpsbabel > /dev/null 2>&1") != 0) {
+        std::printf("gpsbabel is not installed: no comparison\n");
+        return 0;
+    }
+    int status = 0;
+    const double babel = Seconds([&] { status = std::system(command.c_str()); });
+    if (status != 0) {
+        std::printf("gpsbabel failed (status %d)\n", status);
+        return 1;
+    }
+    std::printf("gpsbabel, same track from CSV: %.3f s\n", babel);
+    std::printf("ratio ours / gpsbabel: %.3f (target < 1)\n", ours / babel);
+    return 0;
+}
