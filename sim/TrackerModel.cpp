@@ -23,7 +23,8 @@ using std::make_unique;
 
 TrackerModel::TrackerModel(TrackerConfig config)
     : config_(std::move(config)), log_(MakeLog(config_.logRecords)), started_(std::chrono::steady_clock::now()) {
-    lastIndex_ = log_.empty() ? 0 : log_.back().index;
+    // The tracker's last index is the index its next record will get.
+    lastIndex_ = log_.empty() ? 0 : log_.back().index + 1;
     if (!config_.stateFile.empty()) {
         std::ifstream in(config_.stateFile, std::ios::binary);
         if (in) config_.settingsText.assign(std::istreambuf_iterator<char>(in), {});

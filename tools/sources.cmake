@@ -3,6 +3,8 @@ target_sources(z51core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/FirmwareImage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LogLines.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KmlExport.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LogReader.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FirmwareTransfer.cpp
 )
 
 if(Z51_FUZZ)
@@ -19,7 +21,11 @@ add_custom_command(OUTPUT ${Z51_BLOW_FILE}
   COMMAND z51_make_blow ${Z51_BLOW_FILE}
   DEPENDS z51_make_blow
   COMMENT "Making the carried firmware image")
-add_library(z51blow STATIC ${CMAKE_CURRENT_LIST_DIR}/CarriedImage.cpp)
-qt_add_resources(z51blow blow_resource PREFIX "/" BASE ${CMAKE_BINARY_DIR} FILES ${Z51_BLOW_FILE})
-target_link_libraries(z51blow PUBLIC z51core Qt6::Core)
-z51_strict(z51blow)
+# The tools' Qt side: the carried image resource and the locale's time format.
+add_library(z51toolsqt STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/CarriedImage.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LocaleTimeFormatter.cpp
+)
+qt_add_resources(z51toolsqt blow_resource PREFIX "/" BASE ${CMAKE_BINARY_DIR} FILES ${Z51_BLOW_FILE})
+target_link_libraries(z51toolsqt PUBLIC z51core Qt6::Core)
+z51_strict(z51toolsqt)

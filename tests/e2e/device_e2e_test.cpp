@@ -82,7 +82,7 @@ TEST(DeviceE2E, EveryOperationSucceeds) {
     std::uint32_t first = 99, last = 99;
     ASSERT_EQ(d.ReadLogBounds(first, last), 1);
     EXPECT_EQ(first, 1u);
-    EXPECT_EQ(last, 120u);
+    EXPECT_EQ(last, 121u);
 
     std::unique_ptr<m::LogRecordsMessage> records;
     ASSERT_EQ(d.ReadLogRecords(records, 1, 4096), 1);
@@ -103,7 +103,7 @@ TEST(DeviceE2E, EveryOperationSucceeds) {
     EXPECT_EQ(d.StartCalibration(12500, 4500), 1);
 
     ASSERT_EQ(d.ClearLog(last), 1);
-    EXPECT_EQ(last, 120u);
+    EXPECT_EQ(last, 121u);
     first = 99;
     ASSERT_EQ(d.ReadLogBounds(first, last), 1);
     EXPECT_EQ(first, 0u);  // an empty log

@@ -1,0 +1,102 @@
+#include "cli/Cli.h"
+
+#include "settings/TextFile.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+
+namespace z51::cli {
+
+void StderrReporter::ShowMessage(const std::string& caption, const std::string& text) {
+    lastText = text;
+    std::string line = text;
+    std::replace(line.begin(), line.end(), '\t', ' ');
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    std::cerr << caption << ": " << line << "\n";
+}
+
+device::Z51_Device& Cli::Device() {
+    if (!device_) {
+        device_ = std::make_unique<device::Z51_Device>(std::make_unique<device::VcomLink>(&reporter_), &store_,
+                                                       &reporter_);
+        if (port_) device_->SetPortName(*port_);
+    }
+    return *device_;
+}
+
+int Cli::DeviceFailed(int result) const {
+    switch (result) {
+        case device::kPortClosed:
+            std::cerr << kDeviceFailure << " (порт не открывается)\n";
+            return kExitNoPort;
+        case device::kReplyTimeout:
+            std::cerr << kDeviceFailure << " (нет ответа)\n";
+            return kExitTimeout;
+        default:
+            std::cerr << kDeviceFailure << " (неверный ответ)\n";
+            return kExitBadReply;
+    }
+}
+
+int Cli::Usage(const std::string& message) const {
+    std::cerr << "z51ctl: " << message << "\n";
+    return kExitUsage;
+}
+
+int Cli::Failed(const std::string& message) const {
+    std::cerr << message << "\n";
+    return kExitFailure;
+}
+
+void Cli::Progress(const std::string& what, std::size_t done, std::size_t total) const {
+    if (quiet_ || !isatty(STDERR_FILENO)) return;
+    std::fprintf(stderr, "\r%s: %zu / %zu", what.c_str(), done, total);
+    std::fflush(stderr);
+}
+
+void Cli::EndProgress() const {
+    if (quiet_ || !isatty(STDERR_FILENO)) return;
+    std::fprintf(stderr, "\n");
+}
+
+bool Cli::Confirm(const std::string& question) const {
+    if (!isatty(STDIN_FILENO)) {
+        std::cerr << question << " (нет ответа: считаю \"нет\")\n";
+        return false;
+    }
+    std::cerr << question << " [y/N] " << std::flush;
+    std::string answer;
+    std::getline(std::cin, answer);
+    return answer == "y" || answer == "Y" || answer == "yes" || answer == "д" || answer == "да";
+}
+
+int WriteOutput(Cli& cli, const std::optional<std::string>& path, const std::string& bytes) {
+    if (!path) {
+        std::fwrite(bytes.data(), 1, bytes.size(), stdout);
+        std::fflush(stdout);
+        return kExitOk;
+    }
+    if (auto error = settings::WriteFileReplacing(*path, bytes)) return cli.Failed(error->Message());
+    return kExitOk;
+}
+
+bool TakeOption(Args& args, const std::string& name, std::optional<std::string>& value) {
+    const auto it = std::find(args.begin(), args.end(), name);
+    if (it == args.end()) return true;
+    if (it + 1 == args.end()) return false;
+    value = *(it + 1);
+    args.erase(it, it + 2);
+    return true;
+}
+
+bool TakeFlag(Args& args, const std::string& name) {
+    const auto it = std::find(args.begin(), args.end(), name);
+    if (it == args.end()) return false;
+    args.erase(it);
+    return true;
+}
+
+}  // namespace z51::cli

@@ -1,0 +1,128 @@
+// ports, find, id, set-id, version, restart, diag, calibrate.
+
+#include "cli/Cli.h"
+#include "device/MessageDump.h"
+
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <iostream>
+#include <thread>
+
+namespace z51::cli {
+
+namespace {
+
+bool ServiceBuild() {
+#ifdef Z51_SERVICE_BUILD
+    return true;
+#else
+    return false;
+#endif
+}
+
+// Volts as the calibration takes them: times 1000, truncated toward zero;
+// refused when the millivolts do not fit the 16-bit field.
+bool ToMillivolts(const std::string& text, std::uint16_t& millivolts) {
+    char* end = nullptr;
+    const double volts = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !std::isfinite(volts)) return false;
+    const double mv = std::trunc(volts * 1000);
+    if (mv < 0 || mv > 65535) return false;
+    millivolts = static_cast<std::uint16_t>(mv);
+    return true;
+}
+
+volatile std::sig_atomic_t interrupted = 0;
+void OnInterrupt(int) { interrupted = 1; }
+
+}  // namespace
+
+int PortsCommand(Cli& cli, const Args& args) {
+    if (!args.empty()) return cli.Usage("ports: лишние аргументы");
+    for (const std::string& port : device::CandidatePorts()) std::cout << port << "\n";
+    return kExitOk;
+}
+
+int FindCommand(Cli& cli, const Args& args) {
+    if (!args.empty()) return cli.Usage("find: лишние аргументы");
+    std::vector<std::string> candidates = device::CandidatePorts();
+    // A port named with --port (a simulator's pseudo-terminal, say) is tried first.
+    const std::string named = cli.Device().PortName();
+    if (!named.empty()) candidates.insert(candidates.begin(), named);
+    if (!cli.Device().FindDevice(candidates)) return kExitFailure;
+    std::string text = cli.Reporter().lastText;
+    std::string out;
+    for (char c : text) out += c == '\t' ? std::string(" ") : std::string(1, c);
+    std::cout << out;
+    return kExitOk;
+}
+
+int IdCommand(Cli& cli, const Args& args) {
+    if (!args.empty()) return cli.Usage("id: лишние аргументы");
+    std::uint32_t id = 0;
+    if (const int r = cli.Device().ReadId(id); r < 0) return cli.DeviceFailed(r);
+    std::cout << id << "\n";
+    return kExitOk;
+}
+
+int SetIdCommand(Cli& cli, const Args& args) {
+    if (!ServiceBuild()) return cli.Usage("set-id: доступно только в сервисной сборке");
+    if (args.size() != 1) return cli.Usage("set-id N");
+    char* end = nullptr;
+    const long long id = std::strtoll(args[0].c_str(), &end, 10);
+    if (args[0].empty() || *end != '\0' || id < INT32_MIN || id > UINT32_MAX) {
+        return cli.Failed("'" + args[0] + "' is not a valid integer value");
+    }
+    if (const int r = cli.Device().SetId(static_cast<std::uint32_t>(id)); r < 0) return cli.DeviceFailed(r);
+    std::cout << "Установлен серийный номер:" << static_cast<std::uint32_t>(id) << "\n";
+    return kExitOk;
+}
+
+int VersionCommand(Cli& cli, const Args& args) {
+    if (!args.empty()) return cli.Usage("version: лишние аргументы");
+    std::string text;
+    if (const int r = cli.Device().ReadVersion(text); r < 0) return cli.DeviceFailed(r);
+    device::VersionRecord record;
+    cli.Device().SplitVersionText(record, text);
+    std::cout << "Тип устройства   : " << device::RecordText(record.type, sizeof record.type) << "\n"
+              << "Версия прошивки : " << device::RecordText(record.version, sizeof record.version) << "\n";
+    return kExitOk;
+}
+
+int RestartCommand(Cli& cli, const Args& args) {
+    if (!args.empty()) return cli.Usage("restart: лишние аргументы");
+    if (const int r = cli.Device().Restart(); r < 0) return cli.DeviceFailed(r);
+    return kExitOk;
+}
+
+int DiagCommand(Cli& cli, const Args& argsIn) {
+    Args args = argsIn;
+    const bool watch = TakeFlag(args, "--watch");
+    if (!args.empty()) return cli.Usage("diag [--watch]");
+    std::signal(SIGINT, OnInterrupt);
+    do {
+        ortex::tlm::messages::DiagnosticBlock block{};
+        if (const int r = cli.Device().ReadDiagnostic(block); r < 0) return cli.DeviceFailed(r);
+        std::cout << ortex::tlm::messages::DumpMessage(ortex::tlm::messages::DiagnosticMessage(block));
+        if (watch) std::cout << "\n" << std::flush;
+        for (int i = 0; watch && i < 5 && !interrupted; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    } while (watch && !interrupted);
+    return kExitOk;
+}
+
+int CalibrateCommand(Cli& cli, const Args& args) {
+    if (!ServiceBuild()) return cli.Usage("calibrate: доступно только в сервисной сборке");
+    if (args.size() != 2) return cli.Usage("calibrate AI_VOLTS BATTERY_VOLTS");
+    std::uint16_t analog = 0, battery = 0;
+    for (const auto& [text, mv] : {std::pair{&args[0], &analog}, std::pair{&args[1], &battery}}) {
+        if (!ToMillivolts(*text, *mv)) {
+            return cli.Failed("'" + *text + "' is not a valid floating point value (0 ... 65.535 В)");
+        }
+    }
+    if (const int r = cli.Device().StartCalibration(analog, battery); r < 0) return cli.DeviceFailed(r);
+    std::cout << "Калибровка запущена.\nДождитесь звукового сигнала ...\n";
+    return kExitOk;
+}
+
+}  // namespace z51::cli

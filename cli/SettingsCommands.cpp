@@ -1,0 +1,90 @@
+// settings read | write | text, and codes.
+
+#include "cli/Cli.h"
+#include "settings/CodeList.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsText.h"
+#include "tools/CarriedImage.h"
+
+#include <iostream>
+
+namespace z51::cli {
+
+namespace {
+
+// Reads a settings file as the import does and builds the settings text,
+// listing on standard error what the text cannot carry.
+bool LoadSettingsText(Cli& cli, const std::string& file, std::string& text, int& exitCode) {
+    settings::SettingsImage image = settings::ZeroImage();
+    if (auto error = settings::ReadSettingsFile(file, image)) {
+        exitCode = cli.Failed(error->Message());
+        return false;
+    }
+    settings::PC_OptionManager manager(image);
+    const settings::SettingsText built = settings::BuildSettingsText(manager.ValueList());
+    for (const std::string& line : built.omitted) {
+        std::cerr << "Не войдет в текст настроек (строка из 50 символов или длиннее): " << line << "\n";
+    }
+    // The tracker splits its settings text at commas and semicolons too, so
+    // such a text arrives cut.
+    std::size_t start = 0;
+    for (std::size_t end = built.text.find('\n'); end != std::string::npos; end = built.text.find('\n', start)) {
+        const std::string line = built.text.substr(start, end - start);
+        if (line.find_first_of(",;") != std::string::npos) {
+            std::cerr << "Трекер разделит строку на запятой или точке с запятой: " << line << "\n";
+        }
+        start = end + 1;
+    }
+    text = built.text;
+    return true;
+}
+
+int ReadCommand(Cli& cli, Args args) {
+    std::optional<std::string> output;
+    if (!TakeOption(args, "-o", output) || !args.empty()) return cli.Usage("settings read [-o FILE]");
+    std::string text;
+    if (const int r = cli.Device().ReadSettings(text); r < 0) return cli.DeviceFailed(r);
+    settings::SettingsImage image = settings::ZeroImage();
+    settings::PC_OptionManager manager(image);
+    settings::ReadSettingsText(manager.ValueList(), text);
+    return WriteOutput(cli, output, settings::SettingsFileBytes(image));
+}
+
+int WriteCommand(Cli& cli, const Args& args) {
+    if (args.size() != 1) return cli.Usage("settings write FILE");
+    std::string text;
+    int exitCode = kExitOk;
+    if (!LoadSettingsText(cli, args[0], text, exitCode)) return exitCode;
+    if (const int r = cli.Device().WriteSettings(text); r < 0) return cli.DeviceFailed(r);
+    std::cout << "Настройки записаны.\n";
+    return kExitOk;
+}
+
+int TextCommand(Cli& cli, const Args& args) {
+    if (args.size() != 1) return cli.Usage("settings text FILE");
+    std::string text;
+    int exitCode = kExitOk;
+    if (!LoadSettingsText(cli, args[0], text, exitCode)) return exitCode;
+    return WriteOutput(cli, std::nullopt, text);
+}
+
+}  // namespace
+
+int SettingsCommand(Cli& cli, const Args& args) {
+    if (args.empty()) return cli.Usage("settings read|write|text ...");
+    const Args rest(args.begin() + 1, args.end());
+    if (args[0] == "read") return ReadCommand(cli, rest);
+    if (args[0] == "write") return WriteCommand(cli, rest);
+    if (args[0] == "text") return TextCommand(cli, rest);
+    return cli.Usage("settings: неизвестная команда " + args[0]);
+}
+
+int CodesCommand(Cli& cli, const Args& args) {
+    if (args.size() != 1) return cli.Usage("codes FILE");
+    const auto image = tools::LoadCarriedImage();
+    if (!image) return cli.Failed("Встроенный образ прошивки не найден");
+    if (auto error = settings::WriteCodeList(args[0], image->Version())) return cli.Failed(error->Message());
+    return kExitOk;
+}
+
+}  // namespace z51::cli

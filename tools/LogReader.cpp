@@ -1,0 +1,58 @@
+#include "tools/LogReader.h"
+
+namespace z51::tools {
+
+void AppendViewText(std::vector<std::string>& lines, const std::string& text) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(start));
+            return;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    if (text.empty()) lines.emplace_back();
+}
+
+std::vector<std::string> LogBoundsLines(std::uint32_t first, std::uint32_t last) {
+    return {"Первый индекс:    " + std::to_string(first),
+            "Последний индекс: " + std::to_string(static_cast<std::int64_t>(last) - 1),
+            "Всего записей:    " + std::to_string(static_cast<std::uint32_t>(last - first))};
+}
+
+std::string LogClearedLine(std::uint32_t last) {
+    return "Журнал стерт, последний индекс: " + std::to_string(static_cast<std::int64_t>(last) - 1);
+}
+
+int LogReader::Start(std::vector<std::string>& lines) {
+    std::uint32_t first = 0, last = 0;
+    const int result = device_.ReadLogBounds(first, last);
+    if (result < 0) return result;
+    first_ = cursor_ = first;
+    last_ = last;
+    recordsRead_ = 0;
+    done_ = false;
+    lines.clear();
+    lines.emplace_back(kLogHeader);
+    return result;
+}
+
+int LogReader::Step(std::vector<std::string>& lines) {
+    std::unique_ptr<ortex::tlm::messages::LogRecordsMessage> reply;
+    const int result = device_.ReadLogRecords(reply, cursor_, kLogRequestSize);
+    if (result < 0) return result;
+    if (reply->RecordCount() == 0) {
+        done_ = true;
+        return result;
+    }
+    cursor_ += static_cast<std::uint32_t>(reply->RecordCount());
+    recordsRead_ += static_cast<std::uint32_t>(reply->RecordCount());
+    for (const auto& record : reply->Records()) {
+        if (auto line = FormatLogRecord(record, time_)) AppendViewText(lines, *line);
+    }
+    return result;
+}
+
+}  // namespace z51::tools

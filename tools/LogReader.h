@@ -1,0 +1,49 @@
+#pragma once
+// Reading the whole log into the lines of the log view, one exchange per
+// step, as the log page's timer and the command-line tool drive it.
+
+#include "device/DeviceInterface.h"
+#include "tools/LogLines.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace z51::tools {
+
+inline constexpr const char* kLogHeader = "№, время регистрации, тип,       содержимое сообщения";
+inline constexpr std::uint16_t kLogRequestSize = 4096;
+
+// Appends a text to view lines: its line feeds separate lines, and a final
+// line feed ends the last line rather than starting an empty one.
+void AppendViewText(std::vector<std::string>& lines, const std::string& text);
+
+// The three lines of "Кол-во записей" (the empty line after them excluded).
+std::vector<std::string> LogBoundsLines(std::uint32_t first, std::uint32_t last);
+
+// "Журнал стерт, последний индекс: N".
+std::string LogClearedLine(std::uint32_t last);
+
+class LogReader {
+public:
+    LogReader(device::DeviceInterface& device, const TimeFormatter& time) : device_(device), time_(time) {}
+
+    // Asks for the bounds and starts the view with its header line.
+    int Start(std::vector<std::string>& lines);
+    // One request from the cursor on; its records become lines. Returns the
+    // device result; Done() is true after a reply without records.
+    int Step(std::vector<std::string>& lines);
+
+    bool Done() const { return done_; }
+    std::uint32_t Cursor() const { return cursor_; }
+    std::uint32_t Expected() const { return last_ > first_ ? last_ - first_ : 0; }
+    std::uint32_t RecordsRead() const { return recordsRead_; }
+
+private:
+    device::DeviceInterface& device_;
+    const TimeFormatter& time_;
+    std::uint32_t first_ = 0, last_ = 0, cursor_ = 0, recordsRead_ = 0;
+    bool done_ = false;
+};
+
+}  // namespace z51::tools
