@@ -1,0 +1,63 @@
+#include "app/Dialogs.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace z51::app {
+
+QString QtFilter(const QString& filter) {
+    const auto bar = filter.indexOf('|');
+    if (bar < 0) return filter;
+    return filter.left(bar).trimmed() + " (" + filter.mid(bar + 1).trimmed() + ")";
+}
+
+void QtDialogs::Message(const QString& title, const QString& text) {
+    QMessageBox::information(owner_, title, text, QMessageBox::Ok);
+}
+
+bool QtDialogs::Ask(const QString& title, const QString& text, Buttons buttons) {
+    if (buttons == Buttons::YesNo) {
+        return QMessageBox::question(owner_, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
+               QMessageBox::Yes;
+    }
+    if (buttons == Buttons::Ok) {
+        QMessageBox::warning(owner_, title, text, QMessageBox::Ok);
+        return true;
+    }
+    return QMessageBox::warning(owner_, title, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) ==
+           QMessageBox::Ok;
+}
+
+std::optional<QString> QtDialogs::InputText(const QString& title, const QString& prompt, const QString& proposed) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(owner_, title, prompt, QLineEdit::Normal, proposed, &ok);
+    if (!ok) return std::nullopt;
+    return text;
+}
+
+namespace {
+
+std::optional<QString> RunFileDialog(QWidget* owner, const QString& filter, const QString& suffix, bool save) {
+    QFileDialog dialog(owner);
+    dialog.setNameFilter(QtFilter(filter));
+    dialog.setDefaultSuffix(suffix);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return dialog.selectedFiles().first();
+}
+
+}  // namespace
+
+std::optional<QString> QtDialogs::OpenFile(const QString& filter, const QString& defaultSuffix) {
+    return RunFileDialog(owner_, filter, defaultSuffix, false);
+}
+
+std::optional<QString> QtDialogs::SaveFile(const QString& filter, const QString& defaultSuffix) {
+    return RunFileDialog(owner_, filter, defaultSuffix, true);
+}
+
+void QtDialogs::Error(const QString& text) { QMessageBox::critical(owner_, QStringLiteral("Ошибка"), text); }
+
+}  // namespace z51::app

@@ -1,0 +1,51 @@
+#pragma once
+// Every message box, question, input dialog and file dialog of the program
+// goes through this interface: the window uses the Qt one, tests a scripted
+// one that records the texts and answers from a queue.
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+namespace z51::app {
+
+enum class Buttons { Ok, OkCancel, YesNo };
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // A note with an OK button.
+    virtual void Message(const QString& title, const QString& text) = 0;
+    // A question; true for OK or Yes.
+    virtual bool Ask(const QString& title, const QString& text, Buttons buttons) = 0;
+    virtual std::optional<QString> InputText(const QString& title, const QString& prompt, const QString& proposed) = 0;
+    // File dialogs take the filter as "description | pattern". The save dialog
+    // asks before replacing an existing file.
+    virtual std::optional<QString> OpenFile(const QString& filter, const QString& defaultSuffix) = 0;
+    virtual std::optional<QString> SaveFile(const QString& filter, const QString& defaultSuffix) = 0;
+    // The standard error box for errors from files and the like.
+    virtual void Error(const QString& text) = 0;
+};
+
+// The real dialogs, owned by a window.
+class QtDialogs final : public Dialogs {
+public:
+    explicit QtDialogs(QWidget* owner) : owner_(owner) {}
+    void SetOwner(QWidget* owner) { owner_ = owner; }
+    void Message(const QString& title, const QString& text) override;
+    bool Ask(const QString& title, const QString& text, Buttons buttons) override;
+    std::optional<QString> InputText(const QString& title, const QString& prompt, const QString& proposed) override;
+    std::optional<QString> OpenFile(const QString& filter, const QString& defaultSuffix) override;
+    std::optional<QString> SaveFile(const QString& filter, const QString& defaultSuffix) override;
+    void Error(const QString& text) override;
+
+private:
+    QWidget* owner_;
+};
+
+// "description | *.ext" as Qt writes filters: "description (*.ext)".
+QString QtFilter(const QString& filter);
+
+}  // namespace z51::app

@@ -1,0 +1,21 @@
+#include "app/HistoryForm.h"
+
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace z51::app {
+
+THistoryForm::THistoryForm(QWidget* parent) : QDialog(parent, Qt::Tool), memo_(new QPlainTextEdit(this)) {
+    setObjectName(QStringLiteral("THistoryForm"));
+    setWindowTitle(QStringLiteral("История изменений программы. "));
+    resize(513, 429);
+    memo_->setReadOnly(true);
+    memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo_->setPlainText(QStringLiteral("При обновлении будет произведены все изменения  начиная от имеющейся\n"
+                                       "в трекере версии до последней указанной. \n"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(memo_);
+}
+
+}  // namespace z51::app

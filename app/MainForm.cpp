@@ -1,0 +1,302 @@
+#include "app/MainForm.h"
+
+#include "app/HistoryForm.h"
+#include "app/TextCodec.h"
+#include "settings/CodeList.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsText.h"
+#include "settings/ValueList.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QStyle>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace z51::app {
+
+namespace {
+
+const QString kAttention = QStringLiteral("Внимание");
+const QString kDeviceFailure = QStringLiteral("Устройство не подключено или занято");
+const QString kSettingsFilter = QStringLiteral("текстовые файлы настроек трекера | *.txt");
+
+// The tree below the root, in order: node text and parent ("" = the root).
+const std::pair<const char*, const char*> kTreeNodes[] = {
+    {"Обновление", ""},        {"Журнал", ""},           {"Диагностика", ""},
+    {"Настройки", ""},         {"Связь", "Настройки"},   {"Входы и выходы", "Настройки"},
+    {"Исходящие SMS", "Настройки"}, {"Запросы USSD", "Настройки"}, {"Команды", "Настройки"},
+    {"Телефоны", "Настройки"}, {"Таймеры", "Настройки"}, {"Названия режимов", "Настройки"},
+    {"Качество трека", "Настройки"}, {"События", ""},
+};
+
+std::filesystem::path ToPath(const QString& path) {
+#ifdef _WIN32
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+}  // namespace
+
+TMainForm::TMainForm(device::DeviceInterface& device, Dialogs& dialogs, settings::SettingsImage& settings,
+                     CaptionTexts texts, QWidget* parent)
+    : QMainWindow(parent), device_(device), dialogs_(dialogs), settings_(settings), texts_(std::move(texts)) {
+    setObjectName(QStringLiteral("TMainForm"));
+    resize(821, 661);
+    captionBase_ = texts_.type + QStringLiteral("     Версия: ") + texts_.version;
+    SetCaptionSuffix(QStringLiteral(" - файл настроек не загружен!"));
+
+    auto* splitter = new QSplitter(this);
+    splitter->setHandleWidth(8);
+    MainTree = new QTreeWidget(splitter);
+    MainTree->setObjectName(QStringLiteral("MainTree"));
+    MainTree->setHeaderHidden(true);
+    MainTree->setRootIsDecorated(false);
+    MainTree->setIndentation(19);
+    MainTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Panel1 = new QFrame(splitter);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto* panelLayout = new QVBoxLayout(Panel1);
+#ifdef Z51_SERVICE_BUILD
+    developerLabel_ = new QLabel(QStringLiteral("Внимание, версия  для разработчиков."), Panel1);
+    developerLabel_->setObjectName(QStringLiteral("DeveloperLabel"));
+    developerLabel_->setAlignment(Qt::AlignCenter);
+    developerLabel_->setWordWrap(true);
+    developerLabel_->setFont(QFont(QStringLiteral("Arial"), -1));
+    developerLabel_->setStyleSheet(QStringLiteral("background: silver; font-size: 48px;"));
+    panelLayout->addWidget(developerLabel_);
+#endif
+    (void)panelLayout;
+    splitter->setSizes({185, 821 - 185 - 8});
+    splitter->setStretchFactor(1, 1);
+    setCentralWidget(splitter);
+    Panel1->setVisible(false);
+
+    CreateActions();
+    CreateMenusAndToolBar();
+    BuildTree();
+    connect(MainTree, &QTreeWidget::currentItemChanged, this, &TMainForm::OnCurrentItemChanged);
+}
+
+void TMainForm::CreateActions() {
+    const auto make = [this](const char* name, const QString& text, const QString& hint) {
+        auto* action = new QAction(text, this);
+        action->setIconText(text);  // the tool bar shows the caption as it is, dots included
+        action->setObjectName(QString::fromLatin1(name));
+        action->setToolTip(hint);
+        action->setStatusTip(hint);
+        return action;
+    };
+    QStyle* s = style();
+    ImportValuesFromTxt = make("ImportValuesFromTxt", QStringLiteral("Открыть из файла..."),
+                               QStringLiteral("Импорт настроек из текстового файла"));
+    ImportValuesFromTxt->setIcon(s->standardIcon(QStyle::SP_DialogOpenButton));
+    ExportValuesInTxt = make("ExportValuesInTxt", QStringLiteral("Сохранить в файл..."),
+                             QStringLiteral("Экспорт настроек в текстовый файл"));
+    ExportValuesInTxt->setIcon(s->standardIcon(QStyle::SP_DialogSaveButton));
+    LoadConfigTableAction = make("LoadConfigTableAction", QStringLiteral("Загрузить из устройства"),
+                                 QStringLiteral("Загрузить настройки из устройства"));
+    LoadConfigTableAction->setIcon(s->standardIcon(QStyle::SP_ArrowDown));
+    SaveConfigTableAction = make("SaveConfigTableAction", QStringLiteral("Записать в устройство"),
+                                 QStringLiteral("Загрузить настройки в устройство"));
+    SaveConfigTableAction->setIcon(s->standardIcon(QStyle::SP_ArrowUp));
+    OpenHistoryAction = make("OpenHistoryAction", QStringLiteral("История версий программы .."), QString());
+    CodeExport = make("CodeExport", QStringLiteral("Экспорт кодов событий и списка переменных .."), QString());
+    ShowWizard = make("ShowWizard", QStringLiteral("Создать ноый файл настройки ..."), QString());
+    AddIgnition = make("AddIgnition_Menu", QStringLiteral("Добавить контроль зажигания (для подсчета моточасов)"),
+                       QString());
+    FileExit1 = make("FileExit1", QStringLiteral("Выход"), QStringLiteral("Exit|Quits the application"));
+    // The wizards arrive with their own pages; until then their entries are shown but not offered.
+    ShowWizard->setEnabled(false);
+    AddIgnition->setEnabled(false);
+    ExportValuesInTxt->setEnabled(false);
+    SaveConfigTableAction->setEnabled(false);
+
+    connect(ImportValuesFromTxt, &QAction::triggered, this, [this] { ImportValuesFromTxtExecute(); });
+    connect(ExportValuesInTxt, &QAction::triggered, this, [this] { ExportValuesInTxtExecute(); });
+    connect(LoadConfigTableAction, &QAction::triggered, this, [this] { LoadConfigTableActionExecute(); });
+    connect(SaveConfigTableAction, &QAction::triggered, this, [this] { SaveConfigTableActionExecute(); });
+    connect(OpenHistoryAction, &QAction::triggered, this, [this] { OpenHistoryActionExecute(); });
+    connect(CodeExport, &QAction::triggered, this, [this] { CodeExportClick(); });
+    connect(FileExit1, &QAction::triggered, this, &QWidget::close);
+}
+
+void TMainForm::CreateMenusAndToolBar() {
+    QMenu* file = menuBar()->addMenu(QStringLiteral("Файл"));
+    file->addAction(ShowWizard);
+    file->addAction(LoadConfigTableAction);
+    file->addAction(ImportValuesFromTxt);
+    file->addSeparator();
+    file->addAction(SaveConfigTableAction);
+    file->addAction(ExportValuesInTxt);
+    file->addSeparator();
+    file->addAction(OpenHistoryAction);
+    file->addAction(CodeExport);
+    file->addSeparator();
+    file->addAction(FileExit1);
+
+    QMenu* tools = menuBar()->addMenu(QStringLiteral("Инструменты"));
+    tools->addAction(ShowWizard);
+    tools->addAction(AddIgnition);
+
+    QToolBar* bar = addToolBar(QStringLiteral("ToolBar1"));
+    bar->setObjectName(QStringLiteral("ToolBar1"));
+    bar->setMovable(false);
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    bar->addAction(ImportValuesFromTxt);
+    bar->addSeparator();
+    bar->addAction(ExportValuesInTxt);
+    bar->addSeparator();
+    bar->addAction(LoadConfigTableAction);
+    bar->addSeparator();
+    bar->addAction(SaveConfigTableAction);
+}
+
+void TMainForm::BuildTree() {
+    MainTree->clear();
+    auto* root = new QTreeWidgetItem(MainTree, QStringList{texts_.type});
+    std::map<QString, QTreeWidgetItem*> byName;
+    for (const auto& [text, parent] : kTreeNodes) {
+        QTreeWidgetItem* under = *parent ? byName.at(QString::fromUtf8(parent)) : root;
+        byName[QString::fromUtf8(text)] = new QTreeWidgetItem(under, QStringList{QString::fromUtf8(text)});
+    }
+    root->setExpanded(true);
+    byName.at(QStringLiteral("Настройки"))->setExpanded(true);
+}
+
+void TMainForm::SetCaptionSuffix(const QString& suffix) { setWindowTitle(captionBase_ + suffix); }
+
+bool TMainForm::StoreModifiedPage(bool cancelMeansLeave) {
+    if (!currentPage_ || !currentPage_->IsModified()) return true;
+    if (!dialogs_.Ask(kAttention, QStringLiteral("Данные изменены, Сохранить данные?"), Buttons::OkCancel)) {
+        return cancelMeansLeave;
+    }
+    currentPage_->Repaint();
+    return !currentPage_->IsModified();
+}
+
+bool TMainForm::MainTreeChanging(QTreeWidgetItem* node) {
+    if (currentPage_) {
+        if (!StoreModifiedPage(true)) return false;
+        delete currentPage_;
+        currentPage_ = nullptr;
+    }
+    Panel1->setVisible(settingsLoaded_);
+    if (!node) return true;
+    const QString name = node->text(0);
+    static const QStringList alwaysShown = {QStringLiteral("Настройки"), QStringLiteral("Обновление"),
+                                            QStringLiteral("Журнал"), QStringLiteral("Диагностика")};
+    if (!node->parent() || alwaysShown.contains(name)) Panel1->setVisible(true);
+    const auto creator = PageCreators().find(name);
+    if (node->parent() && creator != PageCreators().end()) {
+        currentPage_ = creator->second(Panel1, PageContext{settings_, dialogs_});
+        Panel1->layout()->addWidget(currentPage_);
+        currentPage_->Update();
+    }
+    return true;
+}
+
+void TMainForm::OnCurrentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous) {
+    if (MainTreeChanging(current)) return;
+    // Refused: put the selection back where it was.
+    const QSignalBlocker block(MainTree);
+    MainTree->setCurrentItem(previous);
+}
+
+void TMainForm::MarkLoaded() {
+    settingsLoaded_ = true;
+    ExportValuesInTxt->setEnabled(true);
+    SaveConfigTableAction->setEnabled(true);
+    Panel1->setVisible(true);
+}
+
+void TMainForm::MarkUnsaved() {
+    SetCaptionSuffix(QStringLiteral(" - файл настроек не сохранен"));
+    RefreshCurrentPage();
+    MarkLoaded();
+}
+
+void TMainForm::RefreshCurrentPage() {
+    if (currentPage_) currentPage_->Update();
+}
+
+bool TMainForm::LoadFromDevice() {
+    std::string text;
+    if (device_.ReadSettings(text) < 1) {
+        dialogs_.Message(QStringLiteral("Загрузка не возможна"), kDeviceFailure);
+        return false;
+    }
+    settings::PC_OptionManager manager(settings_);
+    settings::ReadSettingsText(manager.ValueList(), text);
+    MarkLoaded();
+    RefreshCurrentPage();
+    SetCaptionSuffix(QStringLiteral(" - файл настроек не сохранен"));
+    return true;
+}
+
+void TMainForm::LoadConfigTableActionExecute() {
+    if (!dialogs_.Ask(kAttention, QStringLiteral("Загрузить настройки из устройства?"), Buttons::OkCancel)) return;
+    LoadFromDevice();
+}
+
+void TMainForm::SaveConfigTableActionExecute() {
+    if (!StoreModifiedPage(false)) return;
+    if (!dialogs_.Ask(kAttention, QStringLiteral("Записать настройки в устройство?"), Buttons::OkCancel)) return;
+    settings::PC_OptionManager manager(settings_);
+    const settings::SettingsText text = settings::BuildSettingsText(manager.ValueList());
+    if (device_.WriteSettings(text.text) < 0) {
+        dialogs_.Message(QStringLiteral("Ошибка"), kDeviceFailure);
+    } else {
+        dialogs_.Message(QStringLiteral("Сообщение"), QStringLiteral("Настройки записаны."));
+    }
+}
+
+bool TMainForm::ImportFile(const QString& path) {
+    SetCaptionSuffix(QStringLiteral(" - файл настроек (") + path + QStringLiteral(")"));
+    if (auto error = settings::ReadSettingsFile(ToPath(path), settings_)) {
+        dialogs_.Error(FromUtf8(error->Message()));
+        return false;
+    }
+    RefreshCurrentPage();
+    MarkLoaded();
+    return true;
+}
+
+void TMainForm::ImportValuesFromTxtExecute() {
+    const auto path = dialogs_.OpenFile(kSettingsFilter, QStringLiteral("txt"));
+    if (path) ImportFile(*path);
+}
+
+void TMainForm::ExportValuesInTxtExecute() {
+    const auto path = dialogs_.SaveFile(kSettingsFilter, QStringLiteral("txt"));
+    if (!path) return;
+    if (auto error = settings::WriteSettingsFile(ToPath(*path), settings_)) {
+        dialogs_.Error(FromUtf8(error->Message()));
+        return;
+    }
+    SetCaptionSuffix(QStringLiteral(" - файл настроек (") + *path + QStringLiteral(")"));
+}
+
+void TMainForm::OpenHistoryActionExecute() {
+    THistoryForm history(this);
+    history.move(x() + (width() - history.width()) / 2, y() + (height() - history.height()) / 2);
+    history.exec();
+}
+
+void TMainForm::CodeExportClick() {
+    const auto path = dialogs_.SaveFile(QStringLiteral("текстовыt файлы | *.txt"), QStringLiteral("txt"));
+    if (!path) return;
+    if (auto error = settings::WriteCodeList(ToPath(*path), texts_.version.toStdString())) {
+        dialogs_.Error(FromUtf8(error->Message()));
+    }
+}
+
+}  // namespace z51::app

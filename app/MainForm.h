@@ -1,0 +1,96 @@
+#pragma once
+// The main window: the tree of pages, the page panel with one page at a
+// time, and the actions that move the settings image between the tracker,
+// settings files and the pages.
+
+#include "app/Dialogs.h"
+#include "app/Page.h"
+#include "device/DeviceInterface.h"
+#include "settings/SettingsImage.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <map>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace z51::app {
+
+// The device type and firmware version of the carried image.
+struct CaptionTexts {
+    QString type;
+    QString version;
+};
+
+class TMainForm final : public QMainWindow {
+    Q_OBJECT
+public:
+    TMainForm(device::DeviceInterface& device, Dialogs& dialogs, settings::SettingsImage& settings,
+              CaptionTexts texts, QWidget* parent = nullptr);
+
+    // Called before the selection moves to `node`; false keeps it where it is.
+    bool MainTreeChanging(QTreeWidgetItem* node);
+
+    void LoadConfigTableActionExecute();
+    void SaveConfigTableActionExecute();
+    void ImportValuesFromTxtExecute();
+    void ExportValuesInTxtExecute();
+    void OpenHistoryActionExecute();
+    void CodeExportClick();
+
+    // Loads from the tracker without asking first (screenshots, scripts).
+    bool LoadFromDevice();
+    // Imports a settings file without a dialog.
+    bool ImportFile(const QString& path);
+
+    void MarkLoaded();
+    void MarkUnsaved();
+    void RefreshCurrentPage();
+    bool SettingsLoaded() const { return settingsLoaded_; }
+
+    QString CaptionBase() const { return captionBase_; }
+    TPage* CurrentPage() const { return currentPage_; }
+    QTreeWidget* Tree() const { return MainTree; }
+    QFrame* PagePanel() const { return Panel1; }
+
+    QAction* ExportValuesInTxt;
+    QAction* ImportValuesFromTxt;
+    QAction* LoadConfigTableAction;
+    QAction* SaveConfigTableAction;
+    QAction* OpenHistoryAction;
+    QAction* CodeExport;
+    QAction* ShowWizard;
+    QAction* AddIgnition;
+    QAction* FileExit1;
+
+private:
+    device::DeviceInterface& device_;
+    Dialogs& dialogs_;
+    settings::SettingsImage& settings_;
+    CaptionTexts texts_;
+    QString captionBase_;
+    bool settingsLoaded_ = false;
+    TPage* currentPage_ = nullptr;
+    QTreeWidget* MainTree;
+    QFrame* Panel1;
+    QLabel* developerLabel_ = nullptr;
+
+    void CreateActions();
+    void CreateMenusAndToolBar();
+    void BuildTree();
+    void SetCaptionSuffix(const QString& suffix);
+    // Asks to store a modified page; false when the user stays on it.
+    bool StoreModifiedPage(bool cancelMeansLeave);
+    void OnCurrentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
+};
+
+// The pages built so far, by their tree node text.
+using PageCreator = std::function<TPage*(QWidget* parent, PageContext context)>;
+const std::map<QString, PageCreator>& PageCreators();
+
+}  // namespace z51::app

@@ -1,0 +1,30 @@
+#include "app/Page.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace z51::app {
+
+TPage::TPage(QWidget* parent, PageContext context) : QFrame(parent), context_(context) {}
+
+TSettingsPage::TSettingsPage(QWidget* parent, PageContext context)
+    : TPage(parent, context), buttonOK_(new QPushButton(QStringLiteral("Применить"), this)) {
+    buttonOK_->setObjectName(QStringLiteral("ButtonOK"));
+    buttonOK_->setEnabled(false);
+    connect(buttonOK_, &QPushButton::clicked, this, [this] { Apply(); });
+}
+
+void TSettingsPage::SetModified(bool modified) {
+    buttonOK_->setEnabled(modified);
+    setToolTip(modified ? kModifiedMarker : QString());
+}
+
+void TSettingsPage::AddButtonRow() {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(buttonOK_);
+    if (auto* box = qobject_cast<QVBoxLayout*>(layout())) box->addLayout(row);
+}
+
+}  // namespace z51::app

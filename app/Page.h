@@ -1,0 +1,68 @@
+#pragma once
+// The contract every page of the page panel follows.
+//
+// A direct page (rule list, log, firmware, diagnostics) only shows things
+// and writes its few changes at once. A settings page edits freely, marks
+// itself modified (its hint reads "Modified" and "Применить" is enabled),
+// and stores its controls into the settings image only in Apply.
+
+#include "app/Dialogs.h"
+#include "settings/SettingsImage.h"
+
+#include <QFrame>
+
+class QPushButton;
+
+namespace z51::app {
+
+// What a page gets from the main window: the settings image and the dialogs.
+struct PageContext {
+    settings::SettingsImage& settings;
+    Dialogs& dialogs;
+};
+
+class TPage : public QFrame {
+    Q_OBJECT
+public:
+    TPage(QWidget* parent, PageContext context);
+
+    // Shows the current contents of the settings image.
+    virtual void Update() = 0;
+    // Stores the page (settings pages); nothing on direct pages.
+    virtual void Repaint() {}
+    // True while the page holds edits that are not in the settings image.
+    bool IsModified() const { return toolTip() == kModifiedMarker; }
+
+    static inline const QString kModifiedMarker = QStringLiteral("Modified");
+
+protected:
+    settings::SettingsImage& Settings() { return context_.settings; }
+    Dialogs& Dialogs_() { return context_.dialogs; }
+
+private:
+    PageContext context_;
+};
+
+class TSettingsPage : public TPage {
+    Q_OBJECT
+public:
+    TSettingsPage(QWidget* parent, PageContext context);
+
+    void Repaint() override { Apply(); }
+    // Reads, checks and stores the controls; ends with Update when all is stored.
+    virtual void Apply() = 0;
+    void SetModified(bool modified);
+
+    QPushButton* ButtonOK() const { return buttonOK_; }
+
+protected:
+    // Edit handlers call this; nothing is stored until Apply.
+    void MarkModified() { SetModified(true); }
+    // Puts ButtonOK under the page's own controls.
+    void AddButtonRow();
+
+private:
+    QPushButton* buttonOK_;
+};
+
+}  // namespace z51::app

@@ -1,0 +1,17 @@
+// The pages of the tree, by node text. Nodes whose page is not built yet
+// create no page.
+
+#include "app/MainForm.h"
+#include "pages/TrackFrame.h"
+
+namespace z51::app {
+
+const std::map<QString, PageCreator>& PageCreators() {
+    static const std::map<QString, PageCreator> creators = {
+        {QStringLiteral("Качество трека"),
+         [](QWidget* parent, PageContext context) -> TPage* { return new pages::TTrackFrame(parent, context); }},
+    };
+    return creators;
+}
+
+}  // namespace z51::app

@@ -1,0 +1,85 @@
+#include "pages/TrackFrame.h"
+
+#include "app/IntegerField.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace z51::pages {
+
+namespace {
+
+constexpr std::int32_t kCityTrack = 1;
+constexpr std::int32_t kNormalTrack = 2;
+constexpr std::int32_t kCountryTrack = 3;
+
+QLabel* WrappedText(const QString& text) {
+    auto* label = new QLabel(text);
+    label->setWordWrap(true);
+    return label;
+}
+
+}  // namespace
+
+TTrackFrame::TTrackFrame(QWidget* parent, app::PageContext context) : TSettingsPage(parent, context) {
+    setObjectName(QStringLiteral("TTrackFrame"));
+    auto* layout = new QVBoxLayout(this);
+
+    auto* modeBox = new QGroupBox(QStringLiteral("Режим качества записи трека"));
+    auto* modeLayout = new QVBoxLayout(modeBox);
+    modeLayout->addWidget(WrappedText(QStringLiteral(
+        "Данный парметр влияет на алгоритм вычисления точек трека. Для режима \"город\" трек описывается подробно, "
+        "но большим количеством точек, что влияет на траффик. Режим \"трасса\" соответственно наоборот.")));
+    CityRB = new QRadioButton(QStringLiteral("город (подробный трек, много точек)"));
+    NormaRB = new QRadioButton(QStringLiteral("норма (оптимальный режим)"));
+    CountryRB = new QRadioButton(QStringLiteral("трасса  (мало точек, приблизительный трек)"));
+    CityRB->setObjectName(QStringLiteral("CityRB"));
+    NormaRB->setObjectName(QStringLiteral("NormaRB"));
+    CountryRB->setObjectName(QStringLiteral("CountryRB"));
+    for (QRadioButton* button : {CityRB, NormaRB, CountryRB}) {
+        modeLayout->addWidget(button);
+        connect(button, &QRadioButton::clicked, this, [this] { MarkModified(); });
+    }
+    layout->addWidget(modeBox);
+
+    auto* speedBox = new QGroupBox(QStringLiteral("Порог минимальной скорости"));
+    auto* speedLayout = new QVBoxLayout(speedBox);
+    speedLayout->addWidget(WrappedText(QStringLiteral(
+        "Данный параметр используется для фильтрации эффекта \"звезды\" (запись ошибочного трека во время стоянки) "
+        "и генерации событий \"TrackStop\" и \"TrackStart\". Для автомобиля обычно равно 10 км/ч. Для выключения "
+        "надо ввести 0.")));
+    auto* speedRow = new QHBoxLayout;
+    Edit1 = new QLineEdit;
+    Edit1->setObjectName(QStringLiteral("Edit1"));
+    Edit1->setMaximumWidth(80);
+    speedRow->addWidget(Edit1);
+    speedRow->addWidget(new QLabel(QStringLiteral("км/ч")));
+    speedRow->addStretch();
+    speedLayout->addLayout(speedRow);
+    connect(Edit1, &QLineEdit::textChanged, this, [this] { MarkModified(); });
+    layout->addWidget(speedBox);
+    layout->addStretch();
+    AddButtonRow();
+}
+
+void TTrackFrame::Update() {
+    const settings::SettingsImage& s = Settings();
+    Edit1->setText(QString::number(s.MinSpeedSet));
+    (s.TrackMode == kCityTrack ? CityRB : s.TrackMode == kCountryTrack ? CountryRB : NormaRB)->setChecked(true);
+    SetModified(false);
+}
+
+void TTrackFrame::Apply() {
+    settings::SettingsImage& s = Settings();
+    s.TrackMode = CityRB->isChecked() ? kCityTrack : CountryRB->isChecked() ? kCountryTrack : kNormalTrack;
+    const auto speed = app::ReadIntegerField(Edit1, Dialogs_());
+    if (!speed) return;  // the mode is stored; the page stays modified
+    s.MinSpeedSet = *speed;
+    Update();
+}
+
+}  // namespace z51::pages

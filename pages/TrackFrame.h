@@ -1,0 +1,25 @@
+#pragma once
+// The track quality page: the track recording mode and the minimum speed.
+
+#include "app/Page.h"
+
+class QLineEdit;
+class QRadioButton;
+
+namespace z51::pages {
+
+class TTrackFrame final : public app::TSettingsPage {
+    Q_OBJECT
+public:
+    TTrackFrame(QWidget* parent, app::PageContext context);
+
+    void Update() override;
+    void Apply() override;
+
+    QRadioButton* CityRB;
+    QRadioButton* NormaRB;
+    QRadioButton* CountryRB;
+    QLineEdit* Edit1;
+};
+
+}  // namespace z51::pages

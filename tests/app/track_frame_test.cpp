@@ -1,0 +1,93 @@
+// The track quality page on the page contract.
+
+#include "pages/TrackFrame.h"
+#include "settings/test_images.h"
+#include "support/scripted_dialogs.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+namespace z51::testing {
+namespace {
+
+using pages::TTrackFrame;
+
+struct Page {
+    Page() : settings(settings::testing::DefaultImage()), frame(nullptr, {settings, dialogs}) {}
+    ScriptedDialogs dialogs;
+    settings::SettingsImage settings;
+    TTrackFrame frame;
+};
+
+TEST(TrackFrame, FreshPageIsNotModified) {
+    Page p;
+    p.frame.Update();
+    EXPECT_FALSE(p.frame.ButtonOK()->isEnabled());
+    EXPECT_EQ(p.frame.toolTip(), "");
+    EXPECT_EQ(p.frame.ButtonOK()->text(), "Применить");
+    EXPECT_TRUE(p.frame.NormaRB->isChecked());
+    EXPECT_EQ(p.frame.Edit1->text(), "10");
+    p.frame.Edit1->setText("11");
+    EXPECT_TRUE(p.frame.ButtonOK()->isEnabled());
+    EXPECT_EQ(p.frame.toolTip(), "Modified");
+    p.frame.ButtonOK()->click();
+    EXPECT_EQ(p.settings.MinSpeedSet, 11);
+    EXPECT_FALSE(p.frame.ButtonOK()->isEnabled());
+}
+
+TEST(TrackFrame, ModesShownAndStored) {
+    const std::pair<std::int32_t, const char*> shown[] = {{1, "CityRB"}, {2, "NormaRB"}, {3, "CountryRB"},
+                                                          {0, "NormaRB"}, {7, "NormaRB"}};
+    for (const auto& [mode, button] : shown) {
+        Page p;
+        p.settings.TrackMode = mode;
+        p.frame.Update();
+        EXPECT_TRUE(p.frame.findChild<QRadioButton*>(button)->isChecked()) << mode;
+        p.frame.Apply();
+        EXPECT_EQ(p.settings.TrackMode, mode >= 1 && mode <= 3 ? mode : 2) << mode;
+    }
+}
+
+TEST(TrackFrame, SpeedInput) {
+    struct Case {
+        const char* typed;
+        std::optional<std::int32_t> stored;
+        const char* message;
+    };
+    const Case cases[] = {
+        {" 15 ", 15, nullptr},
+        {"-5", -5, nullptr},
+        {"0", 0, nullptr},
+        {"", std::nullopt, "  не является целым числом."},
+        {"12abc", std::nullopt, "12abc  не является целым числом."},
+        {"99999999999", std::nullopt, "99999999999  не является целым числом."},
+        {"1.5", std::nullopt, "1.5  не является целым числом."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Page p;
+        p.frame.Update();
+        p.frame.CityRB->click();
+        p.frame.Edit1->setText(c.typed);
+        p.frame.Apply();
+        EXPECT_EQ(p.settings.TrackMode, 1) << "the mode is stored first";
+        if (c.stored) {
+            EXPECT_EQ(p.settings.MinSpeedSet, *c.stored);
+            EXPECT_FALSE(p.frame.IsModified());
+            EXPECT_EQ(p.frame.Edit1->text(), QString::number(*c.stored));
+            EXPECT_TRUE(p.dialogs.shown.empty());
+        } else {
+            EXPECT_EQ(p.settings.MinSpeedSet, 10);
+            EXPECT_TRUE(p.frame.IsModified());
+            ASSERT_EQ(p.dialogs.shown.size(), 1u);
+            EXPECT_EQ(p.dialogs.shown[0].title, "Ошибка данных");
+            EXPECT_EQ(p.dialogs.shown[0].text, c.message);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace z51::testing
