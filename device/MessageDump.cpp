@@ -1,5 +1,6 @@
 #include "device/MessageDump.h"
 
+#include "device/CivilTime.h"
 #include "device/FirmwareMessages.h"
 #include "device/IdentityMessages.h"
 #include "device/LogMessages.h"
@@ -308,27 +309,10 @@ std::string AsctimeUtc(std::int64_t seconds) {
     static const char* const kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
     static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-    std::int64_t days = seconds / 86400;
-    std::int64_t rest = seconds % 86400;
-    if (rest < 0) {
-        rest += 86400;
-        --days;
-    }
-    const int weekday = static_cast<int>(((days % 7) + 11) % 7);  // 1970-01-01 was a Thursday
-    // Civil date from a day count (proleptic Gregorian calendar).
-    const std::int64_t z = days + 719468;
-    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const std::int64_t doe = z - era * 146097;
-    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const std::int64_t mp = (5 * doy + 2) / 153;
-    const int day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    const std::int64_t year = yoe + era * 400 + (month <= 2 ? 1 : 0);
+    const z51::device::CivilTime t = z51::device::CivilFromSeconds(seconds);
     std::string text;
-    Appendf(text, "%.3s %.3s%3d %.2d:%.2d:%.2d %lld\n", kDays[weekday], kMonths[month - 1], day,
-            static_cast<int>(rest / 3600), static_cast<int>(rest % 3600 / 60), static_cast<int>(rest % 60),
-            static_cast<long long>(year));
+    Appendf(text, "%.3s %.3s%3d %.2d:%.2d:%.2d %lld\n", kDays[t.weekday], kMonths[t.month - 1], t.day, t.hour,
+            t.minute, t.second, static_cast<long long>(t.year));
     return text;
 }
 

@@ -85,17 +85,16 @@ void PtyServer::Send(const std::vector<std::uint8_t>& bytes, bool drip) {
     const auto start = steady_clock::now();
     for (std::size_t sent = 0; sent < bytes.size();) {
         const std::size_t n = std::min(chunk, bytes.size() - sent);
+        // At a paced speed a chunk is handed over once its last byte would
+        // have crossed the line.
+        if (baud_ > 0 && !drip) std::this_thread::sleep_until(start + WireTime(sent + n));
         const ssize_t w = ::write(master_, bytes.data() + sent, n);
         if (w < 0) {
             if (errno == EINTR) continue;
             return;
         }
         sent += static_cast<std::size_t>(w);
-        if (drip) {
-            std::this_thread::sleep_for(milliseconds(3));
-        } else if (baud_ > 0) {
-            std::this_thread::sleep_until(start + WireTime(sent));
-        }
+        if (drip) std::this_thread::sleep_for(milliseconds(3));
     }
 }
 

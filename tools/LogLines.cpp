@@ -1,5 +1,6 @@
 #include "tools/LogLines.h"
 
+#include "device/CivilTime.h"
 #include "device/MessageDump.h"
 #include "device/MessageFactory.h"
 #include "device/SensorMessages.h"
@@ -65,28 +66,14 @@ std::string FormatDecimal(double value, int minIntegerDigits, int decimals) {
 }
 
 std::string FixedZoneFormatter::Format(std::int64_t utcSeconds) const {
-    const std::int64_t local = utcSeconds + offset_;
-    std::int64_t days = local / 86400;
-    std::int64_t rest = local % 86400;
-    if (rest < 0) {
-        rest += 86400;
-        --days;
-    }
-    const std::int64_t z = days + 719468;
-    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const std::int64_t doe = z - era * 146097;
-    const std::int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const std::int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const std::int64_t mp = (5 * doy + 2) / 153;
-    const int day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    const long long year = yoe + era * 400 + (month <= 2 ? 1 : 0);
+    const device::CivilTime t = device::CivilFromSeconds(utcSeconds + offset_);
     char text[64];
-    if (rest == 0) {
-        std::snprintf(text, sizeof text, "%02d.%02d.%04lld", day, month, year);
+    const auto year = static_cast<long long>(t.year);
+    if (t.hour == 0 && t.minute == 0 && t.second == 0) {
+        std::snprintf(text, sizeof text, "%02d.%02d.%04lld", t.day, t.month, year);
     } else {
-        std::snprintf(text, sizeof text, "%02d.%02d.%04lld %02d:%02d:%02d", day, month, year,
-                      static_cast<int>(rest / 3600), static_cast<int>(rest % 3600 / 60), static_cast<int>(rest % 60));
+        std::snprintf(text, sizeof text, "%02d.%02d.%04lld %02d:%02d:%02d", t.day, t.month, year, t.hour, t.minute,
+                      t.second);
     }
     return text;
 }

@@ -270,6 +270,39 @@ TEST(DeviceE2E, FindDeviceFindsAndRemembersTheSimulator) {
     EXPECT_EQ(other.store.name, "/dev/z51-old-port");
 }
 
+// The settings written to the tracker survive a restart of the simulator.
+TEST(DeviceE2E, StateFileKeepsTheSettingsAcrossRuns) {
+    const auto state = std::filesystem::temp_directory_path() / ("z51-state-" + std::to_string(getpid()) + ".txt");
+    std::filesystem::remove(state);
+    const QStringList args{"--state", QString::fromStdString(state.string())};
+    {
+        SimProcess sim(args);
+        ASSERT_TRUE(sim.ready());
+        Rig rig(sim.link());
+        ASSERT_EQ(rig.device.WriteSettings("Event7=513\n"), 1);
+    }
+    SimProcess again(args);
+    ASSERT_TRUE(again.ready());
+    Rig rig(again.link());
+    std::string text;
+    ASSERT_EQ(rig.device.ReadSettings(text), 1);
+    EXPECT_EQ(text, "Event7=513\n");
+    std::filesystem::remove(state);
+}
+
+// At a paced line speed a reply cannot come sooner than its bytes can cross.
+TEST(DeviceE2E, PacedLineTakesTheWireTime) {
+    SimProcess sim({"--baud", "1200"});
+    ASSERT_TRUE(sim.ready());
+    Rig rig(sim.link());
+    std::uint32_t id = 0;
+    int result = 0;
+    const auto elapsed = Timed([&] { result = rig.device.ReadId(id); });
+    EXPECT_EQ(result, 1);
+    // 8 request bytes and 12 reply bytes at 120 bytes per second.
+    EXPECT_GE(elapsed, milliseconds(20 * 1000 / 120));
+}
+
 TEST(PortStore, RemembersThePortInItsFile) {
     const auto file = std::filesystem::temp_directory_path() / ("z51-port-" + std::to_string(getpid()) + ".ini");
     std::filesystem::remove(file);
