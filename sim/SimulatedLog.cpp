@@ -31,28 +31,29 @@ namespace {
 
 std::vector<std::uint8_t> Frame(const m::Message& message) { return message.Serialize(); }
 
+// A valid fix at the route point: the fields every position record shares.
+template <typename Fields>
+void AtPoint(Fields& f, std::int32_t time, const RoutePoint& p) {
+    f.observationTime = time;
+    f.valid = true;
+    f.lat = p.lat;
+    f.lon = p.lon;
+    f.speed = p.speed;
+    f.heading = p.heading;
+}
+
 std::vector<std::uint8_t> RecordFor(int i, std::int32_t time, const RoutePoint& p) {
     switch (i % 8) {
         case 0:
         case 3: {
             m::CurrentGPSDataMessage::Fields g;
-            g.observationTime = time;
-            g.valid = true;
-            g.lat = p.lat;
-            g.lon = p.lon;
-            g.speed = p.speed;
-            g.heading = p.heading;
+            AtPoint(g, time, p);
             g.altitude = 150.5f;
             return Frame(m::CurrentGPSDataMessage(g));
         }
         case 1: {
             m::StateZ46FullInfoMessage::Fields f;
-            f.observationTime = time;
-            f.valid = true;
-            f.lat = p.lat;
-            f.lon = p.lon;
-            f.speed = p.speed;
-            f.heading = p.heading;
+            AtPoint(f, time, p);
             f.altitude = 150;
             f.hdop = 0.9f;
             f.satCount = static_cast<std::uint8_t>(7 + i % 5);
@@ -88,12 +89,7 @@ std::vector<std::uint8_t> RecordFor(int i, std::int32_t time, const RoutePoint& 
             return Frame(m::EventMessage(i == 5 ? 0 : time, i % 16 == 5 ? 512 : 513));
         case 6: {
             m::StateFullInfoMessage::Fields f;
-            f.observationTime = time;
-            f.valid = true;
-            f.lat = p.lat;
-            f.lon = p.lon;
-            f.speed = p.speed;
-            f.heading = p.heading;
+            AtPoint(f, time, p);
             f.altitude = 151;
             f.hdop = 1.1f;
             f.satCount = 9;
