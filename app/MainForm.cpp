@@ -72,6 +72,7 @@ TMainForm::TMainForm(device::DeviceInterface& device, Dialogs& dialogs, settings
     developerLabel_->setWordWrap(true);
     developerLabel_->setFont(QFont(QStringLiteral("Arial"), -1));
     developerLabel_->setStyleSheet(QStringLiteral("background: silver; font-size: 48px;"));
+    developerLabel_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     panelLayout->addWidget(developerLabel_);
 #endif
     (void)panelLayout;
@@ -158,6 +159,10 @@ void TMainForm::CreateMenusAndToolBar() {
     bar->addAction(LoadConfigTableAction);
     bar->addSeparator();
     bar->addAction(SaveConfigTableAction);
+    // Hints stay on screen for 15 seconds.
+    for (QAction* action : bar->actions()) {
+        if (QWidget* button = bar->widgetForAction(action)) button->setToolTipDuration(15000);
+    }
 }
 
 void TMainForm::BuildTree() {
