@@ -21,10 +21,6 @@ bool QtDialogs::Ask(const QString& title, const QString& text, Buttons buttons) 
         return QMessageBox::question(owner_, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
                QMessageBox::Yes;
     }
-    if (buttons == Buttons::Ok) {
-        QMessageBox::warning(owner_, title, text, QMessageBox::Ok);
-        return true;
-    }
     return QMessageBox::warning(owner_, title, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) ==
            QMessageBox::Ok;
 }

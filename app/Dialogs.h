@@ -11,7 +11,7 @@ class QWidget;
 
 namespace z51::app {
 
-enum class Buttons { Ok, OkCancel, YesNo };
+enum class Buttons { OkCancel, YesNo };
 
 class Dialogs {
 public:

@@ -44,8 +44,6 @@ public:
     std::deque<std::optional<QString>> texts;  // input and file dialogs
     std::vector<Shown> shown;
 
-    const Shown* Last() const { return shown.empty() ? nullptr : &shown.back(); }
-
 private:
     std::optional<QString> Next() {
         if (texts.empty()) return std::nullopt;
