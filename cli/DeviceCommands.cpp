@@ -3,6 +3,7 @@
 #include "cli/Cli.h"
 #include "device/MessageDump.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -49,7 +50,10 @@ int FindCommand(Cli& cli, const Args& args) {
     std::vector<std::string> candidates = device::CandidatePorts();
     // A port named with --port (a simulator's pseudo-terminal, say) is tried first.
     const std::string named = cli.Device().PortName();
-    if (!named.empty()) candidates.insert(candidates.begin(), named);
+    if (!named.empty()) {
+        candidates.erase(std::remove(candidates.begin(), candidates.end(), named), candidates.end());
+        candidates.insert(candidates.begin(), named);
+    }
     if (!cli.Device().FindDevice(candidates)) return kExitFailure;
     std::string text = cli.Reporter().lastText;
     std::string out;
