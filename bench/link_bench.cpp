@@ -51,16 +51,6 @@ private:
     std::string link_;
 };
 
-class FixedPort final : public z51::device::PortNameStore {
-public:
-    explicit FixedPort(std::string name) : name_(std::move(name)) {}
-    std::string Load() override { return name_; }
-    void Save(const std::string&) override {}
-
-private:
-    std::string name_;
-};
-
 double CpuSeconds() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
@@ -68,7 +58,7 @@ double CpuSeconds() {
            static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
-std::unique_ptr<Z51_Device> DeviceOn(FixedPort& port) {
+std::unique_ptr<Z51_Device> DeviceOn(z51::device::MemoryPortStore& port) {
     return std::make_unique<Z51_Device>(std::make_unique<z51::device::VcomLink>(nullptr), &port, nullptr);
 }
 
@@ -84,7 +74,7 @@ int main(int argc, char** argv) {
 
     {
         Sim sim(simPath, {"--fault", "silence"});
-        FixedPort port(sim.link());
+        z51::device::MemoryPortStore port(sim.link());
         auto device = DeviceOn(port);
         std::uint32_t id = 0;
         const double cpu0 = CpuSeconds();
@@ -97,7 +87,7 @@ int main(int argc, char** argv) {
     }
     {
         Sim sim(simPath, {});
-        FixedPort port(sim.link());
+        z51::device::MemoryPortStore port(sim.link());
         auto device = DeviceOn(port);
         std::vector<double> trips;
         for (int i = 0; i < 200; ++i) {
@@ -116,7 +106,7 @@ int main(int argc, char** argv) {
     {
         constexpr int kBaud = 115200;
         Sim sim(simPath, {"--baud", QString::number(kBaud)});
-        FixedPort port(sim.link());
+        z51::device::MemoryPortStore port(sim.link());
         auto device = DeviceOn(port);
         const auto image = z51::tools::FirmwareImage::FromResource(z51::tools::MakeCarriedImage());
         const auto buffer = image->TransferBuffer();

@@ -29,4 +29,16 @@ public:
     virtual void Save(const std::string& name) = 0;
 };
 
+// A port name held in memory: a fixed port for tools and tests that must not
+// touch the user's remembered one.
+class MemoryPortStore final : public PortNameStore {
+public:
+    explicit MemoryPortStore(std::string name = {}) : name_(std::move(name)) {}
+    std::string Load() override { return name_; }
+    void Save(const std::string& name) override { name_ = name; }
+
+private:
+    std::string name_;
+};
+
 }  // namespace z51::device

@@ -28,16 +28,6 @@ using pages::TTrackFrame;
 
 const QString kBase = QStringLiteral("ORTEX Z51     Версия: 000.009");
 
-class NoStore final : public device::PortNameStore {
-public:
-    explicit NoStore(std::string port) : port_(std::move(port)) {}
-    std::string Load() override { return port_; }
-    void Save(const std::string&) override {}
-
-private:
-    std::string port_;
-};
-
 // A window over a device on `port` (a missing port when empty).
 struct Window {
     explicit Window(const std::string& port = "/dev/z51-no-such-port")
@@ -61,7 +51,7 @@ struct Window {
     }
 
     ScriptedDialogs dialogs;
-    NoStore store;
+    device::MemoryPortStore store;
     device::Z51_Device device;
     settings::SettingsImage settings;
     TMainForm form;

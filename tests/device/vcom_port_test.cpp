@@ -3,6 +3,7 @@
 #include "device/VcomStreams.h"
 #include "support/bytes.h"
 #include "support/pty_pair.h"
+#include "support/recording_reporter.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +18,6 @@ using namespace std::chrono;
 using device::VCOM_Port;
 using device::VCOMInputStream;
 using device::VCOMOutputStream;
-
-class RecordingReporter final : public device::Reporter {
-public:
-    void ShowMessage(const std::string& caption, const std::string& text) override { shown.push_back(caption + ": " + text); }
-    std::vector<std::string> shown;
-};
 
 TEST(VcomPort, OpensAPseudoTerminalAndMovesBytes) {
     PtyPair pty;

@@ -5,6 +5,7 @@
 #include "device/VcomLink.h"
 #include "device/Z51Device.h"
 #include "settings/TextFile.h"
+#include "support/recording_reporter.h"
 #include "support/sim_process.h"
 #include "tools/FirmwareImage.h"
 
@@ -22,27 +23,11 @@ using device::DeviceTimings;
 using device::Z51_Device;
 namespace m = ortex::tlm::messages;
 
-class RecordingReporter final : public device::Reporter {
-public:
-    void ShowMessage(const std::string& caption, const std::string& text) override {
-        shown.push_back(caption + "|" + text);
-    }
-    std::vector<std::string> shown;
-};
-
-class MemoryPortStore final : public device::PortNameStore {
-public:
-    explicit MemoryPortStore(std::string name = {}) : name(std::move(name)) {}
-    std::string Load() override { return name; }
-    void Save(const std::string& value) override { name = value; }
-    std::string name;
-};
-
 struct Rig {
     explicit Rig(const std::string& port, DeviceTimings timings = {})
         : store(port), device(std::make_unique<device::VcomLink>(&reporter), &store, &reporter, timings) {}
     RecordingReporter reporter;
-    MemoryPortStore store;
+    device::MemoryPortStore store;
     Z51_Device device;
 };
 
@@ -258,7 +243,7 @@ TEST(DeviceE2E, FindDeviceFindsAndRemembersTheSimulator) {
     ASSERT_TRUE(sim.ready());
     Rig rig("/dev/z51-old-port");
     ASSERT_TRUE(rig.device.FindDevice({"/dev/z51-no-such-port", sim.link()}));
-    EXPECT_EQ(rig.store.name, sim.link());
+    EXPECT_EQ(rig.store.Load(), sim.link());
     ASSERT_EQ(rig.reporter.shown.size(), 1u);
     EXPECT_EQ(rig.reporter.shown[0],
               "Устройство найдено|Порт:\t" + sim.link() + "\nТип:\tORTEX Z51\nВерсия:\t000.008\nНомер:\t424242\n");
@@ -267,7 +252,7 @@ TEST(DeviceE2E, FindDeviceFindsAndRemembersTheSimulator) {
     EXPECT_FALSE(other.device.FindDevice({"/dev/z51-no-such-port"}));
     EXPECT_EQ(other.reporter.shown.back(), "Внимание|Устройство не найдено");
     EXPECT_EQ(other.device.PortName(), "/dev/z51-old-port");
-    EXPECT_EQ(other.store.name, "/dev/z51-old-port");
+    EXPECT_EQ(other.store.Load(), "/dev/z51-old-port");
 }
 
 // The settings written to the tracker survive a restart of the simulator.
