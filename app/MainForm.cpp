@@ -2,7 +2,7 @@
 
 #include "app/HistoryForm.h"
 #include "app/TextCodec.h"
-#include "settings/CodeList.h"
+#include "rules/CodeList.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsText.h"
 #include "settings/ValueList.h"
@@ -299,7 +299,7 @@ void TMainForm::OpenHistoryActionExecute() {
 void TMainForm::CodeExportClick() {
     const auto path = dialogs_.SaveFile(QStringLiteral("текстовыt файлы | *.txt"), QStringLiteral("txt"));
     if (!path) return;
-    if (auto error = settings::WriteCodeList(ToPath(*path), texts_.version.toStdString())) {
+    if (auto error = rules::WriteCodeList(ToPath(*path), texts_.version.toStdString())) {
         dialogs_.Error(FromUtf8(error->Message()));
     }
 }

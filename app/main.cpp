@@ -6,7 +6,7 @@
 #include "app/MainForm.h"
 #include "app/Screenshots.h"
 #include "app/TextCodec.h"
-#include "device/VcomLink.h"
+#include "serial/VcomLink.h"
 #include "device/Z51Device.h"
 #include "tools/CarriedImage.h"
 
@@ -45,8 +45,8 @@ int main(int argc, char** argv) {
 
     z51::app::QtDialogs dialogs(nullptr);
     z51::app::DialogsReporter reporter(dialogs);
-    z51::device::SettingsPortStore store;
-    z51::device::Z51_Device device(std::make_unique<z51::device::VcomLink>(&reporter), &store, &reporter);
+    z51::serial::SettingsPortStore store;
+    z51::device::Z51_Device device(std::make_unique<z51::serial::VcomLink>(&reporter), &store, &reporter);
     if (parser.isSet(port)) device.SetPortName(parser.value(port).toStdString());
 
     // The one settings image of the run, zero-filled until the first load.

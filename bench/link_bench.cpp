@@ -6,7 +6,7 @@
 //     115200 baud, as a ratio to the wire time of the bytes that must cross.
 // Start it through bench/link.sh, which builds it and the simulator.
 
-#include "device/VcomLink.h"
+#include "serial/VcomLink.h"
 #include "device/Z51Device.h"
 #include "tools/FirmwareImage.h"
 
@@ -59,7 +59,7 @@ double CpuSeconds() {
 }
 
 std::unique_ptr<Z51_Device> DeviceOn(z51::device::MemoryPortStore& port) {
-    return std::make_unique<Z51_Device>(std::make_unique<z51::device::VcomLink>(nullptr), &port, nullptr);
+    return std::make_unique<Z51_Device>(std::make_unique<z51::serial::VcomLink>(nullptr), &port, nullptr);
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ void StderrReporter::ShowMessage(const std::string& caption, const std::string& 
 
 device::Z51_Device& Cli::Device() {
     if (!device_) {
-        device_ = std::make_unique<device::Z51_Device>(std::make_unique<device::VcomLink>(&reporter_), &store_,
+        device_ = std::make_unique<device::Z51_Device>(std::make_unique<serial::VcomLink>(&reporter_), &store_,
                                                        &reporter_);
         if (port_) device_->SetPortName(*port_);
     }

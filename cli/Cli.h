@@ -2,7 +2,7 @@
 // What every z51ctl command shares: the parsed global options, the device
 // session, exit codes and the small output helpers.
 
-#include "device/VcomLink.h"
+#include "serial/VcomLink.h"
 #include "device/Z51Device.h"
 
 #include <memory>
@@ -38,7 +38,7 @@ public:
     // The device object on the port given with --port, or the remembered one.
     device::Z51_Device& Device();
     StderrReporter& Reporter() { return reporter_; }
-    device::SettingsPortStore& PortStore() { return store_; }
+    serial::SettingsPortStore& PortStore() { return store_; }
 
     // Prints the failure of a device operation and gives its exit code.
     int DeviceFailed(int result) const;
@@ -55,7 +55,7 @@ private:
     std::optional<std::string> port_;
     bool quiet_;
     StderrReporter reporter_;
-    device::SettingsPortStore store_;
+    serial::SettingsPortStore store_;
     std::unique_ptr<device::Z51_Device> device_;
 };
 

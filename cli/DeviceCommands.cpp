@@ -41,13 +41,13 @@ void OnInterrupt(int) { interrupted = 1; }
 
 int PortsCommand(Cli& cli, const Args& args) {
     if (!args.empty()) return cli.Usage("ports: лишние аргументы");
-    for (const std::string& port : device::CandidatePorts()) std::cout << port << "\n";
+    for (const std::string& port : serial::CandidatePorts()) std::cout << port << "\n";
     return kExitOk;
 }
 
 int FindCommand(Cli& cli, const Args& args) {
     if (!args.empty()) return cli.Usage("find: лишние аргументы");
-    std::vector<std::string> candidates = device::CandidatePorts();
+    std::vector<std::string> candidates = serial::CandidatePorts();
     // A port named with --port (a simulator's pseudo-terminal, say) is tried first.
     const std::string named = cli.Device().PortName();
     if (!named.empty()) {

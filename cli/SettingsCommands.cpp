@@ -1,7 +1,7 @@
 // settings read | write | text, and codes.
 
 #include "cli/Cli.h"
-#include "settings/CodeList.h"
+#include "rules/CodeList.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsText.h"
 #include "tools/CarriedImage.h"
@@ -83,7 +83,7 @@ int CodesCommand(Cli& cli, const Args& args) {
     if (args.size() != 1) return cli.Usage("codes FILE");
     const auto image = tools::LoadCarriedImage();
     if (!image) return cli.Failed("Встроенный образ прошивки не найден");
-    if (auto error = settings::WriteCodeList(args[0], image->Version())) return cli.Failed(error->Message());
+    if (auto error = rules::WriteCodeList(args[0], image->Version())) return cli.Failed(error->Message());
     return kExitOk;
 }
 

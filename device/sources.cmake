@@ -14,16 +14,3 @@ target_sources(z51core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ReplyReceiver.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Z51Device.cpp
 )
-
-if(Z51_FUZZ)
-  return()
-endif()
-
-# The serial port on QSerialPort, and the streams over it.
-find_package(Qt6 REQUIRED COMPONENTS Core SerialPort)
-add_library(z51serial STATIC
-  ${CMAKE_CURRENT_LIST_DIR}/VcomPort.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/VcomLink.cpp
-)
-target_link_libraries(z51serial PUBLIC z51core Qt6::Core Qt6::SerialPort)
-z51_strict(z51serial)

@@ -22,6 +22,7 @@ add_custom_command(OUTPUT ${Z51_BLOW_FILE}
   DEPENDS z51_make_blow
   COMMENT "Making the carried firmware image")
 # The tools' Qt side: the carried image resource and the locale's time format.
+find_package(Qt6 REQUIRED COMPONENTS Core)
 add_library(z51toolsqt STATIC
   ${CMAKE_CURRENT_LIST_DIR}/CarriedImage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LocaleTimeFormatter.cpp

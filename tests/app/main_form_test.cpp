@@ -1,7 +1,7 @@
 // The main window with scripted dialogs, headless.
 
 #include "app/MainForm.h"
-#include "device/VcomLink.h"
+#include "serial/VcomLink.h"
 #include "device/Z51Device.h"
 #include "pages/TrackFrame.h"
 #include "settings/SettingsFile.h"
@@ -32,7 +32,7 @@ const QString kBase = QStringLiteral("ORTEX Z51     Версия: 000.009");
 struct Window {
     explicit Window(const std::string& port = "/dev/z51-no-such-port")
         : store(port),
-          device(std::make_unique<device::VcomLink>(nullptr), &store, nullptr),
+          device(std::make_unique<serial::VcomLink>(nullptr), &store, nullptr),
           settings(settings::ZeroImage()),
           form(device, dialogs, settings, {QStringLiteral("ORTEX Z51"), QStringLiteral("000.009")}) {}
 

@@ -2,7 +2,7 @@
 
 #include "device/ImageCrc.h"
 #include "device/MessageFactory.h"
-#include "device/VcomLink.h"
+#include "serial/VcomLink.h"
 #include "device/Z51Device.h"
 #include "settings/TextFile.h"
 #include "support/recording_reporter.h"
@@ -25,7 +25,7 @@ namespace m = ortex::tlm::messages;
 
 struct Rig {
     explicit Rig(const std::string& port, DeviceTimings timings = {})
-        : store(port), device(std::make_unique<device::VcomLink>(&reporter), &store, &reporter, timings) {}
+        : store(port), device(std::make_unique<serial::VcomLink>(&reporter), &store, &reporter, timings) {}
     RecordingReporter reporter;
     device::MemoryPortStore store;
     Z51_Device device;
@@ -292,11 +292,11 @@ TEST(PortStore, RemembersThePortInItsFile) {
     const auto file = std::filesystem::temp_directory_path() / ("z51-port-" + std::to_string(getpid()) + ".ini");
     std::filesystem::remove(file);
     {
-        device::SettingsPortStore store(file.string());
+        serial::SettingsPortStore store(file.string());
         EXPECT_EQ(store.Load(), "");
         store.Save("COM7");
     }
-    device::SettingsPortStore again(file.string());
+    serial::SettingsPortStore again(file.string());
     EXPECT_EQ(again.Load(), "COM7");
     std::filesystem::remove(file);
 }

@@ -1,9 +1,9 @@
-#include "device/VcomPort.h"
+#include "serial/VcomPort.h"
 
 #include <QDeadlineTimer>
 #include <QSerialPort>
 
-namespace z51::device {
+namespace z51::serial {
 
 namespace {
 
@@ -131,4 +131,4 @@ void VCOM_Port::DiscardInput() {
     port_->clearError();
 }
 
-}  // namespace z51::device
+}  // namespace z51::serial

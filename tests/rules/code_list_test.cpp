@@ -1,12 +1,16 @@
-#include "settings/CodeList.h"
+#include "rules/CodeList.h"
 #include "settings/Cp1251.h"
-#include "temp_dir.h"
+#include "settings/temp_dir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
-namespace z51::settings {
+namespace z51::rules {
+using settings::Cp1251ToUtf8;
+using settings::Utf8Length;
+using settings::Utf8ToCp1251;
+
 namespace {
 
 TEST(CodeList, Lines) {
@@ -60,4 +64,4 @@ TEST(Cp1251, RoundTripOfEveryAssignedByte) {
 }
 
 }  // namespace
-}  // namespace z51::settings
+}  // namespace z51::rules

@@ -1,6 +1,6 @@
 #include "device/IdentityMessages.h"
 #include "device/ReplyReceiver.h"
-#include "device/VcomStreams.h"
+#include "serial/VcomStreams.h"
 #include "support/bytes.h"
 #include "support/pty_pair.h"
 #include "support/recording_reporter.h"
@@ -15,9 +15,9 @@ namespace z51::testing {
 namespace {
 
 using namespace std::chrono;
-using device::VCOM_Port;
-using device::VCOMInputStream;
-using device::VCOMOutputStream;
+using serial::VCOM_Port;
+using serial::VCOMInputStream;
+using serial::VCOMOutputStream;
 
 TEST(VcomPort, OpensAPseudoTerminalAndMovesBytes) {
     PtyPair pty;

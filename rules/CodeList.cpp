@@ -1,10 +1,18 @@
-#include "settings/CodeList.h"
+#include "rules/CodeList.h"
 
 #include "rules/Catalogue.h"
 #include "settings/Cp1251.h"
 #include "settings/OptionTable.h"
 
-namespace z51::settings {
+namespace z51::rules {
+
+using settings::FileError;
+using settings::OptionRecord;
+using settings::OptionTable;
+using settings::OptionType;
+using settings::Utf8Length;
+using settings::Utf8ToCp1251;
+using settings::WriteFileReplacing;
 
 namespace {
 
@@ -56,4 +64,4 @@ std::optional<FileError> WriteCodeList(const std::filesystem::path& path, const 
     return WriteFileReplacing(path, bytes);
 }
 
-}  // namespace z51::settings
+}  // namespace z51::rules

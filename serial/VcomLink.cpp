@@ -1,4 +1,4 @@
-#include "device/VcomLink.h"
+#include "serial/VcomLink.h"
 
 #include <QSerialPortInfo>
 #include <QSettings>
@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <memory>
 
-namespace z51::device {
+namespace z51::serial {
 
 namespace {
 
@@ -40,4 +40,4 @@ std::vector<std::string> CandidatePorts() {
     return ports;
 }
 
-}  // namespace z51::device
+}  // namespace z51::serial

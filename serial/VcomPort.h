@@ -15,7 +15,9 @@
 
 class QSerialPort;
 
-namespace z51::device {
+namespace z51::serial {
+
+using device::Reporter;
 
 class VCOM_Port {
 public:
@@ -61,4 +63,4 @@ private:
 // The texts of the port's failure messages.
 std::string PortSettingsDescription();
 
-}  // namespace z51::device
+}  // namespace z51::serial

@@ -2,9 +2,9 @@
 // The byte streams over the tracker's port, as the message layer sees them.
 
 #include "device/Streams.h"
-#include "device/VcomPort.h"
+#include "serial/VcomPort.h"
 
-namespace z51::device {
+namespace z51::serial {
 
 class VCOMInputStream final : public ortex::io::InputStream {
 public:
@@ -42,4 +42,4 @@ private:
     VCOM_Port& port_;
 };
 
-}  // namespace z51::device
+}  // namespace z51::serial

@@ -3,14 +3,18 @@
 // QSettings, and the list of ports a scan tries.
 
 #include "device/SerialLink.h"
-#include "device/VcomPort.h"
-#include "device/VcomStreams.h"
+#include "serial/VcomPort.h"
+#include "serial/VcomStreams.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-namespace z51::device {
+namespace z51::serial {
+
+using device::PortNameStore;
+using device::Reporter;
+using device::SerialLink;
 
 class VcomLink final : public SerialLink {
 public:
@@ -45,4 +49,4 @@ private:
 // elsewhere the serial ports the system lists, sorted by device path.
 std::vector<std::string> CandidatePorts();
 
-}  // namespace z51::device
+}  // namespace z51::serial

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-namespace z51::settings {
+namespace z51::rules {
 
 // The lines of the list (UTF-8), for the firmware version given.
 std::vector<std::string> CodeListLines(const std::string& firmwareVersion);
 
 // Writes the list in code page 1251 with CR LF after every line.
-std::optional<FileError> WriteCodeList(const std::filesystem::path& path, const std::string& firmwareVersion);
+std::optional<settings::FileError> WriteCodeList(const std::filesystem::path& path, const std::string& firmwareVersion);
 
-}  // namespace z51::settings
+}  // namespace z51::rules
