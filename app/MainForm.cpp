@@ -23,7 +23,6 @@ namespace z51::app {
 namespace {
 
 const QString kAttention = QStringLiteral("Внимание");
-const QString kDeviceFailure = QStringLiteral("Устройство не подключено или занято");
 const QString kSettingsFilter = QStringLiteral("текстовые файлы настроек трекера | *.txt");
 
 // The tree below the root, in order: node text and parent ("" = the root).
@@ -235,8 +234,8 @@ void TMainForm::RefreshCurrentPage() {
 
 bool TMainForm::LoadFromDevice() {
     std::string text;
-    if (device_.ReadSettings(text) < 1) {
-        dialogs_.Message(QStringLiteral("Загрузка не возможна"), kDeviceFailure);
+    if (const int result = device_.ReadSettings(text); result < 1) {
+        dialogs_.Message(QStringLiteral("Загрузка не возможна"), FromUtf8(device_.FailureText(result)));
         return false;
     }
     settings::PC_OptionManager manager(settings_);
@@ -257,8 +256,8 @@ void TMainForm::SaveConfigTableActionExecute() {
     if (!dialogs_.Ask(kAttention, QStringLiteral("Записать настройки в устройство?"), Buttons::OkCancel)) return;
     settings::PC_OptionManager manager(settings_);
     const settings::SettingsText text = settings::BuildSettingsText(manager.ValueList());
-    if (device_.WriteSettings(text.text) < 0) {
-        dialogs_.Message(QStringLiteral("Ошибка"), kDeviceFailure);
+    if (const int result = device_.WriteSettings(text.text); result < 0) {
+        dialogs_.Message(QStringLiteral("Ошибка"), FromUtf8(device_.FailureText(result)));
     } else {
         dialogs_.Message(QStringLiteral("Сообщение"), QStringLiteral("Настройки записаны."));
     }

@@ -3,7 +3,8 @@
 //     simulator (4-second time-out), as a share of the wall time;
 //  2. the median round trip of ReadId against an unpaced simulator;
 //  3. a firmware transfer of 131084 bytes against a simulator paced at
-//     115200 baud, as a ratio to the wire time of the bytes that must cross.
+//     115200 and at 9600 baud, as a ratio to the wire time of the bytes that
+//     must cross.
 // Start it through bench/link.sh, which builds it and the simulator.
 
 #include "serial/VcomLink.h"
@@ -103,8 +104,8 @@ int main(int argc, char** argv) {
         std::printf("ReadId round trip, unpaced: median %.2f ms, 90th percentile %.2f ms over %zu calls (target median < 5 ms)\n",
                     trips[trips.size() / 2], trips[trips.size() * 9 / 10], trips.size());
     }
-    {
-        constexpr int kBaud = 115200;
+    // The real line speed of the tracker's port (9600) and a fast one.
+    for (const int kBaud : {115200, 9600}) {
         Sim sim(simPath, {"--baud", QString::number(kBaud)});
         z51::device::MemoryPortStore port(sim.link());
         auto device = DeviceOn(port);

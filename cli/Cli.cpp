@@ -28,16 +28,11 @@ device::Z51_Device& Cli::Device() {
 }
 
 int Cli::DeviceFailed(int result) const {
+    std::cerr << (device_ ? device_->FailureText(result) : device::DeviceFailureText(result, {}, {})) << "\n";
     switch (result) {
-        case device::kPortClosed:
-            std::cerr << kDeviceFailure << " (порт не открывается)\n";
-            return kExitNoPort;
-        case device::kReplyTimeout:
-            std::cerr << kDeviceFailure << " (нет ответа)\n";
-            return kExitTimeout;
-        default:
-            std::cerr << kDeviceFailure << " (неверный ответ)\n";
-            return kExitBadReply;
+        case device::kPortClosed: return kExitNoPort;
+        case device::kReplyTimeout: return kExitTimeout;
+        default: return kExitBadReply;
     }
 }
 

@@ -21,7 +21,6 @@ enum ExitCode : int {
     kExitBadReply = 5,  // the reply did not decode or had another type
 };
 
-inline constexpr const char* kDeviceFailure = "Устройство не подключено или занято";
 
 // Prints device reports (the port's failure messages, the scan's result) as
 // single lines on standard error.

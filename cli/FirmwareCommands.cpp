@@ -46,14 +46,14 @@ int UpdateCommand(Cli& cli, const tools::FirmwareImage& image, Args args) {
     while (!transfer.AllSent()) {
         if (const int r = transfer.SendNext(d); r < 0) {
             cli.EndProgress();
-            std::cerr << "Ошибка при передачи данных\nОбновление отменено.\n";
+            std::cerr << "Ошибка при передачи данных\nОбновление отменено.\n" << tools::kTransferBrokenOff << "\n";
             return cli.DeviceFailed(r);
         }
         cli.Progress("Фрагменты", transfer.FragmentsSent(), transfer.ProgressMaximum());
     }
     cli.EndProgress();
     if (const int r = transfer.Commit(d); r < 0) {
-        std::cerr << "Нет подтвеждения CRC\nОбновление отменено.\n";
+        std::cerr << "Нет подтвеждения CRC\nОбновление отменено.\n" << tools::kCommitUnconfirmed << "\n";
         return cli.DeviceFailed(r);
     }
     std::cout << "Загрузка закончена.\n";

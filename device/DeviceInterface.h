@@ -48,6 +48,10 @@ public:
     // Probes the candidate ports in order for a tracker; reports the outcome
     // and remembers the port found.
     virtual bool FindDevice(const std::vector<std::string>& candidates) = 0;
+
+    // Beyond the tracker's operations: the message for a failed operation's
+    // result, naming the port and the reason (UTF-8).
+    virtual std::string FailureText(int result) const = 0;
 };
 
 // The fields of a version record as texts.

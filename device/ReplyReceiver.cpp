@@ -11,17 +11,29 @@ using namespace std::chrono;
 using ortex::tlm::messages::CreateMessage;
 using ortex::tlm::messages::Message;
 
+nanoseconds LinePace::WireTime(std::size_t bytes) const {
+    if (bytesPerSecond <= 0) return nanoseconds(0);
+    return nanoseconds(static_cast<std::int64_t>(bytes) * 1'000'000'000 / bytesPerSecond);
+}
+
 int ReplyReceiver::AwaitReply(ortex::io::InputStream& in, std::uint16_t expectedType, milliseconds timeout,
-                              std::unique_ptr<Message>& reply) {
+                              std::unique_ptr<Message>& reply, LinePace pace) {
     reply.reset();
     if (state_ == 0) {
-        start_ = steady_clock::now();
+        start_ = steady_clock::now() + pace.requestOnWire;
+        lastByte_ = start_;
         state_ = 1;
     }
-    const auto deadline = start_ + timeout;
     bool abandoned = false;  // a header announced more than fits the receive area
+    // Silence for the whole time-out ends the wait; so does the time-out plus
+    // the wire time of the frame the header announced, counted from the start.
+    const auto deadline = [&] {
+        const std::size_t frameBytes = state_ >= 2 ? 8 + std::size_t{sizeWord_} : 0;
+        const auto quiet = std::max(start_, lastByte_) + timeout;
+        return std::min(quiet, start_ + timeout + pace.WireTime(frameBytes));
+    };
 
-    for (auto now = steady_clock::now(); now < deadline; now = steady_clock::now()) {
+    for (auto now = steady_clock::now(); now < deadline(); now = steady_clock::now()) {
         bool progressed = false;
         if (state_ == 1 && in.Available() >= 4) {
             std::uint8_t header[4];
@@ -54,7 +66,9 @@ int ReplyReceiver::AwaitReply(ortex::io::InputStream& in, std::uint16_t expected
             std::uint8_t trailer[4];
             in.Read(trailer, 4);
             state_ = 4;
+            progressed = true;
         }
+        if (progressed) lastByte_ = steady_clock::now();
         if (state_ == 4) {
             state_ = 0;
             reply = CreateMessage(typeWord_, body_.data(), sizeWord_);
@@ -66,8 +80,9 @@ int ReplyReceiver::AwaitReply(ortex::io::InputStream& in, std::uint16_t expected
             return kReplyOk;
         }
         if (!progressed) {
-            const auto left = duration_cast<milliseconds>(deadline - now) + milliseconds(1);
-            if (abandoned || !in.IsOpen()) {
+            if (!in.IsOpen()) break;  // the link went away: nothing more can come
+            const auto left = duration_cast<milliseconds>(deadline() - now) + milliseconds(1);
+            if (abandoned) {
                 std::this_thread::sleep_for(left);  // nothing more is read: the wait runs out
             } else if (!in.WaitForMore(static_cast<int>(left.count()))) {
                 // A stream that fails at once (a hung-up line) must not turn

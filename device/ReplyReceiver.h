@@ -24,22 +24,38 @@ enum ReplyResult : int {
     kReplyInvalid = -3,  // the reply did not decode or had another type
 };
 
+// How the line paces a reply. With no line speed the wait is the plain
+// time-out; on a line of known speed the wait starts once the request has
+// crossed, and a reply whose bytes keep coming is not cut off.
+struct LinePace {
+    int bytesPerSecond = 0;                              // 0: no allowance for wire time
+    std::chrono::nanoseconds requestOnWire{0};           // still crossing when the wait starts
+
+    std::chrono::nanoseconds WireTime(std::size_t bytes) const;
+};
+
 class ReplyReceiver {
 public:
     static constexpr std::size_t kMaxBodySize = 8184;
 
     // Waits for one frame of `expectedType`. 1 with the message in `reply`;
     // -2 when no complete frame came in time (also after a header announcing
-    // more than 8184 body bytes, which abandons the frame); -3 when the frame
+    // more than 8184 body bytes, which abandons the frame, and at once when
+    // the stream closes under the wait: the link is gone); -3 when the frame
     // does not decode or is of another type.
+    //
+    // The wait starts `pace.requestOnWire` from now. It ends when `timeout`
+    // passes without a byte, and at the latest `timeout` plus the announced
+    // frame's own wire time after its start.
     int AwaitReply(ortex::io::InputStream& in, std::uint16_t expectedType, std::chrono::milliseconds timeout,
-                   std::unique_ptr<ortex::tlm::messages::Message>& reply);
+                   std::unique_ptr<ortex::tlm::messages::Message>& reply, LinePace pace = {});
 
     int State() const { return state_; }
 
 private:
     int state_ = 0;
     std::chrono::steady_clock::time_point start_{};
+    std::chrono::steady_clock::time_point lastByte_{};
     std::uint16_t typeWord_ = 0;
     std::uint16_t sizeWord_ = 0;
     std::size_t received_ = 0;

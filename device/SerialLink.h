@@ -2,6 +2,7 @@
 // What the device object needs of a serial port: a name, open and close, and
 // the two streams. The Qt-based port provides it; tests may provide others.
 
+#include "device/PortFailure.h"
 #include "device/Streams.h"
 
 #include <string>
@@ -18,6 +19,8 @@ public:
     virtual void Close() = 0;
     virtual ortex::io::InputStream& Input() = 0;
     virtual ortex::io::OutputStream& Output() = 0;
+    // Why the last open failed or the link was lost; cleared by a good open.
+    virtual PortFailure LastFailure() const { return {}; }
 };
 
 // The remembered port name (on Windows the registry value "Port" under

@@ -14,6 +14,28 @@ using namespace std::chrono;
 
 namespace {
 
+// Counts the bytes a request hands to the port, so the writer can tell a slow
+// line from a dead one.
+class CountingOutput final : public ortex::io::OutputStream {
+public:
+    explicit CountingOutput(ortex::io::OutputStream& out) : out_(out) {}
+    bool IsOpen() override { return out_.IsOpen(); }
+    void Close() override { out_.Close(); }
+    bool Open() override { return out_.Open(); }
+    int Room() override { return out_.Room(); }
+    bool IsDrained() override { return out_.IsDrained(); }
+    int Write(const std::uint8_t* data, int n) override {
+        const int result = out_.Write(data, n);
+        if (result != -1) count_ += static_cast<std::size_t>(n);  // -2: queued, not yet all sent
+        return result;
+    }
+    std::size_t Count() const { return count_; }
+
+private:
+    ortex::io::OutputStream& out_;
+    std::size_t count_ = 0;
+};
+
 template <typename T>
 T& As(std::unique_ptr<m::Message>& reply) {
     return static_cast<T&>(*reply);  // AwaitReply checked the type code
@@ -37,20 +59,35 @@ Z51_Device::~Z51_Device() { link_->Close(); }
 
 void Z51_Device::SetPortName(const std::string& name) { link_->SetName(name); }
 
-bool Z51_Device::WriteRequest(m::Message& request) {
-    const auto deadline = steady_clock::now() + timings_.writeLimit;
-    while (!request.WriteTo(link_->Output())) {
-        if (steady_clock::now() >= deadline) return false;
+bool Z51_Device::WriteRequest(m::Message& request, std::size_t& bytes) {
+    CountingOutput out(link_->Output());
+    auto lastProgress = steady_clock::now();
+    std::size_t seen = 0;
+    while (!request.WriteTo(out)) {
+        const auto now = steady_clock::now();
+        if (out.Count() != seen) {
+            seen = out.Count();
+            lastProgress = now;
+        } else if (now - lastProgress >= timings_.writeLimit) {
+            bytes = out.Count();
+            return false;
+        }
         std::this_thread::sleep_for(milliseconds(1));  // the window is full: let it drain
     }
+    bytes = out.Count();
     return true;
 }
 
 int Z51_Device::Exchange(m::Message& request, std::uint16_t expected, std::unique_ptr<m::Message>& reply) {
     // Bytes left over from an abandoned exchange must not pass for the reply.
     link_->Input().Discard();
-    if (!WriteRequest(request)) return kReplyTimeout;
-    return receiver_.AwaitReply(link_->Input(), expected, replyTimeout_, reply);
+    std::size_t sent = 0;
+    if (!WriteRequest(request, sent)) return kReplyTimeout;
+    // The port took the request; it still has to cross the line before the
+    // tracker can answer.
+    LinePace pace{timings_.lineBytesPerSecond, {}};
+    pace.requestOnWire = pace.WireTime(sent);
+    return receiver_.AwaitReply(link_->Input(), expected, replyTimeout_, reply, pace);
 }
 
 int Z51_Device::Run(m::Message& request, std::uint16_t expected, std::unique_ptr<m::Message>& reply) {
@@ -179,7 +216,8 @@ int Z51_Device::Restart() {
     if (!link_->Open()) return kPortClosed;
     link_->Input().Discard();
     m::RestartMessage request;
-    WriteRequest(request);
+    std::size_t sent = 0;
+    WriteRequest(request, sent);
     link_->Close();
     return kReplyOk;
 }

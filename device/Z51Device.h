@@ -2,6 +2,7 @@
 // The device object over a serial link.
 
 #include "device/DeviceInterface.h"
+#include "device/PortFailure.h"
 #include "device/Reporter.h"
 #include "device/ReplyReceiver.h"
 #include "device/SerialLink.h"
@@ -14,9 +15,14 @@ namespace z51::device {
 struct DeviceTimings {
     std::chrono::milliseconds reply{4000};
     std::chrono::milliseconds firmwareBegin{10000};  // the tracker prepares its flash
-    // A request that the port will not take within this time fails instead of
-    // holding the program forever.
+    // A request fails once the port has taken no byte of it for this long,
+    // instead of holding the program forever; a slow but moving line is not
+    // cut off.
     std::chrono::milliseconds writeLimit{5000};
+    // The line's speed in bytes per second (9600 baud, ten bits a byte): the
+    // reply waits allow for the request's and the reply's time on the wire.
+    // 0 leaves the plain time-outs.
+    int lineBytesPerSecond = 960;
 };
 
 class Z51_Device final : public DeviceInterface {
@@ -47,6 +53,10 @@ public:
     bool FindDevice(const std::vector<std::string>& candidates) override;
 
     std::chrono::milliseconds ReplyTimeout() const { return replyTimeout_; }
+    // Why the port failed in the last operation (PortProblem::None when it
+    // did not), and the whole message for a failed operation's result.
+    PortFailure LastFailure() const { return link_->LastFailure(); }
+    std::string FailureText(int result) const override { return DeviceFailureText(result, LastFailure(), PortName()); }
 
 private:
     std::unique_ptr<SerialLink> link_;
@@ -62,7 +72,9 @@ private:
     // Open, exchange, close.
     int Run(ortex::tlm::messages::Message& request, std::uint16_t expected,
             std::unique_ptr<ortex::tlm::messages::Message>& reply);
-    bool WriteRequest(ortex::tlm::messages::Message& request);
+    // Writes the request; false when the port stopped taking bytes. `bytes`
+    // is how many went out.
+    bool WriteRequest(ortex::tlm::messages::Message& request, std::size_t& bytes);
 };
 
 }  // namespace z51::device

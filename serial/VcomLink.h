@@ -12,6 +12,7 @@
 
 namespace z51::serial {
 
+using device::PortFailure;
 using device::PortNameStore;
 using device::Reporter;
 using device::SerialLink;
@@ -25,6 +26,7 @@ public:
     void Close() override { port_.Close(); }
     ortex::io::InputStream& Input() override { return input_; }
     ortex::io::OutputStream& Output() override { return output_; }
+    PortFailure LastFailure() const override { return port_.LastFailure(); }
 
 private:
     VCOM_Port port_;

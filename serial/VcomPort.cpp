@@ -1,7 +1,10 @@
 #include "serial/VcomPort.h"
 
+#include "serial/OpenFailure.h"
+
 #include <QDeadlineTimer>
 #include <QSerialPort>
+#include <QSerialPortInfo>
 
 namespace z51::serial {
 
@@ -28,35 +31,50 @@ VCOM_Port::~VCOM_Port() { Close(); }
 
 bool VCOM_Port::IsOpen() const { return port_->isOpen(); }
 
-void VCOM_Port::Fail(const std::string& caption, const std::string& text) {
+void VCOM_Port::Fail(PortProblem problem, const std::string& caption, const std::string& text) {
     // A half-configured port is closed again, so the next operation starts
     // from a clean open instead of running on whatever state the line is in.
+    failure_ = {problem, name_, port_->errorString().toStdString()};
     port_->close();
+    port_->clearError();
     if (reporter_) reporter_->ShowMessage(caption, text);
 }
 
 bool VCOM_Port::Open() {
     if (IsOpen()) return true;
-    if (name_.empty()) return false;
+    failure_ = {};
+    if (name_.empty()) {
+        failure_ = {PortProblem::NotFound, name_, {}};
+        return false;
+    }
     port_->setPortName(QString::fromStdString(name_));
     if (!port_->open(QIODevice::ReadWrite)) {
+        const std::string path = QSerialPortInfo(*port_).systemLocation().toStdString();
+        failure_ = ClassifyOpenFailure(name_, path.empty() ? name_ : path,
+                                       port_->error() == QSerialPort::DeviceNotFoundError,
+                                       port_->errorString().toStdString());
         port_->clearError();
+        // A device without a line state is what the original reports as an
+        // unreadable port status.
+        if (failure_.problem == PortProblem::NotSerial && reporter_) {
+            reporter_->ShowMessage("Error", "Статус порта не досупен (" + name_ + ")");
+        }
         return false;
     }
     if (port_->error() != QSerialPort::NoError) {
-        Fail("Error", "Статус порта не досупен");
+        Fail(PortProblem::NotSerial, "Error", "Статус порта не досупен");
         return false;
     }
     const bool lineSet = port_->setBaudRate(kBaudRate) && port_->setDataBits(QSerialPort::Data8) &&
                          port_->setParity(QSerialPort::NoParity) && port_->setStopBits(QSerialPort::OneStop) &&
                          port_->setFlowControl(QSerialPort::NoFlowControl);
     if (!lineSet) {
-        Fail("Параметры порта не устанавливаются", PortSettingsDescription());
+        Fail(PortProblem::LineSettings, "Параметры порта не устанавливаются", PortSettingsDescription());
         return false;
     }
     // A pseudo-terminal has no RTS line; that one refusal is harmless.
     if (!port_->setRequestToSend(true) && port_->error() != QSerialPort::UnsupportedOperationError) {
-        Fail("Параметры порта не устанавливаются", PortSettingsDescription());
+        Fail(PortProblem::LineSettings, "Параметры порта не устанавливаются", PortSettingsDescription());
         return false;
     }
     port_->clearError();
@@ -68,14 +86,27 @@ void VCOM_Port::Close() {
     port_->clearError();
 }
 
+void VCOM_Port::CheckLink() {
+    // The device went away (unplugged, the other end hung up): reads fail with
+    // an I/O error or end of file from now on, so the port is closed and the
+    // loss recorded.
+    const auto error = port_->error();
+    if (error == QSerialPort::ResourceError || error == QSerialPort::ReadError) {
+        failure_ = {PortProblem::LinkLost, name_, port_->errorString().toStdString()};
+        port_->close();
+    }
+    port_->clearError();
+}
+
 int VCOM_Port::OutputQueued() { return IsOpen() ? static_cast<int>(port_->bytesToWrite()) : 0; }
 
 int VCOM_Port::InputQueued() {
     if (!IsOpen()) return 0;
     // Pull in what the driver holds without waiting.
     port_->waitForReadyRead(0);
-    port_->clearError();
-    return static_cast<int>(port_->bytesAvailable());
+    const auto available = static_cast<int>(port_->bytesAvailable());
+    CheckLink();
+    return available;
 }
 
 int VCOM_Port::OutputRoom() {
@@ -93,8 +124,10 @@ int VCOM_Port::WriteBytes(const std::uint8_t* data, int n) {
     while (port_->bytesToWrite() > 0 && !deadline.hasExpired()) {
         if (!port_->waitForBytesWritten(static_cast<int>(deadline.remainingTime()))) break;
     }
-    port_->clearError();
-    return static_cast<int>(accepted - port_->bytesToWrite());
+    const auto left = port_->bytesToWrite();
+    CheckLink();
+    if (!IsOpen()) return 0;
+    return static_cast<int>(accepted - left);
 }
 
 int VCOM_Port::ReadBytes(std::uint8_t* buffer, int n) {
@@ -112,14 +145,14 @@ int VCOM_Port::ReadBytes(std::uint8_t* buffer, int n) {
         }
         if (port_->error() != QSerialPort::NoError && port_->error() != QSerialPort::TimeoutError) break;
     }
-    port_->clearError();
+    CheckLink();
     return got;
 }
 
 bool VCOM_Port::WaitForMore(int ms) {
     if (!IsOpen()) return false;
     const bool arrived = port_->waitForReadyRead(ms < 0 ? 0 : ms);
-    port_->clearError();
+    CheckLink();
     return arrived;
 }
 

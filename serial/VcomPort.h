@@ -7,6 +7,7 @@
 // The output side is treated as a 64-byte window. Waiting always happens in
 // the kernel.
 
+#include "device/PortFailure.h"
 #include "device/Reporter.h"
 
 #include <cstdint>
@@ -17,6 +18,8 @@ class QSerialPort;
 
 namespace z51::serial {
 
+using device::PortFailure;
+using device::PortProblem;
 using device::Reporter;
 
 class VCOM_Port {
@@ -35,8 +38,10 @@ public:
     const std::string& Name() const { return name_; }
 
     // Opens exclusively and configures the line. True at once when already
-    // open. A port that cannot be opened gives false silently; one that opens
-    // but refuses its settings is reported, closed again, and gives false.
+    // open. A port that cannot be opened gives false with the reason in
+    // LastFailure; a device that opens but has no line state ("Статус порта
+    // не досупен") or refuses its settings is also reported, closed again,
+    // and gives false.
     bool Open();
     void Close();
     bool IsOpen() const;
@@ -52,12 +57,19 @@ public:
     // Drops every byte received so far, in Qt's buffer and in the driver's.
     void DiscardInput();
 
+    // Why the last open failed, or that the link was lost while open (the
+    // port is then closed). A successful open clears it.
+    const PortFailure& LastFailure() const { return failure_; }
+
 private:
     std::string name_;
     Reporter* reporter_;
     std::unique_ptr<QSerialPort> port_;
+    PortFailure failure_;
 
-    void Fail(const std::string& caption, const std::string& text);
+    void Fail(PortProblem problem, const std::string& caption, const std::string& text);
+    // Clears Qt's error after a transfer; a vanished device closes the port.
+    void CheckLink();
 };
 
 // The texts of the port's failure messages.

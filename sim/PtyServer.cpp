@@ -163,7 +163,12 @@ void PtyServer::HandleFrame(const std::vector<std::uint8_t>& frame) {
 }
 
 void PtyServer::Serve(const std::atomic<bool>& stop) {
-    std::vector<std::uint8_t> buffer(4096);
+    // At a paced speed the simulator takes a few bytes at a time, each chunk
+    // once it would have crossed the line, as a real 9600-baud line delivers
+    // them; a large request then takes its wire time to arrive.
+    const std::size_t chunk = baud_ > 0 ? 16 : 4096;
+    std::vector<std::uint8_t> buffer(chunk);
+    auto lineFree = steady_clock::now();  // when the line has delivered all read so far
     while (!stop) {
         pollfd fd{master_, POLLIN, 0};
         const int ready = poll(&fd, 1, 100);
@@ -171,7 +176,10 @@ void PtyServer::Serve(const std::atomic<bool>& stop) {
         if (ready <= 0 || !(fd.revents & POLLIN)) continue;
         const ssize_t n = ::read(master_, buffer.data(), buffer.size());
         if (n <= 0) continue;
-        if (pending_.empty()) frameStart_ = steady_clock::now();
+        if (baud_ > 0) {
+            lineFree = std::max(lineFree, steady_clock::now()) + WireTime(static_cast<std::size_t>(n));
+            std::this_thread::sleep_until(lineFree);
+        }
         pending_.insert(pending_.end(), buffer.begin(), buffer.begin() + n);
 
         // Take every complete frame (header, body, trailer) that has arrived.
@@ -185,10 +193,6 @@ void PtyServer::Serve(const std::atomic<bool>& stop) {
             if (pending_.size() < total) break;
             const std::vector<std::uint8_t> frame(pending_.begin(), pending_.begin() + static_cast<long>(total));
             pending_.erase(pending_.begin(), pending_.begin() + static_cast<long>(total));
-            // At a paced line speed the request has only now fully crossed.
-            const auto arrived = frameStart_ + WireTime(total);
-            std::this_thread::sleep_until(arrived);
-            frameStart_ = arrived;
             HandleFrame(frame);
         }
     }

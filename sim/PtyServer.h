@@ -51,7 +51,6 @@ private:
     int master_ = -1;
     int slave_ = -1;
     std::vector<std::uint8_t> pending_;
-    std::chrono::steady_clock::time_point frameStart_{};
 
     bool OpenPty(std::string& error);
     void ClosePty();

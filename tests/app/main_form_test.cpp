@@ -181,7 +181,9 @@ TEST(MainForm, NoTrackerMeansNoLoad) {
     w.form.LoadConfigTableActionExecute();
     EXPECT_EQ(w.dialogs.shown.front().text, "Загрузить настройки из устройства?");
     EXPECT_EQ(w.dialogs.shown.back().title, "Загрузка не возможна");
-    EXPECT_EQ(w.dialogs.shown.back().text, "Устройство не подключено или занято");
+    // The common failure text first, then the port and the reason.
+    EXPECT_TRUE(w.dialogs.shown.back().text.startsWith("Устройство не подключено или занято\n"));
+    EXPECT_TRUE(w.dialogs.shown.back().text.contains("Порт")) << w.dialogs.shown.back().text.toStdString();
     EXPECT_EQ(w.form.windowTitle(), caption);
     EXPECT_EQ(w.settings.TrackMode, 3);
     EXPECT_FALSE(w.form.SettingsLoaded());

@@ -111,3 +111,55 @@ TEST(AwaitReply, LargestBodyIsAccepted) {
 
 }  // namespace
 }  // namespace z51::testing
+
+namespace z51::testing {
+namespace {
+
+// On a line of known speed: the wait starts once the request has crossed, a
+// reply that keeps coming is not cut off at the time-out, and silence still
+// ends the wait at the plain time-out.
+TEST(AwaitReply, SlowLineAllowsForTheWire) {
+    // 20 bytes a second: the 12-byte reply takes 600 ms on the wire.
+    const device::LinePace slow{20, milliseconds(300)};
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::vector<std::uint8_t>, int>> chunks;  // bytes, due after ms
+        int result;
+        milliseconds atLeast, below;
+    };
+    const Case cases[] = {
+        {"reply after the request's wire time plus most of the time-out",
+         {{kIdReply, 500}}, 1, milliseconds(500), milliseconds(600)},
+        {"bytes keep coming beyond the time-out",
+         {{Hex("0B 00 04 00"), 400}, {Hex("78 56"), 600}, {Hex("34 12"), 750}, {Hex("AA BB CC DD"), 850}},
+         1, milliseconds(850), milliseconds(950)},
+        {"silence ends the wait at the time-out after the request crossed", {}, -2, milliseconds(550),
+         milliseconds(700)},
+        {"a header, then silence: the time-out counts from the last byte",
+         {{Hex("0B 00 04 00"), 400}}, -2, milliseconds(650), milliseconds(800)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScheduledInputStream in;
+        for (const auto& [bytes, at] : c.chunks) in.Feed(bytes, at);
+        ReplyReceiver receiver;
+        std::unique_ptr<m::Message> reply;
+        const auto start = steady_clock::now();
+        EXPECT_EQ(receiver.AwaitReply(in, m::MSG_TYPE_TRACKER_ID, kTimeout, reply, slow), c.result);
+        const auto elapsed = duration_cast<milliseconds>(steady_clock::now() - start);
+        EXPECT_GE(elapsed, c.atLeast);
+        EXPECT_LT(elapsed, c.below);
+    }
+}
+
+// A stream that closes under the wait (the link went away) ends it at once.
+TEST(AwaitReply, ClosedStreamEndsTheWait) {
+    ScheduledInputStream in;
+    in.Close();
+    const Outcome o = Await(in, m::MSG_TYPE_TRACKER_ID, milliseconds(2000));
+    EXPECT_EQ(o.result, -2);
+    EXPECT_LT(o.elapsed, milliseconds(100));
+}
+
+}  // namespace
+}  // namespace z51::testing

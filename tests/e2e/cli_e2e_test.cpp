@@ -4,7 +4,13 @@
 #include "settings/temp_dir.h"
 #include "support/sim_process.h"
 
+#include "serial/VcomPort.h"
+
 #include <QProcess>
+#include <QStandardPaths>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +109,17 @@ TEST(CliE2E, FirmwareUpdateRunsToTheRestart) {
     EXPECT_EQ(again.status, 1);
 }
 
+// A transfer that breaks off says what the tracker holds: the old firmware,
+// and the update can be started again.
+TEST(CliE2E, BrokenTransferSaysTheOldFirmwareStays) {
+    SimProcess sim({"--drop-fragment", "3"});
+    ASSERT_TRUE(sim.ready());
+    const CtlRun update = Ctl(On(sim, {"firmware", "update", "--yes"}));
+    EXPECT_EQ(update.status, 4);
+    EXPECT_NE(update.err.find("в трекере осталась прежняя прошивка. Обновление можно начать заново."), std::string::npos)
+        << update.err;
+}
+
 TEST(CliE2E, ExitStatusesFollowTheFaults) {
     TempDir dir;
     {
@@ -121,6 +138,77 @@ TEST(CliE2E, ExitStatusesFollowTheFaults) {
     EXPECT_EQ(Ctl({"settings", "text", Path(dir / "missing.txt")}).status, 1);
     EXPECT_EQ(Ctl({"codes", Path(dir / "no" / "codes.txt")}).status, 1);
     EXPECT_EQ(Ctl({"codes", Path(dir / "codes.txt")}).status, 0);
+}
+
+// Every way a port can fail names the port and the reason, after the common
+// failure text, with the exit status of a port that did not open (or of no
+// reply, for a link lost in the middle of a read).
+TEST(CliE2E, PortFailuresNameThePortAndTheReason) {
+    TempDir dir;
+    std::filesystem::create_directory(dir / "a-directory");
+    WriteBytes(dir / "a-file.txt", "Protocol=1\r\n");
+    struct Case {
+        const char* what;
+        std::string port;
+        int status;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"missing path", "/dev/z51-no-such-port", 3, "Порт /dev/z51-no-such-port не существует."},
+        {"directory", (dir / "a-directory").string(), 3, (dir / "a-directory").string() + " не является последовательным портом."},
+        {"regular file", (dir / "a-file.txt").string(), 3, (dir / "a-file.txt").string() + " не является последовательным портом."},
+        {"/dev/null", "/dev/null", 3, "/dev/null не является последовательным портом."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CtlRun r = Ctl({"--port", QString::fromStdString(c.port), "id"});
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_NE(r.err.find("Устройство не подключено или занято\n" + c.reason), std::string::npos) << r.err;
+    }
+
+    {
+        SCOPED_TRACE("busy: another program holds the port");
+        SimProcess sim;
+        ASSERT_TRUE(sim.ready());
+        serial::VCOM_Port holder(sim.link());
+        ASSERT_TRUE(holder.Open());
+        const CtlRun r = Ctl(On(sim, {"id"}));
+        EXPECT_EQ(r.status, 3);
+        EXPECT_NE(r.err.find("Порт " + sim.link() + " занят другой программой."), std::string::npos) << r.err;
+    }
+    {
+        SCOPED_TRACE("link lost in the middle of a log read");
+        SimProcess sim({"--fault", "hangup", "--log-records", "50"});
+        ASSERT_TRUE(sim.ready());
+        const CtlRun r = Ctl(On(sim, {"log", "read"}));
+        EXPECT_EQ(r.status, 4);
+        EXPECT_NE(r.err.find("Связь с портом " + sim.link() + " потеряна во время обмена"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("не открывается"), std::string::npos) << r.err;
+    }
+}
+
+// A port the user may not read and write: the usual case on Linux for a user
+// outside the dialout group. Run as an unprivileged user (root may open any).
+TEST(CliE2E, PortWithoutPermissionSaysHowToFixIt) {
+    SimProcess sim;
+    ASSERT_TRUE(sim.ready());
+    QString program = QStringLiteral(Z51_CTL_PATH);
+    QStringList args = On(sim, {"id"});
+    if (getuid() == 0) {
+        if (QStandardPaths::findExecutable("setpriv").isEmpty()) GTEST_SKIP() << "setpriv is missing";
+        args = QStringList{"--reuid=65534", "--regid=65534", "--clear-groups", program} + args;
+        program = QStringLiteral("setpriv");
+        ASSERT_EQ(chmod(sim.link().c_str(), 0600), 0);
+    } else {
+        ASSERT_EQ(chmod(sim.link().c_str(), 0), 0);
+    }
+    QProcess process;
+    process.start(program, args);
+    process.waitForFinished(60000);
+    const std::string err = process.readAllStandardError().toStdString();
+    EXPECT_EQ(process.exitCode(), 3) << err;
+    EXPECT_NE(err.find("Нет прав на чтение и запись порта " + sim.link()), std::string::npos) << err;
+    EXPECT_NE(err.find("dialout"), std::string::npos);
 }
 
 TEST(CliE2E, UsageErrors) {

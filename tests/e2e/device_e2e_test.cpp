@@ -153,7 +153,7 @@ TEST(DeviceE2E, InjectedFaultsGiveTheirResults) {
         {"oversize header", {"--fault", "oversize"}, -2, milliseconds(1000), milliseconds(1800)},
         {"missing trailer", {"--fault", "no-trailer"}, -2, milliseconds(1000), milliseconds(1800)},
         {"garbage before the reply", {"--fault", "garbage"}, -3, milliseconds(0), milliseconds(800)},
-        {"hang-up mid-reply", {"--fault", "hangup"}, -2, milliseconds(1000), milliseconds(1800)},
+        {"hang-up mid-reply: the lost link ends the wait", {"--fault", "hangup"}, -2, milliseconds(0), milliseconds(800)},
         {"delay within the time-out", {"--delay", "300"}, 1, milliseconds(300), milliseconds(1000)},
         {"delay beyond the time-out", {"--delay", "1500"}, -2, milliseconds(1000), milliseconds(1800)},
         {"slow drip", {"--fault", "drip"}, 1, milliseconds(0), milliseconds(1000)},

@@ -1,0 +1,57 @@
+#include "device/PortFailure.h"
+
+#include "device/ReplyReceiver.h"
+
+namespace z51::device {
+
+namespace {
+
+std::string Named(const std::string& port) { return port.empty() ? std::string("(не задан)") : port; }
+
+std::string WithDetail(std::string sentence, const std::string& detail) {
+    if (!detail.empty()) sentence += " (" + detail + ")";
+    return sentence + ".";
+}
+
+}  // namespace
+
+std::string DescribePortFailure(const PortFailure& f) {
+    const std::string port = Named(f.port);
+    switch (f.problem) {
+        case PortProblem::None:
+            return {};
+        case PortProblem::NotFound:
+            return f.port.empty() ? "Порт не задан: найдите трекер поиском порта или укажите порт."
+                                  : "Порт " + port + " не существует.";
+        case PortProblem::NotSerial:
+            return port + " не является последовательным портом.";
+        case PortProblem::Busy:
+            return WithDetail("Порт " + port + " занят другой программой", f.detail);
+        case PortProblem::PermissionDenied:
+            return "Нет прав на чтение и запись порта " + port +
+                   ". Добавьте пользователя в группу dialout (sudo usermod -aG dialout $USER) и войдите в "
+                   "систему заново.";
+        case PortProblem::LineSettings:
+            return WithDetail("Порт " + port + " не принимает параметры линии", f.detail);
+        case PortProblem::LinkLost:
+            return WithDetail("Связь с портом " + port + " потеряна во время обмена: трекер отключён?", f.detail);
+        case PortProblem::Other:
+            return WithDetail("Порт " + port + " не открывается", f.detail);
+    }
+    return {};
+}
+
+std::string DeviceFailureText(int result, const PortFailure& failure, const std::string& port) {
+    std::string text = "Устройство не подключено или занято\n";
+    if (failure.problem != PortProblem::None) return text + DescribePortFailure(failure);
+    switch (result) {
+        case kPortClosed:
+            return text + DescribePortFailure({PortProblem::Other, port, {}});
+        case kReplyTimeout:
+            return text + "Нет ответа от трекера на порту " + Named(port) + ".";
+        default:
+            return text + "Ответ на порту " + Named(port) + " не распознан (не тот тип или повреждён).";
+    }
+}
+
+}  // namespace z51::device

@@ -1,0 +1,34 @@
+#pragma once
+// Why the port failed, in words a user can act on. The serial port records
+// the reason; the window and z51ctl show the same text built here.
+
+#include <string>
+
+namespace z51::device {
+
+enum class PortProblem {
+    None,
+    NotFound,          // no such path or port
+    NotSerial,         // a directory, a regular file, /dev/null: no line state to read
+    Busy,              // another program holds the port
+    PermissionDenied,  // the user may not read and write the device
+    LineSettings,      // the port opened but refused the line settings
+    LinkLost,          // the port went away in the middle of an exchange
+    Other,
+};
+
+struct PortFailure {
+    PortProblem problem = PortProblem::None;
+    std::string port;    // the name or path as the user gave it
+    std::string detail;  // the system's own reason, when it adds something
+};
+
+// One sentence naming the port and the reason ("Порт /dev/ttyACM9 не
+// существует."); empty for PortProblem::None.
+std::string DescribePortFailure(const PortFailure& failure);
+
+// The message for a failed device operation: the common failure text, then
+// what went wrong on which port. `result` is the operation's negative result.
+std::string DeviceFailureText(int result, const PortFailure& failure, const std::string& port);
+
+}  // namespace z51::device
