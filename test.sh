@@ -14,6 +14,11 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 ctest --test-dir "$build" --output-on-failure -j2
 
+# The configuration users build: release, tests included, build only. g++
+# warns differently at -O2, and warnings are errors.
+cmake -S . -B build/release-all -DCMAKE_BUILD_TYPE=Release > /dev/null
+cmake --build build/release-all -j2
+
 # The message decoder under libFuzzer for about a minute, seeded with one frame
 # of every type. Any crash, leak or sanitizer report fails the run.
 if command -v clang++-14 > /dev/null; then

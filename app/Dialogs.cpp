@@ -16,13 +16,19 @@ void QtDialogs::Message(const QString& title, const QString& text) {
     QMessageBox::information(owner_, title, text, QMessageBox::Ok);
 }
 
-bool QtDialogs::Ask(const QString& title, const QString& text, Buttons buttons) {
-    if (buttons == Buttons::YesNo) {
-        return QMessageBox::question(owner_, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No) ==
-               QMessageBox::Yes;
-    }
-    return QMessageBox::warning(owner_, title, text, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel) ==
-           QMessageBox::Ok;
+QuestionButtons ButtonsFor(Buttons buttons, DefaultAnswer defaultAnswer) {
+    const bool safe = defaultAnswer == DefaultAnswer::Safe;
+    if (buttons == Buttons::YesNo) return {QMessageBox::Yes | QMessageBox::No, safe ? QMessageBox::No : QMessageBox::Yes};
+    return {QMessageBox::Ok | QMessageBox::Cancel, safe ? QMessageBox::Cancel : QMessageBox::Ok};
+}
+
+bool QtDialogs::Ask(const QString& title, const QString& text, Buttons buttons, DefaultAnswer defaultAnswer) {
+    const QuestionButtons b = ButtonsFor(buttons, defaultAnswer);
+    const auto standard = QMessageBox::StandardButtons(b.buttons);
+    const auto byDefault = static_cast<QMessageBox::StandardButton>(b.defaultButton);
+    const int answer = buttons == Buttons::YesNo ? QMessageBox::question(owner_, title, text, standard, byDefault)
+                                                 : QMessageBox::warning(owner_, title, text, standard, byDefault);
+    return answer == QMessageBox::Yes || answer == QMessageBox::Ok;
 }
 
 std::optional<QString> QtDialogs::InputText(const QString& title, const QString& prompt, const QString& proposed) {

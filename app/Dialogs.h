@@ -12,6 +12,9 @@ class QWidget;
 namespace z51::app {
 
 enum class Buttons { OkCancel, YesNo };
+// Which answer Enter gives: OK or Yes, as on the original platform, or the
+// safe one before something that cannot be undone (erasing, flashing).
+enum class DefaultAnswer { Proceed, Safe };
 
 class Dialogs {
 public:
@@ -19,7 +22,8 @@ public:
     // A note with an OK button.
     virtual void Message(const QString& title, const QString& text) = 0;
     // A question; true for OK or Yes.
-    virtual bool Ask(const QString& title, const QString& text, Buttons buttons) = 0;
+    virtual bool Ask(const QString& title, const QString& text, Buttons buttons,
+                     DefaultAnswer defaultAnswer = DefaultAnswer::Proceed) = 0;
     virtual std::optional<QString> InputText(const QString& title, const QString& prompt, const QString& proposed) = 0;
     // File dialogs take the filter as "description | pattern". The save dialog
     // asks before replacing an existing file.
@@ -35,7 +39,7 @@ public:
     explicit QtDialogs(QWidget* owner) : owner_(owner) {}
     void SetOwner(QWidget* owner) { owner_ = owner; }
     void Message(const QString& title, const QString& text) override;
-    bool Ask(const QString& title, const QString& text, Buttons buttons) override;
+    bool Ask(const QString& title, const QString& text, Buttons buttons, DefaultAnswer defaultAnswer) override;
     std::optional<QString> InputText(const QString& title, const QString& prompt, const QString& proposed) override;
     std::optional<QString> OpenFile(const QString& filter, const QString& defaultSuffix) override;
     std::optional<QString> SaveFile(const QString& filter, const QString& defaultSuffix) override;
@@ -44,6 +48,13 @@ public:
 private:
     QWidget* owner_;
 };
+
+// The message box buttons of a question and the one Enter presses.
+struct QuestionButtons {
+    int buttons;        // QMessageBox::StandardButtons
+    int defaultButton;  // QMessageBox::StandardButton
+};
+QuestionButtons ButtonsFor(Buttons buttons, DefaultAnswer defaultAnswer);
 
 // "description | *.ext" as Qt writes filters: "description (*.ext)".
 QString QtFilter(const QString& filter);

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QSplitter>
+#include <QStatusBar>
 #include <QStyle>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -111,6 +112,9 @@ void TMainForm::CreateActions() {
     OpenHistoryAction = make("OpenHistoryAction", QStringLiteral("История версий программы .."), QString());
     CodeExport = make("CodeExport", QStringLiteral("Экспорт кодов событий и списка переменных .."), QString());
     ShowWizard = make("ShowWizard", QStringLiteral("Создать ноый файл настройки ..."), QString());
+    ShowWizardTool = make("ShowWizardTool", QStringLiteral("Мастер быстрой настройки"), QString());
+    connect(ShowWizardTool, &QAction::triggered, ShowWizard, &QAction::trigger);
+    connect(ShowWizard, &QAction::enabledChanged, ShowWizardTool, &QAction::setEnabled);
     AddIgnition = make("AddIgnition_Menu", QStringLiteral("Добавить контроль зажигания (для подсчета моточасов)"),
                        QString());
     FileExit1 = make("FileExit1", QStringLiteral("Выход"), QStringLiteral("Exit|Quits the application"));
@@ -144,7 +148,7 @@ void TMainForm::CreateMenusAndToolBar() {
     file->addAction(FileExit1);
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("Инструменты"));
-    tools->addAction(ShowWizard);
+    tools->addAction(ShowWizardTool);
     tools->addAction(AddIgnition);
 
     QToolBar* bar = addToolBar(QStringLiteral("ToolBar1"));
@@ -265,12 +269,20 @@ void TMainForm::SaveConfigTableActionExecute() {
 
 bool TMainForm::ImportFile(const QString& path) {
     SetCaptionSuffix(QStringLiteral(" - файл настроек (") + path + QStringLiteral(")"));
-    if (auto error = settings::ReadSettingsFile(ToPath(path), settings_)) {
+    settings::SettingsFileNotes notes;
+    if (auto error = settings::ReadSettingsFile(ToPath(path), settings_, &notes)) {
         dialogs_.Error(FromUtf8(error->Message()));
         return false;
     }
     RefreshCurrentPage();
     MarkLoaded();
+    // The import stays quiet; what it passed over is counted where it can be seen.
+    if (notes.Skipped() > 0) {
+        statusBar()->showMessage(QStringLiteral("Пропущено строк файла: %1 (не задают переменную или слишком длинные)")
+                                     .arg(notes.Skipped()));
+    } else {
+        statusBar()->clearMessage();
+    }
     return true;
 }
 

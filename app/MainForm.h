@@ -65,6 +65,7 @@ public:
     QAction* OpenHistoryAction;
     QAction* CodeExport;
     QAction* ShowWizard;
+    QAction* ShowWizardTool;  // the same wizard under "Инструменты", with its own text
     QAction* AddIgnition;
     QAction* FileExit1;
 

@@ -5,32 +5,77 @@
 #include "app/DialogsReporter.h"
 #include "app/MainForm.h"
 #include "app/Screenshots.h"
+#include "app/StderrDialogs.h"
 #include "app/TextCodec.h"
-#include "serial/VcomLink.h"
+#include "app/Translations.h"
 #include "device/Z51Device.h"
+#include "serial/VcomLink.h"
 #include "tools/CarriedImage.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include <cstdlib>
+#include <cstring>
 #include <iostream>
+#include <memory>
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("z51-configurator"));
+namespace {
 
-    QCommandLineParser parser;
+struct Options {
+    QCommandLineOption port{QStringLiteral("port"), QStringLiteral("Порт трекера (COM5, /dev/ttyACM0, ...)."),
+                            QStringLiteral("PORT")};
+    QCommandLineOption screenshots{QStringLiteral("screenshots"),
+                                   QStringLiteral("Сохранить снимки всех страниц в папку и выйти (без окна на экране; "
+                                                  "сообщения идут в стандартный поток ошибок)."),
+                                   QStringLiteral("DIR")};
+    QCommandLineOption settingsFile{QStringLiteral("settings"),
+                                    QStringLiteral("Файл настроек для снимков (вместо чтения из трекера)."),
+                                    QStringLiteral("FILE")};
+};
+
+void Describe(QCommandLineParser& parser, const Options& options) {
     parser.setApplicationDescription(QStringLiteral("Конфигуратор трекера Z51."));
     parser.addHelpOption();
-    const QCommandLineOption port(QStringLiteral("port"), QStringLiteral("Порт трекера (COM5, /dev/ttyACM0, ...)."),
-                                  QStringLiteral("PORT"));
-    const QCommandLineOption screenshots(QStringLiteral("screenshots"),
-                                         QStringLiteral("Сохранить снимки всех страниц в папку и выйти."),
-                                         QStringLiteral("DIR"));
-    const QCommandLineOption settingsFile(QStringLiteral("settings"),
-                                          QStringLiteral("Файл настроек для снимков (вместо чтения из трекера)."),
-                                          QStringLiteral("FILE"));
-    parser.addOptions({port, screenshots, settingsFile});
+    parser.addOptions({options.port, options.screenshots, options.settingsFile});
+}
+
+bool Asked(int argc, char** argv, std::initializer_list<const char*> names) {
+    for (int i = 1; i < argc; ++i) {
+        for (const char* name : names) {
+            if (std::strcmp(argv[i], name) == 0) return true;
+        }
+    }
+    return false;
+}
+
+bool HasDisplay() {
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Help needs no window system: answer it before one is asked for.
+    if (Asked(argc, argv, {"-h", "--help", "-?", "--help-all"})) {
+        QCoreApplication core(argc, argv);
+        z51::app::InstallQtTranslations(core);
+        QCommandLineParser parser;
+        Options options;
+        Describe(parser, options);
+        parser.process(core);  // prints the help and exits
+        return 0;
+    }
+    // Screenshots are taken off screen; without a display there is no other way.
+    if (Asked(argc, argv, {"--screenshots"}) && !HasDisplay()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("z51-configurator"));
+    z51::app::InstallQtTranslations(app);
+
+    QCommandLineParser parser;
+    Options options;
+    Describe(parser, options);
     parser.process(app);
 
     if (!z51::app::Cp1251Available()) {
@@ -43,24 +88,37 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    z51::app::QtDialogs dialogs(nullptr);
-    z51::app::DialogsReporter reporter(dialogs);
+    // Nobody can answer a message box in a screenshot run: messages go to
+    // standard error and make the run fail instead of waiting for ever.
+    const bool headless = parser.isSet(options.screenshots);
+    std::unique_ptr<z51::app::Dialogs> dialogs;
+    z51::app::QtDialogs* windowDialogs = nullptr;
+    z51::app::StderrDialogs* stderrDialogs = nullptr;
+    if (headless) {
+        dialogs = std::make_unique<z51::app::StderrDialogs>();
+        stderrDialogs = static_cast<z51::app::StderrDialogs*>(dialogs.get());
+    } else {
+        dialogs = std::make_unique<z51::app::QtDialogs>(nullptr);
+        windowDialogs = static_cast<z51::app::QtDialogs*>(dialogs.get());
+    }
+    z51::app::DialogsReporter reporter(*dialogs);
     z51::serial::SettingsPortStore store;
     z51::device::Z51_Device device(std::make_unique<z51::serial::VcomLink>(&reporter), &store, &reporter);
-    if (parser.isSet(port)) device.SetPortName(parser.value(port).toStdString());
+    if (parser.isSet(options.port)) device.SetPortName(parser.value(options.port).toStdString());
 
     // The one settings image of the run, zero-filled until the first load.
     static z51::settings::SettingsImage settings = z51::settings::ZeroImage();
-    z51::app::TMainForm window(device, dialogs, settings,
-                               {QString::fromStdString(image->DeviceType()), QString::fromStdString(image->Version())});
-    dialogs.SetOwner(&window);
+    z51::app::TMainForm window(device, *dialogs, settings,
+                               {z51::app::FromCp1251(image->DeviceType()), z51::app::FromCp1251(image->Version())});
+    if (windowDialogs) windowDialogs->SetOwner(&window);
     window.show();
 
-    if (parser.isSet(screenshots)) {
-        const bool loaded = parser.isSet(settingsFile) ? window.ImportFile(parser.value(settingsFile))
-                                                       : window.LoadFromDevice();
+    if (headless) {
+        const bool loaded = parser.isSet(options.settingsFile) ? window.ImportFile(parser.value(options.settingsFile))
+                                                                : window.LoadFromDevice();
         if (!loaded) return 1;
-        return z51::app::SaveScreenshots(window, parser.value(screenshots)) ? 0 : 1;
+        const bool saved = z51::app::SaveScreenshots(window, parser.value(options.screenshots));
+        return saved && !stderrDialogs->Failed() ? 0 : 1;
     }
     return app.exec();
 }

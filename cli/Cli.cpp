@@ -1,5 +1,6 @@
 #include "cli/Cli.h"
 
+#include "settings/Cp1251.h"
 #include "settings/TextFile.h"
 
 #include <unistd.h>
@@ -68,8 +69,14 @@ bool Cli::Confirm(const std::string& question) const {
     return answer == "y" || answer == "Y" || answer == "yes" || answer == "д" || answer == "да";
 }
 
-int WriteOutput(Cli& cli, const std::optional<std::string>& path, const std::string& bytes) {
+int WriteOutput(Cli& cli, const std::optional<std::string>& path, const std::string& bytes, OutputText kind) {
     if (!path) {
+        if (kind == OutputText::Cp1251 && isatty(STDOUT_FILENO)) {
+            const std::string text = settings::Cp1251ToUtf8(bytes);
+            std::fwrite(text.data(), 1, text.size(), stdout);
+            std::fflush(stdout);
+            return kExitOk;
+        }
         std::fwrite(bytes.data(), 1, bytes.size(), stdout);
         std::fflush(stdout);
         return kExitOk;

@@ -74,9 +74,14 @@ int CodesCommand(Cli& cli, const Args& args);
 int LogCommand(Cli& cli, const Args& args);
 int FirmwareCommand(Cli& cli, const Args& args);
 
+// What the bytes of an output are: code page 1251 text goes to a terminal
+// as UTF-8 (files and pipes keep the bytes as they are).
+enum class OutputText { Bytes, Cp1251 };
+
 // Writes bytes to a file (replacing it safely) or, for no path, to standard
 // output.
-int WriteOutput(Cli& cli, const std::optional<std::string>& path, const std::string& bytes);
+int WriteOutput(Cli& cli, const std::optional<std::string>& path, const std::string& bytes,
+                OutputText kind = OutputText::Bytes);
 
 // Pulls "-o FILE"-style options out of args; false on a missing value.
 bool TakeOption(Args& args, const std::string& name, std::optional<std::string>& value);

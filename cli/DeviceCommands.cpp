@@ -1,6 +1,7 @@
 // ports, find, id, set-id, version, restart, diag, calibrate.
 
 #include "cli/Cli.h"
+#include "settings/Cp1251.h"
 #include "device/MessageDump.h"
 
 #include <algorithm>
@@ -89,8 +90,11 @@ int VersionCommand(Cli& cli, const Args& args) {
     if (const int r = cli.Device().ReadVersion(text); r < 0) return cli.DeviceFailed(r);
     device::VersionRecord record;
     cli.Device().SplitVersionText(record, text);
-    std::cout << "Тип устройства   : " << device::RecordText(record.type, sizeof record.type) << "\n"
-              << "Версия прошивки : " << device::RecordText(record.version, sizeof record.version) << "\n";
+    // The tracker's texts are code page 1251.
+    std::cout << "Тип устройства   : " << settings::Cp1251ToUtf8(device::RecordText(record.type, sizeof record.type))
+              << "\n"
+              << "Версия прошивки : "
+              << settings::Cp1251ToUtf8(device::RecordText(record.version, sizeof record.version)) << "\n";
     return kExitOk;
 }
 

@@ -1,6 +1,7 @@
 // firmware info | update | save-image.
 
 #include "cli/Cli.h"
+#include "settings/Cp1251.h"
 #include "tools/CarriedImage.h"
 #include "tools/FirmwareTransfer.h"
 
@@ -15,7 +16,8 @@ int InfoCommand(Cli& cli, const tools::FirmwareImage& image, const Args& args) {
     if (!args.empty()) return cli.Usage("firmware info");
     char crc[16];
     std::snprintf(crc, sizeof crc, "%08X", image.Crc());
-    std::cout << "Тип: " << image.DeviceType() << "\nВерсия: " << image.Version() << "\nДлина: " << image.Length()
+    std::cout << "Тип: " << settings::Cp1251ToUtf8(image.DeviceType())
+              << "\nВерсия: " << settings::Cp1251ToUtf8(image.Version()) << "\nДлина: " << image.Length()
               << "\nCRC: " << crc << "\n";
     return kExitOk;
 }
@@ -31,7 +33,8 @@ int UpdateCommand(Cli& cli, const tools::FirmwareImage& image, Args args) {
     d.SplitVersionText(record, versionText);
     const std::string trackerVersion = device::RecordText(record.version, sizeof record.version);
     if (tools::TrackerVersionIsCurrent(trackerVersion, image.Version()) && !yes &&
-        !cli.Confirm("Устройство уже содержит новейшую или равную версию (" + trackerVersion + "). Обновлять или нет?")) {
+        !cli.Confirm("Устройство уже содержит новейшую или равную версию (" + settings::Cp1251ToUtf8(trackerVersion) +
+                     "). Обновлять или нет?")) {
         std::cerr << "Обновление отменено.\n";
         return kExitFailure;
     }

@@ -40,7 +40,7 @@ int ReadCommand(Cli& cli, Args args) {
 
     std::string bytes;
     for (const std::string& line : lines) bytes += settings::Utf8ToCp1251(line) + "\r\n";
-    if (const int code = WriteOutput(cli, text, bytes); code != kExitOk) return code;
+    if (const int code = WriteOutput(cli, text, bytes, OutputText::Cp1251); code != kExitOk) return code;
     if (kml) {
         if (auto error = tools::ExportKml(*kml, lines)) return cli.Failed(*error);
     }

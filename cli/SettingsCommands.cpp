@@ -1,6 +1,7 @@
 // settings read | write | text, and codes.
 
 #include "cli/Cli.h"
+#include "settings/Cp1251.h"
 #include "rules/CodeList.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsText.h"
@@ -16,9 +17,16 @@ namespace {
 // listing on standard error what the text cannot carry.
 bool LoadSettingsText(Cli& cli, const std::string& file, std::string& text, int& exitCode) {
     settings::SettingsImage image = settings::ZeroImage();
-    if (auto error = settings::ReadSettingsFile(file, image)) {
+    settings::SettingsFileNotes notes;
+    if (auto error = settings::ReadSettingsFile(file, image, &notes)) {
         exitCode = cli.Failed(error->Message());
         return false;
+    }
+    for (const std::string& line : notes.unknownLines) {
+        std::cerr << "Предупреждение: " << file << ", " << line << " (не задаёт переменную, пропущена)\n";
+    }
+    for (const std::string& line : notes.longLines) {
+        std::cerr << "Предупреждение: " << file << ", " << line << " (пропущена)\n";
     }
     settings::PC_OptionManager manager(image);
     const settings::SettingsText built = settings::BuildSettingsText(manager.ValueList());
@@ -47,7 +55,7 @@ int ReadCommand(Cli& cli, Args args) {
     settings::SettingsImage image = settings::ZeroImage();
     settings::PC_OptionManager manager(image);
     settings::ReadSettingsText(manager.ValueList(), text);
-    return WriteOutput(cli, output, settings::SettingsFileBytes(image));
+    return WriteOutput(cli, output, settings::SettingsFileBytes(image), OutputText::Cp1251);
 }
 
 int WriteCommand(Cli& cli, const Args& args) {
@@ -65,7 +73,7 @@ int TextCommand(Cli& cli, const Args& args) {
     std::string text;
     int exitCode = kExitOk;
     if (!LoadSettingsText(cli, args[0], text, exitCode)) return exitCode;
-    return WriteOutput(cli, std::nullopt, text);
+    return WriteOutput(cli, std::nullopt, text, OutputText::Cp1251);
 }
 
 }  // namespace
@@ -83,7 +91,7 @@ int CodesCommand(Cli& cli, const Args& args) {
     if (args.size() != 1) return cli.Usage("codes FILE");
     const auto image = tools::LoadCarriedImage();
     if (!image) return cli.Failed("Встроенный образ прошивки не найден");
-    if (auto error = rules::WriteCodeList(args[0], image->Version())) return cli.Failed(error->Message());
+    if (auto error = rules::WriteCodeList(args[0], settings::Cp1251ToUtf8(image->Version()))) return cli.Failed(error->Message());
     return kExitOk;
 }
 

@@ -2,6 +2,7 @@
 
 #include "device/IdentityMessages.h"
 #include "device/SimpleMessage.h"
+#include "settings/Cp1251.h"
 
 #include <algorithm>
 #include <cstring>
@@ -246,11 +247,11 @@ bool Z51_Device::FindDevice(const std::vector<std::string>& candidates) {
         VersionRecord record;
         SplitVersionText(record, versionText);
         if (reporter_) {
-            reporter_->ShowMessage("Устройство найдено", "Порт:\t" + port + "\nТип:\t" +
-                                                             RecordText(record.type, sizeof record.type) +
-                                                             "\nВерсия:\t" +
-                                                             RecordText(record.version, sizeof record.version) +
-                                                             "\nНомер:\t" + std::to_string(id) + "\n");
+            // The tracker's texts are code page 1251; reports are UTF-8.
+            const std::string type = settings::Cp1251ToUtf8(RecordText(record.type, sizeof record.type));
+            const std::string version = settings::Cp1251ToUtf8(RecordText(record.version, sizeof record.version));
+            reporter_->ShowMessage("Устройство найдено", "Порт:\t" + port + "\nТип:\t" + type + "\nВерсия:\t" +
+                                                             version + "\nНомер:\t" + std::to_string(id) + "\n");
         }
         if (store_) store_->Save(port);
         return true;

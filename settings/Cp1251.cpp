@@ -33,7 +33,67 @@ void AppendUtf8(std::string& out, char32_t c) {
     }
 }
 
+// Decodes one UTF-8 sequence at `i`; false when it is malformed.
+bool DecodeUtf8(std::string_view text, std::size_t& i, char32_t& c) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    std::size_t length;
+    char32_t minimum;
+    if (b < 0x80) {
+        c = b;
+        ++i;
+        return true;
+    } else if (b >= 0xC2 && b <= 0xDF) {
+        length = 2, c = b & 0x1F, minimum = 0x80;
+    } else if (b >= 0xE0 && b <= 0xEF) {
+        length = 3, c = b & 0x0F, minimum = 0x800;
+    } else if (b >= 0xF0 && b <= 0xF4) {
+        length = 4, c = b & 0x07, minimum = 0x10000;
+    } else {
+        return false;
+    }
+    if (i + length > text.size()) return false;
+    for (std::size_t k = 1; k < length; ++k) {
+        const auto next = static_cast<unsigned char>(text[i + k]);
+        if ((next & 0xC0) != 0x80) return false;
+        c = (c << 6) | (next & 0x3F);
+    }
+    if (c < minimum || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
+    i += length;
+    return true;
+}
+
 }  // namespace
+
+bool IsValidUtf8(std::string_view bytes) {
+    char32_t c;
+    for (std::size_t i = 0; i < bytes.size();) {
+        if (!DecodeUtf8(bytes, i, c)) return false;
+    }
+    return true;
+}
+
+std::optional<std::string> Utf8ToCp1251Exact(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        char32_t c;
+        if (!DecodeUtf8(text, i, c)) return std::nullopt;
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+            continue;
+        }
+        int found = -1;
+        for (int k = 0; k < 128; ++k) {
+            if (kHigh[k] == c) {
+                found = k;
+                break;
+            }
+        }
+        if (found < 0) return std::nullopt;
+        out.push_back(static_cast<char>(0x80 + found));
+    }
+    return out;
+}
 
 std::string Cp1251ToUtf8(std::string_view bytes) {
     std::string out;

@@ -4,6 +4,7 @@
 // core's own user texts (catalogue descriptions, log lines, messages) are
 // UTF-8 and are encoded only where a file asks for code page 1251.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,14 @@ std::string Cp1251ToUtf8(std::string_view bytes);
 
 // Characters without a code page 1251 form become '?'.
 std::string Utf8ToCp1251(std::string_view text);
+
+// True when the bytes are well-formed UTF-8 (no overlong forms, no
+// surrogates, nothing above U+10FFFF).
+bool IsValidUtf8(std::string_view bytes);
+
+// Valid UTF-8 into code page 1251; none when a character has no code page
+// 1251 form (nothing is replaced behind the user's back).
+std::optional<std::string> Utf8ToCp1251Exact(std::string_view text);
 
 // The number of characters (code points) of a UTF-8 text.
 std::size_t Utf8Length(std::string_view text);

@@ -1,5 +1,6 @@
 #include "settings/SettingsFile.h"
 
+#include "settings/Cp1251.h"
 #include "settings/SettingsText.h"
 #include "settings/ValueList.h"
 
@@ -16,16 +17,79 @@ std::optional<FileError> WriteSettingsFile(const std::filesystem::path& path, Se
     return WriteFileReplacing(path, SettingsFileBytes(image));
 }
 
-std::optional<FileError> ReadSettingsFile(const std::filesystem::path& path, SettingsImage& image) {
+namespace {
+
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
+
+// Whether the file is to be read as UTF-8: every line that fits is valid
+// UTF-8 and at least one holds a non-ASCII byte (or the file starts with the
+// UTF-8 byte order mark). Code page 1251 Cyrillic is practically never valid
+// UTF-8, so such files keep reading as before.
+std::optional<FileError> DetectUtf8(const std::filesystem::path& path, bool& utf8) {
+    bool valid = true, nonAscii = false, first = true, bom = false;
+    auto error = ReadLines(path, kSettingsFileMaxLine, [&](std::string_view line, bool tooLong) {
+        if (first && line.substr(0, kUtf8Bom.size()) == kUtf8Bom) bom = true;
+        first = false;
+        if (tooLong || !valid) return;
+        valid = IsValidUtf8(line);
+        for (char c : line) nonAscii = nonAscii || static_cast<unsigned char>(c) >= 0x80;
+    });
+    utf8 = valid && (nonAscii || bom);
+    return error;
+}
+
+std::string LineLabel(std::size_t number) { return "строка " + std::to_string(number); }
+
+}  // namespace
+
+std::optional<FileError> ReadSettingsFile(const std::filesystem::path& path, SettingsImage& image,
+                                          SettingsFileNotes* notes) {
+    SettingsFileNotes local;
+    SettingsFileNotes& found = notes ? *notes : local;
+    found = {};
+    if (auto error = DetectUtf8(path, found.readAsUtf8)) return error;
+
     // Work on a copy so a read that fails halfway leaves the image untouched.
     SettingsImage scratch = image;
     PC_OptionManager manager(scratch);
     AbstractValueList& values = manager.ValueList();
     values.ResetDefaults();
-    auto error = ReadLines(path, kSettingsFileMaxLine, [&](std::string_view line, bool tooLong) {
-        if (!tooLong) values.ParseLine(line);
+    std::size_t number = 0, named = 0;
+    std::optional<std::string> refused;
+    auto error = ReadLines(path, kSettingsFileMaxLine, [&](std::string_view raw, bool tooLong) {
+        ++number;
+        if (refused) return;
+        if (tooLong) {
+            found.longLines.push_back(LineLabel(number) + ": длиннее " + std::to_string(kSettingsFileMaxLine) +
+                                      " символов");
+            return;
+        }
+        if (number == 1 && raw.substr(0, kUtf8Bom.size()) == kUtf8Bom) raw.remove_prefix(kUtf8Bom.size());
+        if (IsBlank(raw)) return;
+        std::string line(raw);
+        if (found.readAsUtf8) {
+            auto converted = Utf8ToCp1251Exact(raw);
+            if (!converted) {
+                refused = LineLabel(number) + ": символ, которого нет в кодовой странице 1251";
+                return;
+            }
+            line = std::move(*converted);
+        }
+        if (values.LineIndex(line) >= 0) {
+            ++named;
+            values.ParseLine(line);
+        } else {
+            found.unknownLines.push_back(LineLabel(number) + ": " +
+                                         (found.readAsUtf8 ? std::string(raw) : Cp1251ToUtf8(raw)));
+        }
     });
     if (error) return error;
+    if (refused) return FileError{PathText(path), *refused, false};
+    if (named == 0 && found.Skipped() > 0) {
+        return FileError{PathText(path), "не является файлом настроек: ни одна строка не задаёт переменную", false};
+    }
     image = scratch;
     return std::nullopt;
 }

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace z51::settings {
 
@@ -21,8 +22,25 @@ std::string SettingsFileBytes(SettingsImage& image);
 
 std::optional<FileError> WriteSettingsFile(const std::filesystem::path& path, SettingsImage& image);
 
+// What a read passed over: lines that name no variable and lines too long to
+// apply, each as "строка N: ..." (UTF-8), so the user can see them.
+struct SettingsFileNotes {
+    std::vector<std::string> unknownLines;
+    std::vector<std::string> longLines;
+    bool readAsUtf8 = false;  // the file was UTF-8 and was converted
+
+    std::size_t Skipped() const { return unknownLines.size() + longLines.size(); }
+};
+
 // Replaces the variables of the image by the file's contents: defaults first,
 // then every line in file order. On an error the image is left unchanged.
-std::optional<FileError> ReadSettingsFile(const std::filesystem::path& path, SettingsImage& image);
+//
+// The file is code page 1251; one that is valid UTF-8 and holds non-ASCII
+// letters (as today's editors save it) is converted, and a character code
+// page 1251 cannot hold is refused with its line. A non-empty file in which
+// no line names a variable is not a settings file and is refused; an empty
+// one is the settings at their defaults.
+std::optional<FileError> ReadSettingsFile(const std::filesystem::path& path, SettingsImage& image,
+                                          SettingsFileNotes* notes = nullptr);
 
 }  // namespace z51::settings

@@ -17,13 +17,8 @@ namespace {
 
 constexpr std::size_t kChunkSize = 64 * 1024;
 
-std::string Utf8(const std::filesystem::path& path) {
-    const std::u8string s = path.u8string();
-    return std::string(s.begin(), s.end());
-}
-
 FileError ErrorOf(const std::filesystem::path& path, int errorNumber, bool writing) {
-    return {Utf8(path), std::generic_category().message(errorNumber), writing};
+    return {PathText(path), std::generic_category().message(errorNumber), writing};
 }
 
 struct FileCloser {
@@ -51,6 +46,11 @@ bool FlushToDisk(std::FILE* f) {
 }
 
 }  // namespace
+
+std::string PathText(const std::filesystem::path& path) {
+    const std::u8string s = path.u8string();
+    return std::string(s.begin(), s.end());
+}
 
 std::string FileError::Message() const {
     return (writing ? "Не удалось записать файл \"" : "Не удалось прочитать файл \"") + path + "\": " + reason;
@@ -136,7 +136,7 @@ std::optional<FileError> WriteFileReplacing(const std::filesystem::path& path, s
     if (ec) {
         std::error_code ignored;
         std::filesystem::remove(temp, ignored);
-        return FileError{Utf8(path), ec.message(), true};
+        return FileError{PathText(path), ec.message(), true};
     }
     return std::nullopt;
 }

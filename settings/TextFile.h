@@ -22,6 +22,9 @@ struct FileError {
     std::string Message() const;
 };
 
+// A path as UTF-8 text, for messages.
+std::string PathText(const std::filesystem::path& path);
+
 // Calls `onLine` for every line of the file. A carriage return, a line feed or
 // the pair ends a line; the last line needs no end. Lines longer than
 // `maxLength` bytes are not kept in memory: `onLine` gets an empty view with

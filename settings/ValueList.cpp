@@ -136,12 +136,16 @@ bool AbstractValueList::GetLine(int index, std::string& line) const {
     return false;
 }
 
-bool AbstractValueList::ParseLine(std::string_view line) {
+int AbstractValueList::LineIndex(std::string_view line) const {
     const std::size_t eq = line.substr(0, kNameSearchLimit).find('=');
-    if (eq == std::string_view::npos) return false;
-    const int index = FindIndex(line.substr(0, eq));
+    if (eq == std::string_view::npos) return -1;
+    return FindIndex(line.substr(0, eq));
+}
+
+bool AbstractValueList::ParseLine(std::string_view line) {
+    const int index = LineIndex(line);
     if (index < 0) return false;
-    return SetFromText(index, line.substr(eq + 1));
+    return SetFromText(index, line.substr(line.find('=') + 1));
 }
 
 bool AbstractValueList::ParseText(std::string_view text) {

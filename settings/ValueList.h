@@ -36,6 +36,8 @@ public:
     // Applies one "name=value" line. The first "=" must lie within the first
     // 50 characters. False when the line has no such "=" or names no variable.
     bool ParseLine(std::string_view line);
+    // The variable a "name=value" line names, or -1.
+    int LineIndex(std::string_view line) const;
 
     // Applies every token of a settings text; tokens end at ",", ";" and line
     // feeds. False when the text holds no token at all.

@@ -4,6 +4,7 @@
 //           [--log-records N] [--baud N] [--fault NAME] [--delay MS]
 //           [--drop-fragment N] [--no-commit-ack]
 
+#include "settings/Cp1251.h"
 #include "sim/PtyServer.h"
 #include "sim/TrackerModel.h"
 
@@ -60,7 +61,8 @@ int main(int argc, char** argv) {
     bool idOk = false;
     config.id = parser.value(id).toUInt(&idOk);
     if (!idOk) return usage("--id: нужно целое число без знака");
-    config.version = parser.value(version).toStdString();
+    // The tracker's texts are code page 1251; the command line is UTF-8.
+    config.version = z51::settings::Utf8ToCp1251(parser.value(version).toStdString());
     config.stateFile = parser.value(state).toStdString();
     int baudRate = 0;
     z51::sim::FaultPlan faults;

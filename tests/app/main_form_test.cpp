@@ -1,6 +1,7 @@
 // The main window with scripted dialogs, headless.
 
 #include "app/MainForm.h"
+#include "app/Translations.h"
 #include "serial/VcomLink.h"
 #include "device/Z51Device.h"
 #include "pages/TrackFrame.h"
@@ -11,6 +12,12 @@
 #include "support/sim_process.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QStatusBar>
 #include <QFrame>
 #include <QLineEdit>
 #include <QPushButton>
@@ -231,6 +238,114 @@ TEST(MainForm, CodeListAndHistory) {
     EXPECT_EQ(w.dialogs.shown.back().text, "текстовыt файлы | *.txt");
     EXPECT_EQ(ReadBytes(dir / "codes.txt").substr(0, 6), "\xD1\xEF\xE8\xF1\xEE\xEA");
     EXPECT_FALSE(w.form.SettingsLoaded());
+}
+
+}  // namespace
+}  // namespace z51::testing
+
+namespace z51::testing {
+namespace {
+
+QString EntryText(QAction* action) { return action->isSeparator() ? QStringLiteral("-") : action->text(); }
+
+// Both menus, entry by entry, as the user sees them (separators as "-").
+TEST(MainForm, MenusListTheirEntriesInOrder) {
+    Window w;
+    const std::vector<std::pair<QString, QStringList>> expected = {
+        {"Файл",
+         {"Создать ноый файл настройки ...", "Загрузить из устройства", "Открыть из файла...", "-",
+          "Записать в устройство", "Сохранить в файл...", "-", "История версий программы ..",
+          "Экспорт кодов событий и списка переменных ..", "-", "Выход"}},
+        {"Инструменты", {"Мастер быстрой настройки", "Добавить контроль зажигания (для подсчета моточасов)"}},
+    };
+    const QList<QAction*> menus = w.form.menuBar()->actions();
+    ASSERT_EQ(menus.size(), static_cast<qsizetype>(expected.size()));
+    for (std::size_t m = 0; m < expected.size(); ++m) {
+        SCOPED_TRACE(expected[m].first.toStdString());
+        EXPECT_EQ(menus[static_cast<qsizetype>(m)]->text(), expected[m].first);
+        QStringList entries;
+        for (QAction* a : menus[static_cast<qsizetype>(m)]->menu()->actions()) entries << EntryText(a);
+        EXPECT_EQ(entries, expected[m].second);
+    }
+}
+
+// Enter answers OK or Yes, except before what cannot be undone.
+TEST(MainForm, QuestionsDefaultToProceedUnlessIrreversible) {
+    struct Case {
+        app::Buttons buttons;
+        app::DefaultAnswer answer;
+        int defaultButton;
+    };
+    const Case cases[] = {
+        {app::Buttons::OkCancel, app::DefaultAnswer::Proceed, QMessageBox::Ok},
+        {app::Buttons::OkCancel, app::DefaultAnswer::Safe, QMessageBox::Cancel},
+        {app::Buttons::YesNo, app::DefaultAnswer::Proceed, QMessageBox::Yes},
+        {app::Buttons::YesNo, app::DefaultAnswer::Safe, QMessageBox::No},
+    };
+    for (const Case& c : cases) EXPECT_EQ(app::ButtonsFor(c.buttons, c.answer).defaultButton, c.defaultButton);
+
+    // "Данные изменены, Сохранить данные?": Enter keeps the page's edits.
+    Window w;
+    w.settings = settings::testing::DefaultImage();
+    w.form.MarkLoaded();
+    w.Select("Качество трека");
+    ASSERT_NE(w.Track(), nullptr);
+    w.Track()->Edit1->setText("77");
+    w.Select("Связь");
+    ASSERT_FALSE(w.dialogs.shown.empty());
+    EXPECT_EQ(w.dialogs.shown.back().text, "Данные изменены, Сохранить данные?");
+    EXPECT_EQ(w.dialogs.shown.back().defaultAnswer, app::DefaultAnswer::Proceed);
+}
+
+TEST(MainForm, QtOwnTextsAreRussian) {
+    ASSERT_TRUE(app::InstallQtTranslations(*QCoreApplication::instance()));
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Отмена");
+}
+
+// A file that is not a settings file changes nothing; skipped lines of a
+// good one are counted in the status bar, without a dialog.
+TEST(MainForm, ImportRefusesWhatIsNotSettingsAndCountsSkippedLines) {
+    TempDir dir;
+    Window w;
+    w.settings = settings::testing::PopulatedImage(false);
+    const settings::SettingsImage before = w.settings;
+    WriteBytes(dir / "letter.txt", "Dear installer,\r\nhello.\r\n");
+    w.Import(dir / "letter.txt");
+    EXPECT_EQ(w.dialogs.shown.back().kind, "error");
+    EXPECT_TRUE(w.dialogs.shown.back().text.contains("не является файлом настроек"));
+    EXPECT_TRUE(settings::testing::SameImage(w.settings, const_cast<settings::SettingsImage&>(before)));
+    EXPECT_FALSE(w.form.SettingsLoaded());
+
+    WriteBytes(dir / "good.txt", "Event0=5\r\nNoSuchVariable=1\r\nmore words\r\n");
+    const std::size_t shownBefore = w.dialogs.shown.size();
+    w.Import(dir / "good.txt");
+    EXPECT_EQ(w.dialogs.shown.size(), shownBefore + 1) << "only the file dialog";
+    EXPECT_EQ(w.form.statusBar()->currentMessage(),
+              "Пропущено строк файла: 2 (не задают переменную или слишком длинные)");
+}
+
+// A run without anyone to answer: messages go to standard error and the
+// program ends non-zero instead of waiting on a box nobody sees; --help needs
+// no display at all.
+TEST(MainForm, HeadlessRunsNeverWait) {
+    TempDir dir;
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("DISPLAY");
+    env.remove("WAYLAND_DISPLAY");
+    env.remove("QT_QPA_PLATFORM");
+    run.setProcessEnvironment(env);
+    run.start(QStringLiteral(Z51_CONFIGURATOR_PATH), {"--screenshots", QString::fromStdString((dir / "shots").string()),
+                                                      "--settings", QString::fromStdString((dir / "missing.txt").string())});
+    ASSERT_TRUE(run.waitForFinished(30000)) << "the run waited for an answer";
+    EXPECT_NE(run.exitCode(), 0);
+    EXPECT_TRUE(run.readAllStandardError().contains("missing.txt"));
+
+    run.start(QStringLiteral(Z51_CONFIGURATOR_PATH), {"--help"});
+    ASSERT_TRUE(run.waitForFinished(30000));
+    EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(run.exitCode(), 0);
+    EXPECT_TRUE(run.readAllStandardOutput().contains("--port"));
 }
 
 }  // namespace

@@ -211,6 +211,23 @@ TEST(CliE2E, PortWithoutPermissionSaysHowToFixIt) {
     EXPECT_NE(err.find("dialout"), std::string::npos);
 }
 
+// The tracker's texts are code page 1251: a version with Cyrillic reaches the
+// terminal as readable UTF-8, in "version" and in "find".
+TEST(CliE2E, TrackerTextsAreDecodedFromCodePage1251) {
+    TempDir dir;
+    SimProcess sim({"--version", "001.002-тест"});
+    ASSERT_TRUE(sim.ready());
+    const CtlRun version = Ctl(On(sim, {"version"}));
+    EXPECT_EQ(version.out, "Тип устройства   : ORTEX Z51\nВерсия прошивки : 001.002-тест\n");
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_CONFIG_HOME", Path(dir.path()));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(Z51_CTL_PATH), On(sim, {"find"}));
+    process.waitForFinished(60000);
+    EXPECT_NE(process.readAllStandardOutput().toStdString().find("Версия: 001.002-тест\n"), std::string::npos);
+}
+
 TEST(CliE2E, UsageErrors) {
     const QStringList cases[] = {
         {},

@@ -73,11 +73,11 @@ TEST(SettingsFile, ReadingAppliesLinesAsTheFileSaysAndNothingElse) {
         {"CR, LF and CR LF all end lines", "Event0=1\rEvent1=2\nEvent2=3\r\nEvent3=4",
          "Event0=1\r\nEvent1=2\r\nEvent2=3\r\nEvent3=4\r\n"},
         {"later line wins", "Event0=1\r\nEvent0=2\r\n", "Event0=2\r\n"},
-        {"blanks around = make an unknown name", "Event0 = 5\r\n", ""},
-        {"case differs", "event0=5\r\nEVENT0=6\r\n", ""},
-        {"no = at all and empty lines", "garbage\r\n\r\n\r\n", ""},
+        {"blanks around = make an unknown name", "Event0 = 5\r\nEvent9=7\r\n", "Event9=7\r\n"},
+        {"case differs", "event0=5\r\nEVENT0=6\r\nEvent9=7\r\n", "Event9=7\r\n"},
+        {"no = at all and empty lines", "garbage\r\n\r\n\r\nEvent9=7\r\n", "Event9=7\r\n"},
         {"commas and semicolons stay in texts", "SMS0_text=a,b;c\r\n", "SMS0_text=a,b;c\r\n"},
-        {"line of 299 characters is skipped", name299 + "\r\n", ""},
+        {"line of 299 characters is skipped", name299 + "\r\nEvent9=7\r\n", "Event9=7\r\n"},
         {"line of 298 characters is applied", name298 + "\r\n", "SMS1_text=" + std::string(79, 'z') + "\r\n"},
         {"mode mask 255 comes back from -1", "EAMode0=-1\r\n", "EAMode0=-1\r\n"},
         {"NUL inside a text ends it", std::string("SMS0_text=ab\0cd\r\n", 17), "SMS0_text=ab\r\n"},
@@ -90,6 +90,89 @@ TEST(SettingsFile, ReadingAppliesLinesAsTheFileSaysAndNothingElse) {
         WriteBytes(dir / "in.txt", c.bytes);
         SettingsImage image = PopulatedImage(false);
         ASSERT_FALSE(ReadSettingsFile(dir / "in.txt", image).has_value());
+        EXPECT_EQ(SettingsFileBytes(image), c.expected);
+    }
+}
+
+// A file in which no line names a variable is not a settings file: it is
+// refused by name and the image keeps every setting. An empty file (or one of
+// blank lines) is the settings at their defaults.
+TEST(SettingsFile, FileThatIsNotSettingsIsRefused) {
+    TempDir dir;
+    const SettingsImage before = PopulatedImage(false);
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"random bytes", std::string("\x7F" "ELF\x02\x01\x01\0\0\0\xFE\xED\r\n\x90\x90", 16), true},
+        {"text without a variable", "Hello,\r\nthis is a letter = not settings\r\n", true},
+        {"only a line too long to apply", std::string(400, 'Q'), true},
+        {"empty file", "", false},
+        {"blank lines", "\r\n  \r\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(dir / "in.txt", c.bytes);
+        SettingsImage image = before;
+        const auto error = ReadSettingsFile(dir / "in.txt", image);
+        ASSERT_EQ(error.has_value(), c.refused);
+        if (c.refused) {
+            EXPECT_NE(error->Message().find((dir / "in.txt").string()), std::string::npos);
+            EXPECT_NE(error->Message().find("не является файлом настроек"), std::string::npos);
+            EXPECT_TRUE(SameImage(image, const_cast<SettingsImage&>(before)));
+        } else {
+            EXPECT_EQ(SettingsFileBytes(image), "");
+        }
+    }
+}
+
+// Skipped lines are counted and named, so the user sees what was not applied.
+TEST(SettingsFile, SkippedLinesAreNamed) {
+    TempDir dir;
+    WriteBytes(dir / "in.txt", "Event0=5\r\nServerAdress=x\r\n" + std::string(300, 'a') + "\r\nEvent1=6\r\n");
+    SettingsImage image = DefaultImage();
+    SettingsFileNotes notes;
+    ASSERT_FALSE(ReadSettingsFile(dir / "in.txt", image, &notes).has_value());
+    EXPECT_EQ(notes.unknownLines, std::vector<std::string>{"строка 2: ServerAdress=x"});
+    ASSERT_EQ(notes.longLines.size(), 1u);
+    EXPECT_EQ(notes.longLines[0].rfind("строка 3: ", 0), 0u);
+    EXPECT_EQ(SettingsFileBytes(image), "Event0=5\r\nEvent1=6\r\n");
+}
+
+// Files saved by today's editors are UTF-8: their Cyrillic is converted to
+// code page 1251; files in code page 1251 read as before; a character code
+// page 1251 cannot hold is refused with its line.
+TEST(SettingsFile, Utf8FilesAreConverted) {
+    TempDir dir;
+    const std::string cp1251Hello = "\xCF\xF0\xE8\xE2\xE5\xF2";  // "Привет"
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string expected;  // settings file bytes afterwards; empty: refused
+        bool utf8;
+    };
+    const Case cases[] = {
+        {"UTF-8 Cyrillic", "SMS0_text=Привет\n", "SMS0_text=" + cp1251Hello + "\r\n", true},
+        {"UTF-8 with a byte order mark", "\xEF\xBB\xBFSMS0_text=Привет\n", "SMS0_text=" + cp1251Hello + "\r\n", true},
+        {"code page 1251 Cyrillic", "SMS0_text=" + cp1251Hello + "\r\n", "SMS0_text=" + cp1251Hello + "\r\n", false},
+        {"ASCII only", "Event0=5\r\n", "Event0=5\r\n", false},
+        {"a character outside code page 1251", "Event0=5\nSMS0_text=日本\n", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(dir / "in.txt", c.bytes);
+        SettingsImage image = DefaultImage();
+        SettingsFileNotes notes;
+        const auto error = ReadSettingsFile(dir / "in.txt", image, &notes);
+        if (c.expected.empty()) {
+            ASSERT_TRUE(error.has_value());
+            EXPECT_NE(error->Message().find("строка 2"), std::string::npos) << error->Message();
+            continue;
+        }
+        ASSERT_FALSE(error.has_value()) << error->Message();
+        EXPECT_EQ(notes.readAsUtf8, c.utf8);
         EXPECT_EQ(SettingsFileBytes(image), c.expected);
     }
 }

@@ -16,11 +16,13 @@ public:
         QString kind;  // "message", "ask", "input", "open", "save", "error"
         QString title;
         QString text;
+        app::DefaultAnswer defaultAnswer = app::DefaultAnswer::Proceed;  // questions only
     };
 
     void Message(const QString& title, const QString& text) override { shown.push_back({"message", title, text}); }
-    bool Ask(const QString& title, const QString& text, app::Buttons) override {
-        shown.push_back({"ask", title, text});
+    bool Ask(const QString& title, const QString& text, app::Buttons,
+             app::DefaultAnswer defaultAnswer = app::DefaultAnswer::Proceed) override {
+        shown.push_back({"ask", title, text, defaultAnswer});
         if (answers.empty()) return false;
         const bool answer = answers.front();
         answers.pop_front();
@@ -45,11 +47,15 @@ public:
     std::vector<Shown> shown;
 
 private:
+    // Copies the queued answer out as a plain QString: copying the optional
+    // itself trips g++ 12's -Wmaybe-uninitialized at -O2.
     std::optional<QString> Next() {
         if (texts.empty()) return std::nullopt;
-        auto text = texts.front();
+        const bool given = texts.front().has_value();
+        QString text = given ? *texts.front() : QString();
         texts.pop_front();
-        return text;
+        if (!given) return std::nullopt;
+        return std::optional<QString>(std::move(text));
     }
 };
 

@@ -1,0 +1,13 @@
+#pragma once
+// Qt's own texts (message box buttons, file dialogs, --help headings) in
+// Russian, to match the rest of the program.
+
+class QCoreApplication;
+
+namespace z51::app {
+
+// Loads Qt's Russian translation (Debian's qt6-translations-l10n) into the
+// application; false when it is not installed (Qt's texts stay English).
+bool InstallQtTranslations(QCoreApplication& app);
+
+}  // namespace z51::app
