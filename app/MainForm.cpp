@@ -1,5 +1,6 @@
 #include "app/MainForm.h"
 
+#include "app/DeviceOperations.h"
 #include "app/HistoryForm.h"
 #include "app/TextCodec.h"
 #include "rules/CodeList.h"
@@ -8,6 +9,9 @@
 #include "settings/ValueList.h"
 
 #include <QAction>
+#include <QCloseEvent>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -45,7 +49,7 @@ std::filesystem::path ToPath(const QString& path) {
 
 }  // namespace
 
-TMainForm::TMainForm(device::DeviceInterface& device, Dialogs& dialogs, settings::SettingsImage& settings,
+TMainForm::TMainForm(DeviceThread& device, Dialogs& dialogs, settings::SettingsImage& settings,
                      CaptionTexts texts, QWidget* parent)
     : QMainWindow(parent), device_(device), dialogs_(dialogs), settings_(settings), texts_(std::move(texts)) {
     setObjectName(QStringLiteral("TMainForm"));
@@ -83,8 +87,32 @@ TMainForm::TMainForm(device::DeviceInterface& device, Dialogs& dialogs, settings
 
     CreateActions();
     CreateMenusAndToolBar();
+    CreateStatusBar();
     BuildTree();
     connect(MainTree, &QTreeWidget::currentItemChanged, this, &TMainForm::OnCurrentItemChanged);
+    connect(&device_, &DeviceThread::BusyChanged, this, &TMainForm::OnDeviceBusy);
+    connect(&device_, &DeviceThread::StatusChanged, statusText_, &QLabel::setText);
+    connect(&device_, &DeviceThread::ProgressChanged, this, &TMainForm::OnDeviceProgress);
+    // The device layer's own reports (a port without line state, the scan's
+    // outcome) in the order they were raised.
+    connect(&device_, &DeviceThread::Report, this,
+            [this](const QString& caption, const QString& text) { dialogs_.Message(caption, text); });
+}
+
+void TMainForm::CreateStatusBar() {
+    statusText_ = new QLabel(this);
+    statusText_->setObjectName(QStringLiteral("DeviceStatus"));
+    progress_ = new QProgressBar(this);
+    progress_->setObjectName(QStringLiteral("DeviceProgress"));
+    progress_->setMaximumWidth(200);
+    progress_->setTextVisible(false);
+    stopButton_ = new QPushButton(QStringLiteral("Остановить"), this);
+    stopButton_->setObjectName(QStringLiteral("StopButton"));
+    connect(stopButton_, &QPushButton::clicked, this, &TMainForm::StopButtonClick);
+    statusBar()->addPermanentWidget(statusText_);
+    statusBar()->addPermanentWidget(progress_);
+    statusBar()->addPermanentWidget(stopButton_);
+    OnDeviceBusy(false);
 }
 
 void TMainForm::CreateActions() {
@@ -221,8 +249,7 @@ void TMainForm::OnCurrentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* 
 
 void TMainForm::MarkLoaded() {
     settingsLoaded_ = true;
-    ExportValuesInTxt->setEnabled(true);
-    SaveConfigTableAction->setEnabled(true);
+    UpdateActions();
     Panel1->setVisible(true);
 }
 
@@ -236,35 +263,87 @@ void TMainForm::RefreshCurrentPage() {
     if (currentPage_) currentPage_->Update();
 }
 
+void TMainForm::StartLoad() {
+    device_.Start(LoadSettingsOperation([this](int result, const QString& failure, const std::string& text) {
+        lastLoadOk_ = result == device::kReplyOk;
+        if (!lastLoadOk_) {
+            if (result != kOperationStopped) dialogs_.Message(QStringLiteral("Загрузка не возможна"), failure);
+            return;
+        }
+        settings::PC_OptionManager manager(settings_);
+        settings::ReadSettingsText(manager.ValueList(), text);
+        MarkLoaded();
+        RefreshCurrentPage();
+        SetCaptionSuffix(QStringLiteral(" - файл настроек не сохранен"));
+    }));
+}
+
 bool TMainForm::LoadFromDevice() {
-    std::string text;
-    if (const int result = device_.ReadSettings(text); result < 1) {
-        dialogs_.Message(QStringLiteral("Загрузка не возможна"), FromUtf8(device_.FailureText(result)));
-        return false;
-    }
-    settings::PC_OptionManager manager(settings_);
-    settings::ReadSettingsText(manager.ValueList(), text);
-    MarkLoaded();
-    RefreshCurrentPage();
-    SetCaptionSuffix(QStringLiteral(" - файл настроек не сохранен"));
-    return true;
+    lastLoadOk_ = false;
+    StartLoad();
+    device_.WaitIdle();
+    return lastLoadOk_;
 }
 
 void TMainForm::LoadConfigTableActionExecute() {
+    if (device_.Busy()) return;
     if (!dialogs_.Ask(kAttention, QStringLiteral("Загрузить настройки из устройства?"), Buttons::OkCancel)) return;
-    LoadFromDevice();
+    StartLoad();
 }
 
 void TMainForm::SaveConfigTableActionExecute() {
+    if (device_.Busy()) return;
     if (!StoreModifiedPage(false)) return;
     if (!dialogs_.Ask(kAttention, QStringLiteral("Записать настройки в устройство?"), Buttons::OkCancel)) return;
     settings::PC_OptionManager manager(settings_);
     const settings::SettingsText text = settings::BuildSettingsText(manager.ValueList());
-    if (const int result = device_.WriteSettings(text.text); result < 0) {
-        dialogs_.Message(QStringLiteral("Ошибка"), FromUtf8(device_.FailureText(result)));
-    } else {
-        dialogs_.Message(QStringLiteral("Сообщение"), QStringLiteral("Настройки записаны."));
+    device_.Start(WriteSettingsOperation(text.text, [this](int result, const QString& failure) {
+        if (result == kOperationStopped) return;
+        if (result < 0) {
+            dialogs_.Message(QStringLiteral("Ошибка"), failure);
+        } else {
+            dialogs_.Message(QStringLiteral("Сообщение"), QStringLiteral("Настройки записаны."));
+        }
+    }));
+}
+
+void TMainForm::OnDeviceBusy(bool busy) {
+    UpdateActions();
+    stopButton_->setVisible(busy);
+    progress_->setVisible(busy);
+    statusText_->setVisible(busy);
+}
+
+void TMainForm::OnDeviceProgress(int done, int total) {
+    progress_->setRange(0, total);  // 0 of 0: a busy indicator
+    progress_->setValue(done);
+}
+
+void TMainForm::StopButtonClick() {
+    // A sequence stops before its next request; the window stops waiting
+    // for an exchange under way, whose late reply is then discarded.
+    device_.Abandon();
+}
+
+void TMainForm::UpdateActions() {
+    const bool idle = !device_.Busy();
+    LoadConfigTableAction->setEnabled(idle);
+    SaveConfigTableAction->setEnabled(idle && settingsLoaded_);
+    ExportValuesInTxt->setEnabled(settingsLoaded_);
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (device_.Busy()) {
+        const QString question = device_.CloseQuestion();
+        if (!question.isEmpty() && !dialogs_.Ask(kAttention, question, Buttons::OkCancel, DefaultAnswer::Safe)) {
+            event->ignore();
+            return;
+        }
+        // Nothing more is sent; the device thread ends the exchange under way
+        // on its own and its result is dropped.
+        device_.Abandon();
     }
+    event->accept();
 }
 
 bool TMainForm::ImportFile(const QString& path) {

@@ -5,7 +5,7 @@
 
 #include "app/Dialogs.h"
 #include "app/Page.h"
-#include "device/DeviceInterface.h"
+#include "app/DeviceThread.h"
 #include "settings/SettingsImage.h"
 
 #include <QMainWindow>
@@ -16,6 +16,8 @@
 class QAction;
 class QFrame;
 class QLabel;
+class QProgressBar;
+class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -30,7 +32,7 @@ struct CaptionTexts {
 class TMainForm final : public QMainWindow {
     Q_OBJECT
 public:
-    TMainForm(device::DeviceInterface& device, Dialogs& dialogs, settings::SettingsImage& settings,
+    TMainForm(DeviceThread& device, Dialogs& dialogs, settings::SettingsImage& settings,
               CaptionTexts texts, QWidget* parent = nullptr);
 
     // Called before the selection moves to `node`; false keeps it where it is.
@@ -43,8 +45,10 @@ public:
     void OpenHistoryActionExecute();
     void CodeExportClick();
 
-    // Loads from the tracker without asking first (screenshots, scripts).
+    // Loads from the tracker without asking first and waits for the result
+    // with the event loop running (screenshots, scripts).
     bool LoadFromDevice();
+    void StopButtonClick();
     // Imports a settings file without a dialog.
     bool ImportFile(const QString& path);
 
@@ -69,8 +73,11 @@ public:
     QAction* AddIgnition;
     QAction* FileExit1;
 
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
 private:
-    device::DeviceInterface& device_;
+    DeviceThread& device_;
     Dialogs& dialogs_;
     settings::SettingsImage& settings_;
     CaptionTexts texts_;
@@ -80,10 +87,19 @@ private:
     QTreeWidget* MainTree;
     QFrame* Panel1;
     QLabel* developerLabel_ = nullptr;
+    QLabel* statusText_ = nullptr;
+    QProgressBar* progress_ = nullptr;
+    QPushButton* stopButton_ = nullptr;
+    bool lastLoadOk_ = false;
 
     void CreateActions();
     void CreateMenusAndToolBar();
+    void CreateStatusBar();
     void BuildTree();
+    void StartLoad();
+    void UpdateActions();
+    void OnDeviceBusy(bool busy);
+    void OnDeviceProgress(int done, int total);
     void SetCaptionSuffix(const QString& suffix);
     // Asks to store a modified page; false when the user stays on it.
     bool StoreModifiedPage(bool cancelMeansLeave);

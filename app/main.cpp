@@ -2,7 +2,7 @@
 //
 //   z51-configurator [--port PORT] [--screenshots DIR [--settings FILE]]
 
-#include "app/DialogsReporter.h"
+#include "app/DeviceThread.h"
 #include "app/MainForm.h"
 #include "app/Screenshots.h"
 #include "app/StderrDialogs.h"
@@ -19,6 +19,7 @@
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -101,10 +102,18 @@ int main(int argc, char** argv) {
         dialogs = std::make_unique<z51::app::QtDialogs>(nullptr);
         windowDialogs = static_cast<z51::app::QtDialogs*>(dialogs.get());
     }
-    z51::app::DialogsReporter reporter(*dialogs);
+    // The device object lives on the device thread for the whole run; the
+    // window only hands it operations. Nothing talks to the tracker before
+    // the user asks.
     z51::serial::SettingsPortStore store;
-    z51::device::Z51_Device device(std::make_unique<z51::serial::VcomLink>(&reporter), &store, &reporter);
-    if (parser.isSet(options.port)) device.SetPortName(parser.value(options.port).toStdString());
+    const std::optional<std::string> portName =
+        parser.isSet(options.port) ? std::optional(parser.value(options.port).toStdString()) : std::nullopt;
+    z51::app::DeviceThread device([&store, portName](z51::device::Reporter& reporter) {
+        auto made = std::make_unique<z51::device::Z51_Device>(std::make_unique<z51::serial::VcomLink>(&reporter), &store,
+                                                              &reporter);
+        if (portName) made->SetPortName(*portName);
+        return made;
+    });
 
     // The one settings image of the run, zero-filled until the first load.
     static z51::settings::SettingsImage settings = z51::settings::ZeroImage();

@@ -236,9 +236,16 @@ void Z51_Device::SplitVersionText(VersionRecord& record, const std::string& text
     CopyField(record.rest, sizeof record.rest, std::string_view(text).substr(secondBreak + 1));
 }
 
-bool Z51_Device::FindDevice(const std::vector<std::string>& candidates) {
+bool Z51_Device::FindDevice(const std::vector<std::string>& candidates) { return FindDevice(candidates, nullptr); }
+
+bool Z51_Device::FindDevice(const std::vector<std::string>& candidates, const ProbeGate& beforeProbe) {
     const std::string previous = link_->Name();
-    for (const std::string& port : candidates) {
+    for (std::size_t index = 0; index < candidates.size(); ++index) {
+        const std::string& port = candidates[index];
+        if (beforeProbe && !beforeProbe(index, port)) {
+            link_->SetName(previous);
+            return false;
+        }
         link_->SetName(port);
         std::uint32_t id = 0;
         if (ReadId(id) < 0) continue;

@@ -8,6 +8,7 @@
 #include "device/SerialLink.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 namespace z51::device {
@@ -51,6 +52,11 @@ public:
     int Restart() override;
     void SplitVersionText(VersionRecord& record, const std::string& text) override;
     bool FindDevice(const std::vector<std::string>& candidates) override;
+    // The same scan, asking `beforeProbe` before each port is tried; when it
+    // returns false the scan stops there, sends nothing more, reports nothing
+    // and keeps the port the program had.
+    using ProbeGate = std::function<bool(std::size_t index, const std::string& port)>;
+    bool FindDevice(const std::vector<std::string>& candidates, const ProbeGate& beforeProbe);
 
     std::chrono::milliseconds ReplyTimeout() const { return replyTimeout_; }
     // Why the port failed in the last operation (PortProblem::None when it

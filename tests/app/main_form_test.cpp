@@ -39,7 +39,10 @@ const QString kBase = QStringLiteral("ORTEX Z51     Версия: 000.009");
 struct Window {
     explicit Window(const std::string& port = "/dev/z51-no-such-port")
         : store(port),
-          device(std::make_unique<serial::VcomLink>(nullptr), &store, nullptr),
+          device([this](device::Reporter& reporter) {
+              return std::make_unique<device::Z51_Device>(std::make_unique<serial::VcomLink>(&reporter), &store,
+                                                          &reporter);
+          }),
           settings(settings::ZeroImage()),
           form(device, dialogs, settings, {QStringLiteral("ORTEX Z51"), QStringLiteral("000.009")}) {}
 
@@ -58,8 +61,8 @@ struct Window {
     }
 
     ScriptedDialogs dialogs;
-    device::MemoryPortStore store;
-    device::Z51_Device device;
+    device::MemoryPortStore store;  // used on the device thread only
+    app::DeviceThread device;
     settings::SettingsImage settings;
     TMainForm form;
 };
@@ -186,6 +189,7 @@ TEST(MainForm, NoTrackerMeansNoLoad) {
     const QString caption = w.form.windowTitle();
     w.dialogs.answers = {true};
     w.form.LoadConfigTableActionExecute();
+    w.device.WaitIdle();
     EXPECT_EQ(w.dialogs.shown.front().text, "Загрузить настройки из устройства?");
     EXPECT_EQ(w.dialogs.shown.back().title, "Загрузка не возможна");
     // The common failure text first, then the port and the reason.
@@ -204,6 +208,7 @@ TEST(MainForm, LoadEditWriteAndReadBackThroughTheSimulator) {
     w.Track()->Edit1->setText("99");  // unstored edits are dropped by a load, without a question
     w.dialogs.answers = {true};
     w.form.LoadConfigTableActionExecute();
+    w.device.WaitIdle();
     EXPECT_EQ(w.dialogs.shown.size(), 1u);
     EXPECT_EQ(w.form.windowTitle(), kBase + " - файл настроек не сохранен");
     EXPECT_EQ(settings::FieldText(w.settings.AccesPointName), "internet");
@@ -220,11 +225,14 @@ TEST(MainForm, LoadEditWriteAndReadBackThroughTheSimulator) {
 
     w.dialogs.answers = {true, true};
     w.form.SaveConfigTableActionExecute();
+    w.device.WaitIdle();
     EXPECT_EQ(w.dialogs.shown.back().title, "Сообщение");
     EXPECT_EQ(w.dialogs.shown.back().text, "Настройки записаны.");
 
+    device::MemoryPortStore store(sim.link());
+    device::Z51_Device reader(std::make_unique<serial::VcomLink>(nullptr), &store, nullptr);
     std::string text;
-    ASSERT_EQ(w.device.ReadSettings(text), 1);
+    ASSERT_EQ(reader.ReadSettings(text), 1);
     EXPECT_NE(text.find("TrackMode=3\n"), std::string::npos) << text;
     EXPECT_NE(text.find("MinSpeedSet=25\n"), std::string::npos) << text;
     EXPECT_NE(text.find("AccesPointName=internet\n"), std::string::npos) << text;

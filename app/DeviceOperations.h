@@ -1,0 +1,25 @@
+#pragma once
+// The window's named operations on the tracker, as the device thread runs
+// them: each keeps the order of its exchanges and reports its outcome to a
+// handler on the window's thread.
+
+#include "app/DeviceThread.h"
+
+#include <string>
+#include <vector>
+
+namespace z51::app {
+
+// Reads the settings text. `done` gets it on success.
+Operation LoadSettingsOperation(std::function<void(int result, const QString& failure, const std::string& text)> done);
+
+// Writes a settings text.
+Operation WriteSettingsOperation(std::string text, std::function<void(int result, const QString& failure)> done);
+
+// Tries the ports in order for a tracker ("Поиск порта X..." for each, with
+// progress); the device reports what it found. Stopping it ends the scan
+// before the next port. Result: 1 found, -2 none answered, kOperationStopped.
+Operation PortSearchOperation(std::vector<std::string> candidates,
+                              std::function<void(int result, const QString& port)> done);
+
+}  // namespace z51::app

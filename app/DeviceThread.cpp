@@ -1,0 +1,133 @@
+#include "app/DeviceThread.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QThread>
+
+#include <cassert>
+
+namespace z51::app {
+
+// Lives on the device thread and owns the device object there.
+class DeviceThread::Worker final : public QObject {
+public:
+    std::unique_ptr<device::Z51_Device> device;
+    std::unique_ptr<device::Reporter> reporter;
+};
+
+// The device layer's reports, passed to the window's thread in order.
+class DeviceThread::ThreadReporter final : public device::Reporter {
+public:
+    explicit ThreadReporter(DeviceThread* owner) : owner_(owner) {}
+    void ShowMessage(const std::string& caption, const std::string& text) override {
+        const QString c = QString::fromStdString(caption), t = QString::fromStdString(text);
+        QMetaObject::invokeMethod(owner_, [owner = owner_, c, t] { emit owner->Report(c, t); }, Qt::QueuedConnection);
+    }
+
+private:
+    DeviceThread* owner_;
+};
+
+class DeviceThread::Control final : public OperationControl {
+public:
+    Control(DeviceThread* owner, std::shared_ptr<Running> running) : owner_(owner), running_(std::move(running)) {}
+    bool Stopped() const override { return running_->stop; }
+    void SetStatus(const QString& text) override {
+        QMetaObject::invokeMethod(owner_, [owner = owner_, which = running_, text] {
+            if (owner->IsCurrent(which)) emit owner->StatusChanged(text);
+        }, Qt::QueuedConnection);
+    }
+    void SetProgress(int done, int total) override {
+        QMetaObject::invokeMethod(owner_, [owner = owner_, which = running_, done, total] {
+            if (owner->IsCurrent(which)) emit owner->ProgressChanged(done, total);
+        }, Qt::QueuedConnection);
+    }
+
+private:
+    DeviceThread* owner_;
+    std::shared_ptr<Running> running_;
+};
+
+DeviceThread::DeviceThread(DeviceFactory factory, QObject* parent)
+    : QObject(parent), thread_(new QThread), worker_(new Worker) {
+    thread_->setObjectName(QStringLiteral("device"));
+    worker_->moveToThread(thread_);
+    thread_->start();
+    QMetaObject::invokeMethod(worker_, [worker = worker_, owner = this, factory = std::move(factory)] {
+        worker->reporter = std::make_unique<ThreadReporter>(owner);
+        worker->device = factory(*worker->reporter);
+    }, Qt::QueuedConnection);
+}
+
+DeviceThread::~DeviceThread() {
+    if (running_) running_->stop = true;
+    // The device object and its port are freed on their own thread, after
+    // whatever operation is still running there.
+    QMetaObject::invokeMethod(worker_, [worker = worker_] {
+        delete worker;
+        QThread::currentThread()->quit();
+    }, Qt::QueuedConnection);
+    thread_->wait();
+    delete thread_;
+}
+
+bool DeviceThread::Start(Operation operation) {
+    if (running_) return false;
+    auto running = std::make_shared<Running>();
+    running_ = running;
+    closeQuestion_ = operation.closeQuestion;
+    emit BusyChanged(true);
+    emit StatusChanged(operation.status);
+    emit ProgressChanged(0, 0);
+    QMetaObject::invokeMethod(worker_, [worker = worker_, owner = this, running, op = std::move(operation)] {
+        // Exchanges never run on the window's thread.
+        assert(QThread::currentThread() != QCoreApplication::instance()->thread());
+        int result = kOperationStopped;
+        QString failure;
+        if (!running->stop) {
+            Control control(owner, running);
+            result = op.work(*worker->device, control);
+            if (result < 0) failure = QString::fromStdString(worker->device->FailureText(result));
+        }
+        QMetaObject::invokeMethod(owner, [owner, running, result, failure, done = op.done] {
+            owner->Finish(running, result, failure, done);
+        }, Qt::QueuedConnection);
+    }, Qt::QueuedConnection);
+    return true;
+}
+
+void DeviceThread::Finish(const std::shared_ptr<Running>& which, int result, const QString& failure,
+                          const std::function<void(int, const QString&)>& done) {
+    if (!IsCurrent(which)) return;  // abandoned: the late result changes nothing
+    SetIdle();
+    if (done) done(result, failure);
+}
+
+void DeviceThread::SetIdle() {
+    running_.reset();
+    closeQuestion_.clear();
+    emit StatusChanged(QString());
+    emit BusyChanged(false);
+}
+
+void DeviceThread::Stop() {
+    if (running_) running_->stop = true;
+}
+
+void DeviceThread::Abandon() {
+    if (!running_) return;
+    running_->stop = true;
+    SetIdle();
+}
+
+void DeviceThread::WaitIdle() {
+    while (running_) {
+        QEventLoop loop;
+        connect(this, &DeviceThread::BusyChanged, &loop, [&loop](bool busy) {
+            if (!busy) loop.quit();
+        });
+        loop.exec();
+    }
+}
+
+}  // namespace z51::app

@@ -1,0 +1,101 @@
+#pragma once
+// The device thread: it owns the serial port and the device object for the
+// whole run, and runs the window's operations on the tracker one at a time,
+// so the window never waits on an exchange. Results, progress, status texts
+// and the device layer's reports come back to the window's thread as queued
+// calls, in the order they were raised.
+
+#include "device/Reporter.h"
+#include "device/Z51Device.h"
+
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class QThread;
+
+namespace z51::app {
+
+// The result of an operation the user stopped before it ended.
+inline constexpr int kOperationStopped = 0;
+
+// What an operation may do on the device thread besides its exchanges.
+class OperationControl {
+public:
+    virtual ~OperationControl() = default;
+    // True once the user asked to stop: the operation sends no further request.
+    virtual bool Stopped() const = 0;
+    virtual void SetStatus(const QString& text) = 0;
+    // `total` 0: the number of steps is not known.
+    virtual void SetProgress(int done, int total) = 0;
+};
+
+struct Operation {
+    QString status;  // shown while it runs, e.g. "Загрузка настроек..."
+    // Runs on the device thread: one exchange, or a sequence that checks
+    // Stopped() before each request. Returns the device result (1 success,
+    // negative failure, kOperationStopped).
+    std::function<int(device::Z51_Device&, OperationControl&)> work;
+    // Runs on the window's thread with the result and, for a failure, the
+    // message naming the port and the reason. Not called for an operation
+    // the user abandoned.
+    std::function<void(int result, const QString& failure)> done;
+    // Asked (default: stay) before the window closes while this runs.
+    QString closeQuestion;
+};
+
+class DeviceThread final : public QObject {
+    Q_OBJECT
+public:
+    // Makes the device object; called once, on the device thread, so the port
+    // lives where it is used.
+    using DeviceFactory = std::function<std::unique_ptr<device::Z51_Device>(device::Reporter& reporter)>;
+
+    explicit DeviceThread(DeviceFactory factory, QObject* parent = nullptr);
+    // Stops a running operation once its current exchange ends, then ends the
+    // thread and frees the device object there.
+    ~DeviceThread() override;
+
+    // Starts an operation; false (nothing starts) while another runs.
+    bool Start(Operation operation);
+    bool Busy() const { return running_ != nullptr; }
+    // Asks the running operation to stop before its next request.
+    void Stop();
+    // Stops waiting for the running operation: the window is free at once and
+    // the operation's late result is discarded. It also stops before its next
+    // request.
+    void Abandon();
+    QString CloseQuestion() const { return closeQuestion_; }
+    // Keeps the window's event loop running until no operation runs (the
+    // screenshot mode, tests).
+    void WaitIdle();
+
+signals:
+    void BusyChanged(bool busy);
+    void StatusChanged(const QString& text);
+    void ProgressChanged(int done, int total);
+    void Report(const QString& caption, const QString& text);
+
+private:
+    struct Running {
+        std::atomic<bool> stop{false};
+    };
+    class Worker;
+    class Control;
+    class ThreadReporter;
+
+    QThread* thread_;
+    Worker* worker_;
+    std::shared_ptr<Running> running_;
+    QString closeQuestion_;
+
+    void Finish(const std::shared_ptr<Running>& which, int result, const QString& failure,
+                const std::function<void(int, const QString&)>& done);
+    bool IsCurrent(const std::shared_ptr<Running>& which) const { return running_ == which; }
+    void SetIdle();
+};
+
+}  // namespace z51::app

@@ -1,0 +1,158 @@
+// The device thread: the window stays live while the tracker is slow, stops
+// and abandoned exchanges change nothing, and closing never crashes.
+
+#include "app/DeviceOperations.h"
+#include "app/DeviceThread.h"
+#include "app/MainForm.h"
+#include "device/Z51Device.h"
+#include "serial/VcomLink.h"
+#include "settings/test_images.h"
+#include "support/scripted_dialogs.h"
+#include "support/sim_process.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QLabel>
+#include <QThread>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace z51::testing {
+namespace {
+
+// Runs the window's event loop for `ms`.
+void Spin(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+app::DeviceThread::DeviceFactory DeviceOn(device::MemoryPortStore& store) {
+    return [&store](device::Reporter& reporter) {
+        return std::make_unique<device::Z51_Device>(std::make_unique<serial::VcomLink>(&reporter), &store, &reporter);
+    };
+}
+
+struct Window {
+    explicit Window(const std::string& port)
+        : store(port),
+          device(DeviceOn(store)),
+          settings(settings::testing::DefaultImage()),
+          form(device, dialogs, settings, {QStringLiteral("ORTEX Z51"), QStringLiteral("000.009")}) {}
+    ScriptedDialogs dialogs;
+    device::MemoryPortStore store;
+    app::DeviceThread device;
+    settings::SettingsImage settings;
+    app::TMainForm form;
+};
+
+TEST(DeviceThread, ExchangesRunOffTheWindowThread) {
+    SimProcess sim;
+    ASSERT_TRUE(sim.ready());
+    device::MemoryPortStore store(sim.link());
+    app::DeviceThread device(DeviceOn(store));
+    QThread* ranOn = nullptr;
+    int result = 0;
+    app::Operation op;
+    op.work = [&ranOn](device::Z51_Device& d, app::OperationControl&) {
+        ranOn = QThread::currentThread();
+        std::uint32_t id = 0;
+        return d.ReadId(id);
+    };
+    op.done = [&result](int r, const QString&) { result = r; };
+    ASSERT_TRUE(device.Start(op));
+    EXPECT_FALSE(device.Start(op)) << "one operation at a time";
+    device.WaitIdle();
+    EXPECT_EQ(result, 1);
+    ASSERT_NE(ranOn, nullptr);
+    EXPECT_NE(ranOn, QCoreApplication::instance()->thread());
+}
+
+// While a slow tracker answers, the window's timers keep firing, the actions
+// that would start another exchange are off and the status bar says what
+// is being done.
+TEST(DeviceThread, WindowStaysLiveDuringASlowLoad) {
+    SimProcess sim({"--delay", "1500"});
+    ASSERT_TRUE(sim.ready());
+    Window w(sim.link());
+    w.form.MarkLoaded();
+    int ticks = 0;
+    QTimer heartbeat;
+    QObject::connect(&heartbeat, &QTimer::timeout, [&ticks] { ++ticks; });
+    heartbeat.start(10);
+    w.dialogs.answers = {true};
+    w.form.LoadConfigTableActionExecute();
+    EXPECT_FALSE(w.form.LoadConfigTableAction->isEnabled());
+    EXPECT_FALSE(w.form.SaveConfigTableAction->isEnabled());
+    Spin(50);
+    EXPECT_EQ(w.form.findChild<QLabel*>("DeviceStatus")->text(), "Загрузка настроек...");
+    w.device.WaitIdle();
+    EXPECT_GT(ticks, 50) << "the window's thread was blocked";
+    EXPECT_TRUE(w.form.LoadConfigTableAction->isEnabled());
+    EXPECT_TRUE(w.form.SaveConfigTableAction->isEnabled());
+    EXPECT_EQ(settings::FieldText(w.settings.AccesPointName), "internet");
+}
+
+// Stopping a port search sends no probe to the ports after the one under way.
+TEST(DeviceThread, StoppedPortSearchProbesNoFurther) {
+    SimProcess silent1({"--fault", "silence"}), silent2({"--fault", "silence"}), tracker;
+    ASSERT_TRUE(silent1.ready() && silent2.ready() && tracker.ready());
+    device::MemoryPortStore store(tracker.link());
+    app::DeviceThread device(DeviceOn(store));
+    QStringList statuses, reports;
+    QObject::connect(&device, &app::DeviceThread::StatusChanged, [&](const QString& s) {
+        statuses << s;
+        if (s.contains(QString::fromStdString(silent1.link()))) device.Stop();
+    });
+    QObject::connect(&device, &app::DeviceThread::Report, [&](const QString& c, const QString&) { reports << c; });
+    int result = 99;
+    device.Start(app::PortSearchOperation({silent1.link(), silent2.link(), tracker.link()},
+                                          [&result](int r, const QString&) { result = r; }));
+    device.WaitIdle();
+    EXPECT_EQ(result, app::kOperationStopped);
+    EXPECT_EQ(statuses.filter("Поиск порта /").size(), 1) << statuses.join('|').toStdString();
+    EXPECT_TRUE(reports.isEmpty()) << "a stopped search reports nothing";
+
+    // Not stopped, it goes on to the tracker and reports it, in order.
+    QObject::disconnect(&device, &app::DeviceThread::StatusChanged, nullptr, nullptr);
+    device.Start(app::PortSearchOperation({tracker.link()}, [&result](int r, const QString&) { result = r; }));
+    device.WaitIdle();
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(reports, QStringList{"Устройство найдено"});
+}
+
+// A load the user abandoned: the window is free at once, and the reply that
+// comes later changes nothing.
+TEST(DeviceThread, AbandonedLoadChangesNothing) {
+    SimProcess sim({"--delay", "800"});
+    ASSERT_TRUE(sim.ready());
+    Window w(sim.link());
+    w.settings.TrackMode = 3;
+    w.dialogs.answers = {true};
+    w.form.LoadConfigTableActionExecute();
+    ASSERT_TRUE(w.device.Busy());
+    w.form.StopButtonClick();
+    EXPECT_FALSE(w.device.Busy());
+    EXPECT_TRUE(w.form.LoadConfigTableAction->isEnabled());
+    Spin(1500);
+    EXPECT_EQ(w.settings.TrackMode, 3);
+    EXPECT_FALSE(w.form.SettingsLoaded());
+    EXPECT_EQ(w.dialogs.shown.size(), 1u) << "only the question";
+}
+
+// Closing the window during a load ends cleanly (the sanitizers watch).
+TEST(DeviceThread, ClosingDuringALoad) {
+    SimProcess sim({"--delay", "800"});
+    ASSERT_TRUE(sim.ready());
+    auto w = std::make_unique<Window>(sim.link());
+    w->dialogs.answers = {true};
+    w->form.LoadConfigTableActionExecute();
+    Spin(100);
+    EXPECT_TRUE(w->form.close());
+    w.reset();
+}
+
+}  // namespace
+}  // namespace z51::testing
