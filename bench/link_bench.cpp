@@ -7,6 +7,7 @@
 //     must cross.
 // Start it through bench/link.sh, which builds it and the simulator.
 
+#include "bench/sim_launcher.h"
 #include "serial/VcomLink.h"
 #include "device/Z51Device.h"
 #include "tools/FirmwareImage.h"
@@ -27,30 +28,8 @@
 namespace {
 
 using namespace std::chrono;
+using z51::bench::Sim;
 using z51::device::Z51_Device;
-
-class Sim {
-public:
-    Sim(const char* simPath, const QStringList& extra) {
-        link_ = "/tmp/z51-bench-" + std::to_string(getpid()) + "-" + std::to_string(counter_++) + ".tty";
-        QStringList args{"--link", QString::fromStdString(link_)};
-        args += extra;
-        process_.start(simPath, args);
-        while (process_.waitForReadyRead(5000)) {
-            if (process_.readAllStandardOutput().contains(QByteArray::fromStdString(link_))) break;
-        }
-    }
-    ~Sim() {
-        process_.terminate();
-        process_.waitForFinished(3000);
-    }
-    const std::string& link() const { return link_; }
-
-private:
-    static inline int counter_ = 0;
-    QProcess process_;
-    std::string link_;
-};
 
 double CpuSeconds() {
     rusage u{};

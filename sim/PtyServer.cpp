@@ -169,6 +169,7 @@ void PtyServer::Serve(const std::atomic<bool>& stop) {
     const std::size_t chunk = baud_ > 0 ? 16 : 4096;
     std::vector<std::uint8_t> buffer(chunk);
     auto lineFree = steady_clock::now();  // when the line has delivered all read so far
+    bool backlog = false;                 // the last read filled its chunk: more was waiting
     while (!stop) {
         pollfd fd{master_, POLLIN, 0};
         const int ready = poll(&fd, 1, 100);
@@ -177,8 +178,12 @@ void PtyServer::Serve(const std::atomic<bool>& stop) {
         const ssize_t n = ::read(master_, buffer.data(), buffer.size());
         if (n <= 0) continue;
         if (baud_ > 0) {
-            lineFree = std::max(lineFree, steady_clock::now()) + WireTime(static_cast<std::size_t>(n));
+            // Bytes that were already waiting followed the previous ones on the
+            // line without a gap; after an idle line they start now.
+            const auto from = backlog ? lineFree : std::max(lineFree, steady_clock::now());
+            lineFree = from + WireTime(static_cast<std::size_t>(n));
             std::this_thread::sleep_until(lineFree);
+            backlog = static_cast<std::size_t>(n) == chunk;
         }
         pending_.insert(pending_.end(), buffer.begin(), buffer.begin() + n);
 

@@ -1,0 +1,162 @@
+// How long the window's thread can stall while it talks to the tracker: a
+// 10 ms heartbeat timer on the window's thread records its worst lateness
+// while the window (offscreen) loads the settings from a simulator paced at
+// 9600 baud, writes them back, and runs a port search over three ports of
+// which two are silent. Also prints the time from process start to the
+// window shown. Start it through bench/window.sh.
+
+#include "app/DeviceOperations.h"
+#include "app/DeviceThread.h"
+#include "app/MainForm.h"
+#include "bench/sim_launcher.h"
+#include "device/Z51Device.h"
+#include "serial/VcomLink.h"
+#include "settings/ValueList.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+using z51::bench::Sim;
+
+// Seconds since this process started, from /proc (10 ms resolution).
+double SecondsSinceProcessStart() {
+    std::ifstream statFile("/proc/self/stat");
+    std::string stat((std::istreambuf_iterator<char>(statFile)), {});
+    std::istringstream fields(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    unsigned long long startTicks = 0;
+    for (int i = 3; i <= 22 && fields >> field; ++i) {
+        if (i == 22) startTicks = std::stoull(field);
+    }
+    double uptime = 0;
+    std::ifstream("/proc/uptime") >> uptime;
+    return uptime - static_cast<double>(startTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// Answers every question with OK; a message ends nothing.
+class YesDialogs final : public z51::app::Dialogs {
+public:
+    void Message(const QString& title, const QString& text) override {
+        std::printf("  message: %s: %s\n", title.toUtf8().constData(), text.section('\n', 0, 0).toUtf8().constData());
+    }
+    bool Ask(const QString&, const QString&, z51::app::Buttons, z51::app::DefaultAnswer) override { return true; }
+    std::optional<QString> InputText(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> OpenFile(const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> SaveFile(const QString&, const QString&) override { return std::nullopt; }
+    void Error(const QString& text) override { std::printf("  error: %s\n", text.toUtf8().constData()); }
+};
+
+// The heartbeat: a 10 ms timer whose worst lateness is the window's stall.
+class Heartbeat {
+public:
+    Heartbeat() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            const qint64 now = clock_.nsecsElapsed();
+            if (last_ >= 0) worst_ = std::max(worst_, (now - last_) / 1e6 - 10.0);
+            last_ = now;
+        });
+        timer_.setTimerType(Qt::PreciseTimer);
+    }
+    void Start() {
+        worst_ = 0;
+        last_ = -1;
+        clock_.start();
+        timer_.start(10);
+    }
+    double Stop() {
+        timer_.stop();
+        return worst_;
+    }
+
+private:
+    QTimer timer_;
+    QElapsedTimer clock_;
+    qint64 last_ = -1;
+    double worst_ = 0;
+};
+
+// Every variable off its default, texts at full width: the largest settings
+// text the tracker exchanges (several kilobytes, seconds at 9600 baud).
+void FillEveryVariable(z51::settings::SettingsImage& image) {
+    z51::settings::PC_OptionManager manager(image);
+    z51::settings::AbstractValueList& values = manager.ValueList();
+    values.ResetDefaults();
+    for (int i = 0; i < values.Count(); ++i) {
+        const auto& r = values.Record(i);
+        if (r.type == z51::settings::OptionType::String) {
+            values.SetFromText(i, std::string(static_cast<std::size_t>(r.size) - 1, static_cast<char>('a' + i % 26)));
+        } else {
+            values.SetFromText(i, std::to_string(i % 90 + 3));
+        }
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: z51_window_stall PATH-TO-z51-sim\n");
+        return 2;
+    }
+    const double mainAfter = SecondsSinceProcessStart();
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    const double appAfter = SecondsSinceProcessStart();
+
+    Sim tracker(argv[1], {"--baud", "9600"});
+    Sim silent1(argv[1], {"--fault", "silence"});
+    Sim silent2(argv[1], {"--fault", "silence"});
+    z51::device::MemoryPortStore store(tracker.link());
+    z51::app::DeviceThread device([&store](z51::device::Reporter& reporter) {
+        return std::make_unique<z51::device::Z51_Device>(std::make_unique<z51::serial::VcomLink>(&reporter), &store,
+                                                         &reporter);
+    });
+    YesDialogs dialogs;
+    static z51::settings::SettingsImage settings = z51::settings::ZeroImage();
+    z51::app::TMainForm window(device, dialogs, settings, {QStringLiteral("ORTEX Z51"), QStringLiteral("000.009")});
+    window.show();
+    QApplication::processEvents();
+    const double shownAfter = SecondsSinceProcessStart();
+    FillEveryVariable(settings);
+    window.MarkLoaded();
+
+    Heartbeat heartbeat;
+    QElapsedTimer wall;
+    struct Step {
+        const char* what;
+        std::function<void()> run;
+    };
+    const Step steps[] = {
+        {"write full settings at 9600 baud", [&] { window.SaveConfigTableActionExecute(); }},
+        {"load them back at 9600 baud", [&] { window.LoadConfigTableActionExecute(); }},
+        {"port search, two silent ports first",
+         [&] {
+             device.Start(z51::app::PortSearchOperation({silent1.link(), silent2.link(), tracker.link()},
+                                                        [](int, const QString&) {}));
+         }},
+    };
+    double worstOfAll = 0;
+    for (const Step& step : steps) {
+        heartbeat.Start();
+        wall.start();
+        step.run();
+        device.WaitIdle();
+        const double worst = heartbeat.Stop();
+        worstOfAll = std::max(worstOfAll, worst);
+        std::printf("%-40s %6.2f s, worst stall of the window's thread %5.1f ms\n", step.what, wall.elapsed() / 1000.0,
+                    worst);
+    }
+    std::printf("Worst stall over all: %.1f ms (target < 50 ms)\n", worstOfAll);
+    std::printf("Process start to window shown: %.2f s (main entered at %.2f s, application made at %.2f s)\n",
+                shownAfter, mainAfter, appAfter);
+    return worstOfAll < 50 ? 0 : 1;
+}
