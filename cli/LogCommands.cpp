@@ -2,9 +2,11 @@
 
 #include "cli/Cli.h"
 #include "settings/Cp1251.h"
+#include "settings/TextFile.h"
 #include "tools/KmlExport.h"
 #include "tools/LocaleTimeFormatter.h"
 #include "tools/LogReader.h"
+#include "tools/TrackExport.h"
 
 #include <iostream>
 
@@ -21,16 +23,25 @@ int BoundsCommand(Cli& cli, const Args& args) {
 }
 
 int ReadCommand(Cli& cli, Args args) {
-    std::optional<std::string> text, kml;
-    if (!TakeOption(args, "-o", text) || !TakeOption(args, "--kml", kml) || !args.empty()) {
-        return cli.Usage("log read [-o TEXT] [--kml KML]");
+    std::optional<std::string> text, kml, gpx, csv;
+    if (!TakeOption(args, "-o", text) || !TakeOption(args, "--kml", kml) || !TakeOption(args, "--gpx", gpx) ||
+        !TakeOption(args, "--csv", csv) || !args.empty()) {
+        return cli.Usage("log read [-o TEXT] [--kml KML] [--gpx GPX] [--csv CSV]");
     }
+    // Every output must be writable before the tracker is asked: a bad path
+    // found after a long read would waste it.
+    for (const auto& path : {text, kml, gpx, csv}) {
+        if (!path) continue;
+        if (auto error = settings::CheckWritable(*path)) return cli.Failed(error->Message());
+    }
+
     const tools::LocaleTimeFormatter time;
     tools::LogReader reader(cli.Device(), time);
     std::vector<std::string> lines;
+    std::vector<tools::TrackPoint> points;
     if (const int r = reader.Start(lines); r < 0) return cli.DeviceFailed(r);
     while (!reader.Done()) {
-        if (const int r = reader.Step(lines); r < 0) {
+        if (const int r = reader.Step(lines, &points); r < 0) {
             cli.EndProgress();
             return cli.DeviceFailed(r);
         }
@@ -40,9 +51,19 @@ int ReadCommand(Cli& cli, Args args) {
 
     std::string bytes;
     for (const std::string& line : lines) bytes += settings::Utf8ToCp1251(line) + "\r\n";
-    if (const int code = WriteOutput(cli, text, bytes, OutputText::Cp1251); code != kExitOk) return code;
+    // The files replace their old versions only once all of them are written.
+    std::vector<std::pair<std::filesystem::path, std::string>> files;
+    if (text) files.emplace_back(*text, bytes);
     if (kml) {
-        if (auto error = tools::ExportKml(*kml, lines)) return cli.Failed(*error);
+        const tools::KmlResult built = tools::BuildKml(lines);
+        if (!built.error.empty()) return cli.Failed(built.error);
+        files.emplace_back(*kml, built.document);
+    }
+    if (gpx) files.emplace_back(*gpx, tools::BuildGpx(points));
+    if (csv) files.emplace_back(*csv, tools::BuildCsv(points));
+    if (auto error = settings::WriteFilesReplacing(files)) return cli.Failed(error->Message());
+    if (!text) {
+        if (const int code = WriteOutput(cli, std::nullopt, bytes, OutputText::Cp1251); code != kExitOk) return code;
     }
     std::cerr << "Считано записей: " << reader.RecordsRead() << "\n";
     return kExitOk;

@@ -106,7 +106,21 @@ std::optional<FileError> ReadLines(const std::filesystem::path& path, std::size_
     return std::nullopt;
 }
 
-std::optional<FileError> WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes) {
+StagedFile::~StagedFile() { Drop(); }
+
+StagedFile::StagedFile(StagedFile&& other) noexcept : target_(std::move(other.target_)), temp_(std::move(other.temp_)) {
+    other.temp_.clear();
+}
+
+void StagedFile::Drop() {
+    if (temp_.empty()) return;
+    std::error_code ignored;
+    std::filesystem::remove(temp_, ignored);
+    temp_.clear();
+}
+
+std::optional<FileError> StagedFile::Stage(const std::filesystem::path& path, std::string_view bytes) {
+    Drop();
     // A fresh name beside the target, so the rename stays on one file system.
     std::filesystem::path temp;
     File file;
@@ -127,18 +141,45 @@ std::optional<FileError> WriteFileReplacing(const std::filesystem::path& path, s
     };
 
     errno = 0;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) return fail(errno);
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) return fail(errno);
     if (!FlushToDisk(file.get())) return fail(errno);
     if (std::fclose(file.release()) != 0) return fail(errno);
+    target_ = path;
+    temp_ = temp;
+    return std::nullopt;
+}
 
+std::optional<FileError> StagedFile::Commit() {
     std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
+    std::filesystem::rename(temp_, target_, ec);
     if (ec) {
-        std::error_code ignored;
-        std::filesystem::remove(temp, ignored);
-        return FileError{PathText(path), ec.message(), true};
+        Drop();
+        return FileError{PathText(target_), ec.message(), true};
+    }
+    temp_.clear();
+    return std::nullopt;
+}
+
+std::optional<FileError> WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes) {
+    StagedFile staged;
+    if (auto error = staged.Stage(path, bytes)) return error;
+    return staged.Commit();
+}
+
+std::optional<FileError> WriteFilesReplacing(const std::vector<std::pair<std::filesystem::path, std::string>>& files) {
+    std::vector<StagedFile> staged(files.size());
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        if (auto error = staged[i].Stage(files[i].first, files[i].second)) return error;  // the others are dropped
+    }
+    for (StagedFile& file : staged) {
+        if (auto error = file.Commit()) return error;
     }
     return std::nullopt;
+}
+
+std::optional<FileError> CheckWritable(const std::filesystem::path& path) {
+    StagedFile probe;
+    return probe.Stage(path, {});  // dropped again when the probe goes
 }
 
 }  // namespace z51::settings

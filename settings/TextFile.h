@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace z51::settings {
 
@@ -32,6 +34,35 @@ std::string PathText(const std::filesystem::path& path);
 using LineHandler = std::function<void(std::string_view line, bool tooLong)>;
 std::optional<FileError> ReadLines(const std::filesystem::path& path, std::size_t maxLength,
                                    const LineHandler& onLine);
+
+// A new file written and flushed to disk beside its target, not yet in its
+// place: Commit renames it over the target; dropping it removes it.
+class StagedFile {
+public:
+    StagedFile() = default;
+    ~StagedFile();
+    StagedFile(StagedFile&& other) noexcept;
+    StagedFile(const StagedFile&) = delete;
+    StagedFile& operator=(const StagedFile&) = delete;
+    StagedFile& operator=(StagedFile&&) = delete;
+
+    std::optional<FileError> Stage(const std::filesystem::path& path, std::string_view bytes);
+    std::optional<FileError> Commit();
+
+private:
+    std::filesystem::path target_;
+    std::filesystem::path temp_;
+    void Drop();
+};
+
+// Several files at once: every one is written beside its target first, and
+// only when all are written do they replace their targets. A failure before
+// that leaves every old file as it was.
+std::optional<FileError> WriteFilesReplacing(const std::vector<std::pair<std::filesystem::path, std::string>>& files);
+
+// Whether a file could be written at `path` now (its folder exists and takes
+// a new file), without touching the file itself.
+std::optional<FileError> CheckWritable(const std::filesystem::path& path);
 
 // Writes `bytes` to a new file beside `path` and renames it over `path`. When
 // anything fails, the old file stays as it was and the new one is removed.

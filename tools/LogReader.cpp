@@ -39,10 +39,12 @@ int LogReader::Start(std::vector<std::string>& lines) {
     return result;
 }
 
-int LogReader::Step(std::vector<std::string>& lines) {
+int LogReader::Step(std::vector<std::string>& lines, std::vector<TrackPoint>* points) {
     std::unique_ptr<ortex::tlm::messages::LogRecordsMessage> reply;
+    lastStep_ = 0;
     const int result = device_.ReadLogRecords(reply, cursor_, kLogRequestSize);
     if (result < 0) return result;
+    lastStep_ = reply->RecordCount();
     if (reply->RecordCount() == 0) {
         done_ = true;
         return result;
@@ -51,6 +53,9 @@ int LogReader::Step(std::vector<std::string>& lines) {
     recordsRead_ += static_cast<std::uint32_t>(reply->RecordCount());
     for (const auto& record : reply->Records()) {
         if (auto line = FormatLogRecord(record, time_)) AppendViewText(lines, *line);
+        if (points) {
+            if (auto point = TrackPointOf(record)) points->push_back(*point);
+        }
     }
     return result;
 }

@@ -4,6 +4,7 @@
 
 #include "device/DeviceInterface.h"
 #include "tools/LogLines.h"
+#include "tools/TrackPoints.h"
 
 #include <cstdint>
 #include <string>
@@ -30,9 +31,13 @@ public:
 
     // Asks for the bounds and starts the view with its header line.
     int Start(std::vector<std::string>& lines);
-    // One request from the cursor on; its records become lines. Returns the
-    // device result; Done() is true after a reply without records.
-    int Step(std::vector<std::string>& lines);
+    // One request from the cursor on; its records become lines (and, when
+    // `points` is given, the positions among them become track points).
+    // Returns the device result; Done() is true after a reply without
+    // records.
+    int Step(std::vector<std::string>& lines, std::vector<TrackPoint>* points = nullptr);
+    // How many records the last step brought.
+    std::size_t LastStepRecords() const { return lastStep_; }
 
     bool Done() const { return done_; }
     std::uint32_t Cursor() const { return cursor_; }
@@ -43,6 +48,7 @@ private:
     device::DeviceInterface& device_;
     const TimeFormatter& time_;
     std::uint32_t first_ = 0, last_ = 0, cursor_ = 0, recordsRead_ = 0;
+    std::size_t lastStep_ = 0;
     bool done_ = false;
 };
 

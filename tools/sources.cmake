@@ -3,6 +3,8 @@ target_sources(z51core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/FirmwareImage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LogLines.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KmlExport.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TrackPoints.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/TrackExport.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LogReader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FirmwareTransfer.cpp
 )

@@ -109,6 +109,29 @@ TEST(CliE2E, FirmwareUpdateRunsToTheRestart) {
     EXPECT_EQ(again.status, 1);
 }
 
+// Every output of a log read is checked before the tracker is asked, and the
+// files are replaced only when all are written: a bad --kml path leaves the
+// text file as it was.
+TEST(CliE2E, LogReadChecksItsOutputsFirst) {
+    TempDir dir;
+    WriteBytes(dir / "log.txt", "old log");
+    SimProcess sim({"--fault", "silence"});  // a read that started would wait for the time-out
+    ASSERT_TRUE(sim.ready());
+    const CtlRun r = Ctl(On(sim, {"log", "read", "-o", Path(dir / "log.txt"), "--kml", Path(dir / "no" / "t.kml")}));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find((dir / "no" / "t.kml").string()), std::string::npos) << r.err;
+    EXPECT_EQ(ReadBytes(dir / "log.txt"), "old log");
+
+    SimProcess good({"--log-records", "30"});
+    ASSERT_TRUE(good.ready());
+    const CtlRun all = Ctl(On(good, {"log", "read", "-o", Path(dir / "log.txt"), "--gpx", Path(dir / "t.gpx"), "--csv",
+                                    Path(dir / "t.csv")}));
+    ASSERT_EQ(all.status, 0) << all.err;
+    const std::string csv = ReadBytes(dir / "t.csv");
+    EXPECT_EQ(csv.rfind("time,latitude,longitude,", 0), 0u);
+    EXPECT_NE(ReadBytes(dir / "t.gpx").find("<trkpt "), std::string::npos);
+}
+
 // A transfer that breaks off says what the tracker holds: the old firmware,
 // and the update can be started again.
 TEST(CliE2E, BrokenTransferSaysTheOldFirmwareStays) {

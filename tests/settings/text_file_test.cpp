@@ -106,3 +106,33 @@ TEST(WriteFileReplacing, FailedWriteLeavesTheOldFileIntact) {
 
 }  // namespace
 }  // namespace z51::settings
+
+namespace z51::settings {
+namespace {
+
+// Several files replace their old versions only when all of them are
+// written: one that cannot be written leaves every old file as it was, and
+// no temporary file stays behind.
+TEST(TextFile, SeveralFilesAreReplacedAllOrNothing) {
+    z51::testing::TempDir dir;
+    z51::testing::WriteBytes(dir / "a.txt", "old a");
+    z51::testing::WriteBytes(dir / "b.txt", "old b");
+    auto error = WriteFilesReplacing({{dir / "a.txt", "new a"}, {dir / "missing" / "c.txt", "c"}, {dir / "b.txt", "new b"}});
+    ASSERT_TRUE(error.has_value());
+    EXPECT_NE(error->Message().find("c.txt"), std::string::npos);
+    EXPECT_EQ(z51::testing::ReadBytes(dir / "a.txt"), "old a");
+    EXPECT_EQ(z51::testing::ReadBytes(dir / "b.txt"), "old b");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2) << "no temporary file left";
+
+    ASSERT_FALSE(WriteFilesReplacing({{dir / "a.txt", "new a"}, {dir / "b.txt", "new b"}}).has_value());
+    EXPECT_EQ(z51::testing::ReadBytes(dir / "a.txt"), "new a");
+    EXPECT_EQ(z51::testing::ReadBytes(dir / "b.txt"), "new b");
+
+    EXPECT_FALSE(CheckWritable(dir / "a.txt").has_value());
+    EXPECT_EQ(z51::testing::ReadBytes(dir / "a.txt"), "new a") << "the check leaves the file alone";
+    EXPECT_TRUE(CheckWritable(dir / "missing" / "x.txt").has_value());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
+}
+
+}  // namespace
+}  // namespace z51::settings
