@@ -27,6 +27,7 @@ Operation PortSearchOperation(std::vector<std::string> candidates, std::function
     auto found = std::make_shared<std::string>();
     Operation op;
     op.status = QStringLiteral("Поиск порта...");
+    op.stepwise = true;
     op.work = [candidates = std::move(candidates), found](device::Z51_Device& device, OperationControl& control) {
         bool stopped = false;
         const int total = static_cast<int>(candidates.size());

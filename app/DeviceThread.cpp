@@ -37,6 +37,11 @@ public:
             if (owner->IsCurrent(which)) emit owner->StatusChanged(text);
         }, Qt::QueuedConnection);
     }
+    void Post(std::function<void()> onWindow) override {
+        QMetaObject::invokeMethod(owner_, [owner = owner_, which = running_, onWindow = std::move(onWindow)] {
+            if (owner->IsCurrent(which)) onWindow();
+        }, Qt::QueuedConnection);
+    }
     void SetProgress(int done, int total) override {
         QMetaObject::invokeMethod(owner_, [owner = owner_, which = running_, done, total] {
             if (owner->IsCurrent(which)) emit owner->ProgressChanged(done, total);
@@ -76,6 +81,7 @@ bool DeviceThread::Start(Operation operation) {
     auto running = std::make_shared<Running>();
     running_ = running;
     closeQuestion_ = operation.closeQuestion;
+    stepwise_ = operation.stepwise;
     emit BusyChanged(true);
     emit StatusChanged(operation.status);
     emit ProgressChanged(0, 0);
@@ -106,6 +112,7 @@ void DeviceThread::Finish(const std::shared_ptr<Running>& which, int result, con
 void DeviceThread::SetIdle() {
     running_.reset();
     closeQuestion_.clear();
+    stepwise_ = false;
     emit StatusChanged(QString());
     emit BusyChanged(false);
 }

@@ -31,6 +31,10 @@ public:
     virtual void SetStatus(const QString& text) = 0;
     // `total` 0: the number of steps is not known.
     virtual void SetProgress(int done, int total) = 0;
+    // Runs `onWindow` on the window's thread, in order with everything else
+    // the operation sends, unless the operation was abandoned by then: how a
+    // sequence hands over what each exchange brought.
+    virtual void Post(std::function<void()> onWindow) = 0;
 };
 
 struct Operation {
@@ -45,6 +49,9 @@ struct Operation {
     std::function<void(int result, const QString& failure)> done;
     // Asked (default: stay) before the window closes while this runs.
     QString closeQuestion;
+    // A sequence of exchanges: the status bar's stop ends it before its next
+    // request. A single exchange is abandoned instead.
+    bool stepwise = false;
 };
 
 class DeviceThread final : public QObject {
@@ -69,6 +76,7 @@ public:
     // request.
     void Abandon();
     QString CloseQuestion() const { return closeQuestion_; }
+    bool Stepwise() const { return stepwise_; }
     // Keeps the window's event loop running until no operation runs (the
     // screenshot mode, tests).
     void WaitIdle();
@@ -91,6 +99,7 @@ private:
     Worker* worker_;
     std::shared_ptr<Running> running_;
     QString closeQuestion_;
+    bool stepwise_ = false;
 
     void Finish(const std::shared_ptr<Running>& which, int result, const QString& failure,
                 const std::function<void(int, const QString&)>& done);

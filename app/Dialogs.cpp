@@ -7,9 +7,12 @@
 namespace z51::app {
 
 QString QtFilter(const QString& filter) {
-    const auto bar = filter.indexOf('|');
-    if (bar < 0) return filter;
-    return filter.left(bar).trimmed() + " (" + filter.mid(bar + 1).trimmed() + ")";
+    QStringList converted;
+    for (const QString& one : filter.split(QStringLiteral(";;"))) {
+        const auto bar = one.indexOf('|');
+        converted << (bar < 0 ? one : one.left(bar).trimmed() + " (" + one.mid(bar + 1).trimmed() + ")");
+    }
+    return converted.join(QStringLiteral(";;"));
 }
 
 void QtDialogs::Message(const QString& title, const QString& text) {
@@ -42,8 +45,14 @@ namespace {
 
 std::optional<QString> RunFileDialog(QWidget* owner, const QString& filter, const QString& suffix, bool save) {
     QFileDialog dialog(owner);
-    dialog.setNameFilter(QtFilter(filter));
+    dialog.setNameFilters(QtFilter(filter).split(QStringLiteral(";;")));
     dialog.setDefaultSuffix(suffix);
+    // With several filters, a name typed without an extension gets the one
+    // of the filter chosen ("track" under GPX becomes track.gpx).
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&dialog](const QString& chosen) {
+        const auto star = chosen.lastIndexOf(QStringLiteral("*."));
+        if (star >= 0) dialog.setDefaultSuffix(chosen.mid(star + 2).section(')', 0, 0).trimmed());
+    });
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;

@@ -25,8 +25,8 @@ public:
     virtual bool Ask(const QString& title, const QString& text, Buttons buttons,
                      DefaultAnswer defaultAnswer = DefaultAnswer::Proceed) = 0;
     virtual std::optional<QString> InputText(const QString& title, const QString& prompt, const QString& proposed) = 0;
-    // File dialogs take the filter as "description | pattern". The save dialog
-    // asks before replacing an existing file.
+    // File dialogs take the filter as "description | pattern", several
+    // separated by ";;". The save dialog asks before replacing an existing file.
     virtual std::optional<QString> OpenFile(const QString& filter, const QString& defaultSuffix) = 0;
     virtual std::optional<QString> SaveFile(const QString& filter, const QString& defaultSuffix) = 0;
     // The standard error box for errors from files and the like.

@@ -233,7 +233,7 @@ bool TMainForm::MainTreeChanging(QTreeWidgetItem* node) {
     if (!node->parent() || alwaysShown.contains(name)) Panel1->setVisible(true);
     const auto creator = PageCreators().find(name);
     if (node->parent() && creator != PageCreators().end()) {
-        currentPage_ = creator->second(Panel1, PageContext{settings_, dialogs_});
+        currentPage_ = creator->second(Panel1, PageContext{settings_, dialogs_, &device_});
         Panel1->layout()->addWidget(currentPage_);
         currentPage_->Update();
     }
@@ -321,8 +321,12 @@ void TMainForm::OnDeviceProgress(int done, int total) {
 
 void TMainForm::StopButtonClick() {
     // A sequence stops before its next request; the window stops waiting
-    // for an exchange under way, whose late reply is then discarded.
-    device_.Abandon();
+    // for a single exchange under way, whose late reply is then discarded.
+    if (device_.Stepwise()) {
+        device_.Stop();
+    } else {
+        device_.Abandon();
+    }
 }
 
 void TMainForm::UpdateActions() {

@@ -15,10 +15,14 @@ class QPushButton;
 
 namespace z51::app {
 
-// What a page gets from the main window: the settings image and the dialogs.
+class DeviceThread;
+
+// What a page gets from the main window: the settings image, the dialogs and
+// the device thread (none: the page's tracker buttons do nothing).
 struct PageContext {
     settings::SettingsImage& settings;
     Dialogs& dialogs;
+    DeviceThread* device = nullptr;
 };
 
 class TPage : public QFrame {
@@ -38,6 +42,7 @@ public:
 protected:
     settings::SettingsImage& Settings() { return context_.settings; }
     Dialogs& Dialogs_() { return context_.dialogs; }
+    DeviceThread* Device() { return context_.device; }
 
 private:
     PageContext context_;

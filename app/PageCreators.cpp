@@ -3,11 +3,14 @@
 
 #include "app/MainForm.h"
 #include "pages/TrackFrame.h"
+#include "tools/LogFrame.h"
 
 namespace z51::app {
 
 const std::map<QString, PageCreator>& PageCreators() {
     static const std::map<QString, PageCreator> creators = {
+        {QStringLiteral("Журнал"),
+         [](QWidget* parent, PageContext context) -> TPage* { return new tools::TLogFrame(parent, context); }},
         {QStringLiteral("Качество трека"),
          [](QWidget* parent, PageContext context) -> TPage* { return new pages::TTrackFrame(parent, context); }},
     };

@@ -118,12 +118,12 @@ std::vector<std::uint8_t> RecordFor(int i, std::int32_t time, const RoutePoint& 
 
 }  // namespace
 
-std::vector<m::LogRecord> MakeLog(int count) {
+std::vector<m::LogRecord> MakeLog(int count, std::uint32_t firstIndex) {
     std::vector<m::LogRecord> log;
     log.reserve(static_cast<std::size_t>(count > 0 ? count : 0));
     for (int i = 1; i <= count; ++i) {
         const std::int64_t seconds = std::int64_t{i} * 30;
-        log.push_back({static_cast<std::uint32_t>(i),
+        log.push_back({firstIndex + static_cast<std::uint32_t>(i - 1),
                        RecordFor(i, kLogStartTime + static_cast<std::int32_t>(seconds), RouteAt(seconds))});
     }
     return log;

@@ -21,7 +21,7 @@ RoutePoint RouteAt(std::int64_t secondsFromStart);
 // `count` records with indexes 1 ... count, one every 30 seconds from
 // 2024-05-01 08:00 UTC, cycling through GPS, FULL, sensors, events and state
 // records. One event record carries time 0.
-std::vector<ortex::tlm::messages::LogRecord> MakeLog(int count);
+std::vector<ortex::tlm::messages::LogRecord> MakeLog(int count, std::uint32_t firstIndex = 1);
 
 inline constexpr std::int32_t kLogStartTime = 1714550400;  // 2024-05-01 08:00:00 UTC
 

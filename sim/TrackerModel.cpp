@@ -22,7 +22,7 @@ namespace m = ortex::tlm::messages;
 using std::make_unique;
 
 TrackerModel::TrackerModel(TrackerConfig config)
-    : config_(std::move(config)), log_(MakeLog(config_.logRecords)), started_(std::chrono::steady_clock::now()) {
+    : config_(std::move(config)), log_(MakeLog(config_.logRecords, config_.logFirst)), started_(std::chrono::steady_clock::now()) {
     // The tracker's last index is the index its next record will get.
     lastIndex_ = log_.empty() ? 0 : log_.back().index + 1;
     if (!config_.stateFile.empty()) {

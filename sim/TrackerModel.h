@@ -22,6 +22,7 @@ struct TrackerConfig {
     std::string settingsText = "AccesPointName=internet\nServerIP=192.168.10.5\nServerPort=8000\n";
     std::string stateFile;  // keeps the settings text across runs when set
     int logRecords = 300;
+    std::uint32_t logFirst = 1;  // index of the oldest record
     int dropFragment = 0;  // 1-based fragment left without acknowledgement
     bool noCommitAck = false;
 };

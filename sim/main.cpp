@@ -1,7 +1,7 @@
 // z51-sim: a stand-in for the Z51 tracker on a pseudo-terminal.
 //
 //   z51-sim --link /tmp/z51.tty [--id N] [--version TEXT] [--state FILE]
-//           [--log-records N] [--baud N] [--fault NAME] [--delay MS]
+//           [--log-records N] [--log-first N] [--baud N] [--fault NAME] [--delay MS]
 //           [--drop-fragment N] [--no-commit-ack]
 
 #include "settings/Cp1251.h"
@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
     const QCommandLineOption version("version", "Версия прошивки трекера.", "TEXT", "000.008");
     const QCommandLineOption state("state", "Файл, в котором хранятся настройки между запусками.", "FILE");
     const QCommandLineOption logRecords("log-records", "Число записей журнала.", "N", "300");
+    const QCommandLineOption logFirst("log-first", "Индекс первой записи журнала.", "N", "1");
     const QCommandLineOption baud("baud", "Скорость линии, бит/с (0 - без ограничения).", "N", "0");
     const QCommandLineOption fault("fault",
                                    "Неисправность: silence, wrong-type, undecodable, oversize, no-trailer, garbage, "
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
     const QCommandLineOption delay("delay", "Задержка перед каждым ответом, мс.", "MS", "0");
     const QCommandLineOption dropFragment("drop-fragment", "Не подтверждать N-й фрагмент прошивки.", "N", "0");
     const QCommandLineOption noCommitAck("no-commit-ack", "Не подтверждать завершение обновления.");
-    parser.addOptions({link, id, version, state, logRecords, baud, fault, delay, dropFragment, noCommitAck});
+    parser.addOptions({link, id, version, state, logRecords, logFirst, baud, fault, delay, dropFragment, noCommitAck});
     parser.process(app);
 
     const auto usage = [&](const std::string& message) {
@@ -69,6 +70,9 @@ int main(int argc, char** argv) {
     if (!ToInt(parser.value(logRecords), config.logRecords) || config.logRecords < 0) {
         return usage("--log-records: нужно целое число");
     }
+    bool firstOk = false;
+    config.logFirst = parser.value(logFirst).toUInt(&firstOk);
+    if (!firstOk) return usage("--log-first: нужно целое число без знака");
     if (!ToInt(parser.value(baud), baudRate) || baudRate < 0) return usage("--baud: нужно целое число");
     if (!ToInt(parser.value(delay), faults.delayMs) || faults.delayMs < 0) return usage("--delay: нужно целое число");
     if (!ToInt(parser.value(dropFragment), config.dropFragment)) return usage("--drop-fragment: нужно целое число");

@@ -1,0 +1,220 @@
+// The log page against the simulator, headless, with scripted dialogs.
+
+#include "app/DeviceThread.h"
+#include "device/Z51Device.h"
+#include "serial/VcomLink.h"
+#include "settings/temp_dir.h"
+#include "support/scripted_dialogs.h"
+#include "support/sim_process.h"
+#include "tools/LogFrame.h"
+
+#include <QCheckBox>
+#include <QEventLoop>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+
+#include <unistd.h>
+
+namespace z51::testing {
+namespace {
+
+using tools::TLogFrame;
+
+void Spin(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+struct LogPage {
+    explicit LogPage(const std::string& port)
+        : store(port),
+          device([this](device::Reporter& reporter) {
+              return std::make_unique<device::Z51_Device>(std::make_unique<serial::VcomLink>(&reporter), &store,
+                                                          &reporter);
+          }),
+          settings(settings::ZeroImage()),
+          page(nullptr, app::PageContext{settings, dialogs, &device}) {}
+
+    void Click(QPushButton* button) {
+        button->click();
+        device.WaitIdle();
+    }
+    std::vector<std::string> Lines() const { return page.ViewLines(); }
+
+    ScriptedDialogs dialogs;
+    device::MemoryPortStore store;
+    app::DeviceThread device;
+    settings::SettingsImage settings;
+    TLogFrame page;
+};
+
+// A log of records 100 to 149: the index range, then a read from 100 that
+// scales the progress to 50 and ends at the first reply without records.
+TEST(LogFrame, RangeAndReadOfRecords100To149) {
+    SimProcess sim({"--log-records", "50", "--log-first", "100"});
+    ASSERT_TRUE(sim.ready());
+    LogPage p(sim.link());
+    p.Click(p.page.Button1);
+    EXPECT_EQ(p.Lines(), (std::vector<std::string>{"Первый индекс:    100", "Последний индекс: 149",
+                                                   "Всего записей:    50", ""}));
+    p.Click(p.page.Button2);
+    const auto lines = p.Lines();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front(), "№, время регистрации, тип,       содержимое сообщения");
+    EXPECT_NE(lines[1].find("100,  "), std::string::npos) << lines[1];
+    EXPECT_EQ(p.page.ProgressBar1->maximum(), 50);
+    EXPECT_EQ(p.page.ProgressBar1->value(), 50);
+    EXPECT_FALSE(p.page.Reading());
+    EXPECT_TRUE(p.page.Button2->isEnabled());
+    EXPECT_FALSE(p.page.Button5->isEnabled());
+}
+
+TEST(LogFrame, EmptyLog) {
+    SimProcess sim({"--log-records", "0"});
+    ASSERT_TRUE(sim.ready());
+    LogPage p(sim.link());
+    p.Click(p.page.Button1);
+    EXPECT_EQ(p.Lines(), (std::vector<std::string>{"Первый индекс:    0", "Последний индекс: -1",
+                                                   "Всего записей:    0", ""}));
+    p.Click(p.page.Button2);
+    EXPECT_EQ(p.Lines(), std::vector<std::string>{"№, время регистрации, тип,       содержимое сообщения"});
+    // Saving that view, and an empty one, writes the lines as they are.
+    TempDir dir;
+    p.page.Memo->clear();
+    p.dialogs.texts = {QString::fromStdString((dir / "empty.txt").string())};
+    p.page.Button4Click();
+    EXPECT_EQ(ReadBytes(dir / "empty.txt"), "") << "an empty view writes an empty file";
+}
+
+// No to the question sends nothing: the log keeps its records. Yes clears it.
+TEST(LogFrame, ClearAsksFirst) {
+    SimProcess sim({"--log-records", "20"});
+    ASSERT_TRUE(sim.ready());
+    LogPage p(sim.link());
+    p.dialogs.answers = {false};
+    p.Click(p.page.Button3);
+    EXPECT_EQ(p.dialogs.shown.back().text, "Стереть журнал? Вы уверены?");
+    EXPECT_EQ(p.dialogs.shown.back().defaultAnswer, app::DefaultAnswer::Safe);
+    EXPECT_TRUE(p.Lines().empty());
+    p.Click(p.page.Button2);
+    EXPECT_GT(p.Lines().size(), 10u) << "the log is still there";
+
+    p.page.Memo->clear();
+    p.dialogs.answers = {true};
+    p.Click(p.page.Button3);
+    EXPECT_EQ(p.Lines(), (std::vector<std::string>{"Журнал стерт, последний индекс: 20", ""}));
+}
+
+// Without a tracker the index range shows the failure and appends nothing.
+TEST(LogFrame, NoTrackerShowsTheFailure) {
+    LogPage p("/dev/z51-no-such-port");
+    p.Click(p.page.Button1);
+    ASSERT_EQ(p.dialogs.shown.size(), 1u);
+    EXPECT_EQ(p.dialogs.shown[0].title, "Ошибка");
+    EXPECT_TRUE(p.dialogs.shown[0].text.startsWith("Устройство не подключено или занято"));
+    EXPECT_TRUE(p.Lines().empty());
+}
+
+// On a slow line: the export works on what has been read while the read
+// goes on, stop keeps the lines read so far, and a new read starts afresh.
+TEST(LogFrame, StopAndExportDuringARead) {
+    SimProcess sim({"--baud", "9600", "--log-records", "300"});
+    ASSERT_TRUE(sim.ready());
+    LogPage p(sim.link());
+    TempDir dir;
+    p.page.Button2->click();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (p.page.Memo->blockCount() < 20 && std::chrono::steady_clock::now() < deadline) Spin(20);
+    ASSERT_TRUE(p.page.Reading());
+    EXPECT_TRUE(p.page.Button6->isEnabled());
+    EXPECT_FALSE(p.page.Button4->isEnabled());
+    p.dialogs.texts = {QString::fromStdString((dir / "part.kml").string())};
+    p.page.Button6Click();
+    EXPECT_NE(ReadBytes(dir / "part.kml").find(",0\r\n"), std::string::npos);
+
+    p.page.Button5Click();
+    p.device.WaitIdle();
+    EXPECT_FALSE(p.page.Reading());
+    const std::size_t kept = p.Lines().size();
+    EXPECT_GT(kept, 20u);
+    EXPECT_LT(kept, 250u) << "the read went on after the stop";
+
+    p.page.Button2->click();
+    // The new read empties the view once the tracker gave its bounds.
+    while (static_cast<std::size_t>(p.page.Memo->blockCount()) >= kept &&
+           std::chrono::steady_clock::now() < deadline + std::chrono::seconds(10)) {
+        Spin(10);
+    }
+    p.page.Button5Click();
+    p.device.WaitIdle();
+    EXPECT_EQ(p.Lines().front(), "№, время регистрации, тип,       содержимое сообщения");
+    EXPECT_LT(p.Lines().size(), kept) << "a new read starts with an empty view";
+}
+
+// GPX and CSV from the same points as the KML; a failed export names the
+// file and leaves the old one alone.
+TEST(LogFrame, TrackExports) {
+    SimProcess sim({"--log-records", "60"});
+    ASSERT_TRUE(sim.ready());
+    LogPage p(sim.link());
+    p.Click(p.page.Button2);
+    TempDir dir;
+    for (const char* name : {"t.kml", "t.gpx", "t.csv"}) {
+        p.dialogs.texts = {QString::fromStdString((dir / name).string())};
+        p.page.Button6Click();
+    }
+    for (const auto& shown : p.dialogs.shown) EXPECT_NE(shown.kind, "error") << shown.text.toStdString();
+    const std::string kml = ReadBytes(dir / "t.kml"), gpx = ReadBytes(dir / "t.gpx"), csv = ReadBytes(dir / "t.csv");
+    std::size_t kmlPoints = 0;
+    for (auto at = kml.find(",0\r\n"); at != std::string::npos; at = kml.find(",0\r\n", at + 1)) ++kmlPoints;
+    std::size_t gpxPoints = 0;
+    for (auto at = gpx.find("<trkpt "); at != std::string::npos; at = gpx.find("<trkpt ", at + 1)) ++gpxPoints;
+    EXPECT_GT(kmlPoints, 10u);
+    EXPECT_EQ(gpxPoints, kmlPoints);
+    EXPECT_EQ(static_cast<std::size_t>(std::count(csv.begin(), csv.end(), '\n')), kmlPoints + 1);
+
+    WriteBytes(dir / "keep.kml", "old");
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    p.dialogs.texts = {QString::fromStdString((dir / "keep.kml").string())};
+    p.page.Button6Click();
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
+    if (getuid() != 0) {  // root writes anywhere
+        EXPECT_EQ(p.dialogs.shown.back().kind, "error");
+        EXPECT_TRUE(p.dialogs.shown.back().text.contains("keep.kml"));
+    }
+    p.dialogs.texts = {QString::fromStdString((dir / "no" / "t.kml").string())};
+    p.page.Button6Click();
+    EXPECT_EQ(p.dialogs.shown.back().kind, "error");
+    EXPECT_TRUE(p.dialogs.shown.back().text.contains("t.kml"));
+    if (getuid() != 0) {
+        EXPECT_EQ(ReadBytes(dir / "keep.kml"), "old");
+    }
+}
+
+// The hidden CAN box follows HardwareOption; -1 reads as off and is stored
+// as 0.
+TEST(LogFrame, CanBoxFollowsHardwareOption) {
+    LogPage p("/dev/z51-no-such-port");
+    p.settings.HardwareOption = 1;
+    p.page.Update();
+    EXPECT_TRUE(p.page.CheckBox2->isChecked());
+    p.settings.HardwareOption = -1;
+    p.page.Update();
+    EXPECT_FALSE(p.page.CheckBox2->isChecked());
+    EXPECT_EQ(p.settings.HardwareOption, 0);
+    p.page.ShowServiceSheet(true);
+    p.page.CheckBox2->click();
+    EXPECT_EQ(p.settings.HardwareOption, 1);
+}
+
+}  // namespace
+}  // namespace z51::testing

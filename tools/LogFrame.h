@@ -1,0 +1,71 @@
+#pragma once
+// The log page: the tracker's log index range, reading the whole log into the
+// text view (on the device thread, one exchange per step, lines arriving a
+// reply at a time), stopping, clearing, saving as text and exporting the
+// track as KML, GPX or CSV. Its hidden service sheet holds "Включить CAN";
+// the page's context menu reaches it.
+
+#include "app/DeviceThread.h"
+#include "app/Page.h"
+#include "tools/TrackPoints.h"
+
+#include <QPointer>
+
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QStackedWidget;
+
+namespace z51::tools {
+
+class TLogFrame final : public app::TPage {
+    Q_OBJECT
+public:
+    TLogFrame(QWidget* parent, app::PageContext context);
+    ~TLogFrame() override;
+
+    // Sets the CAN box from HardwareOption; a change runs its click handler.
+    void Update() override;
+
+    void Button1Click();  // "Кол-во записей"
+    void Button2Click();  // "Считать"
+    void Button3Click();  // "Очистить журнал"
+    void Button4Click();  // "Сохранить"
+    void Button5Click();  // "Остановить"
+    void Button6Click();  // "Экспорт в KML" (and GPX, CSV)
+    void CheckBox2Click();
+
+    bool Reading() const { return reading_; }
+    // The lines of the text view (UTF-8); none for an empty view.
+    std::vector<std::string> ViewLines() const;
+    // Shows the service sheet (true) or the log sheet.
+    void ShowServiceSheet(bool shown);
+
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QPushButton* Button3;
+    QPushButton* Button4;
+    QPushButton* Button5;
+    QPushButton* Button6;
+    QProgressBar* ProgressBar1;
+    QPlainTextEdit* Memo;
+    QCheckBox* CheckBox2;
+
+private:
+    QStackedWidget* sheets_;
+    bool reading_ = false;
+    bool ownsRunning_ = false;  // the operation running on the device thread is this page's
+    std::vector<TrackPoint> points_;
+
+    void AppendLines(const std::vector<std::string>& lines);
+    void SetReading(bool reading);
+    void ShowDeviceFailure(const QString& failure);
+    // Starts an operation of this page; false when the device is busy or absent.
+    bool StartOwn(app::Operation operation);
+};
+
+}  // namespace z51::tools
