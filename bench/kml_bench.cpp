@@ -1,9 +1,11 @@
 // The KML export of 100 000 GPS and FULL log lines, timed against GPSBabel
-// converting the same track from CSV, measured side by side in one run.
+// converting the same track from CSV, measured side by side in one run; the
+// GPX and CSV exports of as many points timed beside them.
 // Start it through bench/kml.sh.
 
 #include "tools/KmlExport.h"
 #include "tools/LogLines.h"
+#include "tools/TrackExport.h"
 
 #include <chrono>
 #include <cmath>
@@ -53,7 +55,11 @@ int main(int argc, char** argv) {
     const double ours = Seconds([&] {
         if (auto error = z51::tools::ExportKml(dir / "ours.kml", view)) std::fprintf(stderr, "%s\n", error->c_str());
     });
-    std::printf("KML export of %d log lines: %.3f s\n", count, ours);
+    std::size_t points = 0;
+    const double build = Seconds([&] { points = z51::tools::BuildKml(view).points; });
+    std::printf("KML export of %d log lines: %.3f s (building the document alone %.3f s, %zu points; the rest is the\n"
+                "safe write: a new file flushed to disk, then renamed)\n",
+                count, ours, build, points);
 
     const std::string command = "gpsbabel -t -i unicsv -f " + (dir / "trk.csv").string() +
                                 " -x transform,trk=wpt,del -o kml,points=0 -F " + (dir / "babel.kml").string();
@@ -68,6 +74,36 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::printf("gpsbabel, same track from CSV: %.3f s\n", babel);
-    std::printf("ratio ours / gpsbabel: %.3f (target < 1)\n", ours / babel);
+    std::printf("ratio ours / gpsbabel: %.3f (target <= 0.2)\n", ours / babel);
+
+    // GPX and CSV of the same positions, as the log page and z51ctl write them.
+    std::vector<z51::tools::TrackPoint> track(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        auto& p = track[static_cast<std::size_t>(i)];
+        p.index = static_cast<std::uint32_t>(i);
+        p.utcSeconds = 1714550400 + i;
+        p.lat = 55.75 + 0.01 * std::sin(i / 500.0);
+        p.lon = 37.61 + 0.01 * std::cos(i / 700.0) + i * 1e-6;
+        p.speedKmh = 40;
+        p.heading = 90;
+        p.altitude = 150;
+        if (i % 2) {
+            p.satellites = 7;
+            p.event = 1;
+        }
+    }
+    const double gpx = Seconds([&] {
+        if (auto e = z51::settings::WriteFileReplacing(dir / "ours.gpx", z51::tools::BuildGpx(track))) {
+            std::fprintf(stderr, "%s\n", e->Message().c_str());
+        }
+    });
+    const double csvTime = Seconds([&] {
+        if (auto e = z51::settings::WriteFileReplacing(dir / "ours.csv", z51::tools::BuildCsv(track))) {
+            std::fprintf(stderr, "%s\n", e->Message().c_str());
+        }
+    });
+    std::printf("GPX export of the same %d points: %.3f s (%.3f of gpsbabel's KML time)\n", count, gpx, gpx / babel);
+    std::printf("CSV export of the same %d points: %.3f s (%.3f of gpsbabel's KML time)\n", count, csvTime,
+                csvTime / babel);
     return 0;
 }

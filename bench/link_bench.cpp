@@ -105,5 +105,35 @@ int main(int argc, char** argv) {
         std::printf("Firmware transfer of %zu bytes at %d baud: %.2f s, wire time of %zu bytes %.2f s, ratio %.3f (target < 1.10)\n",
                     image->Length(), kBaud, wall, wireBytes, wire, wall / wire);
     }
+    {
+        // The whole log of 10 000 records at 115200 baud, one request per
+        // reply of up to 4096 record bytes, as the log page reads it.
+        constexpr int kBaud = 115200;
+        Sim sim(simPath, {"--baud", QString::number(kBaud), "--log-records", "10000"});
+        z51::device::MemoryPortStore port(sim.link());
+        auto device = DeviceOn(port);
+        std::size_t wireBytes = 0, records = 0;
+        std::uint32_t first = 0, last = 0;
+        if (device->ReadLogBounds(first, last) != 1) {
+            std::printf("Log read: the bounds did not come\n");
+            return 1;
+        }
+        const auto t0 = steady_clock::now();  // the read itself: every request and reply counted
+        for (std::uint32_t cursor = first;;) {
+            std::unique_ptr<ortex::tlm::messages::LogRecordsMessage> reply;
+            if (device->ReadLogRecords(reply, cursor, 4096) != 1) {
+                std::printf("Log read: no reply at record %u\n", cursor);
+                return 1;
+            }
+            wireBytes += 14 + 8 + reply->GetBodySize();
+            if (reply->RecordCount() == 0) break;
+            cursor += static_cast<std::uint32_t>(reply->RecordCount());
+            records += reply->RecordCount();
+        }
+        const double wall = duration<double>(steady_clock::now() - t0).count();
+        const double wire = static_cast<double>(wireBytes) * 10 / kBaud;
+        std::printf("Log read of %zu records at %d baud: %.2f s, wire time of %zu bytes %.2f s, ratio %.3f (target <= 1.05)\n",
+                    records, kBaud, wall, wireBytes, wire, wall / wire);
+    }
     return 0;
 }

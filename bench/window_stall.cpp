@@ -11,10 +11,13 @@
 #include "bench/sim_launcher.h"
 #include "device/Z51Device.h"
 #include "serial/VcomLink.h"
+#include "tools/LogFrame.h"
 #include "settings/ValueList.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QPlainTextEdit>
 #include <QTimer>
 
 #include <algorithm>
@@ -154,6 +157,36 @@ int main(int argc, char** argv) {
         worstOfAll = std::max(worstOfAll, worst);
         std::printf("%-40s %6.2f s, worst stall of the window's thread %5.1f ms\n", step.what, wall.elapsed() / 1000.0,
                     worst);
+    }
+    // The log view: 100 000 lines arriving a reply (about 100 lines) at a
+    // time, as the device thread posts them, while the heartbeat runs.
+    {
+        z51::tools::TLogFrame page(nullptr, z51::app::PageContext{settings, dialogs, nullptr});
+        page.resize(800, 600);
+        page.show();
+        std::vector<std::string> batch;
+        for (int i = 0; i < 100; ++i) {
+            batch.push_back(std::to_string(i) + ",  01.05.2024 11:00:00, FULL, Lat=055.75123, Lon=037.61235, TC=000123, "
+                            "SQ=07, SC=07, DI=05, DO=C8, A0=1, A1=2, A2=3, A3=4, C0=10, C1=20, Сработал таймер 0");
+        }
+        int posted = 0;
+        QEventLoop done;
+        std::function<void()> post = [&] {
+            page.AppendLines(batch);
+            if (++posted < 1000) {
+                QTimer::singleShot(0, post);
+            } else {
+                done.quit();
+            }
+        };
+        heartbeat.Start();
+        wall.start();
+        QTimer::singleShot(0, post);
+        done.exec();
+        const double worst = heartbeat.Stop();
+        worstOfAll = std::max(worstOfAll, worst);
+        std::printf("%-40s %6.2f s, worst stall of the window's thread %5.1f ms (%d lines in the view)\n",
+                    "100 000 log lines into the view", wall.elapsed() / 1000.0, worst, page.Memo->blockCount());
     }
     std::printf("Worst stall over all: %.1f ms (target < 50 ms)\n", worstOfAll);
     std::printf("Process start to window shown: %.2f s (main entered at %.2f s, application made at %.2f s)\n",

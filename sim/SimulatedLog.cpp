@@ -10,22 +10,35 @@ namespace z51::sim {
 
 namespace m = ortex::tlm::messages;
 
-RoutePoint RouteAt(std::int64_t t) {
-    // Integrate a drive with a slowly turning heading and a stop-and-go speed.
-    double lat = 55.7558, lon = 37.6173;
-    float speed = 0, heading = 0;
-    constexpr int kStep = 10;
-    for (std::int64_t s = 0; s <= t; s += kStep) {
-        const double phase = static_cast<double>(s);
-        speed = static_cast<float>(std::max(0.0, 45 + 45 * std::sin(phase / 600.0)));
-        heading = static_cast<float>(std::fmod(90 + 120 * std::sin(phase / 1800.0) + 360, 360));
-        const double metres = speed / 3.6 * kStep;
-        const double rad = heading * std::numbers::pi / 180;
-        lat += metres * std::cos(rad) / 111320.0;
-        lon += metres * std::sin(rad) / (111320.0 * std::cos(lat * std::numbers::pi / 180));
+namespace {
+
+// Integrates a drive with a slowly turning heading and a stop-and-go speed,
+// step by step; asking for later and later times costs only the new steps.
+class RouteWalk {
+public:
+    RoutePoint At(std::int64_t t) {
+        for (; next_ <= t; next_ += kStep) {
+            const double phase = static_cast<double>(next_);
+            speed_ = static_cast<float>(std::max(0.0, 45 + 45 * std::sin(phase / 600.0)));
+            heading_ = static_cast<float>(std::fmod(90 + 120 * std::sin(phase / 1800.0) + 360, 360));
+            const double metres = speed_ / 3.6 * kStep;
+            const double rad = heading_ * std::numbers::pi / 180;
+            lat_ += metres * std::cos(rad) / 111320.0;
+            lon_ += metres * std::sin(rad) / (111320.0 * std::cos(lat_ * std::numbers::pi / 180));
+        }
+        return {lat_, lon_, speed_, heading_};
     }
-    return {lat, lon, speed, heading};
-}
+
+private:
+    static constexpr int kStep = 10;
+    double lat_ = 55.7558, lon_ = 37.6173;
+    float speed_ = 0, heading_ = 0;
+    std::int64_t next_ = 0;
+};
+
+}  // namespace
+
+RoutePoint RouteAt(std::int64_t t) { return RouteWalk().At(t); }
 
 namespace {
 
@@ -121,10 +134,11 @@ std::vector<std::uint8_t> RecordFor(int i, std::int32_t time, const RoutePoint& 
 std::vector<m::LogRecord> MakeLog(int count, std::uint32_t firstIndex) {
     std::vector<m::LogRecord> log;
     log.reserve(static_cast<std::size_t>(count > 0 ? count : 0));
+    RouteWalk route;
     for (int i = 1; i <= count; ++i) {
         const std::int64_t seconds = std::int64_t{i} * 30;
         log.push_back({firstIndex + static_cast<std::uint32_t>(i - 1),
-                       RecordFor(i, kLogStartTime + static_cast<std::int32_t>(seconds), RouteAt(seconds))});
+                       RecordFor(i, kLogStartTime + static_cast<std::int32_t>(seconds), route.At(seconds))});
     }
     return log;
 }

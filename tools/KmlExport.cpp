@@ -2,6 +2,7 @@
 
 #include <cctype>
 #include <charconv>
+#include <algorithm>
 #include <cstdio>
 
 namespace z51::tools {
@@ -10,17 +11,28 @@ namespace {
 
 bool IsTrimmed(unsigned char c) { return c <= ' '; }
 
-std::string Trim(std::string_view text) {
+std::string_view Trim(std::string_view text) {
     std::size_t begin = 0, end = text.size();
     while (begin < end && IsTrimmed(static_cast<unsigned char>(text[begin]))) ++begin;
     while (end > begin && IsTrimmed(static_cast<unsigned char>(text[end - 1]))) --end;
-    return std::string(text.substr(begin, end - begin));
+    return text.substr(begin, end - begin);
+}
+
+// TakeField without copies: the export splits every line five times.
+struct FieldView {
+    std::string_view field, rest;
+};
+
+FieldView SplitField(std::string_view text) {
+    const auto comma = text.find(',');
+    if (comma == std::string_view::npos) return {Trim(text), {}};
+    return {Trim(text.substr(0, comma)), Trim(text.substr(comma + 1))};
 }
 
 // A decimal number with a point: optional sign, digits, optional fraction
 // and exponent, nothing else. Infinities, NaN and out-of-range values are not
 // numbers here.
-bool ParseNumber(const std::string& text, double& value) {
+bool ParseNumber(std::string_view text, double& value) {
     std::size_t i = 0;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
     const std::size_t digitsStart = i;
@@ -45,10 +57,22 @@ bool ParseNumber(const std::string& text, double& value) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
-std::string Shortest(double value) {
+// The message for a coordinate that is not a number. Kept out of line: g++ 12
+// at -O2 sees a false overlap in the inlined string copies.
+[[gnu::noinline]] std::string NotANumber(std::string_view text) {
+    std::string message;
+    message.reserve(text.size() + 40);
+    message.push_back('\'');
+    message.append(text.data(), text.size());
+    message.append("' is not a valid floating point value");
+    return message;
+}
+
+// The shortest general form with up to 15 significant digits (as "%.15g").
+void AppendShortest(std::string& out, double value) {
     char text[64];
-    std::snprintf(text, sizeof text, "%.15g", value);
-    return text;
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15);
+    out.append(text, ec == std::errc() ? end : text);
 }
 
 const char* const kHead[] = {
@@ -64,38 +88,41 @@ const char* const kTail[] = {"", "</coordinates></LineString></Placemark></Folde
 }  // namespace
 
 Field TakeField(std::string_view text) {
-    const auto comma = text.find(',');
-    if (comma == std::string_view::npos) return {Trim(text), {}};
-    return {Trim(text.substr(0, comma)), Trim(text.substr(comma + 1))};
+    const FieldView f = SplitField(text);
+    return {std::string(f.field), std::string(f.rest)};
 }
 
 KmlResult BuildKml(const std::vector<std::string>& viewLines) {
     KmlResult result;
     std::string& out = result.document;
+    out.reserve(512 + viewLines.size() * 40);
     for (const char* line : kHead) out.append(line).append("\r\n");
     for (std::size_t i = 1; i < viewLines.size(); ++i) {
-        Field f = TakeField(viewLines[i]);  // record number
-        f = TakeField(f.rest);              // time
-        f = TakeField(f.rest);              // kind
-        const std::string kind = f.field;
+        FieldView f = SplitField(viewLines[i]);  // record number
+        f = SplitField(f.rest);                  // time
+        f = SplitField(f.rest);                  // kind
+        const std::string_view kind = f.field;
         if (kind != "GPS" && kind != "FULL") continue;
-        Field lat = TakeField(f.rest);
-        Field lon = TakeField(lat.rest);
+        FieldView lat = SplitField(f.rest);
+        FieldView lon = SplitField(lat.rest);
         if (kind == "FULL") {  // "Lat=" and "Lon=" labels
-            lat.field.erase(0, 4);
-            lon.field.erase(0, 4);
+            lat.field.remove_prefix(std::min<std::size_t>(4, lat.field.size()));
+            lon.field.remove_prefix(std::min<std::size_t>(4, lon.field.size()));
         }
         double latitude = 0, longitude = 0;
-        for (const auto& [text, value] : {std::pair{&lat.field, &latitude}, std::pair{&lon.field, &longitude}}) {
-            if (!ParseNumber(*text, *value)) {
-                result.error = "'" + *text + "' is not a valid floating point value";
+        for (const auto& [text, value] : {std::pair{lat.field, &latitude}, std::pair{lon.field, &longitude}}) {
+            if (!ParseNumber(text, *value)) {
+                result.error = NotANumber(text);
                 result.document.clear();
                 result.points = 0;
                 return result;
             }
         }
         if (latitude == 0 || longitude == 0) continue;
-        out += Shortest(longitude) + "," + Shortest(latitude) + ",0\r\n";
+        AppendShortest(out, longitude);
+        out += ',';
+        AppendShortest(out, latitude);
+        out += ",0\r\n";
         ++result.points;
     }
     for (const char* line : kTail) out.append(line).append("\r\n");

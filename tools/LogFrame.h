@@ -42,6 +42,9 @@ public:
     bool Reading() const { return reading_; }
     // The lines of the text view (UTF-8); none for an empty view.
     std::vector<std::string> ViewLines() const;
+    // Appends lines (UTF-8) at the end of the view in one step, as a reply's
+    // lines arrive.
+    void AppendLines(const std::vector<std::string>& lines);
     // Shows the service sheet (true) or the log sheet.
     void ShowServiceSheet(bool shown);
 
@@ -61,7 +64,6 @@ private:
     bool ownsRunning_ = false;  // the operation running on the device thread is this page's
     std::vector<TrackPoint> points_;
 
-    void AppendLines(const std::vector<std::string>& lines);
     void SetReading(bool reading);
     void ShowDeviceFailure(const QString& failure);
     // Starts an operation of this page; false when the device is busy or absent.

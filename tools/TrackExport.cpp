@@ -3,16 +3,46 @@
 #include "device/CivilTime.h"
 #include "rules/Catalogue.h"
 
+#include <charconv>
 #include <cstdio>
+#include <map>
 
 namespace z51::tools {
 
 namespace {
 
-std::string Fixed(double value, int decimals) {
+// Appends a number with a fixed count of decimals (as "%.*f").
+void AppendFixed(std::string& out, double value, int decimals) {
     char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals);
+    out.append(text, ec == std::errc() ? end : text);
+}
+
+void AppendTwo(std::string& out, int value) {
+    out.push_back(static_cast<char>('0' + value / 10 % 10));
+    out.push_back(static_cast<char>('0' + value % 10));
+}
+
+void AppendIsoUtc(std::string& out, std::int64_t utcSeconds) {
+    const device::CivilTime t = device::CivilFromSeconds(utcSeconds);
+    if (t.year < 0 || t.year > 9999) {
+        out += IsoUtc(utcSeconds);
+        return;
+    }
+    const int year = static_cast<int>(t.year);
+    AppendTwo(out, year / 100);
+    AppendTwo(out, year % 100);
+    out.push_back('-');
+    AppendTwo(out, t.month);
+    out.push_back('-');
+    AppendTwo(out, t.day);
+    out.push_back('T');
+    AppendTwo(out, t.hour);
+    out.push_back(':');
+    AppendTwo(out, t.minute);
+    out.push_back(':');
+    AppendTwo(out, t.second);
+    out.push_back('Z');
 }
 
 // A CSV field: quoted when it holds a comma, a quote or a line break, with
@@ -53,18 +83,33 @@ std::string IsoUtc(std::int64_t utcSeconds) {
 
 std::string BuildGpx(const std::vector<TrackPoint>& points) {
     std::string gpx;
-    gpx.reserve(200 + points.size() * 260);
+    gpx.reserve(300 + points.size() * 280);
     gpx += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
            "<gpx version=\"1.1\" creator=\"z51-configurator\" xmlns=\"http://www.topografix.com/GPX/1/1\" "
            "xmlns:gpxtpx=\"http://www.garmin.com/xmlschemas/TrackPointExtension/v2\">\r\n"
-           "<trk><name>" + XmlEscaped("Трек") + "</name><trkseg>\r\n";
+           "<trk><name>";
+    gpx += XmlEscaped("Трек");
+    gpx += "</name><trkseg>\r\n";
     for (const TrackPoint& p : points) {
-        gpx += "<trkpt lat=\"" + Fixed(p.lat, 7) + "\" lon=\"" + Fixed(p.lon, 7) + "\">";
-        gpx += "<ele>" + Fixed(p.altitude, 1) + "</ele><time>" + IsoUtc(p.utcSeconds) + "</time>";
-        if (p.satellites) gpx += "<sat>" + std::to_string(*p.satellites < 0 ? 0 : *p.satellites) + "</sat>";
-        gpx += "<extensions><gpxtpx:TrackPointExtension><gpxtpx:speed>" + Fixed(p.speedKmh / 3.6, 2) +
-               "</gpxtpx:speed><gpxtpx:course>" + Fixed(p.heading, 1) +
-               "</gpxtpx:course></gpxtpx:TrackPointExtension></extensions></trkpt>\r\n";
+        gpx += "<trkpt lat=\"";
+        AppendFixed(gpx, p.lat, 7);
+        gpx += "\" lon=\"";
+        AppendFixed(gpx, p.lon, 7);
+        gpx += "\"><ele>";
+        AppendFixed(gpx, p.altitude, 1);
+        gpx += "</ele><time>";
+        AppendIsoUtc(gpx, p.utcSeconds);
+        gpx += "</time>";
+        if (p.satellites) {
+            gpx += "<sat>";
+            gpx += std::to_string(*p.satellites < 0 ? 0 : *p.satellites);
+            gpx += "</sat>";
+        }
+        gpx += "<extensions><gpxtpx:TrackPointExtension><gpxtpx:speed>";
+        AppendFixed(gpx, p.speedKmh / 3.6, 2);  // m/s
+        gpx += "</gpxtpx:speed><gpxtpx:course>";
+        AppendFixed(gpx, p.heading, 1);
+        gpx += "</gpxtpx:course></gpxtpx:TrackPointExtension></extensions></trkpt>\r\n";
     }
     gpx += "</trkseg></trk>\r\n</gpx>\r\n";
     return gpx;
@@ -72,16 +117,31 @@ std::string BuildGpx(const std::vector<TrackPoint>& points) {
 
 std::string BuildCsv(const std::vector<TrackPoint>& points) {
     std::string csv = "time,latitude,longitude,speed_kmh,heading,altitude_m,satellites,event,event_description\r\n";
-    csv.reserve(csv.size() + points.size() * 90);
+    csv.reserve(csv.size() + points.size() * 100);
+    // The catalogue's texts, looked up once per event code.
+    std::map<std::int16_t, std::string> eventColumns;
     for (const TrackPoint& p : points) {
-        csv += IsoUtc(p.utcSeconds);
-        csv += ',' + Fixed(p.lat, 7) + ',' + Fixed(p.lon, 7) + ',' + Fixed(p.speedKmh, 1) + ',' + Fixed(p.heading, 1) +
-               ',' + Fixed(p.altitude, 1) + ',';
+        AppendIsoUtc(csv, p.utcSeconds);
+        csv += ',';
+        AppendFixed(csv, p.lat, 7);
+        csv += ',';
+        AppendFixed(csv, p.lon, 7);
+        csv += ',';
+        AppendFixed(csv, p.speedKmh, 1);
+        csv += ',';
+        AppendFixed(csv, p.heading, 1);
+        csv += ',';
+        AppendFixed(csv, p.altitude, 1);
+        csv += ',';
         if (p.satellites) csv += std::to_string(*p.satellites);
         csv += ',';
         if (p.event) {
-            csv += CsvField(rules::Events().FindName(*p.event)) + ',' +
-                   CsvField(rules::Events().FindDescription(*p.event));
+            auto [it, added] = eventColumns.try_emplace(*p.event);
+            if (added) {
+                it->second = CsvField(rules::Events().FindName(*p.event)) + ',' +
+                             CsvField(rules::Events().FindDescription(*p.event));
+            }
+            csv += it->second;
         } else {
             csv += ',';
         }
