@@ -127,6 +127,11 @@ void DeviceThread::Abandon() {
     SetIdle();
 }
 
+void DeviceThread::SetPortName(const std::string& name) {
+    QMetaObject::invokeMethod(worker_, [worker = worker_, name] { worker->device->SetPortName(name); },
+                              Qt::QueuedConnection);
+}
+
 void DeviceThread::WaitIdle() {
     while (running_) {
         QEventLoop loop;

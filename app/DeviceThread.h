@@ -80,6 +80,9 @@ public:
     // Keeps the window's event loop running until no operation runs (the
     // screenshot mode, tests).
     void WaitIdle();
+    // The port the device object uses from its next exchange on (after the
+    // operation under way, if any).
+    void SetPortName(const std::string& name);
 
 signals:
     void BusyChanged(bool busy);

@@ -222,6 +222,7 @@ bool TMainForm::StoreModifiedPage(bool cancelMeansLeave) {
 bool TMainForm::MainTreeChanging(QTreeWidgetItem* node) {
     if (currentPage_) {
         if (!StoreModifiedPage(true)) return false;
+        if (!currentPage_->CanLeave()) return false;
         delete currentPage_;
         currentPage_ = nullptr;
     }
@@ -233,7 +234,7 @@ bool TMainForm::MainTreeChanging(QTreeWidgetItem* node) {
     if (!node->parent() || alwaysShown.contains(name)) Panel1->setVisible(true);
     const auto creator = PageCreators().find(name);
     if (node->parent() && creator != PageCreators().end()) {
-        currentPage_ = creator->second(Panel1, PageContext{settings_, dialogs_, &device_});
+        currentPage_ = creator->second(Panel1, PageContext{settings_, dialogs_, &device_, portStore_});
         Panel1->layout()->addWidget(currentPage_);
         currentPage_->Update();
     }

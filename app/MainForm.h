@@ -52,6 +52,9 @@ public:
     // Imports a settings file without a dialog.
     bool ImportFile(const QString& path);
 
+    // The remembered port, for the pages that choose a port.
+    void SetPortStore(device::PortNameStore* store) { portStore_ = store; }
+
     void MarkLoaded();
     void MarkUnsaved();
     void RefreshCurrentPage();
@@ -91,6 +94,7 @@ private:
     QProgressBar* progress_ = nullptr;
     QPushButton* stopButton_ = nullptr;
     bool lastLoadOk_ = false;
+    device::PortNameStore* portStore_ = nullptr;
 
     void CreateActions();
     void CreateMenusAndToolBar();

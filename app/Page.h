@@ -7,6 +7,7 @@
 // and stores its controls into the settings image only in Apply.
 
 #include "app/Dialogs.h"
+#include "device/SerialLink.h"
 #include "settings/SettingsImage.h"
 
 #include <QFrame>
@@ -23,6 +24,8 @@ struct PageContext {
     settings::SettingsImage& settings;
     Dialogs& dialogs;
     DeviceThread* device = nullptr;
+    // The remembered port (the firmware page's port list writes it).
+    device::PortNameStore* portStore = nullptr;
 };
 
 class TPage : public QFrame {
@@ -34,6 +37,9 @@ public:
     virtual void Update() = 0;
     // Stores the page (settings pages); nothing on direct pages.
     virtual void Repaint() {}
+    // Asked before the page is left; false keeps it (a firmware update in
+    // progress asks the user first).
+    virtual bool CanLeave() { return true; }
     // True while the page holds edits that are not in the settings image.
     bool IsModified() const { return toolTip() == kModifiedMarker; }
 
@@ -43,6 +49,7 @@ protected:
     settings::SettingsImage& Settings() { return context_.settings; }
     Dialogs& Dialogs_() { return context_.dialogs; }
     DeviceThread* Device() { return context_.device; }
+    device::PortNameStore* PortStore() { return context_.portStore; }
 
 private:
     PageContext context_;

@@ -4,11 +4,14 @@
 #include "app/MainForm.h"
 #include "pages/TrackFrame.h"
 #include "tools/LogFrame.h"
+#include "tools/UpdateFrame.h"
 
 namespace z51::app {
 
 const std::map<QString, PageCreator>& PageCreators() {
     static const std::map<QString, PageCreator> creators = {
+        {QStringLiteral("Обновление"),
+         [](QWidget* parent, PageContext context) -> TPage* { return new tools::TUpdateFrame(parent, context); }},
         {QStringLiteral("Журнал"),
          [](QWidget* parent, PageContext context) -> TPage* { return new tools::TLogFrame(parent, context); }},
         {QStringLiteral("Качество трека"),

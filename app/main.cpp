@@ -120,6 +120,7 @@ int main(int argc, char** argv) {
     z51::app::TMainForm window(device, *dialogs, settings,
                                {z51::app::FromCp1251(image->DeviceType()), z51::app::FromCp1251(image->Version())});
     if (windowDialogs) windowDialogs->SetOwner(&window);
+    window.SetPortStore(&store);
     window.show();
 
     if (headless) {

@@ -40,4 +40,23 @@ std::vector<std::string> CandidatePorts() {
     return ports;
 }
 
+std::vector<PortChoice> PortChoices() {
+    std::vector<PortChoice> choices;
+#ifdef _WIN32
+    for (int n = 2; n <= 255; ++n) choices.push_back({"COM" + std::to_string(n), {}});
+#else
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+        choices.push_back({info.systemLocation().toStdString(), info.description().toStdString()});
+    }
+    const auto usb = [](const PortChoice& c) {
+        return c.name.find("ttyUSB") != std::string::npos || c.name.find("ttyACM") != std::string::npos;
+    };
+    std::sort(choices.begin(), choices.end(), [&](const PortChoice& a, const PortChoice& b) {
+        if (usb(a) != usb(b)) return usb(a);
+        return a.name < b.name;
+    });
+#endif
+    return choices;
+}
+
 }  // namespace z51::serial

@@ -51,4 +51,15 @@ private:
 // elsewhere the serial ports the system lists, sorted by device path.
 std::vector<std::string> CandidatePorts();
 
+// A port to offer in a port list: its name and what the system says of it.
+struct PortChoice {
+    std::string name;         // "COM7", "/dev/ttyACM0"
+    std::string description;  // "USB modem", empty when none
+};
+
+// The ports a user may choose: COM2 ... COM255 on Windows; elsewhere the
+// serial ports the system lists, USB and ACM ports first, then the others,
+// each group by name.
+std::vector<PortChoice> PortChoices();
+
 }  // namespace z51::serial

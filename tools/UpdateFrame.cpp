@@ -1,0 +1,518 @@
+#include "tools/UpdateFrame.h"
+
+#include "app/DeviceOperations.h"
+#include "app/TextCodec.h"
+#include "device/ImageCrc.h"
+#include "serial/VcomLink.h"
+#include "settings/SettingsFile.h"
+#include "settings/SettingsText.h"
+#include "settings/TextFile.h"
+#include "settings/ValueList.h"
+#include "tools/CarriedImage.h"
+#include "tools/FirmwareTransfer.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+namespace z51::tools {
+
+namespace {
+
+const QString kAttention = QStringLiteral("Внимание");
+const QString kError = QStringLiteral("Ошибка");
+const QString kCancelled = QStringLiteral("Обновление отменено.");
+
+#ifdef Z51_SERVICE_BUILD
+// The next serial number "Set Serial" proposes: program-wide.
+std::int32_t nextSerial = 0;
+#endif
+
+std::filesystem::path ToPath(const QString& path) {
+#ifdef _WIN32
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+QPushButton* MakeButton(const char* name, const QString& caption, const QString& hint = {}) {
+    auto* button = new QPushButton(caption);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(hint);
+    return button;
+}
+
+// The version field of the tracker's version text (second line), in code page 1251.
+std::string VersionField(device::Z51_Device& d, const std::string& text) {
+    device::VersionRecord record;
+    d.SplitVersionText(record, text);
+    return device::RecordText(record.version, sizeof record.version);
+}
+
+// How an update's transfer ended.
+struct TransferOutcome {
+    enum class Stage { Begin, Fragment, Commit, Done, Stopped } stage = Stage::Begin;
+};
+
+}  // namespace
+
+TUpdateFrame::TUpdateFrame(QWidget* parent, app::PageContext context)
+    : TPage(parent, context), image_(LoadCarriedImage()) {
+    setObjectName(QStringLiteral("TUpdateFrame"));
+    auto* layout = new QVBoxLayout(this);
+
+    auto* updateBox = new QGroupBox(QStringLiteral("Обновление"));
+    auto* updateLayout = new QHBoxLayout(updateBox);
+    Button5 = MakeButton("Button5", QStringLiteral("Обновить"), QStringLiteral("Старт обновления"));
+    CancelButton = MakeButton("CancelButton", QStringLiteral("Отмена"),
+                              QStringLiteral("Остановить передачу после текущего фрагмента"));
+    SaveProgress = new QProgressBar;
+    SaveProgress->setObjectName(QStringLiteral("SaveProgress"));
+    SaveProgress->setRange(0, 100);
+    SaveProgress->setValue(0);
+    updateLayout->addWidget(Button5);
+    updateLayout->addWidget(SaveProgress, 1);
+    updateLayout->addWidget(CancelButton);
+    layout->addWidget(updateBox);
+
+    auto* portRow = new QHBoxLayout;
+    auto* Label3 = new QLabel(QStringLiteral("Порт устройства"));
+    Label3->setObjectName(QStringLiteral("Label3"));
+    ComboBox1 = new QComboBox;
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setEditable(true);
+    ComboBox1->setMaxVisibleItems(25);
+    ComboBox1->setMinimumWidth(260);
+    Button6 = MakeButton("Button6", QStringLiteral("Поиск порта"));
+    portRow->addWidget(Label3);
+    portRow->addWidget(ComboBox1, 1);
+    portRow->addWidget(Button6);
+    layout->addLayout(portRow);
+
+    auto* infoRow = new QHBoxLayout;
+    Button4 = MakeButton("Button4", QStringLiteral("ID номер"), QStringLiteral("Вывести идентификационный номер прибора"));
+    Button3 = MakeButton("Button3", QStringLiteral("Версия ПО"),
+                         QStringLiteral("Вывод номера версии прибора и программы "));
+    Button2 = MakeButton("Button2", QStringLiteral("Set Serial"));
+    SaveBlowButton = MakeButton("SaveBlowButton", QStringLiteral("Save blow"));
+    for (QPushButton* b : {Button4, Button3, Button2, SaveBlowButton}) infoRow->addWidget(b);
+    infoRow->addStretch();
+    layout->addLayout(infoRow);
+
+    Memo1 = new QPlainTextEdit;
+    Memo1->setObjectName(QStringLiteral("Memo1"));
+    Memo1->setReadOnly(true);
+    Memo1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    layout->addWidget(Memo1, 1);
+
+#ifndef Z51_SERVICE_BUILD
+    for (QPushButton* b : {Button2, SaveBlowButton}) {
+        b->setEnabled(false);
+        b->setVisible(false);
+    }
+#endif
+    CancelButton->setEnabled(false);
+
+    connect(Button2, &QPushButton::clicked, this, &TUpdateFrame::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TUpdateFrame::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TUpdateFrame::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &TUpdateFrame::Button5Click);
+    connect(Button6, &QPushButton::clicked, this, &TUpdateFrame::Button6Click);
+    connect(CancelButton, &QPushButton::clicked, this, &TUpdateFrame::CancelButtonClick);
+    connect(SaveBlowButton, &QPushButton::clicked, this, &TUpdateFrame::SaveBlowButtonClick);
+    connect(ComboBox1, &QComboBox::currentTextChanged, this, &TUpdateFrame::ComboBox1Change);
+}
+
+TUpdateFrame::~TUpdateFrame() {
+    // Leaving the page abandons an update: no further fragment and no commit.
+    if (ownsRunning_ && Device() && Device()->Busy()) Device()->Abandon();
+}
+
+bool TUpdateFrame::CanLeave() {
+    if (!updating_) return true;
+    return Dialogs_().Ask(kAttention,
+                          QStringLiteral("Идёт обновление прошивки. Прервать его? Прежняя прошивка останется в трекере."),
+                          app::Buttons::OkCancel, app::DefaultAnswer::Safe);
+}
+
+QString TUpdateFrame::BackupFolder() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("backups"));
+}
+
+QStringList TUpdateFrame::MessageLines() const {
+    const QString text = Memo1->toPlainText();
+    return text.isEmpty() ? QStringList() : text.split('\n');
+}
+
+void TUpdateFrame::Append(const QString& line) { Memo1->appendPlainText(line); }
+
+void TUpdateFrame::ShowError(const QString& caption, const QString& text) { Dialogs_().Message(caption, text); }
+
+bool TUpdateFrame::StartOwn(app::Operation operation) {
+    if (!Device() || Device()->Busy()) return false;
+    ownsRunning_ = true;
+    auto done = std::move(operation.done);
+    operation.done = [page = QPointer<TUpdateFrame>(this), done = std::move(done)](int result, const QString& failure) {
+        if (!page) return;
+        page->ownsRunning_ = false;
+        done(result, failure);
+    };
+    return Device()->Start(std::move(operation));
+}
+
+void TUpdateFrame::Update() {
+    Memo1->clear();
+    std::string remembered = PortStore() ? PortStore()->Load() : std::string();
+    const std::vector<serial::PortChoice> choices = serial::PortChoices();
+    if (remembered.empty()) {
+#ifdef _WIN32
+        remembered = "COM5";
+#else
+        if (!choices.empty()) remembered = choices.front().name;
+#endif
+        if (PortStore() && !remembered.empty()) PortStore()->Save(remembered);
+    }
+    filling_ = true;
+    ComboBox1->clear();
+    bool listed = false;
+    for (const serial::PortChoice& c : choices) {
+        const QString name = QString::fromStdString(c.name);
+        const QString shown = c.description.empty() ? name : name + QStringLiteral(" — ") + QString::fromStdString(c.description);
+        ComboBox1->addItem(shown, name);
+        listed = listed || c.name == remembered;
+    }
+    // The remembered port is always offered, listed by the system or not (a
+    // simulator's pseudo-terminal, a port unplugged for now).
+    if (!listed && !remembered.empty()) ComboBox1->addItem(QString::fromStdString(remembered), QString::fromStdString(remembered));
+    const int index = ComboBox1->findData(QString::fromStdString(remembered));
+    ComboBox1->setCurrentIndex(index);
+    filling_ = false;
+}
+
+void TUpdateFrame::ComboBox1Change(const QString& text) {
+    if (filling_) return;
+    // A listed entry stands for its port; anything typed is a port name as it is.
+    const int index = ComboBox1->findText(text);
+    const QString port = index >= 0 ? ComboBox1->itemData(index).toString() : text.trimmed();
+    if (PortStore()) PortStore()->Save(port.toStdString());
+    if (Device()) Device()->SetPortName(port.toStdString());
+}
+
+void TUpdateFrame::Button6Click() {
+    std::vector<std::string> candidates = serial::CandidatePorts();
+    // The chosen port first: a pseudo-terminal is never listed by the system.
+    const std::string chosen = PortStore() ? PortStore()->Load() : std::string();
+    if (!chosen.empty()) {
+        std::erase(candidates, chosen);
+        candidates.insert(candidates.begin(), chosen);
+    }
+    StartOwn(app::PortSearchOperation(std::move(candidates), [this](int result, const QString&) {
+        if (result == device::kReplyOk) Update();
+    }));
+}
+
+void TUpdateFrame::Button3Click() {
+    auto text = std::make_shared<std::pair<std::string, std::string>>();  // type, version
+    app::Operation op;
+    op.status = QStringLiteral("Чтение версии...");
+    op.work = [text](device::Z51_Device& d, app::OperationControl&) {
+        std::string versionText;
+        const int result = d.ReadVersion(versionText);
+        if (result < 0) return result;
+        device::VersionRecord record;
+        d.SplitVersionText(record, versionText);
+        *text = {device::RecordText(record.type, sizeof record.type),
+                 device::RecordText(record.version, sizeof record.version)};
+        return result;
+    };
+    op.done = [this, text](int result, const QString& failure) {
+        if (result == app::kOperationStopped) return;
+        if (result < 0) return ShowError(kError, failure);
+        Append(QStringLiteral("Тип устройства   : ") + app::FromCp1251(text->first));
+        Append(QStringLiteral("Версия прошивки : ") + app::FromCp1251(text->second));
+    };
+    StartOwn(std::move(op));
+}
+
+void TUpdateFrame::Button4Click() {
+    auto id = std::make_shared<std::uint32_t>(0);
+    app::Operation op;
+    op.status = QStringLiteral("Чтение номера...");
+    op.work = [id](device::Z51_Device& d, app::OperationControl&) { return d.ReadId(*id); };
+    op.done = [this, id](int result, const QString& failure) {
+        if (result == app::kOperationStopped) return;
+        if (result < 0) return ShowError(kError, failure);
+        Append(QStringLiteral("Идентификационный номер:") + QString::number(*id));
+    };
+    StartOwn(std::move(op));
+}
+
+void TUpdateFrame::Button2Click() {
+#ifdef Z51_SERVICE_BUILD
+    if (!Device()) return;
+    const auto text = Dialogs_().InputText(QStringLiteral("Введите номер"), QStringLiteral("номер"),
+                                           QString::number(nextSerial));
+    if (!text) return;
+    bool ok = false;
+    const std::int32_t number = text->trimmed().toInt(&ok);
+    if (!ok) return Dialogs_().Error(QStringLiteral("'%1' is not a valid integer value").arg(*text));
+    app::Operation op;
+    op.status = QStringLiteral("Запись номера...");
+    op.work = [number](device::Z51_Device& d, app::OperationControl&) {
+        return d.SetId(static_cast<std::uint32_t>(number));
+    };
+    op.done = [this, number](int result, const QString& failure) {
+        if (result == app::kOperationStopped) return;
+        if (result < 0) return ShowError(kError, failure);
+        Append(QStringLiteral("Установлен серийный номер:") + QString::number(static_cast<std::uint32_t>(number)));
+        Append(QStringLiteral("Перезагрузка, дождитесь звукового сигнала ..."));
+        nextSerial = number + 1;
+    };
+    StartOwn(std::move(op));
+#endif
+}
+
+void TUpdateFrame::SaveBlowButtonClick() {
+#ifdef Z51_SERVICE_BUILD
+    if (!image_) return;
+    const auto path = Dialogs_().SaveFile(QStringLiteral("binary files | *.bin"), QStringLiteral("bin"));
+    if (!path) return;
+    const auto bytes = image_->SavedImageFile();
+    if (auto error = settings::WriteFileReplacing(ToPath(*path), std::string(bytes.begin(), bytes.end()))) {
+        Dialogs_().Error(app::FromUtf8(error->Message()));
+    }
+#endif
+}
+
+void TUpdateFrame::Button5Click() {
+    if (!Device() || Device()->Busy() || updating_ || !image_) return;
+    if (!Dialogs_().Ask(kAttention,
+                        QStringLiteral("После обновления возможно произойдет сброс настроек.\nРекомендуется сохранить "
+                                       "текущие настройки. (Кнопка \"Сохранить в файл\").\nНачать обновление ?"),
+                        app::Buttons::OkCancel, app::DefaultAnswer::Safe)) {
+        return;
+    }
+    auto version = std::make_shared<std::string>();
+    app::Operation op;
+    op.status = QStringLiteral("Чтение версии...");
+    op.work = [version](device::Z51_Device& d, app::OperationControl&) {
+        std::string text;
+        const int result = d.ReadVersion(text);
+        if (result >= 0) *version = VersionField(d, text);
+        return result;
+    };
+    op.done = [this, version](int result, const QString& failure) {
+        if (result == app::kOperationStopped) return;
+        if (result < 0) return ShowError(kError, failure);
+        CheckVersion(*version);
+    };
+    StartOwn(std::move(op));
+}
+
+void TUpdateFrame::CheckVersion(const std::string& trackerVersion) {
+    // By text, not by number, as the tracker's versions are compared.
+    if (TrackerVersionIsCurrent(trackerVersion, image_->Version()) &&
+        !Dialogs_().Ask(kAttention,
+                        QStringLiteral("Устройство уже содержит новейшую или равную версию.\n"
+                                       "                         Обновлять или нет?"),
+                        app::Buttons::YesNo, app::DefaultAnswer::Safe)) {
+        return;
+    }
+    updating_ = true;
+    Button5->setEnabled(false);
+    SaveProgress->setRange(0, 100);
+    SaveProgress->setValue(0);
+    Append(QStringLiteral("Подготовка к обновлению, ждите ..."));
+    KeepBackup();
+}
+
+void TUpdateFrame::KeepBackup() {
+    struct Backup {
+        std::uint32_t id = 0;
+        std::string text;
+    };
+    auto backup = std::make_shared<Backup>();
+    app::Operation op;
+    op.status = QStringLiteral("Резервная копия настроек...");
+    op.work = [backup](device::Z51_Device& d, app::OperationControl& control) {
+        const int result = d.ReadId(backup->id);
+        if (result < 0 || control.Stopped()) return result;
+        return d.ReadSettings(backup->text);
+    };
+    op.done = [this, backup](int result, const QString& failure) {
+        QString saved;
+        if (result == device::kReplyOk) {
+            settings::SettingsImage image = settings::ZeroImage();
+            settings::PC_OptionManager manager(image);
+            settings::ReadSettingsText(manager.ValueList(), backup->text);
+            const QString name = QStringLiteral("z51-%1-%2.txt")
+                                     .arg(backup->id)
+                                     .arg(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss'Z'")));
+            QDir().mkpath(BackupFolder());
+            const QString path = QDir(BackupFolder()).filePath(name);
+            if (auto error = settings::WriteSettingsFile(ToPath(path), image)) {
+                Append(app::FromUtf8(error->Message()));
+            } else {
+                saved = path;
+            }
+        }
+        if (!saved.isEmpty()) {
+            Append(QStringLiteral("Настройки трекера сохранены в файл: ") + saved);
+        } else if (!Dialogs_().Ask(kAttention,
+                                   QStringLiteral("Не удалось сохранить резервную копию настроек трекера.\n") +
+                                       (result < 0 ? failure + QStringLiteral("\n") : QString()) +
+                                       QStringLiteral("Продолжить обновление без резервной копии?"),
+                                   app::Buttons::OkCancel, app::DefaultAnswer::Safe)) {
+            Append(kCancelled);
+            return EndUpdate(true);
+        }
+        Transfer();
+    };
+    StartOwn(std::move(op));
+}
+
+void TUpdateFrame::Transfer() {
+    auto outcome = std::make_shared<TransferOutcome>();
+    const int fragments = static_cast<int>(image_->Length() / FirmwareTransfer::kFragmentSize + 1);
+    app::Operation op;
+    op.status = QStringLiteral("Обновление прошивки...");
+    op.stepwise = true;
+    op.closeQuestion = QStringLiteral("Идёт обновление прошивки. Прервать его и закрыть программу? Прежняя прошивка "
+                                      "останется в трекере.");
+    op.work = [outcome, image = *image_, fragments, page = QPointer<TUpdateFrame>(this)](
+                  device::Z51_Device& d, app::OperationControl& control) {
+        using Stage = TransferOutcome::Stage;
+        outcome->stage = Stage::Begin;
+        const int begun = d.BeginFirmwareUpdate();
+        if (begun < 0) return begun;
+        control.Post([page, fragments] {
+            if (!page) return;
+            page->Append(QStringLiteral("Загрузка новой версии программы ..."));
+            page->SaveProgress->setRange(0, fragments);
+            page->SaveProgress->setValue(0);
+            page->CancelButton->setEnabled(true);
+        });
+        FirmwareTransfer transfer(image);
+        outcome->stage = Stage::Fragment;
+        while (!transfer.AllSent()) {
+            // Stopped before the next fragment: no commit follows, the old firmware stays.
+            if (control.Stopped()) {
+                outcome->stage = Stage::Stopped;
+                return static_cast<int>(app::kOperationStopped);
+            }
+            const int sent = transfer.SendNext(d);
+            if (sent < 0) return sent;
+            const int done = static_cast<int>(transfer.FragmentsSent());
+            control.Post([page, done] {
+                if (page) page->SaveProgress->setValue(done);
+            });
+            control.SetProgress(done, fragments);
+        }
+        outcome->stage = Stage::Commit;
+        const int committed = transfer.Commit(d);
+        if (committed < 0) return committed;
+        outcome->stage = Stage::Done;
+        return committed;
+    };
+    op.done = [this, outcome](int result, const QString& failure) {
+        using Stage = TransferOutcome::Stage;
+        CancelButton->setEnabled(false);
+        switch (outcome->stage) {
+            case Stage::Begin:
+                if (result < 0) ShowError(kError, failure);
+                Append(kCancelled);
+                return EndUpdate(true);
+            case Stage::Stopped:
+                Append(kCancelled);
+                Append(QString::fromUtf8(kTransferBrokenOff));
+                return EndUpdate(true);
+            case Stage::Fragment:
+                ShowError(kError, QStringLiteral("Ошибка при передачи данных\n") + failure);
+                Append(kCancelled);
+                Append(QString::fromUtf8(kTransferBrokenOff));
+                return EndUpdate(true);
+            case Stage::Commit:
+                ShowError(QStringLiteral("Ошибка обновления."), QStringLiteral("Нет подтвеждения CRC"));
+                Append(kCancelled);
+                Append(QString::fromUtf8(kCommitUnconfirmed));
+                return EndUpdate(true);
+            case Stage::Done:
+                break;
+        }
+        SaveProgress->setValue(SaveProgress->maximum());
+        Append(QStringLiteral("Загрузка закончена."));
+        EndUpdate(false);
+        if (Dialogs_().Ask(kAttention,
+                           QStringLiteral("Новая версия програмы загружена.\nДля применения нужна перезагрузка.\n"
+                                          "Перегрузить прибор сейчас ?"),
+                           app::Buttons::OkCancel)) {
+            RestartAndWait();
+        }
+    };
+    StartOwn(std::move(op));
+}
+
+void TUpdateFrame::RestartAndWait() {
+    auto version = std::make_shared<std::string>();
+    app::Operation op;
+    op.status = QStringLiteral("Перезагрузка трекера...");
+    op.stepwise = true;
+    op.work = [version](device::Z51_Device& d, app::OperationControl& control) {
+        const int restarted = d.Restart();
+        if (restarted < 0) return restarted;
+        // The tracker is back once it answers again: ask every second for 30 s.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (std::chrono::steady_clock::now() < until) {
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+            if (control.Stopped()) return static_cast<int>(app::kOperationStopped);
+            std::string text;
+            if (d.ReadVersion(text) >= 0) {
+                *version = VersionField(d, text);
+                return static_cast<int>(device::kReplyOk);
+            }
+        }
+        return static_cast<int>(device::kReplyTimeout);
+    };
+    op.done = [this, version](int result, const QString& failure) {
+        if (result == device::kReplyOk) {
+            Append(QStringLiteral("Трекер перезагружен, версия прошивки: ") + app::FromCp1251(*version));
+        } else if (result == app::kOperationStopped) {
+            Append(QStringLiteral("Ожидание трекера прервано."));
+        } else if (result == device::kPortClosed) {
+            ShowError(kError, failure);
+        } else {
+            Append(QStringLiteral("Трекер не ответил в течение 30 с после перезагрузки. Дождитесь звукового сигнала "
+                                  "и проверьте версию кнопкой \"Версия ПО\"."));
+        }
+    };
+    Append(QStringLiteral("Перезагрузка, ожидание трекера ..."));
+    StartOwn(std::move(op));
+}
+
+void TUpdateFrame::CancelButtonClick() {
+    if (updating_ && ownsRunning_ && Device()) Device()->Stop();
+}
+
+void TUpdateFrame::EndUpdate(bool /*cancelled*/) {
+    updating_ = false;
+    Button5->setEnabled(true);
+    CancelButton->setEnabled(false);
+}
+
+}  // namespace z51::tools
