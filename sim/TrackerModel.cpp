@@ -76,7 +76,11 @@ std::unique_ptr<m::Message> TrackerModel::Answer(const m::Message& request) {
         case m::MSG_TYPE_FIRMWARE_FRAGMENT: {
             const auto& f = static_cast<const m::FirmwareFragmentMessage&>(request);
             ++fragmentsSeen_;
-            if (fragmentsSeen_ == config_.dropFragment) return nullptr;
+            // The dropped fragment goes unanswered once: the next update succeeds.
+            if (fragmentsSeen_ == config_.dropFragment && !dropped_) {
+                dropped_ = true;
+                return nullptr;
+            }
             if (f.GetOffset() != transfer_.size()) return nullptr;  // out of order: no acknowledgement
             transfer_.insert(transfer_.end(), f.GetData().begin(), f.GetData().end());
             return make_unique<m::FirmwareFragmentAckMessage>();

@@ -23,7 +23,7 @@ struct TrackerConfig {
     std::string stateFile;  // keeps the settings text across runs when set
     int logRecords = 300;
     std::uint32_t logFirst = 1;  // index of the oldest record
-    int dropFragment = 0;  // 1-based fragment left without acknowledgement
+    int dropFragment = 0;  // 1-based fragment of a transfer left without acknowledgement, once
     bool noCommitAck = false;
 };
 
@@ -44,6 +44,7 @@ private:
     std::uint32_t lastIndex_ = 0;
     std::vector<std::uint8_t> transfer_;  // fragments received since the last begin
     int fragmentsSeen_ = 0;
+    bool dropped_ = false;
     std::optional<std::string> pendingVersion_;  // takes effect at the next restart
     std::chrono::steady_clock::time_point started_;
 

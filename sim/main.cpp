@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
                                    "stale, drip, hangup.",
                                    "NAME", "none");
     const QCommandLineOption delay("delay", "Задержка перед каждым ответом, мс.", "MS", "0");
-    const QCommandLineOption dropFragment("drop-fragment", "Не подтверждать N-й фрагмент прошивки.", "N", "0");
+    const QCommandLineOption dropFragment("drop-fragment", "Не подтвердить N-й фрагмент передачи прошивки (один раз).", "N", "0");
     const QCommandLineOption noCommitAck("no-commit-ack", "Не подтверждать завершение обновления.");
     parser.addOptions({link, id, version, state, logRecords, logFirst, baud, fault, delay, dropFragment, noCommitAck});
     parser.process(app);

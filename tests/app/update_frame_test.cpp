@@ -1,0 +1,198 @@
+// The firmware update page against the simulator, headless, with scripted
+// dialogs: the update end to end with its backup, the version questions,
+// dropped fragments, cancel, the restart question and the port list.
+
+#include "app/DeviceThread.h"
+#include "device/Z51Device.h"
+#include "serial/VcomLink.h"
+#include "settings/temp_dir.h"
+#include "support/scripted_dialogs.h"
+#include "support/sim_process.h"
+#include "tools/FirmwareTransfer.h"
+#include "tools/UpdateFrame.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QEventLoop>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace z51::testing {
+namespace {
+
+using tools::TUpdateFrame;
+
+void Spin(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+struct UpdatePage {
+    explicit UpdatePage(const std::string& port)
+        : store(port),
+          pageStore(port),
+          device([this](device::Reporter& reporter) {
+              return std::make_unique<device::Z51_Device>(std::make_unique<serial::VcomLink>(&reporter), &store,
+                                                          &reporter);
+          }),
+          settings(settings::ZeroImage()),
+          page(nullptr, app::PageContext{settings, dialogs, &device, &pageStore}) {
+        QObject::connect(&device, &app::DeviceThread::Report,
+                         [this](const QString& c, const QString& t) { dialogs.Message(c, t); });
+        page.Update();
+    }
+    QStringList Messages() const { return page.MessageLines(); }
+    // What the tracker reports after a restart: the new firmware only after a commit.
+    std::string VersionAfterRestart(const std::string& port) {
+        device::MemoryPortStore direct(port);
+        device::Z51_Device d(std::make_unique<serial::VcomLink>(nullptr), &direct, nullptr);
+        d.Restart();
+        std::string text;
+        d.ReadVersion(text);
+        return text;
+    }
+
+    ScriptedDialogs dialogs;
+    device::MemoryPortStore store;      // the device thread's
+    device::MemoryPortStore pageStore;  // the page's remembered port
+    app::DeviceThread device;
+    settings::SettingsImage settings;
+    TUpdateFrame page;
+};
+
+class UpdateFrame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QStandardPaths::setTestModeEnabled(true);
+        QDir(TUpdateFrame::BackupFolder()).removeRecursively();
+    }
+};
+
+// The whole update: a backup of the tracker's settings, 129 fragments, the
+// commit, the restart and the tracker back with the new version.
+TEST_F(UpdateFrame, UpdatesEndToEnd) {
+    SimProcess sim;
+    ASSERT_TRUE(sim.ready());
+    UpdatePage p(sim.link());
+    p.dialogs.answers = {true, true};  // start, restart
+    p.page.Button5Click();
+    p.device.WaitIdle();
+    const QStringList messages = p.Messages();
+    EXPECT_EQ(messages.value(0), "Подготовка к обновлению, ждите ...");
+    ASSERT_TRUE(messages.value(1).startsWith("Настройки трекера сохранены в файл: ")) << messages.join('|').toStdString();
+    const QString backup = messages.value(1).mid(QStringLiteral("Настройки трекера сохранены в файл: ").size());
+    EXPECT_TRUE(backup.startsWith(TUpdateFrame::BackupFolder()));
+    EXPECT_TRUE(QFileInfo(backup).fileName().startsWith("z51-51000001-"));
+    EXPECT_EQ(ReadBytes(backup.toStdString()), "AccesPointName=internet\r\nServerIP=192.168.10.5\r\nServerPort=8000\r\n");
+    EXPECT_EQ(messages.value(2), "Загрузка новой версии программы ...");
+    EXPECT_EQ(messages.value(3), "Загрузка закончена.");
+    EXPECT_EQ(messages.value(4), "Перезагрузка, ожидание трекера ...");
+    EXPECT_EQ(messages.value(5), "Трекер перезагружен, версия прошивки: 000.009");
+    EXPECT_EQ(p.page.SaveProgress->maximum(), 129);
+    EXPECT_EQ(p.page.SaveProgress->value(), 129);
+    EXPECT_TRUE(p.page.Button5->isEnabled());
+    EXPECT_EQ(p.dialogs.shown.front().defaultAnswer, app::DefaultAnswer::Safe) << "the start defaults to Cancel";
+}
+
+// A tracker already at the image's version, or at a text-greater one, is
+// asked about first; No sends nothing more.
+TEST_F(UpdateFrame, CurrentVersionAsksFirst) {
+    for (const char* version : {"000.009", "1"}) {
+        SCOPED_TRACE(version);
+        SimProcess sim({"--version", version});
+        ASSERT_TRUE(sim.ready());
+        UpdatePage p(sim.link());
+        p.dialogs.answers = {true, false};
+        p.page.Button5Click();
+        p.device.WaitIdle();
+        EXPECT_EQ(p.dialogs.shown.back().text,
+                  "Устройство уже содержит новейшую или равную версию.\n                         Обновлять или нет?");
+        EXPECT_TRUE(p.Messages().isEmpty());
+        EXPECT_FALSE(QDir(TUpdateFrame::BackupFolder()).exists()) << "nothing was read for a backup";
+        EXPECT_FALSE(p.page.Updating());
+    }
+}
+
+// A fragment the tracker does not acknowledge ends the update; the next
+// update goes through.
+TEST_F(UpdateFrame, DroppedFragmentThenASecondUpdate) {
+    SimProcess sim({"--drop-fragment", "3"});
+    ASSERT_TRUE(sim.ready());
+    UpdatePage p(sim.link());
+    p.dialogs.answers = {true};
+    p.page.Button5Click();
+    p.device.WaitIdle();
+    EXPECT_TRUE(p.dialogs.shown.back().text.startsWith("Ошибка при передачи данных"));
+    EXPECT_TRUE(p.Messages().contains("Обновление отменено."));
+    EXPECT_TRUE(p.page.Button5->isEnabled());
+
+    p.dialogs.answers = {true, false};  // start; no restart now
+    p.page.Button5Click();
+    p.device.WaitIdle();
+    EXPECT_EQ(p.Messages().back(), "Загрузка закончена.");
+    EXPECT_EQ(p.VersionAfterRestart(sim.link()), "ORTEX Z51\n000.009\nsim");
+}
+
+// Cancel between fragments sends no commit: the old firmware stays. And
+// declining the restart sends no restart.
+TEST_F(UpdateFrame, CancelSendsNoCommitAndNoRestartWithoutOk) {
+    SimProcess sim({"--baud", "115200"});
+    ASSERT_TRUE(sim.ready());
+    UpdatePage p(sim.link());
+    p.dialogs.answers = {true};
+    p.page.Button5Click();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (p.page.SaveProgress->value() < 5 && std::chrono::steady_clock::now() < deadline) Spin(10);
+    EXPECT_TRUE(p.page.CancelButton->isEnabled());
+    p.page.CancelButtonClick();
+    p.device.WaitIdle();
+    EXPECT_TRUE(p.Messages().contains("Обновление отменено."));
+    EXPECT_LT(p.page.SaveProgress->value(), 100);
+    EXPECT_EQ(p.VersionAfterRestart(sim.link()), "ORTEX Z51\n000.008\nsim");
+}
+
+TEST_F(UpdateFrame, DecliningTheRestartSendsNone) {
+    SimProcess sim;
+    ASSERT_TRUE(sim.ready());
+    UpdatePage p(sim.link());
+    p.dialogs.answers = {true, false};
+    p.page.Button5Click();
+    p.device.WaitIdle();
+    EXPECT_EQ(p.dialogs.shown.back().text,
+              "Новая версия програмы загружена.\nДля применения нужна перезагрузка.\nПерегрузить прибор сейчас ?");
+    // Without a restart the tracker still runs the old firmware.
+    device::MemoryPortStore direct(sim.link());
+    device::Z51_Device d(std::make_unique<serial::VcomLink>(nullptr), &direct, nullptr);
+    std::string text;
+    ASSERT_EQ(d.ReadVersion(text), 1);
+    EXPECT_EQ(text, "ORTEX Z51\n000.008\nsim");
+}
+
+// The remembered port is always in the list; choosing or typing a port
+// remembers it and the running device uses it at once.
+TEST_F(UpdateFrame, PortChoiceTakesEffect) {
+    SimProcess sim({"--id", "4242"});
+    ASSERT_TRUE(sim.ready());
+    UpdatePage p("/dev/z51-no-such-port");
+    EXPECT_EQ(p.page.ComboBox1->currentData().toString(), "/dev/z51-no-such-port");
+    p.page.ComboBox1->setEditText(QString::fromStdString(sim.link()));
+    EXPECT_EQ(p.pageStore.Load(), sim.link());
+    p.page.Button4Click();
+    p.device.WaitIdle();
+    EXPECT_EQ(p.Messages().back(), "Идентификационный номер:4242");
+    p.page.Button3Click();
+    p.device.WaitIdle();
+    EXPECT_EQ(p.Messages().back(), "Версия прошивки : 000.008");
+}
+
+}  // namespace
+}  // namespace z51::testing
