@@ -3,6 +3,7 @@
 
 #include "app/MainForm.h"
 #include "pages/TrackFrame.h"
+#include "tools/DiagnosticFrame.h"
 #include "tools/LogFrame.h"
 #include "tools/UpdateFrame.h"
 
@@ -10,6 +11,8 @@ namespace z51::app {
 
 const std::map<QString, PageCreator>& PageCreators() {
     static const std::map<QString, PageCreator> creators = {
+        {QStringLiteral("Диагностика"),
+         [](QWidget* parent, PageContext context) -> TPage* { return new tools::TDiagnosticFrame(parent, context); }},
         {QStringLiteral("Обновление"),
          [](QWidget* parent, PageContext context) -> TPage* { return new tools::TUpdateFrame(parent, context); }},
         {QStringLiteral("Журнал"),

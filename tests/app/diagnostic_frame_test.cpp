@@ -1,0 +1,154 @@
+// The diagnostic page against the simulator, headless: refresh, "Авто" with
+// one sample per refresh and one message when the tracker goes away, the
+// chart's samples as CSV, and the calibration questions.
+
+#include "app/DeviceThread.h"
+#include "device/Z51Device.h"
+#include "serial/VcomLink.h"
+#include "support/scripted_dialogs.h"
+#include "support/sim_process.h"
+#include "tools/Calibration.h"
+#include "tools/DiagnosticChart.h"
+#include "tools/DiagnosticFrame.h"
+
+#include <QCheckBox>
+#include <QEventLoop>
+#include <QLineSeries>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace z51::testing {
+namespace {
+
+using tools::TDiagnosticFrame;
+
+void Spin(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+struct DiagPage {
+    explicit DiagPage(const std::string& port)
+        : store(port),
+          device([this](device::Reporter& reporter) {
+              return std::make_unique<device::Z51_Device>(std::make_unique<serial::VcomLink>(&reporter), &store,
+                                                          &reporter);
+          }),
+          settings(settings::ZeroImage()),
+          page(nullptr, app::PageContext{settings, dialogs, &device}) {}
+    ScriptedDialogs dialogs;
+    device::MemoryPortStore store;
+    app::DeviceThread device;
+    settings::SettingsImage settings;
+    TDiagnosticFrame page;
+};
+
+TEST(DiagnosticFrame, RefreshShowsTheDumpAndAddsASample) {
+    SimProcess sim;
+    ASSERT_TRUE(sim.ready());
+    DiagPage p(sim.link());
+    p.page.Button1Click();
+    p.device.WaitIdle();
+    EXPECT_TRUE(p.page.Memo1->toPlainText().startsWith("type=MSG_TYPE_DIAGNOSTIC_STATE_Z51"))
+        << p.page.Memo1->toPlainText().left(80).toStdString();
+    EXPECT_TRUE(p.page.Memo1->toPlainText().contains("Analog Inputs"));
+    EXPECT_EQ(p.page.Chart->Samples().size(), 1u);
+    EXPECT_EQ(p.page.Chart->Series(8)->count(), 1);
+}
+
+TEST(DiagnosticFrame, NoTrackerKeepsTheViewEmpty) {
+    DiagPage p("/dev/z51-no-such-port");
+    p.page.Button1Click();
+    p.device.WaitIdle();
+    ASSERT_EQ(p.dialogs.shown.size(), 1u);
+    EXPECT_EQ(p.dialogs.shown[0].title, "Ошибка");
+    EXPECT_TRUE(p.page.Memo1->toPlainText().isEmpty());
+}
+
+// "Авто": one chart sample per refresh; the tracker going away raises one
+// message and unchecks the box.
+TEST(DiagnosticFrame, AutoRefreshAndALostTracker) {
+    auto sim = std::make_unique<SimProcess>();
+    ASSERT_TRUE(sim->ready());
+    DiagPage p(sim->link());
+    p.page.CheckBox1->click();
+    ASSERT_TRUE(p.page.CheckBox1->isChecked());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (p.page.Refreshes() < 3 && std::chrono::steady_clock::now() < deadline) Spin(50);
+    EXPECT_GE(p.page.Refreshes(), 3);
+    EXPECT_EQ(p.page.Chart->Samples().size(), static_cast<std::size_t>(p.page.Refreshes()));
+    EXPECT_TRUE(p.dialogs.shown.empty());
+
+    sim.reset();  // unplugged
+    while (p.page.CheckBox1->isChecked() && std::chrono::steady_clock::now() < deadline + std::chrono::seconds(10)) {
+        Spin(50);
+    }
+    p.device.WaitIdle();
+    Spin(1500);  // three more ticks would have fired
+    EXPECT_FALSE(p.page.CheckBox1->isChecked());
+    ASSERT_EQ(p.dialogs.shown.size(), 1u);
+    EXPECT_TRUE(p.dialogs.shown[0].text.startsWith("Устройство не подключено или занято"));
+    EXPECT_FALSE(p.page.Memo1->toPlainText().isEmpty()) << "the view keeps its text";
+}
+
+TEST(DiagnosticFrame, ChartSamplesAsCsvAndClear) {
+    tools::DiagnosticChart chart;
+    tools::DiagnosticSample s;
+    s.msecsUtc = 1714550400000;
+    s.out = {1, 2, 3, 4, 12, 13, 14, 15};
+    s.satellites = 9;
+    chart.AddSample(s);
+    s.msecsUtc += 11 * 60 * 1000;  // eleven minutes later: the first leaves the plot, not the CSV
+    chart.AddSample(s);
+    EXPECT_EQ(chart.Series(0)->count(), 1);
+    EXPECT_EQ(chart.Csv(),
+              "time,AI00,AI01,AI02,AI03,AI12,AI13,AI14,AI15,satellites\r\n"
+              "2024-05-01T08:00:00.000Z,1,2,3,4,12,13,14,15,9\r\n"
+              "2024-05-01T08:11:00.000Z,1,2,3,4,12,13,14,15,9\r\n");
+    chart.Clear();
+    EXPECT_EQ(chart.Series(8)->count(), 0);
+    EXPECT_TRUE(chart.Samples().empty());
+}
+
+// The calibration questions: proposals from the last answers, millivolts
+// truncated, a text that is not a number stops with its message.
+TEST(Calibration, AnswersBecomeMillivoltsAndTheNextProposal) {
+    tools::CalibrationVoltages remembered;
+    ScriptedDialogs dialogs;
+    struct Case {
+        std::vector<std::optional<QString>> answers;
+        std::optional<std::pair<int, int>> sent;
+        QString analogProposed, batteryProposed;
+    };
+    const Case cases[] = {
+        {{QString("20"), QString("4.2")}, std::pair{20000, 4200}, "20", "4.2"},
+        {{QString("12.5"), QString("4.5")}, std::pair{12500, 4500}, "20", "4.2"},
+        {{QString("11"), std::nullopt}, std::nullopt, "12.5", "4.5"},  // battery cancelled: 11 stays
+        {{QString("12a")}, std::nullopt, "11", ""},
+    };
+    for (const Case& c : cases) {
+        dialogs.shown.clear();
+        dialogs.texts.assign(c.answers.begin(), c.answers.end());
+        const auto sent = tools::AskCalibration(dialogs, remembered);
+        ASSERT_EQ(sent.has_value(), c.sent.has_value());
+        if (sent) {
+            EXPECT_EQ(sent->analog, c.sent->first);
+            EXPECT_EQ(sent->battery, c.sent->second);
+        }
+        EXPECT_TRUE(dialogs.shown[0].text.endsWith("|" + c.analogProposed)) << dialogs.shown[0].text.toStdString();
+        if (!c.batteryProposed.isEmpty()) {
+            EXPECT_TRUE(dialogs.shown[1].text.endsWith("|" + c.batteryProposed));
+        }
+    }
+    EXPECT_EQ(dialogs.shown.back().text, "'12a' is not a valid floating point value");
+    EXPECT_EQ(remembered.analog, 11.0);
+}
+
+}  // namespace
+}  // namespace z51::testing
