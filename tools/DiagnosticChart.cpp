@@ -23,7 +23,10 @@ constexpr std::size_t kMaxSamples = 2 * 60 * 60 * 24;
 
 DiagnosticChart::DiagnosticChart(QWidget* parent) : QWidget(parent), chart_(new QChart) {
     setObjectName(QStringLiteral("DiagnosticChart"));
-    chart_->setTitle(QStringLiteral("Аналоговые входы (out) и спутники GPS, последние 10 минут"));
+    setToolTip(QStringLiteral("Аналоговые входы (out) и спутники GPS, последние 10 минут. Щелчок по легенде скрывает "
+                              "или показывает линию."));
+    chart_->legend()->setAlignment(Qt::AlignRight);
+    chart_->setMargins(QMargins(4, 4, 4, 4));
     timeAxis_ = new QDateTimeAxis;
     timeAxis_->setFormat(QStringLiteral("HH:mm:ss"));
     timeAxis_->setTickCount(6);
@@ -57,6 +60,7 @@ DiagnosticChart::DiagnosticChart(QWidget* parent) : QWidget(parent), chart_(new 
     }
     view_ = new QChartView(chart_, this);
     view_->setRenderHint(QPainter::Antialiasing);
+    view_->setMinimumHeight(230);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view_);
@@ -100,7 +104,9 @@ void DiagnosticChart::FitAxes() {
         }
     }
     valueAxis_->setRange(0, top * 1.1);
+    valueAxis_->applyNiceNumbers();
     satelliteAxis_->setRange(0, satellites + 1);
+    satelliteAxis_->applyNiceNumbers();
 }
 
 void DiagnosticChart::Clear() {

@@ -64,8 +64,9 @@ TDiagnosticFrame::TDiagnosticFrame(QWidget* parent, app::PageContext context) : 
     Chart = new DiagnosticChart;
     splitter->addWidget(Memo1);
     splitter->addWidget(Chart);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 1);
+    splitter->setChildrenCollapsible(false);
     layout->addWidget(splitter, 1);
 
     auto* buttons = new QHBoxLayout;
