@@ -39,14 +39,6 @@ const std::pair<const char*, const char*> kTreeNodes[] = {
     {"Качество трека", "Настройки"}, {"События", ""},
 };
 
-std::filesystem::path ToPath(const QString& path) {
-#ifdef _WIN32
-    return std::filesystem::path(path.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
-}
-
 }  // namespace
 
 TMainForm::TMainForm(DeviceThread& device, Dialogs& dialogs, settings::SettingsImage& settings,

@@ -1,12 +1,29 @@
 #include "app/Page.h"
 
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 namespace z51::app {
 
 TPage::TPage(QWidget* parent, PageContext context) : QFrame(parent), context_(context) {}
+
+TToolPage::~TToolPage() {
+    if (ownsRunning_ && Device() && Device()->Busy()) Device()->Abandon();
+}
+
+bool TToolPage::StartOwn(Operation operation) {
+    if (!Device() || Device()->Busy()) return false;
+    ownsRunning_ = true;
+    auto done = std::move(operation.done);
+    operation.done = [page = QPointer<TToolPage>(this), done = std::move(done)](int result, const QString& failure) {
+        if (!page) return;
+        page->ownsRunning_ = false;
+        if (done) done(result, failure);
+    };
+    return Device()->Start(std::move(operation));
+}
 
 TSettingsPage::TSettingsPage(QWidget* parent, PageContext context)
     : TPage(parent, context), buttonOK_(new QPushButton(QStringLiteral("Применить"), this)) {

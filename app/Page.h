@@ -6,6 +6,7 @@
 // itself modified (its hint reads "Modified" and "Применить" is enabled),
 // and stores its controls into the settings image only in Apply.
 
+#include "app/DeviceThread.h"
 #include "app/Dialogs.h"
 #include "device/SerialLink.h"
 #include "settings/SettingsImage.h"
@@ -15,8 +16,6 @@
 class QPushButton;
 
 namespace z51::app {
-
-class DeviceThread;
 
 // What a page gets from the main window: the settings image, the dialogs and
 // the device thread (none: the page's tracker buttons do nothing).
@@ -53,6 +52,28 @@ protected:
 
 private:
     PageContext context_;
+};
+
+// A page that works on the tracker (log, firmware, diagnostics): it starts
+// its own operations on the device thread, and an operation still running
+// when the page goes is abandoned, so nothing it sends back reaches a page
+// that is gone.
+class TToolPage : public TPage {
+    Q_OBJECT
+public:
+    using TPage::TPage;
+    ~TToolPage() override;
+
+protected:
+    // Starts an operation of this page; false when there is no device or
+    // another operation runs. Its completion handler runs only while the
+    // page exists.
+    bool StartOwn(Operation operation);
+    // The operation running on the device thread is this page's.
+    bool OwnsRunning() const { return ownsRunning_; }
+
+private:
+    bool ownsRunning_ = false;
 };
 
 class TSettingsPage : public TPage {

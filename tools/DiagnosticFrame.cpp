@@ -27,14 +27,6 @@ namespace {
 
 const QString kError = QStringLiteral("Ошибка");
 
-std::filesystem::path ToPath(const QString& path) {
-#ifdef _WIN32
-    return std::filesystem::path(path.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
-}
-
 DiagnosticSample SampleOf(const m::DiagnosticBlock& block) {
     const m::DiagnosticView view = m::DiagnosticView::Read(block);
     DiagnosticSample sample;
@@ -48,7 +40,7 @@ DiagnosticSample SampleOf(const m::DiagnosticBlock& block) {
 
 }  // namespace
 
-TDiagnosticFrame::TDiagnosticFrame(QWidget* parent, app::PageContext context) : TPage(parent, context) {
+TDiagnosticFrame::TDiagnosticFrame(QWidget* parent, app::PageContext context) : TToolPage(parent, context) {
     setObjectName(QStringLiteral("TDiagnosticFrame"));
     auto* layout = new QVBoxLayout(this);
     auto* splitter = new QSplitter(Qt::Vertical);
@@ -102,23 +94,6 @@ TDiagnosticFrame::TDiagnosticFrame(QWidget* parent, app::PageContext context) : 
     connect(CheckBox1, &QCheckBox::clicked, this, &TDiagnosticFrame::CheckBox1Click);
     connect(ClearChartButton, &QPushButton::clicked, this, &TDiagnosticFrame::ClearChartClick);
     connect(SaveSamplesButton, &QPushButton::clicked, this, &TDiagnosticFrame::SaveSamplesClick);
-}
-
-TDiagnosticFrame::~TDiagnosticFrame() {
-    Timer1->stop();
-    if (ownsRunning_ && Device() && Device()->Busy()) Device()->Abandon();
-}
-
-bool TDiagnosticFrame::StartOwn(app::Operation operation) {
-    if (!Device() || Device()->Busy()) return false;
-    ownsRunning_ = true;
-    auto done = std::move(operation.done);
-    operation.done = [page = QPointer<TDiagnosticFrame>(this), done = std::move(done)](int result, const QString& failure) {
-        if (!page) return;
-        page->ownsRunning_ = false;
-        done(result, failure);
-    };
-    return Device()->Start(std::move(operation));
 }
 
 void TDiagnosticFrame::Update() {
@@ -192,7 +167,7 @@ void TDiagnosticFrame::ClearChartClick() { Chart->Clear(); }
 void TDiagnosticFrame::SaveSamplesClick() {
     const auto path = Dialogs_().SaveFile(QStringLiteral("CSV (UTF-8) | *.csv"), QStringLiteral("csv"));
     if (!path) return;
-    if (auto error = settings::WriteFileReplacing(ToPath(*path), Chart->Csv())) {
+    if (auto error = settings::WriteFileReplacing(app::ToPath(*path), Chart->Csv())) {
         Dialogs_().Error(app::FromUtf8(error->Message()));
     }
 }

@@ -18,11 +18,10 @@ namespace z51::tools {
 
 class DiagnosticChart;
 
-class TDiagnosticFrame final : public app::TPage {
+class TDiagnosticFrame final : public app::TToolPage {
     Q_OBJECT
 public:
     TDiagnosticFrame(QWidget* parent, app::PageContext context);
-    ~TDiagnosticFrame() override;
 
     // Shows the dump of the last block read; nothing before the first read.
     void Update() override;
@@ -49,10 +48,8 @@ private:
     ortex::tlm::messages::DiagnosticBlock block_{};
     bool hasData_ = false;
     bool refreshing_ = false;  // a refresh of this page is on its way
-    bool ownsRunning_ = false;
     int refreshes_ = 0;
 
-    bool StartOwn(app::Operation operation);
     void StopAuto();
 };
 

@@ -27,14 +27,6 @@ const QString kError = QStringLiteral("Ошибка");
 const QString kTextFilter = QStringLiteral("текст с разделителями | *.txt");
 const QString kTrackFilters = QStringLiteral("kml фалы | *.kml;;GPX | *.gpx;;CSV (UTF-8) | *.csv");
 
-std::filesystem::path ToPath(const QString& path) {
-#ifdef _WIN32
-    return std::filesystem::path(path.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
-}
-
 QPushButton* MakeButton(const char* name, const QString& caption, const QString& hint) {
     auto* button = new QPushButton(caption);
     button->setObjectName(QString::fromLatin1(name));
@@ -51,7 +43,7 @@ struct LogBatch {
 
 }  // namespace
 
-TLogFrame::TLogFrame(QWidget* parent, app::PageContext context) : TPage(parent, context) {
+TLogFrame::TLogFrame(QWidget* parent, app::PageContext context) : TToolPage(parent, context) {
     setObjectName(QStringLiteral("TLogFrame"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -112,12 +104,6 @@ TLogFrame::TLogFrame(QWidget* parent, app::PageContext context) : TPage(parent, 
     SetReading(false);
 }
 
-TLogFrame::~TLogFrame() {
-    // A read in progress ends with the page; nothing it still sends may reach
-    // the page once it is gone.
-    if (ownsRunning_ && Device() && Device()->Busy()) Device()->Abandon();
-}
-
 void TLogFrame::ShowServiceSheet(bool shown) { sheets_->setCurrentIndex(shown ? 1 : 0); }
 
 void TLogFrame::Update() {
@@ -158,18 +144,6 @@ void TLogFrame::SetReading(bool reading) {
 }
 
 void TLogFrame::ShowDeviceFailure(const QString& failure) { Dialogs_().Message(kError, failure); }
-
-bool TLogFrame::StartOwn(app::Operation operation) {
-    if (!Device() || Device()->Busy()) return false;
-    ownsRunning_ = true;
-    auto done = std::move(operation.done);
-    operation.done = [page = QPointer<TLogFrame>(this), done = std::move(done)](int result, const QString& failure) {
-        if (!page) return;
-        page->ownsRunning_ = false;
-        done(result, failure);
-    };
-    return Device()->Start(std::move(operation));
-}
 
 void TLogFrame::Button1Click() {
     auto bounds = std::make_shared<std::pair<std::uint32_t, std::uint32_t>>();
@@ -234,7 +208,7 @@ void TLogFrame::Button2Click() {
 
 void TLogFrame::Button5Click() {
     // The step under way finishes and its lines arrive; no request follows.
-    if (ownsRunning_ && Device()) Device()->Stop();
+    if (OwnsRunning() && Device()) Device()->Stop();
 }
 
 void TLogFrame::Button3Click() {
@@ -260,7 +234,7 @@ void TLogFrame::Button4Click() {
     if (!path) return;
     std::string bytes;
     for (const std::string& line : ViewLines()) bytes += app::ToCp1251(app::FromUtf8(line)) + "\r\n";
-    if (auto error = settings::WriteFileReplacing(ToPath(*path), bytes)) Dialogs_().Error(app::FromUtf8(error->Message()));
+    if (auto error = settings::WriteFileReplacing(app::ToPath(*path), bytes)) Dialogs_().Error(app::FromUtf8(error->Message()));
 }
 
 void TLogFrame::Button6Click() {
@@ -278,7 +252,7 @@ void TLogFrame::Button6Click() {
         if (!kml.error.empty()) return Dialogs_().Error(app::FromUtf8(kml.error));
         document = std::move(kml.document);
     }
-    if (auto error = settings::WriteFileReplacing(ToPath(*path), document)) {
+    if (auto error = settings::WriteFileReplacing(app::ToPath(*path), document)) {
         Dialogs_().Error(app::FromUtf8(error->Message()));
     }
 }

@@ -22,11 +22,10 @@ class QStackedWidget;
 
 namespace z51::tools {
 
-class TLogFrame final : public app::TPage {
+class TLogFrame final : public app::TToolPage {
     Q_OBJECT
 public:
     TLogFrame(QWidget* parent, app::PageContext context);
-    ~TLogFrame() override;
 
     // Sets the CAN box from HardwareOption; a change runs its click handler.
     void Update() override;
@@ -61,13 +60,10 @@ public:
 private:
     QStackedWidget* sheets_;
     bool reading_ = false;
-    bool ownsRunning_ = false;  // the operation running on the device thread is this page's
     std::vector<TrackPoint> points_;
 
     void SetReading(bool reading);
     void ShowDeviceFailure(const QString& failure);
-    // Starts an operation of this page; false when the device is busy or absent.
-    bool StartOwn(app::Operation operation);
 };
 
 }  // namespace z51::tools

@@ -43,14 +43,6 @@ const QString kCancelled = QStringLiteral("Обновление отменено
 std::int32_t nextSerial = 0;
 #endif
 
-std::filesystem::path ToPath(const QString& path) {
-#ifdef _WIN32
-    return std::filesystem::path(path.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
-}
-
 QPushButton* MakeButton(const char* name, const QString& caption, const QString& hint = {}) {
     auto* button = new QPushButton(caption);
     button->setObjectName(QString::fromLatin1(name));
@@ -73,7 +65,7 @@ struct TransferOutcome {
 }  // namespace
 
 TUpdateFrame::TUpdateFrame(QWidget* parent, app::PageContext context)
-    : TPage(parent, context), image_(LoadCarriedImage()) {
+    : TToolPage(parent, context), image_(LoadCarriedImage()) {
     setObjectName(QStringLiteral("TUpdateFrame"));
     auto* layout = new QVBoxLayout(this);
 
@@ -139,11 +131,6 @@ TUpdateFrame::TUpdateFrame(QWidget* parent, app::PageContext context)
     connect(ComboBox1, &QComboBox::currentTextChanged, this, &TUpdateFrame::ComboBox1Change);
 }
 
-TUpdateFrame::~TUpdateFrame() {
-    // Leaving the page abandons an update: no further fragment and no commit.
-    if (ownsRunning_ && Device() && Device()->Busy()) Device()->Abandon();
-}
-
 bool TUpdateFrame::CanLeave() {
     if (!updating_) return true;
     return Dialogs_().Ask(kAttention,
@@ -163,18 +150,6 @@ QStringList TUpdateFrame::MessageLines() const {
 void TUpdateFrame::Append(const QString& line) { Memo1->appendPlainText(line); }
 
 void TUpdateFrame::ShowError(const QString& caption, const QString& text) { Dialogs_().Message(caption, text); }
-
-bool TUpdateFrame::StartOwn(app::Operation operation) {
-    if (!Device() || Device()->Busy()) return false;
-    ownsRunning_ = true;
-    auto done = std::move(operation.done);
-    operation.done = [page = QPointer<TUpdateFrame>(this), done = std::move(done)](int result, const QString& failure) {
-        if (!page) return;
-        page->ownsRunning_ = false;
-        done(result, failure);
-    };
-    return Device()->Start(std::move(operation));
-}
 
 void TUpdateFrame::Update() {
     Memo1->clear();
@@ -294,7 +269,7 @@ void TUpdateFrame::SaveBlowButtonClick() {
     const auto path = Dialogs_().SaveFile(QStringLiteral("binary files | *.bin"), QStringLiteral("bin"));
     if (!path) return;
     const auto bytes = image_->SavedImageFile();
-    if (auto error = settings::WriteFileReplacing(ToPath(*path), std::string(bytes.begin(), bytes.end()))) {
+    if (auto error = settings::WriteFileReplacing(app::ToPath(*path), std::string(bytes.begin(), bytes.end()))) {
         Dialogs_().Error(app::FromUtf8(error->Message()));
     }
 #endif
@@ -366,7 +341,7 @@ void TUpdateFrame::KeepBackup() {
                                      .arg(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss'Z'")));
             QDir().mkpath(BackupFolder());
             const QString path = QDir(BackupFolder()).filePath(name);
-            if (auto error = settings::WriteSettingsFile(ToPath(path), image)) {
+            if (auto error = settings::WriteSettingsFile(app::ToPath(path), image)) {
                 Append(app::FromUtf8(error->Message()));
             } else {
                 saved = path;
@@ -506,7 +481,7 @@ void TUpdateFrame::RestartAndWait() {
 }
 
 void TUpdateFrame::CancelButtonClick() {
-    if (updating_ && ownsRunning_ && Device()) Device()->Stop();
+    if (updating_ && OwnsRunning() && Device()) Device()->Stop();
 }
 
 void TUpdateFrame::EndUpdate(bool /*cancelled*/) {

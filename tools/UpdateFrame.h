@@ -23,11 +23,10 @@ class QPushButton;
 
 namespace z51::tools {
 
-class TUpdateFrame final : public app::TPage {
+class TUpdateFrame final : public app::TToolPage {
     Q_OBJECT
 public:
     TUpdateFrame(QWidget* parent, app::PageContext context);
-    ~TUpdateFrame() override;
 
     // Empties the message view and fills the port list around the remembered port.
     void Update() override;
@@ -63,11 +62,9 @@ private:
     std::optional<FirmwareImage> image_;
     bool updating_ = false;
     bool filling_ = false;  // the port list is being filled: not a user's choice
-    bool ownsRunning_ = false;
 
     void Append(const QString& line);
     void ShowError(const QString& caption, const QString& text);
-    bool StartOwn(app::Operation operation);
     void EndUpdate(bool cancelled);
     // The steps of an update, each after the previous one's answer.
     void CheckVersion(const std::string& trackerVersion);

@@ -7,6 +7,7 @@
 #include "device/Z51Device.h"
 #include "serial/VcomLink.h"
 #include "settings/test_images.h"
+#include "support/device_pages.h"
 #include "support/scripted_dialogs.h"
 #include "support/sim_process.h"
 
@@ -21,19 +22,6 @@
 
 namespace z51::testing {
 namespace {
-
-// Runs the window's event loop for `ms`.
-void Spin(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
-app::DeviceThread::DeviceFactory DeviceOn(device::MemoryPortStore& store) {
-    return [&store](device::Reporter& reporter) {
-        return std::make_unique<device::Z51_Device>(std::make_unique<serial::VcomLink>(&reporter), &store, &reporter);
-    };
-}
 
 struct Window {
     explicit Window(const std::string& port)

@@ -5,6 +5,7 @@
 #include "app/DeviceThread.h"
 #include "device/Z51Device.h"
 #include "serial/VcomLink.h"
+#include "support/device_pages.h"
 #include "support/scripted_dialogs.h"
 #include "support/sim_process.h"
 #include "tools/Calibration.h"
@@ -27,19 +28,10 @@ namespace {
 
 using tools::TDiagnosticFrame;
 
-void Spin(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 struct DiagPage {
     explicit DiagPage(const std::string& port)
         : store(port),
-          device([this](device::Reporter& reporter) {
-              return std::make_unique<device::Z51_Device>(std::make_unique<serial::VcomLink>(&reporter), &store,
-                                                          &reporter);
-          }),
+          device(DeviceOn(store)),
           settings(settings::ZeroImage()),
           page(nullptr, app::PageContext{settings, dialogs, &device}) {}
     ScriptedDialogs dialogs;

@@ -4,6 +4,7 @@
 #include "device/Z51Device.h"
 #include "serial/VcomLink.h"
 #include "settings/temp_dir.h"
+#include "support/device_pages.h"
 #include "support/scripted_dialogs.h"
 #include "support/sim_process.h"
 #include "tools/LogFrame.h"
@@ -28,19 +29,10 @@ namespace {
 
 using tools::TLogFrame;
 
-void Spin(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 struct LogPage {
     explicit LogPage(const std::string& port)
         : store(port),
-          device([this](device::Reporter& reporter) {
-              return std::make_unique<device::Z51_Device>(std::make_unique<serial::VcomLink>(&reporter), &store,
-                                                          &reporter);
-          }),
+          device(DeviceOn(store)),
           settings(settings::ZeroImage()),
           page(nullptr, app::PageContext{settings, dialogs, &device}) {}
 

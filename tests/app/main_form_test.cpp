@@ -8,6 +8,7 @@
 #include "settings/SettingsFile.h"
 #include "settings/temp_dir.h"
 #include "settings/test_images.h"
+#include "support/device_pages.h"
 #include "support/scripted_dialogs.h"
 #include "support/sim_process.h"
 
@@ -39,10 +40,7 @@ const QString kBase = QStringLiteral("ORTEX Z51     Версия: 000.009");
 struct Window {
     explicit Window(const std::string& port = "/dev/z51-no-such-port")
         : store(port),
-          device([this](device::Reporter& reporter) {
-              return std::make_unique<device::Z51_Device>(std::make_unique<serial::VcomLink>(&reporter), &store,
-                                                          &reporter);
-          }),
+          device(DeviceOn(store)),
           settings(settings::ZeroImage()),
           form(device, dialogs, settings, {QStringLiteral("ORTEX Z51"), QStringLiteral("000.009")}) {}
 

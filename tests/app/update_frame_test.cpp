@@ -6,6 +6,7 @@
 #include "device/Z51Device.h"
 #include "serial/VcomLink.h"
 #include "settings/temp_dir.h"
+#include "support/device_pages.h"
 #include "support/scripted_dialogs.h"
 #include "support/sim_process.h"
 #include "tools/FirmwareTransfer.h"
@@ -30,20 +31,11 @@ namespace {
 
 using tools::TUpdateFrame;
 
-void Spin(int ms) {
-    QEventLoop loop;
-    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 struct UpdatePage {
     explicit UpdatePage(const std::string& port)
         : store(port),
           pageStore(port),
-          device([this](device::Reporter& reporter) {
-              return std::make_unique<device::Z51_Device>(std::make_unique<serial::VcomLink>(&reporter), &store,
-                                                          &reporter);
-          }),
+          device(DeviceOn(store)),
           settings(settings::ZeroImage()),
           page(nullptr, app::PageContext{settings, dialogs, &device, &pageStore}) {
         QObject::connect(&device, &app::DeviceThread::Report,

@@ -1,0 +1,29 @@
+#pragma once
+// What the window and page tests against the simulator share: running the
+// event loop for a while, and a device thread over a port held in a
+// memory store.
+
+#include "app/DeviceThread.h"
+#include "device/Z51Device.h"
+#include "serial/VcomLink.h"
+
+#include <QEventLoop>
+#include <QTimer>
+
+namespace z51::testing {
+
+// Runs the window's event loop for `ms`.
+inline void Spin(int ms) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Makes the device object on the device thread, on the port `store` holds.
+inline app::DeviceThread::DeviceFactory DeviceOn(device::MemoryPortStore& store) {
+    return [&store](device::Reporter& reporter) {
+        return std::make_unique<device::Z51_Device>(std::make_unique<serial::VcomLink>(&reporter), &store, &reporter);
+    };
+}
+
+}  // namespace z51::testing
