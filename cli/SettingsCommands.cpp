@@ -3,6 +3,7 @@
 #include "cli/Cli.h"
 #include "settings/Cp1251.h"
 #include "rules/CodeList.h"
+#include "rules/RuleTable.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsText.h"
 #include "tools/CarriedImage.h"
@@ -76,14 +77,25 @@ int TextCommand(Cli& cli, const Args& args) {
     return WriteOutput(cli, std::nullopt, text, OutputText::Cp1251);
 }
 
+// Lists the rules that cannot work as the user expects; exit 1 when there are any.
+int CheckCommand(Cli& cli, const Args& args) {
+    if (args.size() != 1) return cli.Usage("settings check FILE");
+    settings::SettingsImage image = settings::ZeroImage();
+    if (auto error = settings::ReadSettingsFile(args[0], image)) return cli.Failed(error->Message());
+    const auto findings = rules::CheckRules(image);
+    for (const rules::RuleFinding& f : findings) std::cout << f.Line() << "\n";
+    return findings.empty() ? kExitOk : kExitFailure;
+}
+
 }  // namespace
 
 int SettingsCommand(Cli& cli, const Args& args) {
-    if (args.empty()) return cli.Usage("settings read|write|text ...");
+    if (args.empty()) return cli.Usage("settings read|write|text|check ...");
     const Args rest(args.begin() + 1, args.end());
     if (args[0] == "read") return ReadCommand(cli, rest);
     if (args[0] == "write") return WriteCommand(cli, rest);
     if (args[0] == "text") return TextCommand(cli, rest);
+    if (args[0] == "check") return CheckCommand(cli, rest);
     return cli.Usage("settings: неизвестная команда " + args[0]);
 }
 

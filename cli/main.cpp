@@ -28,6 +28,7 @@ constexpr const char* kUsage =
     "  settings read [-o FILE]        считать настройки в файл настроек\n"
     "  settings write FILE            записать файл настроек в трекер\n"
     "  settings text FILE             текст настроек, который будет отправлен\n"
+    "  settings check FILE            правила, которые не сработают как ожидается\n"
     "  log bounds                     состояние журнала\n"
     "  log read [-o TEXT] [--kml KML] [--gpx GPX] [--csv CSV]\n"
     "                                 считать журнал (текст; трек KML, GPX, CSV)\n"

@@ -4,4 +4,5 @@ target_sources(z51core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/EventCatalogue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ActionCatalogue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CodeList.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RuleTable.cpp
 )
