@@ -2,6 +2,8 @@
 
 #include "app/DeviceOperations.h"
 #include "app/HistoryForm.h"
+#include "rules/AddIgnitionForm.h"
+#include "rules/RuleTable.h"
 #include "app/TextCodec.h"
 #include "rules/CodeList.h"
 #include "settings/SettingsFile.h"
@@ -77,6 +79,7 @@ TMainForm::TMainForm(DeviceThread& device, Dialogs& dialogs, settings::SettingsI
     setCentralWidget(splitter);
     Panel1->setVisible(false);
 
+    ChooseIgnitionInput = [this] { return ShowIgnitionForm(); };
     CreateActions();
     CreateMenusAndToolBar();
     CreateStatusBar();
@@ -140,7 +143,6 @@ void TMainForm::CreateActions() {
     FileExit1 = make("FileExit1", QStringLiteral("Выход"), QStringLiteral("Exit|Quits the application"));
     // The wizards arrive with their own pages; until then their entries are shown but not offered.
     ShowWizard->setEnabled(false);
-    AddIgnition->setEnabled(false);
     ExportValuesInTxt->setEnabled(false);
     SaveConfigTableAction->setEnabled(false);
 
@@ -150,6 +152,7 @@ void TMainForm::CreateActions() {
     connect(SaveConfigTableAction, &QAction::triggered, this, [this] { SaveConfigTableActionExecute(); });
     connect(OpenHistoryAction, &QAction::triggered, this, [this] { OpenHistoryActionExecute(); });
     connect(CodeExport, &QAction::triggered, this, [this] { CodeExportClick(); });
+    connect(AddIgnition, &QAction::triggered, this, [this] { AddIgnition_MenuClick(); });
     connect(FileExit1, &QAction::triggered, this, &QWidget::close);
 }
 
@@ -327,6 +330,35 @@ void TMainForm::UpdateActions() {
     LoadConfigTableAction->setEnabled(idle);
     SaveConfigTableAction->setEnabled(idle && settingsLoaded_);
     ExportValuesInTxt->setEnabled(settingsLoaded_);
+}
+
+void TMainForm::AddIgnition_MenuClick() {
+    if (!settingsLoaded_) {
+        dialogs_.Message(QStringLiteral("Ошибка"),
+                         QStringLiteral("Перед запуском мастера необходимо загрузить\nнастройки из файла или устройства"));
+        return;
+    }
+    if (!dialogs_.Ask(kAttention,
+                      QStringLiteral("Данный мастер добавляет в редактируемый файл настроек действия\nнужные для "
+                                     "регистрации событий включения и выключения зажигания.\nПосле окончания работы "
+                                     "мастера сохраните настройки в файл или \nзапишите в трекер."),
+                      Buttons::OkCancel)) {
+        return;
+    }
+    const int input = ChooseIgnitionInput ? ChooseIgnitionInput() : 0;
+    if (input < 2 || input > 5) return;  // cancelled, or no input chosen
+    if (!rules::AddIgnitionRules(settings_, input)) {
+        dialogs_.Message(QStringLiteral("Ошибка"), QStringLiteral("Достигнуто максимальное количество событий"));
+    }
+    RefreshCurrentPage();
+}
+
+int TMainForm::ShowIgnitionForm() {
+    rules::TAddIgnitionForm form(this);
+    // Centred over the main window.
+    form.move(x() + width() / 2 - form.width() / 2, y() + height() / 2 - form.height() / 2);
+    if (form.exec() != QDialog::Accepted) return 0;
+    return form.ChosenInput();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {

@@ -44,6 +44,11 @@ public:
     void ExportValuesInTxtExecute();
     void OpenHistoryActionExecute();
     void CodeExportClick();
+    void AddIgnition_MenuClick();
+
+    // Shows the ignition wizard's window: DI2 ... DI5 chosen, 0 for none or
+    // cancel. Tests put a script in its place.
+    std::function<int()> ChooseIgnitionInput;
 
     // Loads from the tracker without asking first and waits for the result
     // with the event loop running (screenshots, scripts).
@@ -99,6 +104,7 @@ private:
     void CreateActions();
     void CreateMenusAndToolBar();
     void CreateStatusBar();
+    int ShowIgnitionForm();
     void BuildTree();
     void StartLoad();
     void UpdateActions();

@@ -3,6 +3,7 @@
 
 #include "app/MainForm.h"
 #include "pages/TrackFrame.h"
+#include "rules/ActionListFrame.h"
 #include "tools/DiagnosticFrame.h"
 #include "tools/LogFrame.h"
 #include "tools/UpdateFrame.h"
@@ -11,6 +12,8 @@ namespace z51::app {
 
 const std::map<QString, PageCreator>& PageCreators() {
     static const std::map<QString, PageCreator> creators = {
+        {QStringLiteral("События"),
+         [](QWidget* parent, PageContext context) -> TPage* { return new rules::TActionListFrame(parent, context); }},
         {QStringLiteral("Диагностика"),
          [](QWidget* parent, PageContext context) -> TPage* { return new tools::TDiagnosticFrame(parent, context); }},
         {QStringLiteral("Обновление"),

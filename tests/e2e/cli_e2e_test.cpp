@@ -251,6 +251,18 @@ TEST(CliE2E, TrackerTextsAreDecodedFromCodePage1251) {
     EXPECT_NE(process.readAllStandardOutput().toStdString().find("Версия: 001.002-тест\n"), std::string::npos);
 }
 
+TEST(CliE2E, SettingsCheckListsRulesThatCannotWork) {
+    TempDir dir;
+    WriteBytes(dir / "sound.txt", "Event0=2\r\nAction0=260\r\nEAMode0=1\r\n");
+    const CtlRun sound = Ctl({"settings", "check", Path(dir / "sound.txt")});
+    EXPECT_EQ(sound.status, 0);
+    EXPECT_EQ(sound.out, "");
+    WriteBytes(dir / "faulty.txt", "Event0=2\r\nAction0=1\r\nEAMode0=1\r\nSMS1_number=+79001234567\r\n");
+    const CtlRun faulty = Ctl({"settings", "check", Path(dir / "faulty.txt")});
+    EXPECT_EQ(faulty.status, 1);
+    EXPECT_EQ(faulty.out, "Правило 0: DI2_On, SMS1: у SMS1 пустой текст\n");
+}
+
 TEST(CliE2E, UsageErrors) {
     const QStringList cases[] = {
         {},
