@@ -6,6 +6,7 @@
 #include "rules/RuleTable.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -63,16 +64,20 @@ TActionListFrame::TActionListFrame(QWidget* parent, app::PageContext context)
     setObjectName(QStringLiteral("TActionListFrame"));
     auto* layout = new QVBoxLayout(this);
 
-    auto* filters = new QHBoxLayout;
+    // Labels above their boxes, so the group names fit the page's width.
+    auto* filters = new QGridLayout;
     ComboBox2 = Filter("ComboBox2", 15);
     ComboBox3 = Filter("ComboBox3", 15);
     ComboBox1 = Filter("ComboBox1", 5);
-    filters->addWidget(new QLabel(QStringLiteral("Фильт событий")));
-    filters->addWidget(ComboBox2, 1);
-    filters->addWidget(new QLabel(QStringLiteral("Фильт действий")));
-    filters->addWidget(ComboBox3, 1);
-    filters->addWidget(new QLabel(QStringLiteral("Фильтр  режимов")));
-    filters->addWidget(ComboBox1);
+    filters->addWidget(new QLabel(QStringLiteral("Фильт событий")), 0, 0);
+    filters->addWidget(ComboBox2, 1, 0);
+    filters->addWidget(new QLabel(QStringLiteral("Фильт действий")), 0, 1);
+    filters->addWidget(ComboBox3, 1, 1);
+    filters->addWidget(new QLabel(QStringLiteral("Фильтр  режимов")), 0, 2);
+    filters->addWidget(ComboBox1, 1, 2);
+    filters->setColumnStretch(0, 3);
+    filters->setColumnStretch(1, 3);
+    filters->setColumnStretch(2, 2);
     layout->addLayout(filters);
 
     ComboBox2->addItem(QStringLiteral("Все события"));
@@ -156,7 +161,7 @@ void TActionListFrame::Update() {
     }
     headers << QStringLiteral("Проверка");
     List->setHeaderLabels(headers);
-    const int widths[] = {25, 140, 140, 70, 70, 70, 70};
+    const int widths[] = {42, 140, 140, 70, 70, 70, 70};  // "#" wide enough for the check's mark
     for (int c = 0; c < 7; ++c) List->setColumnWidth(c, widths[c]);
 
     const int modeItem = ComboBox1->currentIndex();
@@ -192,8 +197,10 @@ void TActionListFrame::Update() {
         }
         if (const auto it = reasons.find(slot); it != reasons.end()) {
             const QString why = it->second.join(QStringLiteral("; "));
+            // The mark at the row's start, where it is seen without scrolling;
+            // the reason in its own column and in every cell's hint.
             row->setText(kCheckColumn, why);
-            row->setIcon(kCheckColumn, style()->standardIcon(QStyle::SP_MessageBoxWarning));
+            row->setIcon(0, style()->standardIcon(QStyle::SP_MessageBoxWarning));
             for (int c = 0; c <= kCheckColumn; ++c) row->setToolTip(c, why);
         }
     }
