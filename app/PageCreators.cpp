@@ -2,6 +2,7 @@
 // create no page.
 
 #include "app/MainForm.h"
+#include "pages/GridPages.h"
 #include "pages/TrackFrame.h"
 #include "rules/ActionListFrame.h"
 #include "tools/DiagnosticFrame.h"
@@ -10,8 +11,23 @@
 
 namespace z51::app {
 
+namespace {
+
+template <typename Page>
+TPage* Make(QWidget* parent, PageContext context) {
+    return new Page(parent, context);
+}
+
+}  // namespace
+
 const std::map<QString, PageCreator>& PageCreators() {
     static const std::map<QString, PageCreator> creators = {
+        {QStringLiteral("Таймеры"), Make<pages::TTimerFrame>},
+        {QStringLiteral("Телефоны"), Make<pages::TTelephoneFrame>},
+        {QStringLiteral("Исходящие SMS"), Make<pages::TSMSFrame1>},
+        {QStringLiteral("Команды"), Make<pages::TSmsCommandFrame>},
+        {QStringLiteral("Запросы USSD"), Make<pages::TUSSDFrame>},
+        {QStringLiteral("Названия режимов"), Make<pages::TModeFrame>},
         {QStringLiteral("События"),
          [](QWidget* parent, PageContext context) -> TPage* { return new rules::TActionListFrame(parent, context); }},
         {QStringLiteral("Диагностика"),

@@ -1,0 +1,315 @@
+#include "pages/GridPage.h"
+
+#include "app/IntegerField.h"
+#include "app/TextCodec.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstring>
+
+namespace z51::pages {
+
+namespace {
+
+const QString kOneShot = QStringLiteral("разовый");
+const QString kCyclic = QStringLiteral("циклический");
+const QColor kCutColour(255, 224, 178);
+const QColor kNotCarriedColour(255, 249, 196);
+
+// The settings text splits values at commas and semicolons and leaves out
+// lines of 50 characters or more.
+constexpr int kSettingsLineLimit = 50;
+
+std::string FieldBytes(const char* field, std::size_t size) { return std::string(field, strnlen(field, size)); }
+
+void StoreField(char* field, std::size_t size, const std::string& bytes) {
+    std::memset(field, 0, size);
+    std::memcpy(field, bytes.data(), std::min(bytes.size(), size - 1));
+}
+
+// True when every character has a code page 1251 form (so nothing becomes "?").
+bool FitsCp1251(const QString& text) { return app::FromCp1251(app::ToCp1251(text)) == text; }
+
+QTableWidgetItem* Cell(const QString& text, bool editable) {
+    auto* item = new QTableWidgetItem(text);
+    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    if (editable) flags |= Qt::ItemIsEditable;
+    item->setFlags(flags);
+    return item;
+}
+
+}  // namespace
+
+BoundGrid::BoundGrid(GridSpec spec, QWidget* parent) : QTableWidget(parent), spec_(std::move(spec)) {
+    setObjectName(QString::fromLatin1(spec_.objectName));
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(18);
+    verticalHeader()->setMinimumSectionSize(18);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    // Wide enough for every column: the page's layout gives the grid its width.
+    setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                    QAbstractItemView::AnyKeyPressed);
+    connect(this, &QTableWidget::itemChanged, this, [this] {
+        if (!filling_) emit Edited();
+    });
+    connect(this, &QTableWidget::cellDoubleClicked, this, [this](int, int column) {
+        if (column > 0 && Column(column).kind == GridColumn::Kind::TimerType) ToggleType();
+    });
+}
+
+void BoundGrid::Fill(const settings::SettingsImage& constImage) {
+    auto& image = const_cast<settings::SettingsImage&>(constImage);  // the bindings give writable fields
+    filling_ = true;
+    clear();
+    setColumnCount(1 + static_cast<int>(spec_.columns.size()));
+    setRowCount(spec_.rows);
+    QStringList headers{spec_.nameHeader};
+    setColumnWidth(0, spec_.nameWidth);
+    for (std::size_t c = 0; c < spec_.columns.size(); ++c) {
+        headers << spec_.columns[c].header;
+        setColumnWidth(static_cast<int>(c + 1), spec_.columns[c].width);
+    }
+    setHorizontalHeaderLabels(headers);
+    for (int row = 0; row < spec_.rows; ++row) {
+        QTableWidgetItem* name = Cell(spec_.rowName(row), false);
+        name->setBackground(palette().button());
+        setItem(row, 0, name);
+        for (std::size_t c = 0; c < spec_.columns.size(); ++c) {
+            const GridColumn& col = spec_.columns[c];
+            QString text;
+            bool editable = false;
+            switch (col.kind) {
+                case GridColumn::Kind::Text:
+                    text = app::FromCp1251(FieldBytes(col.field(image, row), col.fieldSize));
+                    editable = true;
+                    break;
+                case GridColumn::Kind::Period:
+                    text = QString::number(static_cast<std::uint32_t>(col.number(image, row)));
+                    editable = true;
+                    break;
+                case GridColumn::Kind::TimerType:
+                    text = col.number(image, row) == settings::kTimerOneShot ? kOneShot : kCyclic;
+                    break;
+                case GridColumn::Kind::Count: {
+                    int count = 0;
+                    for (const settings::RuleRecord& r : image.rules) count += r.event == col.eventBase + row;
+                    text = count ? QString::number(count) : QStringLiteral("-");
+                    break;
+                }
+            }
+            setItem(row, static_cast<int>(c + 1), Cell(text, editable));
+        }
+    }
+    // The given widths are the least; a column grows to show its texts whole
+    // in the font of this desktop.
+    const QFontMetrics metrics(horizontalHeader()->font());
+    for (int c = 0; c < columnCount(); ++c) {
+        const int given = columnWidth(c);
+        resizeColumnToContents(c);
+        const int header = metrics.horizontalAdvance(headers[c]) + 16;
+        setColumnWidth(c, std::max({given, columnWidth(c), header}));
+    }
+    filling_ = false;
+}
+
+void BoundGrid::Open(int row, int column) {
+    setFocus();
+    setCurrentCell(row, column);
+    if (QTableWidgetItem* cell = item(row, column)) editItem(cell);
+}
+
+bool BoundGrid::Store(settings::SettingsImage& image, app::Dialogs& dialogs, std::vector<QString>& cut) {
+    bool allStored = true;
+    lastCut_.clear();
+    for (int row = 0; row < spec_.rows; ++row) {
+        for (std::size_t c = 0; c < spec_.columns.size(); ++c) {
+            const GridColumn& col = spec_.columns[c];
+            const int column = static_cast<int>(c + 1);
+            QTableWidgetItem* cell = item(row, column);
+            const QString cellText = cell ? cell->text() : QString();
+            switch (col.kind) {
+                case GridColumn::Kind::Period: {
+                    // An empty period is 0: the timer is not used.
+                    const QString text = cellText.trimmed().isEmpty() ? QStringLiteral("0") : cellText.trimmed();
+                    if (cell) cell->setText(text);
+                    // The period is shown unsigned, so a shown value above 2^31 - 1
+                    // must read back as the same 32 bits, not fail the check.
+                    bool unsignedOk = false;
+                    const std::uint32_t asUnsigned = text.toUInt(&unsignedOk, 10);
+                    if (unsignedOk) {
+                        col.number(image, row) = static_cast<std::int32_t>(asUnsigned);
+                    } else if (const auto value = app::ReadIntegerCell(this, row, column, dialogs)) {
+                        col.number(image, row) = *value;
+                    } else {
+                        allStored = false;
+                    }
+                    break;
+                }
+                case GridColumn::Kind::TimerType:
+                    col.number(image, row) = cellText == kOneShot ? settings::kTimerOneShot : settings::kTimerCyclic;
+                    break;
+                case GridColumn::Kind::Count:
+                    break;  // information only
+                case GridColumn::Kind::Text: {
+                    QString text = col.trim ? cellText.trimmed() : cellText;
+                    const QString where = spec_.rowName(row) + QStringLiteral(", \"") + col.header + '"';
+                    if (!FitsCp1251(text)) {
+                        dialogs.Message(QStringLiteral("Ошибка данных"),
+                                        where + QStringLiteral(": символ, которого нет в кодовой странице 1251. "
+                                                               "Трекер такой текст не примет; исправьте его."));
+                        Open(row, column);
+                        allStored = false;
+                        break;
+                    }
+                    const int limit = col.limit ? col.limit : static_cast<int>(col.fieldSize) - 1;
+                    if (text.size() > limit) {
+                        if (col.tooLong == GridColumn::TooLong::Refuse) {
+                            dialogs.Message(QStringLiteral("Ошибка данных"),
+                                            where + QStringLiteral(": длиннее %1 символов.").arg(limit));
+                            Open(row, column);
+                            allStored = false;
+                            break;
+                        }
+                        text = text.left(limit);
+                        cut.push_back(where + QStringLiteral(" обрезано до %1 символов").arg(limit));
+                        lastCut_.insert({row, column});
+                    }
+                    StoreField(col.field(image, row), col.fieldSize, app::ToCp1251(text));
+                    break;
+                }
+            }
+        }
+    }
+    return allStored;
+}
+
+void BoundGrid::Mark(const settings::SettingsImage& constImage, const std::set<std::pair<int, int>>& cutCells,
+                     std::vector<QString>& notes) {
+    auto& image = const_cast<settings::SettingsImage&>(constImage);
+    filling_ = true;
+    for (int row = 0; row < spec_.rows; ++row) {
+        for (std::size_t c = 0; c < spec_.columns.size(); ++c) {
+            const GridColumn& col = spec_.columns[c];
+            const int column = static_cast<int>(c + 1);
+            QTableWidgetItem* cell = item(row, column);
+            if (!cell || col.kind != GridColumn::Kind::Text) continue;
+            QStringList reasons;
+            if (cutCells.count({row, column})) {
+                const int limit = col.limit ? col.limit : static_cast<int>(col.fieldSize) - 1;
+                reasons << QStringLiteral("обрезано до %1 символов").arg(limit);
+            }
+            const std::string value = FieldBytes(col.field(image, row), col.fieldSize);
+            if (col.variable && !value.empty()) {
+                const QString name = col.variable(row);
+                if (static_cast<int>(name.size() + 1 + value.size()) >= kSettingsLineLimit) {
+                    reasons << QStringLiteral("строка «%1=…» длиннее %2 символов: в трекер не попадёт")
+                                   .arg(name)
+                                   .arg(kSettingsLineLimit - 1);
+                }
+                if (value.find_first_of(",;") != std::string::npos) {
+                    reasons << QStringLiteral("запятая или точка с запятой: трекер разделит текст на части");
+                }
+            }
+            if (reasons.isEmpty()) continue;
+            const QString why = reasons.join(QStringLiteral("; "));
+            cell->setToolTip(why);
+            cell->setBackground(cutCells.count({row, column}) ? kCutColour : kNotCarriedColour);
+            notes.push_back(spec_.rowName(row) + QStringLiteral(", \"") + col.header + QStringLiteral("\": ") + why);
+        }
+    }
+    filling_ = false;
+}
+
+void BoundGrid::ToggleType() {
+    const int column = currentColumn(), row = currentRow();
+    if (column <= 0 || row < 0 || Column(column).kind != GridColumn::Kind::TimerType) return;
+    QTableWidgetItem* cell = item(row, column);
+    if (!cell) return;
+    cell->setText(cell->text() == kOneShot ? kCyclic : kOneShot);  // itemChanged marks the page
+}
+
+void BoundGrid::keyPressEvent(QKeyEvent* event) {
+    const bool toggleKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
+    if (toggleKey && currentColumn() > 0 && Column(currentColumn()).kind == GridColumn::Kind::TimerType) {
+        ToggleType();
+        return;
+    }
+    QTableWidget::keyPressEvent(event);
+}
+
+TGridPage::TGridPage(QWidget* parent, app::PageContext context, const char* objectName)
+    : TSettingsPage(parent, context) {
+    setObjectName(QString::fromLatin1(objectName));
+    new QVBoxLayout(this);
+}
+
+void TGridPage::AddHelp(const QString& text) {
+    auto* help = new QLabel(text);
+    help->setWordWrap(true);
+    layout()->addWidget(help);
+}
+
+BoundGrid* TGridPage::AddGrid(GridSpec spec, const QString& groupCaption, QLayout* into) {
+    auto* box = new QGroupBox(groupCaption);
+    auto* boxLayout = new QVBoxLayout(box);
+    auto* grid = new BoundGrid(std::move(spec), box);
+    boxLayout->addWidget(grid);
+    (into ? into : layout())->addWidget(box);
+    connect(grid, &BoundGrid::Edited, this, [this] { MarkModified(); });
+    grids_.push_back(grid);
+    cutCells_.emplace_back();
+    return grid;
+}
+
+void TGridPage::Finish() {
+    notes_ = new QLabel;
+    notes_->setObjectName(QStringLiteral("GridNotes"));
+    notes_->setWordWrap(true);
+    notes_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout()->addWidget(notes_);
+    AddButtonRow();
+}
+
+void TGridPage::Update() {
+    std::vector<QString> notes;
+    for (std::size_t i = 0; i < grids_.size(); ++i) {
+        grids_[i]->Fill(Settings());
+        grids_[i]->Mark(Settings(), cutCells_[i], notes);
+    }
+    if (notes_) {
+        QStringList lines;
+        for (const QString& note : notes) lines << note;
+        notes_->setText(lines.join('\n'));
+        notes_->setVisible(!lines.isEmpty());
+    }
+    SetModified(false);
+}
+
+void TGridPage::Apply() {
+    std::vector<QString> cut;
+    bool allStored = true;
+    for (std::size_t i = 0; i < grids_.size(); ++i) {
+        allStored = grids_[i]->Store(Settings(), Dialogs_(), cut) && allStored;
+        cutCells_[i] = grids_[i]->LastCut();
+    }
+    // A refused cell keeps the user's text, open for editing, and the page
+    // stays modified: nothing typed is thrown away.
+    if (!allStored) return;
+    Update();
+    if (!cut.empty()) {
+        QStringList parts;
+        for (const QString& c : cut) parts << c;
+        if (auto* main = qobject_cast<QMainWindow*>(window())) main->statusBar()->showMessage(parts.join(QStringLiteral("; ")));
+    }
+}
+
+}  // namespace z51::pages

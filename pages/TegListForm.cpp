@@ -1,0 +1,72 @@
+#include "pages/TegListForm.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QHeaderView>
+#include <QLabel>
+#include <QShowEvent>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace z51::pages {
+
+const MessageTag kMessageTags[16] = {
+    {"&Gpsf", "Правильность определения координат"},
+    {"&Xggg", "Долгота в виде E(W)gg.ggggggg"},
+    {"&Yggg", "Широта в виде N(S)gg.ggggggg"},
+    {"&Xgmm", "Долгота в виде E(W)ggg mm.mmmm"},
+    {"&Ygmm", "Широта в виде N(S)gg mm.mmmm"},
+    {"&Xgms", "Долгота в виде E(W)ggg mm' ss.ss''"},
+    {"&Ygms", "Широта в виде N(S)gg mm' ss.ss''"},
+    {"&S_ms", "Скорость м/с"},
+    {"&S_kh", "Скорость км/ч"},
+    {"&Dinp", "Состояние входов 0-31"},
+    {"&Dout", "Состояние выходов 0-15"},
+    {"&A_00", "Аналоговый вход 0"},
+    {"&A_01", "Аналоговый вход 1"},
+    {"&Tint", "UTC время целым числом"},
+    {"&Tstr", "UTC время строкой дд.мм.гггг чч.мм.сс"},
+    {"&Curs", "Направление движения в градусах"},
+};
+
+TTegListForm::TTegListForm(QWidget* parent) : QDialog(parent, Qt::Tool) {
+    setObjectName(QStringLiteral("TTegListForm"));
+    setWindowTitle(QStringLiteral("Список тегов"));
+    setFixedSize(384, 377);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    Grid = new QTableWidget(16, 2, this);
+    Grid->setObjectName(QStringLiteral("Grid"));
+    Grid->verticalHeader()->hide();
+    Grid->setToolTip(QStringLiteral("Двойной щелчок копирует тег в буфер обмена"));
+    layout->addWidget(Grid);
+    auto* hint = new QLabel(QStringLiteral("Двойной щелчок по строке копирует тег в буфер обмена."));
+    hint->setContentsMargins(4, 2, 4, 4);
+    layout->addWidget(hint);
+    connect(Grid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { CopyTag(row); });
+    FormShow();
+}
+
+void TTegListForm::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) FormShow();
+    QDialog::showEvent(event);
+}
+
+void TTegListForm::FormShow() {
+    Grid->verticalHeader()->setDefaultSectionSize(18);
+    Grid->setRowCount(16);
+    Grid->setColumnWidth(0, 45);
+    Grid->setColumnWidth(1, 300);
+    Grid->setHorizontalHeaderLabels({QStringLiteral("Тег"), QStringLiteral("Описание")});
+    for (int n = 0; n < 16; ++n) {
+        Grid->setItem(n, 0, new QTableWidgetItem(QString::fromUtf8(kMessageTags[n].tag)));
+        Grid->setItem(n, 1, new QTableWidgetItem(QString::fromUtf8(kMessageTags[n].description)));
+    }
+}
+
+void TTegListForm::CopyTag(int row) {
+    if (row < 0 || row >= 16) return;
+    QApplication::clipboard()->setText(QString::fromUtf8(kMessageTags[row].tag));
+}
+
+}  // namespace z51::pages
