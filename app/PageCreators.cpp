@@ -2,7 +2,9 @@
 // create no page.
 
 #include "app/MainForm.h"
+#include "pages/ConnectFrame.h"
 #include "pages/GridPages.h"
+#include "pages/IOFrame.h"
 #include "pages/TrackFrame.h"
 #include "rules/ActionListFrame.h"
 #include "tools/DiagnosticFrame.h"
@@ -22,6 +24,8 @@ TPage* Make(QWidget* parent, PageContext context) {
 
 const std::map<QString, PageCreator>& PageCreators() {
     static const std::map<QString, PageCreator> creators = {
+        {QStringLiteral("Связь"), Make<pages::TConnectFrame>},
+        {QStringLiteral("Входы и выходы"), Make<pages::TIOFrame>},
         {QStringLiteral("Таймеры"), Make<pages::TTimerFrame>},
         {QStringLiteral("Телефоны"), Make<pages::TTelephoneFrame>},
         {QStringLiteral("Исходящие SMS"), Make<pages::TSMSFrame1>},

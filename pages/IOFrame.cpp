@@ -1,0 +1,233 @@
+#include "pages/IOFrame.h"
+
+#include "app/IntegerField.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace z51::pages {
+
+namespace {
+
+QLineEdit* Edit(const char* name) {
+    auto* edit = new QLineEdit;
+    edit->setObjectName(QString::fromLatin1(name));
+    return edit;
+}
+
+QString Unsigned32(std::int32_t value) { return QString::number(static_cast<std::uint32_t>(value)); }
+
+QWidget* Page(QLayout* layout) {
+    auto* page = new QWidget;
+    page->setLayout(layout);
+    return page;
+}
+
+}  // namespace
+
+TIOFrame::TIOFrame(QWidget* parent, app::PageContext context) : TSettingsPage(parent, context) {
+    setObjectName(QStringLiteral("TIOFrame"));
+    auto* layout = new QVBoxLayout(this);
+    auto* tabs = new QTabWidget;
+    layout->addWidget(tabs, 1);
+
+    // "Дискретные".
+    auto* discrete = new QVBoxLayout;
+    auto* filterBox = new QGroupBox(QStringLiteral("Фильтрация помех"));
+    auto* filterForm = new QFormLayout(filterBox);
+    Edit7 = Edit("Edit7");
+    Edit8 = Edit("Edit8");
+    filterForm->addRow(QStringLiteral("Минимальная длина импульса для входов  DI0, DI1 (x0.1мс)"), Edit7);
+    filterForm->addRow(QStringLiteral("Минимальная длина импульса для входов  DI2... DI5 (мс)"), Edit8);
+    discrete->addWidget(filterBox);
+    auto* outputBox = new QGroupBox(QStringLiteral("Разрешение  выходов"));
+    auto* outputLayout = new QVBoxLayout(outputBox);
+    outputLayout->addWidget(new QLabel(QStringLiteral("Разрешенные выхода будут доступны для управления")));
+    CheckListBox2 = new QListWidget;
+    CheckListBox2->setObjectName(QStringLiteral("CheckListBox2"));
+    for (int i = 0; i < 4; ++i) {
+        auto* item = new QListWidgetItem(QStringLiteral("Выход %1").arg(i), CheckListBox2);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    outputLayout->addWidget(CheckListBox2);
+    discrete->addWidget(outputBox);
+    discrete->addStretch();
+    tabs->addTab(Page(discrete), QStringLiteral("Дискретные"));
+
+    // "Аналоговые".
+    auto* analog = new QVBoxLayout;
+    AnalogGrid = new QTableWidget(16, 4);
+    AnalogGrid->setObjectName(QStringLiteral("AnalogGrid"));
+    AnalogGrid->verticalHeader()->hide();
+    AnalogGrid->verticalHeader()->setDefaultSectionSize(18);
+    analog->addWidget(AnalogGrid);
+    tabs->addTab(Page(analog), QStringLiteral("Аналоговые"));
+
+    // "Счетчики".
+    auto* counters = new QVBoxLayout;
+    auto* modeBox = new QGroupBox(QStringLiteral("Режимы работы счетчиков"));
+    auto* modeLayout = new QVBoxLayout(modeBox);
+    CountModeC0 = new QCheckBox(QStringLiteral("Включить режим частотомера счетчика С0"));
+    CountModeC1 = new QCheckBox(QStringLiteral("Включить режим частотомера счетчика С1"));
+    CountModeC0->setObjectName(QStringLiteral("CountModeC0"));
+    CountModeC1->setObjectName(QStringLiteral("CountModeC1"));
+    modeLayout->addWidget(CountModeC0);
+    modeLayout->addWidget(CountModeC1);
+    counters->addWidget(modeBox);
+    auto* eventsBox = new QGroupBox(QStringLiteral("Настройка событий счетчиков"));
+    auto* eventsLayout = new QFormLayout(eventsBox);
+    auto* explanation = new QLabel(QStringLiteral(
+        "    Для генерации событий \"CountStart\" и \"CountStop\" (появление и остановка потока импульсов) необходимо "
+        "задать параметры: период подстчета импульсов и количество импульсов за период."));
+    explanation->setWordWrap(true);
+    eventsLayout->addRow(explanation);
+    Edit4 = Edit("Edit4");
+    Edit5 = Edit("Edit5");
+    Edit6 = Edit("Edit6");
+    eventsLayout->addRow(QStringLiteral("Период подсчета импульсов, мс"), Edit4);
+    eventsLayout->addRow(QStringLiteral("Количество импульсов за период для события \"CountStart\""), Edit5);
+    eventsLayout->addRow(QStringLiteral("Количество импульсов за период для события \"CountStop\""), Edit6);
+    counters->addWidget(eventsBox);
+    counters->addStretch();
+    tabs->addTab(Page(counters), QStringLiteral("Счетчики"));
+
+    // "RS485 и CAN".
+    auto* ports = new QFormLayout;
+    ComboBox1 = new QComboBox;
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->addItems({QStringLiteral("Один цифровой датчик уровня с неизвестным адресом (255)"),
+                         QStringLiteral("Один цифровой датчик уровня с  адресом  \"1\""),
+                         QStringLiteral("Два цифровых  датчика уровня с адресами  \"1\" и \"2\""),
+                         QStringLiteral("Demo MODBUS")});
+    ComboBox2 = new QComboBox;
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    ComboBox2->addItems({QStringLiteral("CAN выключен"),
+                         QStringLiteral("Протокол FMS: уровень топлива в AI12, расход топлива в С0.")});
+    ports->addRow(QStringLiteral("Режим работы RS485 порта"), ComboBox1);
+    ports->addRow(QStringLiteral("Режим работы CAN порта"), ComboBox2);
+    tabs->addTab(Page(ports), QStringLiteral("RS485 и CAN"));
+
+    const auto modified = [this] {
+        if (!filling_) MarkModified();
+    };
+    for (QLineEdit* edit : {Edit4, Edit5, Edit6, Edit7, Edit8}) connect(edit, &QLineEdit::textChanged, this, modified);
+    connect(AnalogGrid, &QTableWidget::itemChanged, this, modified);
+    connect(CheckListBox2, &QListWidget::itemChanged, this, modified);
+    connect(ComboBox1, qOverload<int>(&QComboBox::currentIndexChanged), this, modified);
+    connect(ComboBox2, qOverload<int>(&QComboBox::currentIndexChanged), this, modified);
+    connect(CountModeC0, &QCheckBox::clicked, this, modified);
+    connect(CountModeC1, &QCheckBox::clicked, this, modified);
+    AddButtonRow();
+}
+
+void TIOFrame::Update() {
+    const settings::SettingsImage& s = Settings();
+    filling_ = true;
+    Edit7->setText(Unsigned32(s.SpeedInputFilter));
+    Edit8->setText(Unsigned32(s.SlowInputFilter));
+    for (int i = 0; i < 4; ++i) CheckListBox2->item(i)->setCheckState((s.OutputEnable >> i) & 1 ? Qt::Checked : Qt::Unchecked);
+    AnalogGrid->clear();
+    AnalogGrid->setColumnCount(4);
+    AnalogGrid->setRowCount(16);
+    AnalogGrid->setHorizontalHeaderLabels({QStringLiteral("  Вход"), QStringLiteral("Low set (mV)"),
+                                           QStringLiteral("High set (mV)"), QStringLiteral("Фильтр (сек)")});
+    const int widths[] = {50, 80, 80, 80};
+    for (int c = 0; c < 4; ++c) AnalogGrid->setColumnWidth(c, widths[c]);
+    for (int n = 0; n < 16; ++n) {
+        auto* name = new QTableWidgetItem(QStringLiteral("  AI%1").arg(n));
+        name->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        name->setBackground(palette().button());
+        AnalogGrid->setItem(n, 0, name);
+        AnalogGrid->setItem(n, 1, new QTableWidgetItem(QString::number(static_cast<std::uint16_t>(s.AnalogLowSet[n]))));
+        AnalogGrid->setItem(n, 2, new QTableWidgetItem(QString::number(static_cast<std::uint16_t>(s.AnalogHiSet[n]))));
+        AnalogGrid->setItem(n, 3, new QTableWidgetItem(QString::number(static_cast<std::uint8_t>(s.AnalogFiltr[n]))));
+    }
+    for (int c = 0; c < 4; ++c) {
+        const int given = AnalogGrid->columnWidth(c);
+        AnalogGrid->resizeColumnToContents(c);
+        AnalogGrid->setColumnWidth(c, std::max(given, AnalogGrid->columnWidth(c)));
+    }
+    CountModeC0->setChecked(s.CountersMode & 1);
+    CountModeC1->setChecked(s.CountersMode & 2);
+    Edit4->setText(Unsigned32(s.CountPeriodSet));
+    Edit5->setText(Unsigned32(s.CountStartSet));
+    Edit6->setText(Unsigned32(s.CountStopSet));
+    ComboBox1->setCurrentIndex(s.ModeRS485 >= 0 && s.ModeRS485 < ComboBox1->count() ? s.ModeRS485 : -1);
+    ComboBox2->setCurrentIndex(s.ModeCAN >= 0 && s.ModeCAN < ComboBox2->count() ? s.ModeCAN : -1);
+    filling_ = false;
+    SetModified(false);
+}
+
+void TIOFrame::Apply() {
+    settings::SettingsImage& s = Settings();
+    // Bits without a control keep their values.
+    s.CountersMode = static_cast<std::int16_t>((s.CountersMode & ~3) | (CountModeC0->isChecked() ? 1 : 0) |
+                                               (CountModeC1->isChecked() ? 2 : 0));
+    if (ComboBox1->currentIndex() >= 0) s.ModeRS485 = static_cast<std::int16_t>(ComboBox1->currentIndex());
+    if (ComboBox2->currentIndex() >= 0) s.ModeCAN = static_cast<std::int16_t>(ComboBox2->currentIndex());
+
+    const struct {
+        QLineEdit* edit;
+        QString name;
+        std::int32_t* variable;
+    } numbers[] = {
+        {Edit4, QStringLiteral("Период подсчета импульсов, мс"), &s.CountPeriodSet},
+        {Edit5, QStringLiteral("Количество импульсов для события \"CountStart\""), &s.CountStartSet},
+        {Edit6, QStringLiteral("Количество импульсов для события \"CountStop\""), &s.CountStopSet},
+        {Edit7, QStringLiteral("Минимальная длина импульса для входов DI0, DI1"), &s.SpeedInputFilter},
+        {Edit8, QStringLiteral("Минимальная длина импульса для входов DI2... DI5"), &s.SlowInputFilter},
+    };
+    for (const auto& field : numbers) {
+        const auto value = app::ReadRangedField(field.edit, Dialogs_(), {field.name, app::kInt32Min, app::kUint32Max});
+        if (!value) return;
+        *field.variable = static_cast<std::int32_t>(static_cast<std::uint32_t>(*value));
+    }
+
+    for (int n = 0; n < 16; ++n) {
+        for (int column = 1; column <= 3; ++column) {
+            QTableWidgetItem* cell = AnalogGrid->item(n, column);
+            const QString text = cell ? cell->text().trimmed() : QString();
+            if (cell) cell->setText(text.isEmpty() ? QStringLiteral("0") : text);
+            if (column == 3) {
+                // The Part's own message for a filter outside 0 ... 255.
+                const auto value = app::ReadRangedCell(AnalogGrid, n, column, Dialogs_(),
+                                                       {QStringLiteral("AI%1, фильтр").arg(n), INT32_MIN, INT32_MAX});
+                if (!value) return;
+                if (*value < 0 || *value > 255) {
+                    Dialogs_().Message(QStringLiteral("Ошибка данных"),
+                                       QStringLiteral("Значение фильтра должно быть в диапазоне 0...255"));
+                    AnalogGrid->setFocus();
+                    AnalogGrid->setCurrentCell(n, column);
+                    AnalogGrid->editItem(cell);
+                    return;
+                }
+                s.AnalogFiltr[n] = static_cast<std::int8_t>(static_cast<std::uint8_t>(*value));
+                continue;
+            }
+            const QString name = QStringLiteral("AI%1, %2").arg(n).arg(column == 1 ? "Low set (mV)" : "High set (mV)");
+            const auto value = app::ReadRangedCell(AnalogGrid, n, column, Dialogs_(), {name, 0, 65535});
+            if (!value) return;
+            const auto stored = static_cast<std::int16_t>(static_cast<std::uint16_t>(*value));
+            (column == 1 ? s.AnalogLowSet[n] : s.AnalogHiSet[n]) = stored;
+        }
+    }
+
+    std::int16_t outputs = static_cast<std::int16_t>(s.OutputEnable & ~0xF);
+    for (int i = 0; i < 4; ++i) {
+        if (CheckListBox2->item(i)->checkState() == Qt::Checked) outputs = static_cast<std::int16_t>(outputs | (1 << i));
+    }
+    s.OutputEnable = outputs;
+    Update();
+}
+
+}  // namespace z51::pages

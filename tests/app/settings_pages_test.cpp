@@ -1,0 +1,198 @@
+// The connection page and the inputs and outputs page, headless: each
+// control to its variable and back, the message mask bit by bit, range
+// refusals that store nothing cut, and variables no control shows.
+
+#include "pages/ConnectFrame.h"
+#include "pages/IOFrame.h"
+#include "settings/test_images.h"
+#include "support/scripted_dialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace z51::testing {
+namespace {
+
+using pages::TConnectFrame;
+using pages::TIOFrame;
+using settings::FieldText;
+using settings::SettingsImage;
+
+template <typename P>
+struct On {
+    On() : page(nullptr, app::PageContext{image, dialogs}) { page.Update(); }
+    ScriptedDialogs dialogs;
+    SettingsImage image = settings::testing::DefaultImage();
+    P page;
+};
+
+TEST(ConnectFrame, EachControlToItsVariableAndBack) {
+    struct Case {
+        const char* what;
+        QLineEdit* TConnectFrame::*edit;
+        QString typed;
+        std::function<std::string(SettingsImage&)> stored;
+        std::string expected;
+        QString shownAfter;
+    };
+    const Case cases[] = {
+        {"APN cut to 47", &TConnectFrame::Edit6, QString(60, 'a'), [](SettingsImage& s) { return std::string(FieldText(s.AccesPointName)); },
+         std::string(47, 'a'), QString(47, 'a')},
+        {"login", &TConnectFrame::Edit7, "user", [](SettingsImage& s) { return std::string(FieldText(s.AccesLogin)); }, "user", "user"},
+        {"password", &TConnectFrame::Edit8, "pw", [](SettingsImage& s) { return std::string(FieldText(s.AccesPassword)); }, "pw", "pw"},
+        {"server", &TConnectFrame::Edit9, "10.0.0.1", [](SettingsImage& s) { return std::string(FieldText(s.ServerIP)); }, "10.0.0.1", "10.0.0.1"},
+        {"port", &TConnectFrame::Edit10, "8001", [](SettingsImage& s) { return std::string(FieldText(s.ServerPort)); }, "8001", "8001"},
+        {"server password", &TConnectFrame::Edit15, "secret", [](SettingsImage& s) { return std::string(FieldText(s.ServerPassword)); }, "secret", "secret"},
+        {"PIN cut to 4", &TConnectFrame::Edit5, "123456", [](SettingsImage& s) { return std::string(FieldText(s.PinCod)); }, "1234", "1234"},
+        {"redial period", &TConnectFrame::Edit13, " 60000 ", [](SettingsImage& s) { return std::to_string(s.RepitConnectTime); }, "60000", "60000"},
+        {"redial period shown unsigned", &TConnectFrame::Edit13, "4294967295", [](SettingsImage& s) { return std::to_string(s.RepitConnectTime); }, "-1", "4294967295"},
+        {"volume", &TConnectFrame::Edit4, "55", [](SettingsImage& s) { return std::to_string(s.SpeakerVolume); }, "55", "55"},
+        {"microphone", &TConnectFrame::Edit12, "15", [](SettingsImage& s) { return std::to_string(s.MicLevel); }, "15", "15"},
+        {"voxGain", &TConnectFrame::Edit1, "-5", [](SettingsImage& s) { return std::to_string(s.voxGain); }, "-5", "-5"},
+        {"minMicEnergy", &TConnectFrame::Edit2, "30", [](SettingsImage& s) { return std::to_string(s.minMicEnergy); }, "30", "30"},
+        {"sampSlncePrd", &TConnectFrame::Edit3, "9", [](SettingsImage& s) { return std::to_string(s.sampSlncePrd); }, "9", "9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        On<TConnectFrame> p;
+        (p.page.*c.edit)->setText(c.typed);
+        p.page.Apply();
+        EXPECT_TRUE(p.dialogs.shown.empty()) << p.dialogs.shown.front().text.toStdString();
+        EXPECT_EQ(c.stored(p.image), c.expected);
+        EXPECT_EQ((p.page.*c.edit)->text(), c.shownAfter);
+        EXPECT_FALSE(p.page.IsModified());
+    }
+}
+
+// Every changeable box sets its own bit; the size follows; disabled boxes
+// keep their stored bits.
+TEST(ConnectFrame, MessageMaskBitByBit) {
+    On<TConnectFrame> p;
+    p.image.Protocol = 1;
+    p.image.MessageMask = 0;
+    p.page.Update();
+    EXPECT_EQ(p.page.Label14->text(), "Всего: 21 байт");
+    EXPECT_FALSE(p.page.CheckBox31->isChecked());
+    const int bits[29] = {31, 30, 29, 28, 27, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 0, 1, 2, 3, 4, 5, 6, 7};
+    const int bytes[29] = {1, 4, 4, 2, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 4, 4, 4, 4, 4, 4, 4, 4};
+    for (int i = 0; i < 29; ++i) {
+        SCOPED_TRACE(i + 1);
+        QCheckBox* box = p.page.CheckBoxes[static_cast<std::size_t>(i)];
+        if (!box->isEnabled()) continue;
+        p.image.MessageMask = 0;
+        p.page.Update();
+        box->click();
+        EXPECT_TRUE(p.page.CheckBox31->isChecked());
+        EXPECT_EQ(p.page.Label14->text(), QStringLiteral("Всего: %1 байт").arg(25 + bytes[i]));
+        p.page.Apply();
+        EXPECT_EQ(static_cast<std::uint32_t>(p.image.MessageMask), 1u << bits[i]);
+    }
+    EXPECT_EQ(TConnectFrame::MessageSize(0xF8F00F03u), 61) << "the default mask";
+    EXPECT_EQ(TConnectFrame::MessageSize(0xF8FFFFFFu), 101) << "every box: within the 120-byte limit";
+    // A disabled box (analogue input 5) keeps its stored bit through Apply.
+    p.image.MessageMask = 1 << 13;
+    p.page.Update();
+    p.page.Apply();
+    EXPECT_EQ(p.image.MessageMask, 1 << 13);
+}
+
+TEST(ConnectFrame, ProtocolShowsTheComposition) {
+    On<TConnectFrame> p;
+    p.image.Protocol = 0;
+    p.page.Update();
+    EXPECT_TRUE(p.page.MessageBox->isHidden());
+    p.page.ComboBox1->setCurrentIndex(1);
+    p.page.ComboBox1Change();
+    EXPECT_FALSE(p.page.MessageBox->isHidden());
+    EXPECT_TRUE(p.page.IsModified());
+}
+
+// A number that does not fit its variable (or the label's own limit) is
+// refused with the field and the range named; nothing is stored cut.
+TEST(SettingsPages, RangeRefusals) {
+    {
+        On<TConnectFrame> p;
+        p.page.Edit4->setText("70000");
+        p.page.Apply();
+        ASSERT_EQ(p.dialogs.shown.size(), 1u);
+        EXPECT_EQ(p.dialogs.shown[0].text, "Громкость динамика, (%): значение 70000 вне допустимого диапазона 0 … 100.");
+        EXPECT_EQ(p.image.SpeakerVolume, 70);
+        EXPECT_EQ(p.page.Edit4->text(), "70000") << "the typed value stays to be corrected";
+        EXPECT_TRUE(p.page.Edit4->hasSelectedText());
+    }
+    {
+        On<TConnectFrame> p;
+        p.page.Edit13->setText("5000000000");
+        p.page.Apply();
+        ASSERT_EQ(p.dialogs.shown.size(), 1u);
+        EXPECT_TRUE(p.dialogs.shown[0].text.contains("вне допустимого диапазона -2147483648 … 4294967295"));
+    }
+    {
+        On<TConnectFrame> p;
+        p.page.Edit2->setText("abc");
+        p.page.Apply();
+        EXPECT_EQ(p.dialogs.shown.back().text, "abc  не является целым числом.");
+    }
+    {
+        On<TIOFrame> p;
+        p.page.AnalogGrid->item(3, 2)->setText("70000");
+        p.page.Apply();
+        ASSERT_EQ(p.dialogs.shown.size(), 1u);
+        EXPECT_EQ(p.dialogs.shown[0].text, "AI3, High set (mV): значение 70000 вне допустимого диапазона 0 … 65535.");
+        EXPECT_EQ(p.image.AnalogHiSet[3], 0);
+    }
+    {
+        On<TIOFrame> p;
+        p.page.AnalogGrid->item(5, 3)->setText("256");
+        p.page.Apply();
+        EXPECT_EQ(p.dialogs.shown.back().text, "Значение фильтра должно быть в диапазоне 0...255");
+    }
+}
+
+TEST(IOFrame, EachControlToItsVariableAndKeepsTheUnseenBits) {
+    On<TIOFrame> p;
+    p.image.CountersMode = 0x20;  // a bit no box shows
+    p.image.OutputEnable = 0x1F;  // output 4 has no box
+    p.image.ModeCAN = 1;
+    p.page.Update();
+    EXPECT_EQ(p.page.ComboBox2->currentText(), "Протокол FMS: уровень топлива в AI12, расход топлива в С0.");
+    p.page.CountModeC1->click();
+    p.page.CheckListBox2->item(2)->setCheckState(Qt::Unchecked);
+    p.page.Edit4->setText("1000");
+    p.page.Edit5->setText("10");
+    p.page.Edit6->setText("2");
+    p.page.Edit7->setText("40");
+    p.page.Edit8->setText("");
+    p.page.AnalogGrid->item(0, 1)->setText("");
+    p.page.AnalogGrid->item(0, 2)->setText("12000");
+    p.page.AnalogGrid->item(0, 3)->setText("5");
+    p.page.ComboBox1->setCurrentIndex(3);
+    p.page.Edit8->setText("300");
+    p.page.Apply();
+    EXPECT_TRUE(p.dialogs.shown.empty());
+    EXPECT_EQ(p.image.CountersMode, 0x22);
+    EXPECT_EQ(p.image.OutputEnable, 0x1B);
+    EXPECT_EQ(p.image.CountPeriodSet, 1000);
+    EXPECT_EQ(p.image.CountStartSet, 10);
+    EXPECT_EQ(p.image.CountStopSet, 2);
+    EXPECT_EQ(p.image.SpeedInputFilter, 40);
+    EXPECT_EQ(p.image.SlowInputFilter, 300);
+    EXPECT_EQ(p.image.AnalogLowSet[0], 0);
+    EXPECT_EQ(p.page.AnalogGrid->item(0, 1)->text(), "0");
+    EXPECT_EQ(static_cast<std::uint16_t>(p.image.AnalogHiSet[0]), 12000);
+    EXPECT_EQ(p.image.AnalogFiltr[0], 5);
+    EXPECT_EQ(p.image.ModeRS485, 3);
+    EXPECT_FALSE(p.page.IsModified());
+}
+
+}  // namespace
+}  // namespace z51::testing
