@@ -2,6 +2,7 @@
 
 #include "app/DeviceOperations.h"
 #include "app/HistoryForm.h"
+#include "app/WizardForm.h"
 #include "rules/AddIgnitionForm.h"
 #include "rules/RuleTable.h"
 #include "app/TextCodec.h"
@@ -23,6 +24,7 @@
 #include <QStyle>
 #include <QToolBar>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
 namespace z51::app {
@@ -142,7 +144,6 @@ void TMainForm::CreateActions() {
                        QString());
     FileExit1 = make("FileExit1", QStringLiteral("Выход"), QStringLiteral("Exit|Quits the application"));
     // The wizards arrive with their own pages; until then their entries are shown but not offered.
-    ShowWizard->setEnabled(false);
     ExportValuesInTxt->setEnabled(false);
     SaveConfigTableAction->setEnabled(false);
 
@@ -153,6 +154,7 @@ void TMainForm::CreateActions() {
     connect(OpenHistoryAction, &QAction::triggered, this, [this] { OpenHistoryActionExecute(); });
     connect(CodeExport, &QAction::triggered, this, [this] { CodeExportClick(); });
     connect(AddIgnition, &QAction::triggered, this, [this] { AddIgnition_MenuClick(); });
+    connect(ShowWizard, &QAction::triggered, this, [this] { ShowWizardClick(); });
     connect(FileExit1, &QAction::triggered, this, &QWidget::close);
 }
 
@@ -330,6 +332,32 @@ void TMainForm::UpdateActions() {
     LoadConfigTableAction->setEnabled(idle);
     SaveConfigTableAction->setEnabled(idle && settingsLoaded_);
     ExportValuesInTxt->setEnabled(settingsLoaded_);
+}
+
+TMainForm::~TMainForm() = default;
+
+TWizardForm* TMainForm::Wizard() {
+    if (!wizard_) {
+        WizardHost host{settings_, dialogs_, &device_, [this](bool openEditor) {
+                            MarkUnsaved();
+                            // "Открыть в редакторе": show the settings the wizard made;
+                            // without it the current page stays (refreshed).
+                            if (openEditor) SelectNode(QStringLiteral("Связь"));
+                        }};
+        wizard_ = std::make_unique<TWizardForm>(std::move(host), this);
+    }
+    return wizard_.get();
+}
+
+void TMainForm::ShowWizardClick() { Wizard()->exec(); }
+
+void TMainForm::SelectNode(const QString& text) {
+    for (QTreeWidgetItemIterator it(MainTree); *it; ++it) {
+        if ((*it)->text(0) == text) {
+            MainTree->setCurrentItem(*it);
+            return;
+        }
+    }
 }
 
 void TMainForm::AddIgnition_MenuClick() {

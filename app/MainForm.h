@@ -11,6 +11,7 @@
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 #include <map>
 
 class QAction;
@@ -23,6 +24,8 @@ class QTreeWidgetItem;
 
 namespace z51::app {
 
+class TWizardForm;
+
 // The device type and firmware version of the carried image.
 struct CaptionTexts {
     QString type;
@@ -34,6 +37,7 @@ class TMainForm final : public QMainWindow {
 public:
     TMainForm(DeviceThread& device, Dialogs& dialogs, settings::SettingsImage& settings,
               CaptionTexts texts, QWidget* parent = nullptr);
+    ~TMainForm() override;
 
     // Called before the selection moves to `node`; false keeps it where it is.
     bool MainTreeChanging(QTreeWidgetItem* node);
@@ -45,6 +49,12 @@ public:
     void OpenHistoryActionExecute();
     void CodeExportClick();
     void AddIgnition_MenuClick();
+    // "Мастер быстрой настройки" and "Создать ноый файл настройки ...".
+    void ShowWizardClick();
+    // The quick setup wizard, made once and kept for the run.
+    TWizardForm* Wizard();
+    // Selects the page of a tree node by its text.
+    void SelectNode(const QString& text);
 
     // Shows the ignition wizard's window: DI2 ... DI5 chosen, 0 for none or
     // cancel. Tests put a script in its place.
@@ -100,6 +110,7 @@ private:
     QPushButton* stopButton_ = nullptr;
     bool lastLoadOk_ = false;
     device::PortNameStore* portStore_ = nullptr;
+    std::unique_ptr<TWizardForm> wizard_;
 
     void CreateActions();
     void CreateMenusAndToolBar();

@@ -1,0 +1,388 @@
+#include "app/WizardForm.h"
+
+#include "app/DeviceOperations.h"
+#include "app/TextCodec.h"
+#include "settings/SettingsText.h"
+#include "settings/ValueList.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QShowEvent>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <array>
+#include <cstring>
+
+namespace z51::app {
+
+namespace {
+
+struct Operator {
+    const char* name;
+    const char* apn;
+    const char* login;
+    const char* password;
+};
+
+// The access points as the operators publish them for data SIM cards.
+constexpr std::array<Operator, 3> kOperators = {{
+    {"МТС", "internet.mts.ru", "mts", "mts"},
+    {"МЕГАФОН", "internet", "", ""},
+    {"БИЛАЙН", "internet.beeline.ru", "beeline", "beeline"},
+}};
+
+constexpr std::array<std::int32_t, 8> kReportPeriods = {30000, 60000, 120000, 300000, 600000, 1800000, 3600000, 7200000};
+constexpr std::array<std::int32_t, 6> kStatePeriods = {300000, 600000, 900000, 1800000, 3600000, 7200000};
+
+template <std::size_t N>
+void Store(char (&field)[N], const QString& text, int keep) {
+    const std::string bytes = ToCp1251(text.left(keep));
+    std::memset(field, 0, N);
+    std::memcpy(field, bytes.data(), std::min(bytes.size(), N - 1));
+}
+
+QLineEdit* Edit(const char* name) {
+    auto* edit = new QLineEdit;
+    edit->setObjectName(QString::fromLatin1(name));
+    return edit;
+}
+
+}  // namespace
+
+TWizardForm::TWizardForm(WizardHost host, QWidget* parent) : QDialog(parent), host_(std::move(host)) {
+    setObjectName(QStringLiteral("TWizardForm"));
+    setWindowTitle(QStringLiteral("Мастер начальной настройки"));
+    // The original's 374 x 481 cuts the Russian captions in this desktop's
+    // fonts; the window keeps its fixed size, a little wider.
+    setFixedSize(470, 520);
+    auto* layout = new QVBoxLayout(this);
+    PageControl1 = new QStackedWidget;
+    layout->addWidget(PageControl1, 1);
+
+    // Page 0: the access point.
+    {
+        auto* page = new QWidget;
+        auto* pageLayout = new QVBoxLayout(page);
+        auto* box = new QGroupBox(QStringLiteral(" Установка параметров точки доступа GPRS "));
+        auto* boxLayout = new QVBoxLayout(box);
+        RButAuto = new QRadioButton(QStringLiteral("Выбрать параметры из списка"));
+        ListBox1 = new QListWidget;
+        ListBox1->setObjectName(QStringLiteral("ListBox1"));
+        for (const Operator& o : kOperators) ListBox1->addItem(QString::fromUtf8(o.name));
+        RButManual = new QRadioButton(QStringLiteral("установить вручную"));
+        Edit1 = Edit("Edit1"), Edit2 = Edit("Edit2"), Edit3 = Edit("Edit3");
+        auto* form = new QFormLayout;
+        form->addRow(QStringLiteral("Адрес"), Edit1);
+        form->addRow(QStringLiteral("Логин"), Edit2);
+        form->addRow(QStringLiteral("Пароль"), Edit3);
+        boxLayout->addWidget(RButAuto);
+        boxLayout->addWidget(ListBox1);
+        boxLayout->addWidget(RButManual);
+        boxLayout->addLayout(form);
+        pageLayout->addWidget(box);
+        PageControl1->addWidget(page);
+    }
+    // Page 1: the server.
+    {
+        auto* page = new QWidget;
+        auto* pageLayout = new QVBoxLayout(page);
+        auto* box = new QGroupBox(QStringLiteral(" Выбор сервера для приема данных"));
+        auto* boxLayout = new QVBoxLayout(box);
+        RButServerORTEX = new QRadioButton(QStringLiteral("Сервер производителя (адрес — у поставщика)"));
+        auto* note = new QLabel(QStringLiteral("не забудте ввести пароль! "));
+        auto* placeholder = new QLabel(QStringLiteral(
+            "Адрес сервера производителя программа не знает: вместо него стоит заглушка «%1». Узнайте адрес у "
+            "поставщика трекера и введите его, выбрав «Другой сервер».")
+                                           .arg(kMakerServer));
+        placeholder->setWordWrap(true);
+        RButServerManual = new QRadioButton(QStringLiteral("Другой сервер"));
+        ServerIPEdit = Edit("ServerIPEdit"), ServerPortEdit = Edit("ServerPortEdit"), PasswordEdit = Edit("PasswordEdit");
+        auto* form = new QFormLayout;
+        form->addRow(QStringLiteral("IP адрес сервера"), ServerIPEdit);
+        form->addRow(QStringLiteral("Номер порта сервера"), ServerPortEdit);
+        form->addRow(QStringLiteral("Пароль"), PasswordEdit);
+        for (QWidget* w : std::initializer_list<QWidget*>{RButServerORTEX, note, placeholder, RButServerManual}) boxLayout->addWidget(w);
+        boxLayout->addLayout(form);
+        pageLayout->addWidget(box);
+        pageLayout->addStretch();
+        PageControl1->addWidget(page);
+    }
+    // Page 2: the data.
+    {
+        auto* page = new QWidget;
+        auto* pageLayout = new QVBoxLayout(page);
+        pageLayout->addWidget(new QLabel(QStringLiteral("Период передачи данных")));
+        ComboBox1 = new QComboBox;
+        ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+        ComboBox1->addItems({QStringLiteral("30 сек"), QStringLiteral("1 мин"), QStringLiteral("2 мин"), QStringLiteral("5 мин"),
+                             QStringLiteral("10 мин"), QStringLiteral("30 мин"), QStringLiteral("1 час"), QStringLiteral("2 часа")});
+        pageLayout->addWidget(ComboBox1);
+        TrackCheckBox = new QCheckBox(QStringLiteral("Записывать путь движения (трек) в журнал"));
+        pageLayout->addWidget(TrackCheckBox);
+        auto* stateLabel = new QLabel(QStringLiteral("Период записи состояния входов и датчиков в журнал"));
+        stateLabel->setWordWrap(true);
+        pageLayout->addWidget(stateLabel);
+        ComboBox2 = new QComboBox;
+        ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+        ComboBox2->addItems({QStringLiteral("не записывать"), QStringLiteral("5 мин"), QStringLiteral("10 мин"),
+                             QStringLiteral("15 мин"), QStringLiteral("30 мин"), QStringLiteral("1 час"), QStringLiteral("2 часа")});
+        pageLayout->addWidget(ComboBox2);
+        auto* debug = new QGroupBox(QStringLiteral("Дополнительные настройки (для отладки)"));
+        auto* debugLayout = new QVBoxLayout(debug);
+        ServerConnectCheckBox = new QCheckBox(QStringLiteral("Звуковой сигнал 2 сек при соединении с сервером"));
+        TrackPointCheckBox = new QCheckBox(QStringLiteral("Звуковой сигнал 0,1 сек при записи точки трека"));
+        debugLayout->addWidget(ServerConnectCheckBox);
+        debugLayout->addWidget(TrackPointCheckBox);
+        pageLayout->addWidget(debug);
+        auto* pinBox = new QGroupBox(QStringLiteral("PIN код для SIM карты  (и пароль для настройки по SMS) "));
+        auto* pinForm = new QFormLayout(pinBox);
+        PinEdit = Edit("PinEdit");
+        pinForm->addRow(QStringLiteral("PIN код (4 цифры)"), PinEdit);
+        pageLayout->addWidget(pinBox);
+        pageLayout->addStretch();
+        PageControl1->addWidget(page);
+    }
+    // Page 3: what to do with the result.
+    {
+        auto* page = new QWidget;
+        auto* pageLayout = new QVBoxLayout(page);
+        auto* box = new QGroupBox(QStringLiteral("Запись данных"));
+        auto* boxLayout = new QVBoxLayout(box);
+        auto* text = new QLabel(QStringLiteral("    Выбранные Вами параметры необходимо записать в устройство, или открыть в "
+                                               "редакторе настроек. Выберите нужные действия и нажмите кнопку \"Завершить\"."));
+        text->setWordWrap(true);
+        CheckBox1 = new QCheckBox(QStringLiteral("Записать в трекер"));
+        CheckBox2 = new QCheckBox(QStringLiteral("Открыть в редакторе"));
+        CheckBox2->setToolTip(QStringLiteral("Показать страницу «Связь» с результатом; без отметки остаётся текущая страница"));
+        Button6 = new QPushButton(QStringLiteral("Завершить"));
+        Button6->setObjectName(QStringLiteral("Button6"));
+        for (QWidget* w : std::initializer_list<QWidget*>{text, CheckBox1, CheckBox2, Button6}) boxLayout->addWidget(w);
+        pageLayout->addWidget(box);
+        pageLayout->addStretch();
+        PageControl1->addWidget(page);
+    }
+
+    auto* buttons = new QHBoxLayout;
+    Button3 = new QPushButton(QStringLiteral("Закрыть"));
+    Button2 = new QPushButton(QStringLiteral("< Назад"));
+    Button1 = new QPushButton(QStringLiteral("Далее >"));
+    buttons->addWidget(Button3);
+    buttons->addStretch();
+    buttons->addWidget(Button2);
+    buttons->addWidget(Button1);
+    layout->addLayout(buttons);
+
+    connect(Button1, &QPushButton::clicked, this, &TWizardForm::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TWizardForm::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &QDialog::reject);
+    connect(Button6, &QPushButton::clicked, this, &TWizardForm::Button6Click);
+    connect(ListBox1, &QListWidget::itemClicked, this, &TWizardForm::ListBox1Click);
+    connect(RButAuto, &QRadioButton::clicked, this, &TWizardForm::RButAutoClick);
+    connect(RButManual, &QRadioButton::clicked, this, &TWizardForm::RButManualClick);
+    connect(RButServerORTEX, &QRadioButton::clicked, this, &TWizardForm::RButServerORTEXClick);
+    connect(RButServerManual, &QRadioButton::clicked, this, &TWizardForm::RButServerManualClick);
+
+    // The initial state, once per run: later showings keep what was typed.
+    RButAuto->setChecked(true);
+    RButAutoClick();
+    ListBox1->setCurrentRow(0);
+    ListBox1Click();
+    RButServerORTEX->setChecked(true);
+    RButServerORTEXClick();
+    ComboBox1->setCurrentIndex(1);
+    ComboBox2->setCurrentIndex(0);
+    TrackCheckBox->setChecked(true);
+    ServerConnectCheckBox->setChecked(true);
+    TrackPointCheckBox->setChecked(true);
+    PinEdit->setText(QStringLiteral("0000"));
+    CheckBox1->setChecked(true);
+    CheckBox2->setChecked(true);
+    ShowPage(0);
+}
+
+void TWizardForm::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) ShowPage(0);
+    QDialog::showEvent(event);
+}
+
+int TWizardForm::Page() const { return PageControl1->currentIndex(); }
+
+void TWizardForm::ShowPage(int page) {
+    PageControl1->setCurrentIndex(page);
+    UpdateButtons();
+}
+
+void TWizardForm::UpdateButtons() {
+    Button1->setEnabled(Page() < PageControl1->count() - 1);
+    Button2->setEnabled(Page() > 0);
+}
+
+void TWizardForm::RButAutoClick() {
+    for (QLineEdit* e : {Edit1, Edit2, Edit3}) e->setEnabled(false);
+    ListBox1->clearSelection();
+    ListBox1->setEnabled(true);
+}
+
+void TWizardForm::RButManualClick() {
+    for (QLineEdit* e : {Edit1, Edit2, Edit3}) e->setEnabled(true);
+    ListBox1->clearSelection();
+    ListBox1->setEnabled(false);
+}
+
+void TWizardForm::ListBox1Click() {
+    const QListWidgetItem* item = ListBox1->currentItem();
+    if (!item) return;
+    for (const Operator& o : kOperators) {
+        if (item->text() == QString::fromUtf8(o.name)) {
+            Edit1->setText(QString::fromUtf8(o.apn));
+            Edit2->setText(QString::fromUtf8(o.login));
+            Edit3->setText(QString::fromUtf8(o.password));
+        }
+    }
+}
+
+void TWizardForm::RButServerORTEXClick() {
+    ServerIPEdit->setEnabled(false);
+    ServerPortEdit->setEnabled(false);
+    PasswordEdit->setEnabled(true);
+    ServerIPEdit->setText(kMakerServer);
+    ServerPortEdit->setText(QStringLiteral("0465"));
+    PasswordEdit->setText(kPasswordPlaceholder);
+}
+
+void TWizardForm::RButServerManualClick() {
+    for (QLineEdit* e : {ServerIPEdit, ServerPortEdit, PasswordEdit}) e->setEnabled(true);
+}
+
+void TWizardForm::Refuse(QLineEdit* edit, const QString& message) {
+    host_.dialogs.Message(QStringLiteral("Ошибка"), message);
+    edit->setFocus();
+    edit->selectAll();
+}
+
+bool TWizardForm::CheckPage(int page) {
+    if (page == 0 && RButManual->isChecked() && Edit1->text().trimmed().isEmpty()) {
+        Refuse(Edit1, QStringLiteral("Адрес точки доступа не указан: без него трекер не выйдет в интернет."));
+        return false;
+    }
+    if (page == 1) {
+        const QString password = PasswordEdit->text();
+        if (password.isEmpty() || password == kPasswordPlaceholder) {
+            Refuse(PasswordEdit, QStringLiteral("Надо указать пароль для доступа к серверу."));
+            return false;
+        }
+        bool ok = false;
+        const int port = ServerPortEdit->text().trimmed().toInt(&ok);
+        if (!ok || port < 1 || port > 65535) {
+            Refuse(ServerPortEdit, QStringLiteral("Номер порта сервера должен быть числом от 1 до 65535."));
+            return false;
+        }
+    }
+    if (page == 2) {
+        // A wrong PIN the tracker tries may lock the SIM card: exactly four digits.
+        static const QRegularExpression fourDigits(QStringLiteral("^[0-9]{4}$"));
+        if (!fourDigits.match(PinEdit->text()).hasMatch()) {
+            Refuse(PinEdit, QStringLiteral("PIN код должен состоять ровно из 4 цифр."));
+            return false;
+        }
+    }
+    return true;
+}
+
+void TWizardForm::Button1Click() {
+    if (!CheckPage(Page())) return;
+    if (Page() < PageControl1->count() - 1) ShowPage(Page() + 1);
+}
+
+void TWizardForm::Button2Click() {
+    if (Page() > 0) ShowPage(Page() - 1);
+}
+
+void TWizardForm::BuildSettings() {
+    settings::SettingsImage& s = host_.settings;
+    settings::PC_OptionManager(s).ValueList().ResetDefaults();
+    Store(s.AccesPointName, Edit1->text(), 47);
+    Store(s.AccesLogin, Edit2->text(), 15);
+    Store(s.AccesPassword, Edit3->text(), 15);
+    Store(s.ServerIP, ServerIPEdit->text(), 23);
+    Store(s.ServerPort, ServerPortEdit->text(), 7);
+    Store(s.ServerPassword, PasswordEdit->text(), 35);
+    Store(s.PinCod, PinEdit->text(), 4);
+    s.RepitConnectTime = 300000;
+    for (int n = 0; n < 4; ++n) s.AnalogFiltr[n] = 1;
+    s.SpeakerVolume = 70;
+    s.MicLevel = 8;
+    s.voxGain = 0;
+    s.minMicEnergy = 20;
+    s.sampSlncePrd = 4;
+    s.TrackMode = 2;
+    s.MinSpeedSet = 10;
+    const int report = ComboBox1->currentIndex();
+    s.timers[0] = {report >= 0 ? kReportPeriods[static_cast<std::size_t>(report)] : 60000, settings::kTimerCyclic};
+
+    s.RuleCount = 1;
+    s.rules[0] = {0x200, 0x204, 255};
+    const auto append = [&s](std::int16_t event, std::int16_t action) {
+        s.rules[s.RuleCount] = {event, action, 255};
+        ++s.RuleCount;
+    };
+    if (const int state = ComboBox2->currentIndex(); state > 0) {
+        s.timers[1] = {kStatePeriods[static_cast<std::size_t>(state - 1)], settings::kTimerCyclic};
+        append(0x201, 0x104);
+    }
+    if (TrackCheckBox->isChecked()) append(0x408, 0x104);
+    if (ServerConnectCheckBox->isChecked()) append(0x330, 0x604);
+    if (TrackPointCheckBox->isChecked()) append(0x408, 0x600);
+}
+
+void TWizardForm::Button6Click() {
+    for (int page = 0; page < PageControl1->count(); ++page) {
+        if (!CheckPage(page)) return ShowPage(page);
+    }
+    BuildSettings();
+    const bool openEditor = CheckBox2->isChecked();
+    // The result is in the main window before anything is sent, so a failed
+    // write loses nothing.
+    if (host_.resultReady) host_.resultReady(openEditor);
+    if (CheckBox1->isChecked() && host_.device) {
+        settings::PC_OptionManager manager(host_.settings);
+        const std::string text = settings::BuildSettingsText(manager.ValueList()).text;
+        Dialogs& dialogs = host_.dialogs;
+        DeviceThread* device = host_.device;
+        device->Start(WriteSettingsOperation(text, [&dialogs, device](int result, const QString& failure) {
+            if (result == kOperationStopped) return;
+            if (result < 0) {
+                dialogs.Message(QStringLiteral("Ошибка записи в трекер"), failure);
+                return;
+            }
+            dialogs.Message(QStringLiteral("Сообщение"), QStringLiteral("Настройки записаны."));
+            if (!dialogs.Ask(QStringLiteral("Внимание"),
+                             QStringLiteral("Для применения изменений необходима перезагрузка.\nПерегрузить прибор сейчас ?"),
+                             Buttons::OkCancel)) {
+                return;
+            }
+            Operation restart;
+            restart.status = QStringLiteral("Перезагрузка трекера...");
+            restart.work = [](device::Z51_Device& d, OperationControl&) { return d.Restart(); };
+            restart.done = [&dialogs](int r, const QString& f) {
+                if (r < 0) return dialogs.Message(QStringLiteral("Ошибка"), f);
+                dialogs.Message(QStringLiteral("Перезагрузка ..."),
+                                QStringLiteral("Дождитесь звукового сигнала от трекера и нажмите OK"));
+            };
+            device->Start(std::move(restart));
+        }));
+    }
+    accept();
+}
+
+}  // namespace z51::app

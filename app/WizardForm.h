@@ -1,0 +1,78 @@
+#pragma once
+// The quick setup wizard: a working set of settings from a few answers
+// (operator's access point, server, reporting period, track logging, beeps,
+// PIN), written to the tracker on request and left in the main window as
+// unsaved settings.
+
+#include "app/DeviceThread.h"
+#include "app/Dialogs.h"
+#include "settings/SettingsImage.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+
+namespace z51::app {
+
+// What the wizard needs of the main window.
+struct WizardHost {
+    settings::SettingsImage& settings;
+    Dialogs& dialogs;
+    DeviceThread* device;  // none: nothing is written
+    // The settings image now holds the wizard's result: caption, current
+    // page and the loaded state follow; `openEditor` shows the settings pages.
+    std::function<void(bool openEditor)> resultReady;
+};
+
+class TWizardForm final : public QDialog {
+    Q_OBJECT
+public:
+    // The placeholder that tells the user where the server password is.
+    static inline const QString kPasswordPlaceholder = QStringLiteral("№5 zt ynvdncun");
+    // The maker's data server is not carried: a reserved name that never
+    // resolves, which the page tells the user to replace.
+    static inline const QString kMakerServer = QStringLiteral("example.invalid");
+
+    TWizardForm(WizardHost host, QWidget* parent = nullptr);
+
+    void Button1Click();  // "Далее >"
+    void Button2Click();  // "< Назад"
+    void Button6Click();  // "Завершить"
+    void ListBox1Click();
+    void RButAutoClick();
+    void RButManualClick();
+    void RButServerORTEXClick();
+    void RButServerManualClick();
+    int Page() const;
+    void ShowPage(int page);
+
+    QStackedWidget* PageControl1;
+    QPushButton *Button1, *Button2, *Button3, *Button6;
+    QRadioButton *RButAuto, *RButManual, *RButServerORTEX, *RButServerManual;
+    QListWidget* ListBox1;
+    QLineEdit *Edit1, *Edit2, *Edit3, *ServerIPEdit, *ServerPortEdit, *PasswordEdit, *PinEdit;
+    QComboBox *ComboBox1, *ComboBox2;
+    QCheckBox *TrackCheckBox, *ServerConnectCheckBox, *TrackPointCheckBox, *CheckBox1, *CheckBox2;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    WizardHost host_;
+    // The page's answers that would leave the tracker unable to work; a
+    // message naming the field, and false.
+    bool CheckPage(int page);
+    void Refuse(QLineEdit* edit, const QString& message);
+    void BuildSettings();
+    void UpdateButtons();
+};
+
+}  // namespace z51::app

@@ -1,0 +1,167 @@
+// The quick setup wizard, headless with scripted answers.
+
+#include "app/MainForm.h"
+#include "app/WizardForm.h"
+#include "settings/temp_dir.h"
+#include "support/device_pages.h"
+#include "support/scripted_dialogs.h"
+#include "support/sim_process.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace z51::testing {
+namespace {
+
+using app::TWizardForm;
+
+struct WizardRig {
+    explicit WizardRig(const std::string& port = "/dev/z51-no-such-port")
+        : store(port),
+          device(DeviceOn(store)),
+          settings(settings::ZeroImage()),
+          form(device, dialogs, settings, {QStringLiteral("ORTEX Z51"), QStringLiteral("000.009")}),
+          wizard(*form.Wizard()) {}
+    // Walks to the last page with a password typed in.
+    void ToLastPage() {
+        wizard.PasswordEdit->setText("secret");
+        for (int i = 0; i < 3; ++i) wizard.Button1Click();
+    }
+    ScriptedDialogs dialogs;
+    device::MemoryPortStore store;
+    app::DeviceThread device;
+    settings::SettingsImage settings;
+    app::TMainForm form;
+    TWizardForm& wizard;
+};
+
+TEST(Wizard, OperatorsFillTheirAccessPoints) {
+    WizardRig r;
+    struct Case {
+        int row;
+        QString apn, login, password;
+    };
+    const Case cases[] = {{0, "internet.mts.ru", "mts", "mts"}, {1, "internet", "", ""},
+                          {2, "internet.beeline.ru", "beeline", "beeline"}};
+    for (const Case& c : cases) {
+        r.wizard.ListBox1->setCurrentRow(c.row);
+        r.wizard.ListBox1Click();
+        EXPECT_EQ(r.wizard.Edit1->text(), c.apn);
+        EXPECT_EQ(r.wizard.Edit2->text(), c.login);
+        EXPECT_EQ(r.wizard.Edit3->text(), c.password);
+        EXPECT_FALSE(r.wizard.Edit1->isEnabled());
+    }
+    r.wizard.RButManual->click();
+    EXPECT_TRUE(r.wizard.Edit1->isEnabled());
+    EXPECT_FALSE(r.wizard.ListBox1->isEnabled());
+}
+
+// Input that would leave the tracker unable to work stops "Далее >" with a
+// message naming the field.
+TEST(Wizard, RefusesWhatCannotWork) {
+    struct Case {
+        const char* what;
+        int page;
+        std::function<void(TWizardForm&)> enter;
+        QString message;
+    };
+    const Case cases[] = {
+        {"empty manual access point", 0, [](TWizardForm& w) { w.RButManual->click(); w.Edit1->clear(); },
+         "Адрес точки доступа не указан: без него трекер не выйдет в интернет."},
+        {"password placeholder", 1, [](TWizardForm& w) { w.RButServerORTEX->click(); }, "Надо указать пароль для доступа к серверу."},
+        {"port not a number", 1, [](TWizardForm& w) { w.RButServerManual->click(); w.PasswordEdit->setText("p"); w.ServerPortEdit->setText("80a"); },
+         "Номер порта сервера должен быть числом от 1 до 65535."},
+        {"port 0", 1, [](TWizardForm& w) { w.RButServerManual->click(); w.PasswordEdit->setText("p"); w.ServerPortEdit->setText("0"); },
+         "Номер порта сервера должен быть числом от 1 до 65535."},
+        {"port 70000", 1, [](TWizardForm& w) { w.RButServerManual->click(); w.PasswordEdit->setText("p"); w.ServerPortEdit->setText("70000"); },
+         "Номер порта сервера должен быть числом от 1 до 65535."},
+        {"PIN of six digits", 2, [](TWizardForm& w) { w.PinEdit->setText("123456"); }, "PIN код должен состоять ровно из 4 цифр."},
+        {"PIN with a letter", 2, [](TWizardForm& w) { w.PinEdit->setText("12a4"); }, "PIN код должен состоять ровно из 4 цифр."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WizardRig r;
+        r.wizard.PasswordEdit->setText("secret");
+        c.enter(r.wizard);
+        r.wizard.ShowPage(c.page);
+        r.wizard.Button1Click();
+        EXPECT_EQ(r.wizard.Page(), c.page);
+        ASSERT_EQ(r.dialogs.shown.size(), 1u);
+        EXPECT_EQ(r.dialogs.shown[0].text, c.message);
+    }
+}
+
+// Finishing without writing: the image is the defaults plus the answers,
+// the four rules of the initial state, the caption says unsaved.
+TEST(Wizard, FinishWithoutWriting) {
+    WizardRig r;
+    r.settings.rules[20] = {2, 0x104, 1};  // replaced with everything else
+    r.ToLastPage();
+    EXPECT_EQ(r.wizard.Page(), 3);
+    r.wizard.CheckBox1->setChecked(false);
+    r.wizard.Button6Click();
+    const settings::RuleRecord expected[] = {{0x200, 0x204, 255}, {0x408, 0x104, 255}, {0x330, 0x604, 255}, {0x408, 0x600, 255}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(r.settings.rules[i].event, expected[i].event) << i;
+        EXPECT_EQ(r.settings.rules[i].action, expected[i].action) << i;
+        EXPECT_EQ(r.settings.rules[i].modeMask, 255) << i;
+    }
+    EXPECT_TRUE(r.settings.rules[20].IsFree());
+    EXPECT_EQ(r.settings.RuleCount, 4);
+    EXPECT_EQ(settings::FieldText(r.settings.AccesPointName), "internet.mts.ru");
+    EXPECT_EQ(settings::FieldText(r.settings.ServerPassword), "secret");
+    EXPECT_EQ(settings::FieldText(r.settings.ServerPort), "0465");
+    EXPECT_EQ(r.settings.timers[0].period, 60000);
+    EXPECT_TRUE(r.form.windowTitle().endsWith(" - файл настроек не сохранен"));
+    EXPECT_TRUE(r.form.SettingsLoaded());
+    EXPECT_TRUE(r.dialogs.shown.empty()) << "no contact with the tracker, no message";
+    EXPECT_EQ(r.form.Tree()->currentItem()->text(0), "Связь") << "\"Открыть в редакторе\" shows the settings";
+
+    // With "15 мин" the state timer's rule comes second; without the editor
+    // box the current page stays.
+    r.form.Tree()->setCurrentItem(r.form.Tree()->topLevelItem(0));
+    r.wizard.ComboBox2->setCurrentIndex(3);
+    r.wizard.CheckBox2->setChecked(false);
+    r.wizard.Button6Click();
+    EXPECT_EQ(r.settings.timers[1].period, 900000);
+    EXPECT_EQ(r.settings.rules[1].event, 0x201);
+    EXPECT_EQ(r.settings.RuleCount, 5);
+    EXPECT_EQ(r.form.Tree()->currentItem()->text(0), "ORTEX Z51");
+}
+
+// Writing to the simulator: it then holds the wizard's settings; a failed
+// write keeps the result in the window.
+TEST(Wizard, FinishWithWriting) {
+    TempDir dir;
+    SimProcess sim({"--state", QString::fromStdString((dir / "state.txt").string())});
+    ASSERT_TRUE(sim.ready());
+    WizardRig r(sim.link());
+    r.ToLastPage();
+    r.dialogs.answers = {false};  // no restart now
+    r.wizard.Button6Click();
+    r.device.WaitIdle();
+    EXPECT_EQ(r.dialogs.shown.at(0).text, "Настройки записаны.");
+    EXPECT_EQ(r.dialogs.shown.at(1).text, "Для применения изменений необходима перезагрузка.\nПерегрузить прибор сейчас ?");
+    const std::string state = ReadBytes(dir / "state.txt");
+    EXPECT_NE(state.find("AccesPointName=internet.mts.ru\n"), std::string::npos) << state;
+    EXPECT_NE(state.find("ServerPassword=secret\n"), std::string::npos);
+
+    WizardRig failing;
+    failing.ToLastPage();
+    failing.wizard.Button6Click();
+    failing.device.WaitIdle();
+    ASSERT_EQ(failing.dialogs.shown.size(), 1u);
+    EXPECT_EQ(failing.dialogs.shown[0].title, "Ошибка записи в трекер");
+    EXPECT_TRUE(failing.dialogs.shown[0].text.startsWith("Устройство не подключено или занято"));
+    EXPECT_EQ(settings::FieldText(failing.settings.AccesPointName), "internet.mts.ru") << "the result stays";
+    EXPECT_TRUE(failing.form.windowTitle().endsWith(" - файл настроек не сохранен"));
+}
+
+}  // namespace
+}  // namespace z51::testing
