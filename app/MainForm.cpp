@@ -1,10 +1,14 @@
 #include "app/MainForm.h"
 
 #include "app/DeviceOperations.h"
+#include "app/DiffForm.h"
 #include "app/HistoryForm.h"
+#include "app/SafeWrite.h"
 #include "app/WizardForm.h"
 #include "rules/AddIgnitionForm.h"
 #include "rules/RuleTable.h"
+#include "settings/SettingsDiff.h"
+#include "tools/BackupFolder.h"
 #include "app/TextCodec.h"
 #include "rules/CodeList.h"
 #include "settings/SettingsFile.h"
@@ -82,6 +86,8 @@ TMainForm::TMainForm(DeviceThread& device, Dialogs& dialogs, settings::SettingsI
     Panel1->setVisible(false);
 
     ChooseIgnitionInput = [this] { return ShowIgnitionForm(); };
+    ShowDiff = [](TDiffForm& form) { form.exec(); };
+    ChooseBackup = [this] { return ChooseBackupDialog(tools::ListBackups(tools::BackupFolder()), this); };
     CreateActions();
     CreateMenusAndToolBar();
     CreateStatusBar();
@@ -137,6 +143,10 @@ void TMainForm::CreateActions() {
     OpenHistoryAction = make("OpenHistoryAction", QStringLiteral("История версий программы .."), QString());
     CodeExport = make("CodeExport", QStringLiteral("Экспорт кодов событий и списка переменных .."), QString());
     ShowWizard = make("ShowWizard", QStringLiteral("Создать ноый файл настройки ..."), QString());
+    CompareWithFile = make("CompareWithFile", QStringLiteral("Сравнить с файлом..."),
+                           QStringLiteral("Показать отличия настроек в окне от файла настроек"));
+    RestoreBackup = make("RestoreBackup", QStringLiteral("Восстановить из резервной копии..."),
+                         QStringLiteral("Загрузить настройки из резервной копии, сохраненной перед записью в трекер"));
     ShowWizardTool = make("ShowWizardTool", QStringLiteral("Мастер быстрой настройки"), QString());
     connect(ShowWizardTool, &QAction::triggered, ShowWizard, &QAction::trigger);
     connect(ShowWizard, &QAction::enabledChanged, ShowWizardTool, &QAction::setEnabled);
@@ -155,6 +165,8 @@ void TMainForm::CreateActions() {
     connect(CodeExport, &QAction::triggered, this, [this] { CodeExportClick(); });
     connect(AddIgnition, &QAction::triggered, this, [this] { AddIgnition_MenuClick(); });
     connect(ShowWizard, &QAction::triggered, this, [this] { ShowWizardClick(); });
+    connect(CompareWithFile, &QAction::triggered, this, [this] { CompareWithFileClick(); });
+    connect(RestoreBackup, &QAction::triggered, this, [this] { RestoreBackupClick(); });
     connect(FileExit1, &QAction::triggered, this, &QWidget::close);
 }
 
@@ -166,6 +178,8 @@ void TMainForm::CreateMenusAndToolBar() {
     file->addSeparator();
     file->addAction(SaveConfigTableAction);
     file->addAction(ExportValuesInTxt);
+    file->addAction(CompareWithFile);
+    file->addAction(RestoreBackup);
     file->addSeparator();
     file->addAction(OpenHistoryAction);
     file->addAction(CodeExport);
@@ -293,16 +307,7 @@ void TMainForm::SaveConfigTableActionExecute() {
     if (device_.Busy()) return;
     if (!StoreModifiedPage(false)) return;
     if (!dialogs_.Ask(kAttention, QStringLiteral("Записать настройки в устройство?"), Buttons::OkCancel)) return;
-    settings::PC_OptionManager manager(settings_);
-    const settings::SettingsText text = settings::BuildSettingsText(manager.ValueList());
-    device_.Start(WriteSettingsOperation(text.text, [this](int result, const QString& failure) {
-        if (result == kOperationStopped) return;
-        if (result < 0) {
-            dialogs_.Message(QStringLiteral("Ошибка"), failure);
-        } else {
-            dialogs_.Message(QStringLiteral("Сообщение"), QStringLiteral("Настройки записаны."));
-        }
-    }));
+    StartSafeWrite(device_, dialogs_, settings_, QStringLiteral("Ошибка"));
 }
 
 void TMainForm::OnDeviceBusy(bool busy) {
@@ -350,6 +355,23 @@ TWizardForm* TMainForm::Wizard() {
 }
 
 void TMainForm::ShowWizardClick() { Wizard()->exec(); }
+
+void TMainForm::CompareWithFileClick() {
+    if (!StoreModifiedPage(false)) return;
+    const auto path = dialogs_.OpenFile(kSettingsFilter, QStringLiteral("txt"));
+    if (!path) return;
+    settings::SettingsImage file = settings::ZeroImage();
+    if (auto error = settings::ReadSettingsFile(ToPath(*path), file)) return dialogs_.Error(FromUtf8(error->Message()));
+    settings::SettingsImage shown = settings_;
+    TDiffForm form(settings::DiffImages(shown, file), *path, [this](const QString& node) { SelectNode(node); }, this);
+    if (ShowDiff) ShowDiff(form);
+}
+
+void TMainForm::RestoreBackupClick() {
+    const auto path = ChooseBackup ? ChooseBackup() : std::nullopt;
+    if (!path) return;
+    if (ImportFile(*path)) MarkUnsaved();
+}
 
 void TMainForm::SelectNode(const QString& text) {
     for (QTreeWidgetItemIterator it(MainTree); *it; ++it) {

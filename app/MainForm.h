@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <map>
 
 class QAction;
@@ -24,6 +25,7 @@ class QTreeWidgetItem;
 
 namespace z51::app {
 
+class TDiffForm;
 class TWizardForm;
 
 // The device type and firmware version of the carried image.
@@ -51,6 +53,13 @@ public:
     void AddIgnition_MenuClick();
     // "Мастер быстрой настройки" and "Создать ноый файл настройки ...".
     void ShowWizardClick();
+    // "Сравнить с файлом...": the settings in the window against a file.
+    void CompareWithFileClick();
+    // "Восстановить из резервной копии...": loads a backup into the window.
+    void RestoreBackupClick();
+    // Show the comparison and pick a backup; tests put scripts in their place.
+    std::function<void(TDiffForm& form)> ShowDiff;
+    std::function<std::optional<QString>()> ChooseBackup;
     // The quick setup wizard, made once and kept for the run.
     TWizardForm* Wizard();
     // Selects the page of a tree node by its text.
@@ -87,6 +96,8 @@ public:
     QAction* OpenHistoryAction;
     QAction* CodeExport;
     QAction* ShowWizard;
+    QAction* CompareWithFile;
+    QAction* RestoreBackup;
     QAction* ShowWizardTool;  // the same wizard under "Инструменты", with its own text
     QAction* AddIgnition;
     QAction* FileExit1;

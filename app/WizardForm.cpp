@@ -1,6 +1,7 @@
 #include "app/WizardForm.h"
 
 #include "app/DeviceOperations.h"
+#include "app/SafeWrite.h"
 #include "app/TextCodec.h"
 #include "settings/SettingsText.h"
 #include "settings/ValueList.h"
@@ -355,32 +356,27 @@ void TWizardForm::Button6Click() {
     // write loses nothing.
     if (host_.resultReady) host_.resultReady(openEditor);
     if (CheckBox1->isChecked() && host_.device) {
-        settings::PC_OptionManager manager(host_.settings);
-        const std::string text = settings::BuildSettingsText(manager.ValueList()).text;
         Dialogs& dialogs = host_.dialogs;
         DeviceThread* device = host_.device;
-        device->Start(WriteSettingsOperation(text, [&dialogs, device](int result, const QString& failure) {
-            if (result == kOperationStopped) return;
-            if (result < 0) {
-                dialogs.Message(QStringLiteral("Ошибка записи в трекер"), failure);
-                return;
-            }
-            dialogs.Message(QStringLiteral("Сообщение"), QStringLiteral("Настройки записаны."));
-            if (!dialogs.Ask(QStringLiteral("Внимание"),
-                             QStringLiteral("Для применения изменений необходима перезагрузка.\nПерегрузить прибор сейчас ?"),
-                             Buttons::OkCancel)) {
-                return;
-            }
-            Operation restart;
-            restart.status = QStringLiteral("Перезагрузка трекера...");
-            restart.work = [](device::Z51_Device& d, OperationControl&) { return d.Restart(); };
-            restart.done = [&dialogs](int r, const QString& f) {
-                if (r < 0) return dialogs.Message(QStringLiteral("Ошибка"), f);
-                dialogs.Message(QStringLiteral("Перезагрузка ..."),
-                                QStringLiteral("Дождитесь звукового сигнала от трекера и нажмите OK"));
-            };
-            device->Start(std::move(restart));
-        }));
+        StartSafeWrite(*device, dialogs, host_.settings, QStringLiteral("Ошибка записи в трекер"),
+                       [&dialogs, device](bool written) {
+                           if (!written) return;
+                           if (!dialogs.Ask(QStringLiteral("Внимание"),
+                                            QStringLiteral("Для применения изменений необходима перезагрузка.\n"
+                                                           "Перегрузить прибор сейчас ?"),
+                                            Buttons::OkCancel)) {
+                               return;
+                           }
+                           Operation restart;
+                           restart.status = QStringLiteral("Перезагрузка трекера...");
+                           restart.work = [](device::Z51_Device& d, OperationControl&) { return d.Restart(); };
+                           restart.done = [&dialogs](int r, const QString& f) {
+                               if (r < 0) return dialogs.Message(QStringLiteral("Ошибка"), f);
+                               dialogs.Message(QStringLiteral("Перезагрузка ..."),
+                                               QStringLiteral("Дождитесь звукового сигнала от трекера и нажмите OK"));
+                           };
+                           device->Start(std::move(restart));
+                       });
     }
     accept();
 }

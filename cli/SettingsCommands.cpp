@@ -4,9 +4,14 @@
 #include "settings/Cp1251.h"
 #include "rules/CodeList.h"
 #include "rules/RuleTable.h"
+#include "settings/SettingsDiff.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsText.h"
+#include "tools/BackupFolder.h"
 #include "tools/CarriedImage.h"
+#include "tools/SettingsBackups.h"
+
+#include <ctime>
 
 #include <iostream>
 
@@ -16,7 +21,8 @@ namespace {
 
 // Reads a settings file as the import does and builds the settings text,
 // listing on standard error what the text cannot carry.
-bool LoadSettingsText(Cli& cli, const std::string& file, std::string& text, int& exitCode) {
+bool LoadSettingsText(Cli& cli, const std::string& file, std::string& text, int& exitCode,
+                      settings::SettingsImage* loaded = nullptr) {
     settings::SettingsImage image = settings::ZeroImage();
     settings::SettingsFileNotes notes;
     if (auto error = settings::ReadSettingsFile(file, image, &notes)) {
@@ -45,6 +51,7 @@ bool LoadSettingsText(Cli& cli, const std::string& file, std::string& text, int&
         start = end + 1;
     }
     text = built.text;
+    if (loaded) *loaded = image;
     return true;
 }
 
@@ -59,13 +66,84 @@ int ReadCommand(Cli& cli, Args args) {
     return WriteOutput(cli, output, settings::SettingsFileBytes(image), OutputText::Cp1251);
 }
 
-int WriteCommand(Cli& cli, const Args& args) {
-    if (args.size() != 1) return cli.Usage("settings write FILE");
+// Keeps what the tracker holds now as a backup before it is overwritten.
+int TakeBackup(Cli& cli, bool& taken) {
+    device::Z51_Device& d = cli.Device();
+    std::uint32_t id = 0;
+    std::string text;
+    if (const int r = d.ReadId(id); r < 0) return cli.DeviceFailed(r);
+    if (const int r = d.ReadSettings(text); r < 0) return cli.DeviceFailed(r);
+    settings::SettingsImage held = settings::ZeroImage();
+    settings::PC_OptionManager manager(held);
+    settings::ReadSettingsText(manager.ValueList(), text);
+    std::filesystem::path path;
+    if (auto error = tools::WriteBackup(tools::BackupFolder(), id, std::time(nullptr), held, &path)) {
+        return cli.Failed("Резервная копия не сохранена: " + error->Message());
+    }
+    std::cerr << "Резервная копия настроек трекера: " << path.string() << "\n";
+    taken = true;
+    return kExitOk;
+}
+
+int WriteCommand(Cli& cli, Args args) {
+    const bool noVerify = TakeFlag(args, "--no-verify");
+    const bool noBackup = TakeFlag(args, "--no-backup");
+    if (args.size() != 1) return cli.Usage("settings write [--no-verify] [--no-backup] FILE");
     std::string text;
     int exitCode = kExitOk;
-    if (!LoadSettingsText(cli, args[0], text, exitCode)) return exitCode;
+    settings::SettingsImage sent = settings::ZeroImage();
+    if (!LoadSettingsText(cli, args[0], text, exitCode, &sent)) return exitCode;
+    if (!noBackup) {
+        bool taken = false;
+        if (const int code = TakeBackup(cli, taken); code != kExitOk) {
+            std::cerr << "Запись отменена (без резервной копии: --no-backup).\n";
+            return code;
+        }
+    }
     if (const int r = cli.Device().WriteSettings(text); r < 0) return cli.DeviceFailed(r);
-    std::cout << "Настройки записаны.\n";
+    if (noVerify) {
+        std::cout << "Настройки записаны.\n";
+        return kExitOk;
+    }
+    std::string back;
+    if (const int r = cli.Device().ReadSettings(back); r < 0) {
+        std::cout << "Настройки записаны, но не проверены: трекер не отдал их обратно.\n";
+        cli.DeviceFailed(r);
+        return kExitFailure;
+    }
+    const auto differences = settings::VerifyWrite(sent, back);
+    if (differences.empty()) {
+        std::cout << "Настройки записаны и проверены.\n";
+        return kExitOk;
+    }
+    std::cerr << "Трекер хранит не то, что записано (" << differences.size() << "):\n";
+    for (const auto& d : differences) std::cerr << "  " << d.Line() << "\n";
+    return kExitFailure;
+}
+
+// Differences between two files, or between a file and the tracker.
+int DiffCommand(Cli& cli, const Args& args) {
+    if (args.empty() || args.size() > 2) return cli.Usage("settings diff FILE [FILE]");
+    settings::SettingsImage first = settings::ZeroImage(), second = settings::ZeroImage();
+    if (auto error = settings::ReadSettingsFile(args[0], first)) return cli.Failed(error->Message());
+    if (args.size() == 2) {
+        if (auto error = settings::ReadSettingsFile(args[1], second)) return cli.Failed(error->Message());
+    } else {
+        std::string text;
+        if (const int r = cli.Device().ReadSettings(text); r < 0) return cli.DeviceFailed(r);
+        settings::PC_OptionManager manager(second);
+        settings::ReadSettingsText(manager.ValueList(), text);
+    }
+    const auto differences = settings::DiffImages(first, second);
+    for (const auto& d : differences) std::cout << d.Line() << "\n";
+    return differences.empty() ? kExitOk : kExitFailure;
+}
+
+int BackupsCommand(Cli& cli, const Args& args) {
+    if (!args.empty()) return cli.Usage("settings backups");
+    for (const tools::Backup& b : tools::ListBackups(tools::BackupFolder())) {
+        std::cout << b.trackerId << "  " << b.utcTime << "  " << b.path.string() << "\n";
+    }
     return kExitOk;
 }
 
@@ -90,12 +168,14 @@ int CheckCommand(Cli& cli, const Args& args) {
 }  // namespace
 
 int SettingsCommand(Cli& cli, const Args& args) {
-    if (args.empty()) return cli.Usage("settings read|write|text|check ...");
+    if (args.empty()) return cli.Usage("settings read|write|text|check|diff|backups ...");
     const Args rest(args.begin() + 1, args.end());
     if (args[0] == "read") return ReadCommand(cli, rest);
     if (args[0] == "write") return WriteCommand(cli, rest);
     if (args[0] == "text") return TextCommand(cli, rest);
     if (args[0] == "check") return CheckCommand(cli, rest);
+    if (args[0] == "diff") return DiffCommand(cli, rest);
+    if (args[0] == "backups") return BackupsCommand(cli, rest);
     return cli.Usage("settings: неизвестная команда " + args[0]);
 }
 

@@ -5,4 +5,5 @@ target_sources(z51core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SettingsFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Cp1251.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SettingsDiff.cpp
 )

@@ -31,6 +31,23 @@ TrackerModel::TrackerModel(TrackerConfig config)
     }
 }
 
+std::string TrackerModel::Altered(std::string text) const {
+    const auto eq = config_.alter.find('=');
+    if (eq == std::string::npos) return text;
+    const std::string name = config_.alter.substr(0, eq + 1);
+    // Drop every line of that variable, then keep the altered one.
+    std::string kept;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(start, end - start);
+        if (line.rfind(name, 0) != 0 && !line.empty()) kept += line + "\n";
+        start = end + 1;
+    }
+    return kept + config_.alter + "\n";
+}
+
 void TrackerModel::SaveState() const {
     if (config_.stateFile.empty()) return;
     if (auto error = settings::WriteFileReplacing(config_.stateFile, config_.settingsText)) {
@@ -53,7 +70,7 @@ std::unique_ptr<m::Message> TrackerModel::Answer(const m::Message& request) {
         case m::MSG_TYPE_REQUEST_SETTINGS:
             return make_unique<m::SettingsMessage>(config_.settingsText);
         case m::MSG_TYPE_SETTINGS:
-            config_.settingsText = static_cast<const m::SettingsMessage&>(request).GetText();
+            config_.settingsText = Altered(static_cast<const m::SettingsMessage&>(request).GetText());
             SaveState();
             return make_unique<m::SettingsMessage>(config_.settingsText);
         case m::MSG_TYPE_REQUEST_LAST_LOG_INDEX:

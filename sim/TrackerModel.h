@@ -25,6 +25,9 @@ struct TrackerConfig {
     std::uint32_t logFirst = 1;  // index of the oldest record
     int dropFragment = 0;  // 1-based fragment of a transfer left without acknowledgement, once
     bool noCommitAck = false;
+    // "NAME=VALUE": the tracker keeps this value of NAME whatever it is sent
+    // (a tracker that stores a setting differently). Empty: none.
+    std::string alter;
 };
 
 class TrackerModel {
@@ -52,6 +55,7 @@ private:
     std::unique_ptr<ortex::tlm::messages::Message> Diagnostic() const;
     bool CommitIsValid(std::uint32_t length, std::uint32_t crc);
     void SaveState() const;
+    std::string Altered(std::string text) const;
 };
 
 }  // namespace z51::sim

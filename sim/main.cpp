@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
     const QCommandLineOption version("version", "Версия прошивки трекера.", "TEXT", "000.008");
     const QCommandLineOption state("state", "Файл, в котором хранятся настройки между запусками.", "FILE");
     const QCommandLineOption logRecords("log-records", "Число записей журнала.", "N", "300");
+    const QCommandLineOption alter("alter", "Хранить NAME=VALUE вместо присланного значения NAME.", "NAME=VALUE");
     const QCommandLineOption logFirst("log-first", "Индекс первой записи журнала.", "N", "1");
     const QCommandLineOption baud("baud", "Скорость линии, бит/с (0 - без ограничения).", "N", "0");
     const QCommandLineOption fault("fault",
@@ -49,7 +50,7 @@ int main(int argc, char** argv) {
     const QCommandLineOption delay("delay", "Задержка перед каждым ответом, мс.", "MS", "0");
     const QCommandLineOption dropFragment("drop-fragment", "Не подтвердить N-й фрагмент передачи прошивки (один раз).", "N", "0");
     const QCommandLineOption noCommitAck("no-commit-ack", "Не подтверждать завершение обновления.");
-    parser.addOptions({link, id, version, state, logRecords, logFirst, baud, fault, delay, dropFragment, noCommitAck});
+    parser.addOptions({link, id, version, state, logRecords, logFirst, alter, baud, fault, delay, dropFragment, noCommitAck});
     parser.process(app);
 
     const auto usage = [&](const std::string& message) {
@@ -80,6 +81,7 @@ int main(int argc, char** argv) {
         return usage("--fault: неизвестная неисправность " + parser.value(fault).toStdString());
     }
     config.noCommitAck = parser.isSet(noCommitAck);
+    config.alter = z51::settings::Utf8ToCp1251(parser.value(alter).toStdString());
 
     z51::sim::TrackerModel model(config);
     z51::sim::PtyServer server(parser.value(link).toStdString(), model, faults, baudRate);

@@ -8,7 +8,11 @@
 #include "settings/SettingsText.h"
 #include "settings/TextFile.h"
 #include "settings/ValueList.h"
+#include "tools/BackupFolder.h"
 #include "tools/CarriedImage.h"
+#include "tools/SettingsBackups.h"
+
+#include <ctime>
 #include "tools/FirmwareTransfer.h"
 
 #include <QComboBox>
@@ -138,9 +142,7 @@ bool TUpdateFrame::CanLeave() {
                           app::Buttons::OkCancel, app::DefaultAnswer::Safe);
 }
 
-QString TUpdateFrame::BackupFolder() {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).filePath(QStringLiteral("backups"));
-}
+QString TUpdateFrame::BackupFolder() { return app::FromUtf8(settings::PathText(tools::BackupFolder())); }
 
 QStringList TUpdateFrame::MessageLines() const {
     const QString text = Memo1->toPlainText();
@@ -336,15 +338,11 @@ void TUpdateFrame::KeepBackup() {
             settings::SettingsImage image = settings::ZeroImage();
             settings::PC_OptionManager manager(image);
             settings::ReadSettingsText(manager.ValueList(), backup->text);
-            const QString name = QStringLiteral("z51-%1-%2.txt")
-                                     .arg(backup->id)
-                                     .arg(QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss'Z'")));
-            QDir().mkpath(BackupFolder());
-            const QString path = QDir(BackupFolder()).filePath(name);
-            if (auto error = settings::WriteSettingsFile(app::ToPath(path), image)) {
+            std::filesystem::path path;
+            if (auto error = WriteBackup(tools::BackupFolder(), backup->id, std::time(nullptr), image, &path)) {
                 Append(app::FromUtf8(error->Message()));
             } else {
-                saved = path;
+                saved = app::FromUtf8(settings::PathText(path));
             }
         }
         if (!saved.isEmpty()) {

@@ -5,6 +5,7 @@ target_sources(z51core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/KmlExport.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TrackPoints.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TrackExport.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SettingsBackups.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LogReader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FirmwareTransfer.cpp
 )
@@ -28,6 +29,7 @@ find_package(Qt6 REQUIRED COMPONENTS Core)
 add_library(z51toolsqt STATIC
   ${CMAKE_CURRENT_LIST_DIR}/CarriedImage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LocaleTimeFormatter.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/BackupFolder.cpp
 )
 qt_add_resources(z51toolsqt blow_resource PREFIX "/" BASE ${CMAKE_BINARY_DIR} FILES ${Z51_BLOW_FILE})
 target_link_libraries(z51toolsqt PUBLIC z51core Qt6::Core)

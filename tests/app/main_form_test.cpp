@@ -225,7 +225,7 @@ TEST(MainForm, LoadEditWriteAndReadBackThroughTheSimulator) {
     w.form.SaveConfigTableActionExecute();
     w.device.WaitIdle();
     EXPECT_EQ(w.dialogs.shown.back().title, "Сообщение");
-    EXPECT_EQ(w.dialogs.shown.back().text, "Настройки записаны.");
+    EXPECT_EQ(w.dialogs.shown.back().text, "Настройки записаны и проверены.");
 
     device::MemoryPortStore store(sim.link());
     device::Z51_Device reader(std::make_unique<serial::VcomLink>(nullptr), &store, nullptr);
@@ -260,7 +260,8 @@ TEST(MainForm, MenusListTheirEntriesInOrder) {
     const std::vector<std::pair<QString, QStringList>> expected = {
         {"Файл",
          {"Создать ноый файл настройки ...", "Загрузить из устройства", "Открыть из файла...", "-",
-          "Записать в устройство", "Сохранить в файл...", "-", "История версий программы ..",
+          "Записать в устройство", "Сохранить в файл...", "Сравнить с файлом...", "Восстановить из резервной копии...", "-",
+          "История версий программы ..",
           "Экспорт кодов событий и списка переменных ..", "-", "Выход"}},
         {"Инструменты", {"Мастер быстрой настройки", "Добавить контроль зажигания (для подсчета моточасов)"}},
     };

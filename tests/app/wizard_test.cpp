@@ -1,7 +1,11 @@
 // The quick setup wizard, headless with scripted answers.
 
 #include "app/MainForm.h"
+#include "app/DiffForm.h"
 #include "app/WizardForm.h"
+#include "settings/test_images.h"
+#include "tools/BackupFolder.h"
+#include "tools/SettingsBackups.h"
 #include "settings/temp_dir.h"
 #include "support/device_pages.h"
 #include "support/scripted_dialogs.h"
@@ -12,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -146,7 +151,7 @@ TEST(Wizard, FinishWithWriting) {
     r.dialogs.answers = {false};  // no restart now
     r.wizard.Button6Click();
     r.device.WaitIdle();
-    EXPECT_EQ(r.dialogs.shown.at(0).text, "Настройки записаны.");
+    EXPECT_EQ(r.dialogs.shown.at(0).text, "Настройки записаны и проверены.");
     EXPECT_EQ(r.dialogs.shown.at(1).text, "Для применения изменений необходима перезагрузка.\nПерегрузить прибор сейчас ?");
     const std::string state = ReadBytes(dir / "state.txt");
     EXPECT_NE(state.find("AccesPointName=internet.mts.ru\n"), std::string::npos) << state;
@@ -154,13 +159,62 @@ TEST(Wizard, FinishWithWriting) {
 
     WizardRig failing;
     failing.ToLastPage();
+    failing.dialogs.answers = {true};  // go on without a backup
     failing.wizard.Button6Click();
     failing.device.WaitIdle();
-    ASSERT_EQ(failing.dialogs.shown.size(), 1u);
-    EXPECT_EQ(failing.dialogs.shown[0].title, "Ошибка записи в трекер");
-    EXPECT_TRUE(failing.dialogs.shown[0].text.startsWith("Устройство не подключено или занято"));
+    ASSERT_EQ(failing.dialogs.shown.size(), 2u);
+    EXPECT_TRUE(failing.dialogs.shown[0].text.startsWith("Резервную копию настроек трекера сохранить не удалось"));
+    EXPECT_EQ(failing.dialogs.shown[0].defaultAnswer, app::DefaultAnswer::Safe);
+    EXPECT_EQ(failing.dialogs.shown[1].title, "Ошибка записи в трекер");
+    EXPECT_TRUE(failing.dialogs.shown[1].text.startsWith("Устройство не подключено или занято"));
     EXPECT_EQ(settings::FieldText(failing.settings.AccesPointName), "internet.mts.ru") << "the result stays";
     EXPECT_TRUE(failing.form.windowTitle().endsWith(" - файл настроек не сохранен"));
+}
+
+}  // namespace
+}  // namespace z51::testing
+
+namespace z51::testing {
+namespace {
+
+// The window's side of the safety: a write verified against the simulator,
+// one that stores a value differently reported, a backup taken before each
+// write and restored; the comparison with a file goes to the variable's page.
+TEST(SettingsSafety, VerifyBackupRestoreCompare) {
+    TempDir dir;
+    SimProcess sim({"--alter", "ServerPort=9999"});
+    ASSERT_TRUE(sim.ready());
+    WizardRig r(sim.link());
+    r.settings = settings::testing::DefaultImage();
+    settings::SetFieldText(r.settings.ServerPort, "8001");
+    r.form.MarkLoaded();
+    r.dialogs.answers = {true};
+    r.form.SaveConfigTableActionExecute();
+    r.device.WaitIdle();
+    ASSERT_FALSE(r.dialogs.shown.empty());
+    EXPECT_EQ(r.dialogs.shown.back().title, "Проверка записи");
+    EXPECT_TRUE(r.dialogs.shown.back().text.contains("ServerPort (порт сервера): \"8001\" -> \"9999\""));
+    EXPECT_EQ(settings::FieldText(r.settings.ServerPort), "8001") << "the window keeps what the user had";
+
+    // The backup of what the tracker held before is offered for restoring.
+    const auto backups = tools::ListBackups(tools::BackupFolder());
+    ASSERT_FALSE(backups.empty());
+    EXPECT_EQ(backups.front().trackerId, 51000001u);
+    r.form.ChooseBackup = [&] { return std::optional<QString>(QString::fromStdString(backups.front().path.string())); };
+    r.form.RestoreBackupClick();
+    EXPECT_EQ(settings::FieldText(r.settings.ServerPort), "8000") << "the simulator's settings before the write";
+    EXPECT_TRUE(r.form.windowTitle().endsWith(" - файл настроек не сохранен"));
+
+    WriteBytes(dir / "other.txt", "ServerPort=8000\r\nEvent0=2\r\nAction0=260\r\nEAMode0=1\r\n");
+    r.dialogs.texts = {QString::fromStdString((dir / "other.txt").string())};
+    int rows = -1;
+    r.form.ShowDiff = [&](app::TDiffForm& form) {
+        rows = form.Table->rowCount();
+        form.RowDoubleClick(0);
+    };
+    r.form.CompareWithFileClick();
+    EXPECT_GT(rows, 0);
+    EXPECT_EQ(r.form.Tree()->currentItem()->text(0), "События");
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST(CliE2E, SettingsWriteThenReadGivesTheSameFile) {
 
     const CtlRun written = Ctl(On(sim, {"settings", "write", Path(dir / "in.txt")}));
     EXPECT_EQ(written.status, 0) << written.err;
-    EXPECT_EQ(written.out, "Настройки записаны.\n");
+    EXPECT_EQ(written.out, "Настройки записаны и проверены.\n");
 
     const CtlRun text = Ctl({"settings", "text", Path(dir / "in.txt")});
     EXPECT_EQ(text.status, 0);
@@ -65,8 +65,10 @@ TEST(CliE2E, LongLinesAreListedBeforeWriting) {
     ASSERT_TRUE(sim.ready());
     WriteBytes(dir / "in.txt", "SMS3_text=" + std::string(45, 'x') + "\r\nSMS4_text=a,b\r\nEvent1=513\r\n");
     const CtlRun written = Ctl(On(sim, {"settings", "write", Path(dir / "in.txt")}));
-    EXPECT_EQ(written.status, 0);
+    // Listed before writing, and then found missing on the tracker by the check.
+    EXPECT_EQ(written.status, 1);
     EXPECT_NE(written.err.find("SMS3_text=" + std::string(45, 'x')), std::string::npos) << written.err;
+    EXPECT_NE(written.err.find("SMS3_text (SMS 3: текст)"), std::string::npos) << written.err;
     EXPECT_NE(written.err.find("SMS4_text=a,b"), std::string::npos) << "a comma splits the text on the tracker";
 }
 
@@ -261,6 +263,52 @@ TEST(CliE2E, SettingsCheckListsRulesThatCannotWork) {
     const CtlRun faulty = Ctl({"settings", "check", Path(dir / "faulty.txt")});
     EXPECT_EQ(faulty.status, 1);
     EXPECT_EQ(faulty.out, "Правило 0: DI2_On, SMS1: у SMS1 пустой текст\n");
+}
+
+// Every write is checked against what the tracker then holds; a tracker
+// that stores one value differently is caught with exactly that variable.
+TEST(CliE2E, VerifiedWritesDiffsAndBackups) {
+    TempDir dir;
+    WriteBytes(dir / "a.txt", "ServerPort=8001\r\nAccesPointName=apn\r\n");
+    WriteBytes(dir / "b.txt", "ServerPort=8002\r\nAccesPointName=apn\r\n");
+    {
+        SimProcess sim({"--alter", "ServerPort=9999"});
+        ASSERT_TRUE(sim.ready());
+        const CtlRun r = Ctl(On(sim, {"settings", "write", Path(dir / "a.txt")}));
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find("ServerPort (порт сервера): \"8001\" -> \"9999\""), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("AccesPointName"), std::string::npos) << "only the altered variable";
+        const CtlRun unverified = Ctl(On(sim, {"settings", "write", "--no-verify", "--no-backup", Path(dir / "a.txt")}));
+        EXPECT_EQ(unverified.status, 0);
+        EXPECT_EQ(unverified.out, "Настройки записаны.\n");
+    }
+    struct Case {
+        const char* what;
+        QStringList args;
+        int status;
+        std::string out;
+    };
+    SimProcess sim;
+    ASSERT_TRUE(sim.ready());
+    ASSERT_EQ(Ctl(On(sim, {"settings", "write", Path(dir / "a.txt")})).status, 0);
+    const Case cases[] = {
+        {"equal files", {"settings", "diff", Path(dir / "a.txt"), Path(dir / "a.txt")}, 0, ""},
+        {"files that differ", {"settings", "diff", Path(dir / "a.txt"), Path(dir / "b.txt")}, 1,
+         "ServerPort (порт сервера): \"8001\" -> \"8002\"\n"},
+        {"a file and the tracker, equal", On(sim, {"settings", "diff", Path(dir / "a.txt")}), 0, ""},
+        {"a file and the tracker", On(sim, {"settings", "diff", Path(dir / "b.txt")}), 1,
+         "ServerPort (порт сервера): \"8002\" -> \"8001\"\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CtlRun r = Ctl(c.args);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_EQ(r.out, c.out);
+    }
+    // Each write took a backup first: listed with the tracker's id.
+    const CtlRun backups = Ctl({"settings", "backups"});
+    EXPECT_EQ(backups.status, 0);
+    EXPECT_NE(backups.out.find("51000001  "), std::string::npos) << backups.out;
 }
 
 TEST(CliE2E, UsageErrors) {

@@ -1,0 +1,58 @@
+#include "tools/SettingsBackups.h"
+
+#include "device/CivilTime.h"
+#include "settings/SettingsFile.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <regex>
+
+namespace z51::tools {
+
+std::string BackupFileName(std::uint32_t trackerId, std::int64_t utcSeconds) {
+    const device::CivilTime t = device::CivilFromSeconds(utcSeconds);
+    char name[64];
+    std::snprintf(name, sizeof name, "z51-%u-%04lld%02d%02d-%02d%02d%02dZ.txt", trackerId,
+                  static_cast<long long>(t.year), t.month, t.day, t.hour, t.minute, t.second);
+    return name;
+}
+
+std::vector<Backup> ListBackups(const std::filesystem::path& folder) {
+    static const std::regex pattern(R"(z51-(\d+)-(\d{8}-\d{6}Z)(-\d+)?\.txt)");
+    std::vector<Backup> backups;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::smatch m;
+        if (!std::regex_match(name, m, pattern)) continue;
+        backups.push_back({static_cast<std::uint32_t>(std::stoul(m[1].str())), m[2].str() + m[3].str(), it->path()});
+    }
+    std::sort(backups.begin(), backups.end(), [](const Backup& a, const Backup& b) {
+        return a.utcTime != b.utcTime ? a.utcTime > b.utcTime : a.path > b.path;
+    });
+    return backups;
+}
+
+std::optional<FileError> WriteBackup(const std::filesystem::path& folder, std::uint32_t trackerId,
+                                     std::int64_t utcSeconds, SettingsImage& image, std::filesystem::path* written) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) return FileError{settings::PathText(folder), ec.message(), true};
+    // Two writes in one second keep both backups.
+    std::filesystem::path path = folder / BackupFileName(trackerId, utcSeconds);
+    for (int n = 2; std::filesystem::exists(path, ec); ++n) {
+        std::string name = BackupFileName(trackerId, utcSeconds);
+        name.insert(name.size() - 4, "-" + std::to_string(n));
+        path = folder / name;
+    }
+    if (auto error = settings::WriteSettingsFile(path, image)) return error;
+    if (written) *written = path;
+    std::size_t kept = 0;
+    for (const Backup& b : ListBackups(folder)) {
+        if (b.trackerId != trackerId) continue;
+        if (++kept > kBackupsKept) std::filesystem::remove(b.path, ec);
+    }
+    return std::nullopt;
+}
+
+}  // namespace z51::tools
