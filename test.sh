@@ -19,18 +19,27 @@ ctest --test-dir "$build" --output-on-failure -j2
 cmake -S . -B build/release-all -DCMAKE_BUILD_TYPE=Release > /dev/null
 cmake --build build/release-all -j2
 
-# The message decoder under libFuzzer for about a minute, seeded with one frame
-# of every type. Any crash, leak or sanitizer report fails the run.
+# Every parser that takes outside bytes under libFuzzer: the message decoder
+# for a minute, the others for 20 seconds each (3 minutes in all), each from
+# its seed corpus. Any crash, leak or sanitizer report fails the run.
+# scripts/fuzz-long.sh runs them for hours and keeps the corpus.
 if command -v clang++-14 > /dev/null; then
   fuzz=build/fuzz
   CXX=clang++-14 cmake -S . -B "$fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZ51_FUZZ=ON > /dev/null
-  cmake --build "$fuzz" -j2 --target z51_message_fuzzer
-  rm -rf "$fuzz/seeds" "$fuzz/corpus" && mkdir -p "$fuzz/corpus"
-  "$build/tests/z51_fuzz_seeds" "$fuzz/seeds"
-  "$fuzz/z51_message_fuzzer" -max_total_time="${Z51_FUZZ_SECONDS:-60}" -max_len=8186 \
-    -print_final_stats=1 "$fuzz/corpus" "$fuzz/seeds" 2> "$fuzz/fuzz.log" \
-    || { tail -n 60 "$fuzz/fuzz.log"; echo "The message fuzzer found a fault." >&2; exit 1; }
-  grep -E '^(Done|stat::number_of_executed_units)' "$fuzz/fuzz.log" || true
+  cmake --build "$fuzz" -j2
+  rm -rf "$fuzz/seeds" && mkdir -p "$fuzz/seeds"
+  "$build/tests/z51_fuzz_seeds" "$fuzz/seeds/message" > /dev/null
+  for name in message settings_text settings_file cp1251 log_lines image; do
+    seconds=${Z51_FUZZ_SECONDS:-20}
+    [ "$name" = message ] && seconds=${Z51_FUZZ_SECONDS:-60}
+    seeds="$fuzz/seeds/$name"
+    mkdir -p "$seeds" "$fuzz/corpus/$name"
+    [ -d "tests/fuzz/seeds/$name" ] && cp tests/fuzz/seeds/$name/* "$seeds/"
+    "$fuzz/z51_${name}_fuzzer" -max_total_time="$seconds" -max_len=8186 -print_final_stats=1 \
+      "$fuzz/corpus/$name" "$seeds" 2> "$fuzz/$name.log" \
+      || { tail -n 60 "$fuzz/$name.log"; echo "The $name fuzzer found a fault." >&2; exit 1; }
+    echo "$name fuzzer: $(grep -E '^stat::number_of_executed_units' "$fuzz/$name.log" | awk '{print $2}') runs" >&2
+  done
 else
-  echo "clang++-14 is missing: the message fuzzer did not run." >&2
+  echo "clang++-14 is missing: the fuzzers did not run." >&2
 fi
