@@ -121,17 +121,16 @@ void StagedFile::Drop() {
 
 std::optional<FileError> StagedFile::Stage(const std::filesystem::path& path, std::string_view bytes) {
     Drop();
-    // A fresh name beside the target, so the rename stays on one file system.
-    std::filesystem::path temp;
-    File file;
-    for (int attempt = 0; attempt < 100 && !file; ++attempt) {
-        temp = path;
-        temp += ".~tmp" + std::to_string(attempt);
-        errno = 0;
-        file = OpenFile(temp, true);
-        if (!file && errno != EEXIST) return ErrorOf(path, errno ? errno : EIO, true);
-    }
-    if (!file) return ErrorOf(path, EEXIST, true);
+    // One name beside the target, so the rename stays on one file system. A
+    // save killed half-way leaves that file behind; the next save of the same
+    // target removes it, so at most one ever stays.
+    std::filesystem::path temp = path;
+    temp += ".~tmp";
+    std::error_code stale;
+    std::filesystem::remove(temp, stale);
+    errno = 0;
+    File file = OpenFile(temp, true);
+    if (!file) return ErrorOf(path, errno ? errno : EIO, true);
 
     const auto fail = [&](int errorNumber) {
         file.reset();

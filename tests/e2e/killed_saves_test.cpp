@@ -1,0 +1,105 @@
+// z51ctl killed with SIGKILL at random moments while it replaces a file of
+// each kind: the file is always its old content or its complete new
+// content, never empty or partial, and at most one temporary file is left,
+// which the next save removes.
+
+#include "settings/temp_dir.h"
+#include "support/sim_process.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <random>
+
+namespace z51::testing {
+namespace {
+
+// Qt's serial port lock of a killed process can outlive it (an empty lock
+// file, written before the pid, counts as stale only after 30 s); the trials
+// remove the lock of the simulator's port, which only the killed process held.
+void RemovePortLock(const std::string& port) {
+    std::string name = port;
+    std::replace(name.begin(), name.end(), '/', '_');
+    for (const char* folder : {"/var/lock", "/run/lock", "/tmp"}) {
+        const std::filesystem::path lock = std::filesystem::path(folder) / ("LCK.." + name);
+        std::error_code ec;
+        std::filesystem::remove(lock, ec);
+    }
+}
+
+int Leftovers(const std::filesystem::path& file) {
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+        if (entry.path().filename().string().rfind(file.filename().string() + ".~tmp", 0) == 0) ++count;
+    }
+    return count;
+}
+
+TEST(KilledSaves, FileIsOldOrNewNeverBroken) {
+    SimProcess sim({"--log-records", "300"});
+    ASSERT_TRUE(sim.ready());
+    TempDir dir;
+    const QString port = QString::fromStdString(sim.link());
+    struct Kind {
+        const char* what;
+        std::filesystem::path file;
+        QStringList args;
+    };
+    const auto path = [&](const char* name) { return dir / name; };
+    const auto q = [](const std::filesystem::path& p) { return QString::fromStdString(p.string()); };
+    const Kind kinds[] = {
+        {"settings file", path("settings.txt"), {"--port", port, "--quiet", "settings", "read", "-o", q(path("settings.txt"))}},
+        {"code list", path("codes.txt"), {"codes", q(path("codes.txt"))}},
+        {"log text", path("log.txt"), {"--port", port, "--quiet", "log", "read", "-o", q(path("log.txt"))}},
+        {"KML", path("track.kml"), {"--port", port, "--quiet", "log", "read", "-o", q(path("log2.txt")), "--kml", q(path("track.kml"))}},
+    };
+    std::mt19937 random(51);
+    const std::string old = "old content\r\n";
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.what);
+        // One whole run gives the new content and how long a run takes.
+        WriteBytes(kind.file, old);
+        QProcess whole;
+        QElapsedTimer timer;
+        timer.start();
+        whole.start(QStringLiteral(Z51_CTL_PATH), kind.args);
+        ASSERT_TRUE(whole.waitForFinished(60000));
+        ASSERT_EQ(whole.exitCode(), 0) << whole.readAllStandardError().toStdString();
+        ASSERT_EQ(Leftovers(kind.file), 0);
+        const auto runMs = static_cast<int>(timer.elapsed());
+        const std::string fresh = ReadBytes(kind.file);
+        ASSERT_NE(fresh, old);
+
+        int killedMidway = 0;
+        for (int trial = 0; trial < 100; ++trial) {
+            WriteBytes(kind.file, old);
+            QProcess run;
+            run.start(QStringLiteral(Z51_CTL_PATH), kind.args);
+            ASSERT_TRUE(run.waitForStarted(10000));
+            QThread::msleep(std::uniform_int_distribution<int>(0, runMs + 5)(random));
+            run.kill();  // SIGKILL
+            run.waitForFinished(10000);
+            RemovePortLock(sim.link());
+            const std::string now = ReadBytes(kind.file);
+            ASSERT_TRUE(now == old || now == fresh) << "trial " << trial << ": " << now.size() << " bytes, neither old nor new";
+            killedMidway += now == old;
+            ASSERT_LE(Leftovers(kind.file), 1) << "trial " << trial;
+        }
+        // The next save clears what a killed one left.
+        QProcess again;
+        again.start(QStringLiteral(Z51_CTL_PATH), kind.args);
+        ASSERT_TRUE(again.waitForFinished(60000));
+        EXPECT_EQ(again.exitCode(), 0) << again.readAllStandardError().toStdString();
+        EXPECT_TRUE(ReadBytes(kind.file) == fresh);
+        EXPECT_EQ(Leftovers(kind.file), 0);
+        RecordProperty(kind.what, killedMidway);
+    }
+}
+
+}  // namespace
+}  // namespace z51::testing
