@@ -113,6 +113,11 @@ void PtyServer::HandleFrame(const std::vector<std::uint8_t>& frame) {
     const std::size_t size = static_cast<std::size_t>(frame[2] | frame[3] << 8);
     const auto request = m::CreateMessage(word, frame.data() + 4, size);
     if (!request) return;
+    if (request->GetType() == m::MSG_TYPE_FIRMWARE_FRAGMENT && ++fragmentsSeen_ == faults_.hangupFragment && !hungUp_) {
+        hungUp_ = true;  // the fragment is lost with the line
+        HangUp();
+        return;
+    }
     const auto reply = model_.Answer(*request);
     if (!reply) return;
 
@@ -151,15 +156,20 @@ void PtyServer::HandleFrame(const std::vector<std::uint8_t>& frame) {
         case Kind::Hangup: {
             bytes.resize(bytes.size() / 2);
             Send(bytes);
-            // Drop the line, then offer a fresh one under the same path.
-            ClosePty();
-            std::this_thread::sleep_for(milliseconds(50));
-            std::string error;
-            OpenPty(error);
+            HangUp();
             return;
         }
     }
     Send(bytes);
+}
+
+void PtyServer::HangUp() {
+    // Drop the line, then offer a fresh one under the same path.
+    ClosePty();
+    pending_.clear();
+    std::this_thread::sleep_for(milliseconds(50));
+    std::string error;
+    OpenPty(error);
 }
 
 void PtyServer::Serve(const std::atomic<bool>& stop) {

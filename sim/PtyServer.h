@@ -29,6 +29,7 @@ struct FaultPlan {
     };
     Kind kind = Kind::None;
     int delayMs = 0;  // before every reply
+    int hangupFragment = 0;  // the line drops (once) when this firmware fragment (1-based) comes
 
     static bool Parse(const std::string& name, Kind& kind);
 };
@@ -51,6 +52,10 @@ private:
     int master_ = -1;
     int slave_ = -1;
     std::vector<std::uint8_t> pending_;
+    int fragmentsSeen_ = 0;
+    bool hungUp_ = false;
+
+    void HangUp();
 
     bool OpenPty(std::string& error);
     void ClosePty();

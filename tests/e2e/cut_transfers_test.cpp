@@ -1,0 +1,60 @@
+// Firmware transfers cut at a random fragment, by a line that drops or a
+// fragment the tracker never acknowledges: the update ends with its failure
+// status and the old firmware, and an immediate second update succeeds.
+
+#include "settings/temp_dir.h"
+#include "support/sim_process.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <thread>
+
+namespace z51::testing {
+namespace {
+
+struct CtlResult {
+    int status;
+    std::string out, err;
+};
+
+CtlResult Ctl(const QStringList& args) {
+    QProcess process;
+    process.start(QStringLiteral(Z51_CTL_PATH), args);
+    process.waitForFinished(120000);
+    return {process.exitCode(), process.readAllStandardOutput().toStdString(),
+            process.readAllStandardError().toStdString()};
+}
+
+TEST(CutTransfers, EveryCutUpdateCanBeRepeated) {
+    std::mt19937 random(20);
+    for (int trial = 0; trial < 20; ++trial) {
+        const int fragment = std::uniform_int_distribution<int>(1, 129)(random);
+        const bool hangUp = random() % 2 == 0;
+        SCOPED_TRACE(std::string(hangUp ? "line dropped" : "fragment unanswered") + " at fragment " +
+                     std::to_string(fragment));
+        SimProcess sim({hangUp ? "--hangup-fragment" : "--drop-fragment", QString::number(fragment)});
+        ASSERT_TRUE(sim.ready());
+        const QStringList port{"--port", QString::fromStdString(sim.link()), "--quiet"};
+        const CtlResult cut = Ctl(port + QStringList{"firmware", "update", "--yes"});
+        EXPECT_NE(cut.status, 0);
+        EXPECT_NE(cut.err.find("Обновление отменено."), std::string::npos) << cut.err;
+        EXPECT_NE(cut.err.find("в трекере осталась прежняя прошивка"), std::string::npos);
+        // A dropped line comes back after a moment, as a replugged tracker does.
+        for (int wait = 0; wait < 100 && !std::filesystem::exists(sim.link()); ++wait) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        const CtlResult again = Ctl(port + QStringList{"firmware", "update", "--yes"});
+        EXPECT_EQ(again.status, 0) << again.err;
+        const CtlResult version = Ctl(port + QStringList{"version"});
+        EXPECT_NE(version.out.find("000.009"), std::string::npos) << version.out;
+    }
+}
+
+}  // namespace
+}  // namespace z51::testing
