@@ -70,7 +70,14 @@ std::string Value(AbstractValueList& values, int index) {
     return eq == std::string::npos ? std::string() : line.substr(eq + 1);
 }
 
-std::string Quoted(const std::string& cp1251) { return "\"" + Cp1251ToUtf8(cp1251) + "\""; }
+std::string Quoted(const std::string& cp1251) {
+    // Appended piece by piece: g++ 12 at -O2 warns of a false overlap in
+    // "literal" + std::string.
+    std::string quoted(1, '"');
+    quoted.append(Cp1251ToUtf8(cp1251));
+    quoted.push_back('"');
+    return quoted;
+}
 
 }  // namespace
 

@@ -42,7 +42,9 @@ std::optional<FileError> WriteBackup(const std::filesystem::path& folder, std::u
     std::filesystem::path path = folder / BackupFileName(trackerId, utcSeconds);
     for (int n = 2; std::filesystem::exists(path, ec); ++n) {
         std::string name = BackupFileName(trackerId, utcSeconds);
-        name.insert(name.size() - 4, "-" + std::to_string(n));
+        std::string suffix(1, '-');
+        suffix.append(std::to_string(n));
+        name.insert(name.size() - 4, suffix);
         path = folder / name;
     }
     if (auto error = settings::WriteSettingsFile(path, image)) return error;

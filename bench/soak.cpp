@@ -1,0 +1,120 @@
+// The soak: exchanges against simulators each injecting one fault, a fault
+// chosen at random for every exchange. Every exchange must end within its
+// time-out plus one second with the result its fault calls for, and the
+// resident memory at the end must be within 1 MB of where it was after the
+// first 100 exchanges.
+//
+//   z51_soak PATH-TO-z51-sim [EXCHANGES]     (default 10000; ctest runs 300)
+
+#include "bench/sim_launcher.h"
+#include "device/Z51Device.h"
+#include "serial/VcomLink.h"
+
+#include <QCoreApplication>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using namespace std::chrono;
+using z51::bench::Sim;
+
+long ResidentKb() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE) / 1024;
+}
+
+struct Fault {
+    const char* name;
+    QStringList args;
+    int expected;  // ReadId's result
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: z51_soak PATH-TO-z51-sim [EXCHANGES]\n");
+        return 2;
+    }
+    QCoreApplication app(argc, argv);
+    const int exchanges = argc > 2 ? std::atoi(argv[2]) : 10000;
+    const milliseconds timeout(150);
+    const std::vector<Fault> faults = {
+        {"silence", {"--fault", "silence"}, -2},         {"wrong type", {"--fault", "wrong-type"}, -3},
+        {"undecodable", {"--fault", "undecodable"}, -3}, {"oversize", {"--fault", "oversize"}, -2},
+        {"no trailer", {"--fault", "no-trailer"}, -2},   {"garbage", {"--fault", "garbage"}, -3},
+        {"stale bytes", {"--fault", "stale"}, 1},        {"drip", {"--fault", "drip"}, 1},
+        {"hang-up", {"--fault", "hangup"}, -2},          {"delay", {"--delay", "50"}, 1},
+    };
+    std::vector<std::unique_ptr<Sim>> sims;
+    std::vector<std::unique_ptr<z51::device::MemoryPortStore>> stores;
+    std::vector<std::unique_ptr<z51::device::Z51_Device>> devices;
+    const z51::device::DeviceTimings timings{timeout, timeout, milliseconds(1000)};
+    for (const Fault& f : faults) {
+        sims.push_back(std::make_unique<Sim>(argv[1], f.args));
+        stores.push_back(std::make_unique<z51::device::MemoryPortStore>(sims.back()->link()));
+        devices.push_back(std::make_unique<z51::device::Z51_Device>(std::make_unique<z51::serial::VcomLink>(nullptr),
+                                                                   stores.back().get(), nullptr, timings));
+    }
+    std::mt19937 random(10000);
+    std::map<std::string, std::pair<int, double>> byFault;  // count, longest ms
+    int wrong = 0, late = 0;
+    long rssAfter100 = 0;
+    const auto start = steady_clock::now();
+    for (int i = 0; i < exchanges; ++i) {
+        const std::size_t k = random() % faults.size();
+        std::uint32_t id = 0;
+        const auto t0 = steady_clock::now();
+        const int result = devices[k]->ReadId(id);
+        const double ms = duration<double, std::milli>(steady_clock::now() - t0).count();
+        auto& [count, longest] = byFault[faults[k].name];
+        ++count;
+        longest = std::max(longest, ms);
+        if (result != faults[k].expected) {
+            ++wrong;
+            if (wrong <= 5) std::printf("exchange %d, %s: result %d, expected %d\n", i, faults[k].name, result, faults[k].expected);
+        }
+        if (ms > duration<double, std::milli>(timeout).count() + 1000) ++late;
+        // A dropped line is offered again after a moment, as a replugged tracker is.
+        if (faults[k].args.contains("hangup")) {
+            for (int w = 0; w < 100 && !std::filesystem::exists(sims[k]->link()); ++w) std::this_thread::sleep_for(milliseconds(10));
+            std::this_thread::sleep_for(milliseconds(20));
+        }
+        if (i == 99) rssAfter100 = ResidentKb();
+    }
+    const long rssEnd = ResidentKb();
+    const double seconds = duration<double>(steady_clock::now() - start).count();
+    std::printf("%d exchanges in %.1f s with a %lld ms reply time-out\n", exchanges, seconds,
+                static_cast<long long>(timeout.count()));
+    for (const auto& [name, stats] : byFault) {
+        std::printf("  %-12s %5d exchanges, longest %.0f ms\n", name.c_str(), stats.first, stats.second);
+    }
+    std::printf("wrong results: %d, later than time-out + 1 s: %d\n", wrong, late);
+    if (exchanges > 100) {
+        std::printf("resident memory after 100 exchanges %ld KB, at the end %ld KB (growth %ld KB, limit 1024 KB)\n",
+                    rssAfter100, rssEnd, rssEnd - rssAfter100);
+    }
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer keeps freed memory in quarantine: growth says nothing
+    // here (the sanitizer reports real leaks itself).
+    const bool memoryOk = true;
+#else
+    const bool memoryOk = exchanges <= 100 || rssEnd - rssAfter100 <= 1024;
+#endif
+    return wrong == 0 && late == 0 && memoryOk ? 0 : 1;
+}
