@@ -2,6 +2,7 @@
 
 #include "settings/SettingsFile.h"
 #include "settings/temp_dir.h"
+#include "support/ctl_process.h"
 #include "support/sim_process.h"
 
 #include "serial/VcomPort.h"
@@ -16,20 +17,6 @@
 
 namespace z51::testing {
 namespace {
-
-struct CtlRun {
-    int status;
-    std::string out, err;
-};
-
-CtlRun Ctl(const QStringList& args) {
-    QProcess process;
-    process.start(QStringLiteral(Z51_CTL_PATH), args);
-    process.closeWriteChannel();
-    process.waitForFinished(60000);
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
-}
 
 QStringList On(const SimProcess& sim, const QStringList& args) {
     return QStringList{"--port", QString::fromStdString(sim.link()), "--quiet"} + args;

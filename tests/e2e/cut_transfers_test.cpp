@@ -3,6 +3,7 @@
 // status and the old firmware, and an immediate second update succeeds.
 
 #include "settings/temp_dir.h"
+#include "support/ctl_process.h"
 #include "support/sim_process.h"
 
 #include <QProcess>
@@ -17,19 +18,6 @@
 namespace z51::testing {
 namespace {
 
-struct CtlResult {
-    int status;
-    std::string out, err;
-};
-
-CtlResult Ctl(const QStringList& args) {
-    QProcess process;
-    process.start(QStringLiteral(Z51_CTL_PATH), args);
-    process.waitForFinished(120000);
-    return {process.exitCode(), process.readAllStandardOutput().toStdString(),
-            process.readAllStandardError().toStdString()};
-}
-
 TEST(CutTransfers, EveryCutUpdateCanBeRepeated) {
     std::mt19937 random(20);
     for (int trial = 0; trial < 20; ++trial) {
@@ -40,7 +28,7 @@ TEST(CutTransfers, EveryCutUpdateCanBeRepeated) {
         SimProcess sim({hangUp ? "--hangup-fragment" : "--drop-fragment", QString::number(fragment)});
         ASSERT_TRUE(sim.ready());
         const QStringList port{"--port", QString::fromStdString(sim.link()), "--quiet"};
-        const CtlResult cut = Ctl(port + QStringList{"firmware", "update", "--yes"});
+        const CtlRun cut = Ctl(port + QStringList{"firmware", "update", "--yes"});
         EXPECT_NE(cut.status, 0);
         EXPECT_NE(cut.err.find("Обновление отменено."), std::string::npos) << cut.err;
         EXPECT_NE(cut.err.find("в трекере осталась прежняя прошивка"), std::string::npos);
@@ -49,9 +37,9 @@ TEST(CutTransfers, EveryCutUpdateCanBeRepeated) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        const CtlResult again = Ctl(port + QStringList{"firmware", "update", "--yes"});
+        const CtlRun again = Ctl(port + QStringList{"firmware", "update", "--yes"});
         EXPECT_EQ(again.status, 0) << again.err;
-        const CtlResult version = Ctl(port + QStringList{"version"});
+        const CtlRun version = Ctl(port + QStringList{"version"});
         EXPECT_NE(version.out.find("000.009"), std::string::npos) << version.out;
     }
 }
