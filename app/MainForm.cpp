@@ -12,7 +12,6 @@
 #include "app/TextCodec.h"
 #include "rules/CodeList.h"
 #include "settings/SettingsFile.h"
-#include "settings/SettingsText.h"
 #include "settings/ValueList.h"
 
 #include <QAction>

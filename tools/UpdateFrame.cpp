@@ -353,7 +353,7 @@ void TUpdateFrame::KeepBackup() {
                                        QStringLiteral("Продолжить обновление без резервной копии?"),
                                    app::Buttons::OkCancel, app::DefaultAnswer::Safe)) {
             Append(kCancelled);
-            return EndUpdate(true);
+            return EndUpdate();
         }
         Transfer();
     };
@@ -410,27 +410,27 @@ void TUpdateFrame::Transfer() {
             case Stage::Begin:
                 if (result < 0) ShowError(kError, failure);
                 Append(kCancelled);
-                return EndUpdate(true);
+                return EndUpdate();
             case Stage::Stopped:
                 Append(kCancelled);
                 Append(QString::fromUtf8(kTransferBrokenOff));
-                return EndUpdate(true);
+                return EndUpdate();
             case Stage::Fragment:
                 ShowError(kError, QStringLiteral("Ошибка при передачи данных\n") + failure);
                 Append(kCancelled);
                 Append(QString::fromUtf8(kTransferBrokenOff));
-                return EndUpdate(true);
+                return EndUpdate();
             case Stage::Commit:
                 ShowError(QStringLiteral("Ошибка обновления."), QStringLiteral("Нет подтвеждения CRC"));
                 Append(kCancelled);
                 Append(QString::fromUtf8(kCommitUnconfirmed));
-                return EndUpdate(true);
+                return EndUpdate();
             case Stage::Done:
                 break;
         }
         SaveProgress->setValue(SaveProgress->maximum());
         Append(QStringLiteral("Загрузка закончена."));
-        EndUpdate(false);
+        EndUpdate();
         if (Dialogs_().Ask(kAttention,
                            QStringLiteral("Новая версия програмы загружена.\nДля применения нужна перезагрузка.\n"
                                           "Перегрузить прибор сейчас ?"),
@@ -482,7 +482,7 @@ void TUpdateFrame::CancelButtonClick() {
     if (updating_ && OwnsRunning() && Device()) Device()->Stop();
 }
 
-void TUpdateFrame::EndUpdate(bool /*cancelled*/) {
+void TUpdateFrame::EndUpdate() {
     updating_ = false;
     Button5->setEnabled(true);
     CancelButton->setEnabled(false);

@@ -65,7 +65,7 @@ private:
 
     void Append(const QString& line);
     void ShowError(const QString& caption, const QString& text);
-    void EndUpdate(bool cancelled);
+    void EndUpdate();
     // The steps of an update, each after the previous one's answer.
     void CheckVersion(const std::string& trackerVersion);
     void KeepBackup();
