@@ -43,3 +43,7 @@ if command -v clang++-14 > /dev/null; then
 else
   echo "clang++-14 is missing: the fuzzers did not run." >&2
 fi
+
+# The Qt-free core as a Windows program: cross-built with MinGW-w64 and its
+# tests run under Wine (about a minute once the packages are there).
+./scripts/windows-check.sh

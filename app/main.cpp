@@ -51,7 +51,11 @@ bool Asked(int argc, char** argv, std::initializer_list<const char*> names) {
 }
 
 bool HasDisplay() {
+#ifdef _WIN32
+    return true;  // the desktop is always there
+#else
     return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM");
+#endif
 }
 
 }  // namespace
@@ -68,7 +72,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     // Screenshots are taken off screen; without a display there is no other way.
-    if (Asked(argc, argv, {"--screenshots"}) && !HasDisplay()) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    if (Asked(argc, argv, {"--screenshots"}) && !HasDisplay()) qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("z51-configurator"));

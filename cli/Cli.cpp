@@ -3,13 +3,28 @@
 #include "settings/Cp1251.h"
 #include "settings/TextFile.h"
 
+#ifdef _WIN32
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cstdio>
 #include <iostream>
 
 namespace z51::cli {
+namespace {
+
+bool IsTerminal(std::FILE* stream) {
+#ifdef _WIN32
+    return _isatty(_fileno(stream)) != 0;
+#else
+    return isatty(fileno(stream)) != 0;
+#endif
+}
+
+}  // namespace
 
 void StderrReporter::ShowMessage(const std::string& caption, const std::string& text) {
     lastText = text;
@@ -48,18 +63,18 @@ int Cli::Failed(const std::string& message) const {
 }
 
 void Cli::Progress(const std::string& what, std::size_t done, std::size_t total) const {
-    if (quiet_ || !isatty(STDERR_FILENO)) return;
+    if (quiet_ || !IsTerminal(stderr)) return;
     std::fprintf(stderr, "\r%s: %zu / %zu", what.c_str(), done, total);
     std::fflush(stderr);
 }
 
 void Cli::EndProgress() const {
-    if (quiet_ || !isatty(STDERR_FILENO)) return;
+    if (quiet_ || !IsTerminal(stderr)) return;
     std::fprintf(stderr, "\n");
 }
 
 bool Cli::Confirm(const std::string& question) const {
-    if (!isatty(STDIN_FILENO)) {
+    if (!IsTerminal(stdin)) {
         std::cerr << question << " (нет ответа: считаю \"нет\")\n";
         return false;
     }
@@ -71,7 +86,7 @@ bool Cli::Confirm(const std::string& question) const {
 
 int WriteOutput(Cli& cli, const std::optional<std::string>& path, const std::string& bytes, OutputText kind) {
     if (!path) {
-        if (kind == OutputText::Cp1251 && isatty(STDOUT_FILENO)) {
+        if (kind == OutputText::Cp1251 && IsTerminal(stdout)) {
             const std::string text = settings::Cp1251ToUtf8(bytes);
             std::fwrite(text.data(), 1, text.size(), stdout);
             std::fflush(stdout);

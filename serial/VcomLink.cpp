@@ -17,9 +17,28 @@ std::unique_ptr<QSettings> OpenSettings(const std::string& iniFile) {
     return std::make_unique<QSettings>(QStringLiteral("Ortex"), QStringLiteral("TrackerZ51"));
 }
 
+// The port the original program remembered: machine-wide in the registry.
+// A 32-bit program's HKEY_LOCAL_MACHINE\SOFTWARE lands in the registry's
+// 32-bit view, so that view is read first.
+QString OriginalProgramPort(const std::string& iniFile) {
+    if (!iniFile.empty()) return QSettings(QString::fromStdString(iniFile), QSettings::IniFormat).value(kPortKey).toString();
+#ifdef _WIN32
+    const QString key = QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Ortex\\TrackerZ51");
+    for (const QSettings::Format view : {QSettings::Registry32Format, QSettings::Registry64Format}) {
+        const QString port = QSettings(key, view).value(kPortKey).toString();
+        if (!port.isEmpty()) return port;
+    }
+#endif
+    return {};
+}
+
 }  // namespace
 
-std::string SettingsPortStore::Load() { return OpenSettings(iniFile_)->value(kPortKey).toString().toStdString(); }
+std::string SettingsPortStore::Load() {
+    QString port = OpenSettings(iniFile_)->value(kPortKey).toString();
+    if (port.isEmpty()) port = OriginalProgramPort(originalIniFile_);
+    return port.toStdString();
+}
 
 void SettingsPortStore::Save(const std::string& name) {
     auto settings = OpenSettings(iniFile_);

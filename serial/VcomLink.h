@@ -35,16 +35,22 @@ private:
 };
 
 // Organisation "Ortex", application "TrackerZ51", value "Port": on Windows
-// the registry under SOFTWARE\Ortex\TrackerZ51, elsewhere the per-user
-// configuration file. `iniFile` replaces that place (tests).
+// the user's registry (HKEY_CURRENT_USER\Software\Ortex\TrackerZ51, where a
+// normal user may write), elsewhere the per-user configuration file.
+// While ours holds no port, Load falls back on the port the original
+// program remembered (Windows: HKEY_LOCAL_MACHINE\SOFTWARE\Ortex\TrackerZ51,
+// "Port"), so an installer's choice carries over; Save writes only ours.
+// `iniFile` and `originalIniFile` replace those places (tests).
 class SettingsPortStore final : public PortNameStore {
 public:
-    explicit SettingsPortStore(std::string iniFile = {}) : iniFile_(std::move(iniFile)) {}
+    explicit SettingsPortStore(std::string iniFile = {}, std::string originalIniFile = {})
+        : iniFile_(std::move(iniFile)), originalIniFile_(std::move(originalIniFile)) {}
     std::string Load() override;
     void Save(const std::string& name) override;
 
 private:
     std::string iniFile_;
+    std::string originalIniFile_;
 };
 
 // The ports a scan tries, in a stable order: COM2 ... COM254 on Windows,

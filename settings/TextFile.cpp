@@ -1,13 +1,17 @@
 #include "settings/TextFile.h"
 
 #include <cerrno>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <system_error>
 #include <vector>
 
 #ifdef _WIN32
-#include <io.h>
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
 #else
 #include <unistd.h>
 #endif
@@ -26,30 +30,117 @@ struct FileCloser {
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
 
-File OpenFile(const std::filesystem::path& path, bool writing) {
+// Files are always opened in binary mode: line ends are the caller's bytes,
+// never translated. Windows gets the wide-character name, so paths outside
+// the ANSI code page work.
+File OpenForReading(const std::filesystem::path& path) {
 #ifdef _WIN32
-    return File(_wfopen(path.c_str(), writing ? L"wbx" : L"rb"));
+    return File(_wfopen(path.c_str(), L"rb"));
 #else
-    return File(std::fopen(path.c_str(), writing ? "wbx" : "rb"));
+    return File(std::fopen(path.c_str(), "rb"));
 #endif
 }
 
-// Flushes the C library's buffer and asks the system to put the data on disk,
-// so a rename that follows never exposes an empty or partial file.
-bool FlushToDisk(std::FILE* f) {
-    if (std::fflush(f) != 0) return false;
 #ifdef _WIN32
-    return _commit(_fileno(f)) == 0;
-#else
-    return fsync(fileno(f)) == 0;
-#endif
+
+// The system's own text for a Windows error code, as UTF-8.
+std::string WindowsErrorText(DWORD code) {
+    wchar_t* text = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
+        reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::wstring wide = length != 0 && text ? std::wstring(text, length) : std::wstring();
+    if (text) LocalFree(text);
+    while (!wide.empty() && (wide.back() == L'\r' || wide.back() == L'\n' || wide.back() == L'.' || wide.back() == L' ')) {
+        wide.pop_back();
+    }
+    if (wide.empty()) return "Windows error " + std::to_string(code);
+    const int bytes = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+    std::string utf8(static_cast<std::size_t>(bytes), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), bytes, nullptr, nullptr);
+    return utf8;
 }
+
+FileError WindowsError(const std::filesystem::path& path, DWORD code) { return {PathText(path), WindowsErrorText(code), true}; }
+
+// Creates `temp` (which must not exist), writes `bytes` and flushes them to
+// the disk before closing, so the replacement that follows never exposes an
+// empty or partial file.
+std::optional<FileError> WriteNewFile(const std::filesystem::path& target, const std::filesystem::path& temp,
+                                      std::string_view bytes) {
+    HANDLE file = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) return WindowsError(target, GetLastError());
+    DWORD failure = 0;
+    while (!bytes.empty() && failure == 0) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
+        DWORD written = 0;
+        if (!WriteFile(file, bytes.data(), chunk, &written, nullptr) || written == 0) {
+            failure = GetLastError();
+            if (failure == 0) failure = ERROR_WRITE_FAULT;
+        }
+        bytes.remove_prefix(written);
+    }
+    if (failure == 0 && !FlushFileBuffers(file)) failure = GetLastError();
+    if (!CloseHandle(file) && failure == 0) failure = GetLastError();
+    if (failure == 0) return std::nullopt;
+    DeleteFileW(temp.c_str());
+    return WindowsError(target, failure);
+}
+
+// Puts the written file in the target's place in one step, as rename does on
+// Linux, with write-through so the move is on the disk when the call returns.
+// (ReplaceFileW would keep the old file's attributes, but a refused
+// ReplaceFileW can leave a temporary file of its own behind, and whether the
+// target is replaced or not is then less clear.)
+std::optional<FileError> ReplaceWithNewFile(const std::filesystem::path& target, const std::filesystem::path& temp) {
+    if (MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        return std::nullopt;
+    }
+    return WindowsError(target, GetLastError());
+}
+
+#else
+
+std::optional<FileError> WriteNewFile(const std::filesystem::path& target, const std::filesystem::path& temp,
+                                      std::string_view bytes) {
+    errno = 0;
+    File file(std::fopen(temp.c_str(), "wbx"));
+    if (!file) return ErrorOf(target, errno ? errno : EIO, true);
+
+    const auto fail = [&](int errorNumber) {
+        file.reset();
+        std::error_code ignored;
+        std::filesystem::remove(temp, ignored);
+        return ErrorOf(target, errorNumber ? errorNumber : EIO, true);
+    };
+
+    errno = 0;
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) return fail(errno);
+    // On the disk before the rename, so the rename never exposes an empty or
+    // partial file.
+    if (std::fflush(file.get()) != 0 || fsync(fileno(file.get())) != 0) return fail(errno);
+    if (std::fclose(file.release()) != 0) return fail(errno);
+    return std::nullopt;
+}
+
+std::optional<FileError> ReplaceWithNewFile(const std::filesystem::path& target, const std::filesystem::path& temp) {
+    std::error_code ec;
+    std::filesystem::rename(temp, target, ec);
+    if (ec) return FileError{PathText(target), ec.message(), true};
+    return std::nullopt;
+}
+
+#endif
 
 }  // namespace
 
 std::string PathText(const std::filesystem::path& path) {
     const std::u8string s = path.u8string();
     return std::string(s.begin(), s.end());
+}
+
+std::filesystem::path PathFromUtf8(std::string_view utf8) {
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
 }
 
 std::string FileError::Message() const {
@@ -59,7 +150,7 @@ std::string FileError::Message() const {
 std::optional<FileError> ReadLines(const std::filesystem::path& path, std::size_t maxLength,
                                    const LineHandler& onLine) {
     errno = 0;
-    File file = OpenFile(path, false);
+    File file = OpenForReading(path);
     if (!file) return ErrorOf(path, errno ? errno : EIO, false);
 
     std::vector<char> chunk(kChunkSize);
@@ -128,32 +219,16 @@ std::optional<FileError> StagedFile::Stage(const std::filesystem::path& path, st
     temp += ".~tmp";
     std::error_code stale;
     std::filesystem::remove(temp, stale);
-    errno = 0;
-    File file = OpenFile(temp, true);
-    if (!file) return ErrorOf(path, errno ? errno : EIO, true);
-
-    const auto fail = [&](int errorNumber) {
-        file.reset();
-        std::error_code ignored;
-        std::filesystem::remove(temp, ignored);
-        return ErrorOf(path, errorNumber ? errorNumber : EIO, true);
-    };
-
-    errno = 0;
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size()) return fail(errno);
-    if (!FlushToDisk(file.get())) return fail(errno);
-    if (std::fclose(file.release()) != 0) return fail(errno);
+    if (auto error = WriteNewFile(path, temp, bytes)) return error;
     target_ = path;
     temp_ = temp;
     return std::nullopt;
 }
 
 std::optional<FileError> StagedFile::Commit() {
-    std::error_code ec;
-    std::filesystem::rename(temp_, target_, ec);
-    if (ec) {
+    if (auto error = ReplaceWithNewFile(target_, temp_)) {
         Drop();
-        return FileError{PathText(target_), ec.message(), true};
+        return error;
     }
     temp_.clear();
     return std::nullopt;

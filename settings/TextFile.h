@@ -27,6 +27,10 @@ struct FileError {
 // A path as UTF-8 text, for messages.
 std::string PathText(const std::filesystem::path& path);
 
+// A path from UTF-8 text. A plain std::string would be read in the system's
+// ANSI code page on Windows, which cannot hold every name.
+std::filesystem::path PathFromUtf8(std::string_view utf8);
+
 // Calls `onLine` for every line of the file. A carriage return, a line feed or
 // the pair ends a line; the last line needs no end. Lines longer than
 // `maxLength` bytes are not kept in memory: `onLine` gets an empty view with
@@ -64,7 +68,8 @@ std::optional<FileError> WriteFilesReplacing(const std::vector<std::pair<std::fi
 // a new file), without touching the file itself.
 std::optional<FileError> CheckWritable(const std::filesystem::path& path);
 
-// Writes `bytes` to a new file beside `path` and renames it over `path`. When
+// Writes `bytes` to a new file beside `path` and puts it in the place of
+// `path` (a rename; MoveFileExW with write-through on Windows). When
 // anything fails, the old file stays as it was and the new one is removed.
 std::optional<FileError> WriteFileReplacing(const std::filesystem::path& path, std::string_view bytes);
 

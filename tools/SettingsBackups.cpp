@@ -2,8 +2,10 @@
 
 #include "device/CivilTime.h"
 #include "settings/SettingsFile.h"
+#include "settings/TextFile.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <regex>
 
@@ -22,10 +24,16 @@ std::vector<Backup> ListBackups(const std::filesystem::path& folder) {
     std::vector<Backup> backups;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
+        // UTF-8, so a stranger's file with any name in the folder is simply
+        // not a backup (on Windows a narrow name could not hold it).
+        const std::string name = settings::PathText(it->path().filename());
         std::smatch m;
         if (!std::regex_match(name, m, pattern)) continue;
-        backups.push_back({static_cast<std::uint32_t>(std::stoul(m[1].str())), m[2].str() + m[3].str(), it->path()});
+        std::uint32_t id = 0;
+        const std::string digits = m[1].str();
+        const auto [last, error] = std::from_chars(digits.data(), digits.data() + digits.size(), id);
+        if (error != std::errc() || last != digits.data() + digits.size()) continue;  // no tracker id this long
+        backups.push_back({id, m[2].str() + m[3].str(), it->path()});
     }
     std::sort(backups.begin(), backups.end(), [](const Backup& a, const Backup& b) {
         return a.utcTime != b.utcTime ? a.utcTime > b.utcTime : a.path > b.path;

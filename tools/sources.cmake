@@ -10,7 +10,7 @@ target_sources(z51core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/FirmwareTransfer.cpp
 )
 
-if(Z51_FUZZ)
+if(Z51_FUZZ OR Z51_CORE_ONLY)
   return()
 endif()
 

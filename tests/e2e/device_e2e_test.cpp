@@ -9,6 +9,8 @@
 #include "support/sim_process.h"
 #include "tools/FirmwareImage.h"
 
+#include <QSettings>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -299,6 +301,26 @@ TEST(PortStore, RemembersThePortInItsFile) {
     serial::SettingsPortStore again(file.string());
     EXPECT_EQ(again.Load(), "COM7");
     std::filesystem::remove(file);
+}
+
+// While ours holds no port, the original program's remembered port is used;
+// a port of ours wins, and saving never touches the original's place.
+TEST(PortStore, FallsBackOnTheOriginalProgramsPort) {
+    const auto base = std::filesystem::temp_directory_path() / ("z51-port-" + std::to_string(getpid()));
+    const auto ours = base.string() + "-ours.ini";
+    const auto original = base.string() + "-original.ini";
+    std::filesystem::remove(ours);
+    {
+        QSettings legacy(QString::fromStdString(original), QSettings::IniFormat);
+        legacy.setValue("Port", "COM3");
+    }
+    serial::SettingsPortStore store(ours, original);
+    EXPECT_EQ(store.Load(), "COM3");
+    store.Save("COM9");
+    EXPECT_EQ(store.Load(), "COM9");
+    EXPECT_EQ(QSettings(QString::fromStdString(original), QSettings::IniFormat).value("Port").toString(), "COM3");
+    std::filesystem::remove(ours);
+    std::filesystem::remove(original);
 }
 
 TEST(SplitVersionText, Fields) {

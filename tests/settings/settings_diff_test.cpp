@@ -1,6 +1,7 @@
 // Settings compared variable by variable, write verification, and backups.
 
 #include "settings/SettingsDiff.h"
+#include "settings/TextFile.h"
 #include "settings/temp_dir.h"
 #include "settings/test_images.h"
 #include "tools/SettingsBackups.h"
@@ -63,6 +64,20 @@ TEST(Backups, NewestFiftyKeptPerTracker) {
     std::filesystem::path second;
     ASSERT_FALSE(tools::WriteBackup(dir.path(), 8, t0, image, &second).has_value());
     EXPECT_NE(second.filename().string(), tools::BackupFileName(8, t0));
+}
+
+// Files of other programs in the backup folder are passed over, whatever
+// their names, and an id too large for a tracker is no backup.
+TEST(Backups, StrangersInTheFolderArePassedOver) {
+    z51::testing::TempDir dir;
+    for (const char* name : {"копия настроек.txt", "z51-99999999999999999999-20261212-101010Z.txt", "z51-7-2026.txt"}) {
+        z51::testing::WriteBytes(dir.path() / PathFromUtf8(name), "x");
+    }
+    SettingsImage image = DefaultImage();
+    ASSERT_FALSE(tools::WriteBackup(dir.path(), 7, 1765000000, image, nullptr).has_value());
+    const auto backups = tools::ListBackups(dir.path());
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(backups[0].trackerId, 7u);
 }
 
 }  // namespace

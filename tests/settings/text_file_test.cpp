@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/resource.h>
 
 #include <csignal>
+#endif
 #include <vector>
 
 namespace z51::settings {
@@ -61,7 +65,7 @@ TEST(ReadLines, MissingFileAndFolderAreErrorsNamingTheFile) {
     for (const auto& path : {dir / "missing.txt", dir.path()}) {
         auto error = ReadLines(path, 10, [](std::string_view, bool) {});
         ASSERT_TRUE(error.has_value()) << path;
-        EXPECT_NE(error->Message().find(path.string()), std::string::npos) << error->Message();
+        EXPECT_NE(error->Message().find(PathText(path)), std::string::npos) << error->Message();
         EXPECT_FALSE(error->reason.empty());
     }
 }
@@ -82,6 +86,42 @@ TEST(WriteFileReplacing, MissingFolderIsAnErrorNamingTheFile) {
     EXPECT_NE(error->Message().find("f.txt"), std::string::npos);
 }
 
+// Names outside ASCII (and outside any ANSI code page on Windows) are read,
+// written, replaced and named in messages as they are.
+TEST(WriteFileReplacing, NamesOutsideAsciiWork) {
+    TempDir dir;
+    const std::filesystem::path folder = dir.path() / PathFromUtf8("Трекер № 5 ✓");
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / PathFromUtf8("настройки.txt");
+    ASSERT_FALSE(WriteFileReplacing(file, "Event0=1\r\n").has_value());
+    ASSERT_FALSE(WriteFileReplacing(file, "Event0=2\r\n").has_value());
+    EXPECT_EQ(Lines(file, 100), (std::vector<std::string>{"Event0=2"}));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+
+    auto error = WriteFileReplacing(folder / PathFromUtf8("нет") / PathFromUtf8("файл.txt"), "x");
+    ASSERT_TRUE(error.has_value());
+    EXPECT_NE(error->Message().find("Трекер № 5 ✓"), std::string::npos) << error->Message();
+    EXPECT_NE(error->Message().find("файл.txt"), std::string::npos) << error->Message();
+}
+
+#ifdef _WIN32
+// A target another program holds open without sharing cannot be replaced:
+// the write fails with the system's reason, and the old file and its folder
+// stay as they were.
+TEST(WriteFileReplacing, TargetHeldOpenByAnotherProgramStaysIntact) {
+    TempDir dir;
+    WriteBytes(dir / "f.txt", "old");
+    const std::filesystem::path target = dir / "f.txt";
+    HANDLE held = CreateFileW(target.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    auto error = WriteFileReplacing(target, "new");
+    CloseHandle(held);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_FALSE(error->reason.empty());
+    EXPECT_EQ(ReadBytes(target), "old");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
+}
+#else
 // A write that fails halfway (here: the file size limit, as on a full disk)
 // must leave the user's old file exactly as it was.
 TEST(WriteFileReplacing, FailedWriteLeavesTheOldFileIntact) {
@@ -103,6 +143,7 @@ TEST(WriteFileReplacing, FailedWriteLeavesTheOldFileIntact) {
     EXPECT_EQ(ReadBytes(dir / "f.txt"), old);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
+#endif
 
 }  // namespace
 }  // namespace z51::settings

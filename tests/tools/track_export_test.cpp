@@ -101,6 +101,9 @@ TEST(TrackExport, CsvOfKnownPoints) {
 // GPSBabel reads the GPX back with the same points, coordinates equal to six
 // decimals.
 TEST(TrackExport, GpxReadsBackInGpsBabel) {
+#ifdef _WIN32
+    GTEST_SKIP() << "runs gpsbabel through a POSIX shell";
+#endif
     if (std::system("command -v gpsbabel > /dev/null 2>&1") != 0) GTEST_SKIP() << "gpsbabel is not installed";
     z51::testing::TempDir dir;
     z51::testing::WriteBytes(dir / "t.gpx", BuildGpx(KnownPoints(-1)));
