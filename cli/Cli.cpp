@@ -31,8 +31,11 @@ void StderrReporter::ShowMessage(const std::string& caption, const std::string& 
     std::string line = text;
     std::replace(line.begin(), line.end(), '\t', ' ');
     std::replace(line.begin(), line.end(), '\n', ' ');
-    std::cerr << caption << ": " << line << "\n";
+    err_ << caption << ": " << line << "\n";
 }
+
+Cli::Cli(std::optional<std::string> port, SessionOutput output)
+    : port_(std::move(port)), output_(output), reporter_(*output.err) {}
 
 device::Z51_Device& Cli::Device() {
     if (!device_) {
@@ -44,7 +47,7 @@ device::Z51_Device& Cli::Device() {
 }
 
 int Cli::DeviceFailed(int result) const {
-    std::cerr << (device_ ? device_->FailureText(result) : device::DeviceFailureText(result, {}, {})) << "\n";
+    Err() << (device_ ? device_->FailureText(result) : device::DeviceFailureText(result, {}, {})) << "\n";
     switch (result) {
         case device::kPortClosed: return kExitNoPort;
         case device::kReplyTimeout: return kExitTimeout;
@@ -53,29 +56,29 @@ int Cli::DeviceFailed(int result) const {
 }
 
 int Cli::Usage(const std::string& message) const {
-    std::cerr << "z51ctl: " << message << "\n";
+    Err() << "z51ctl: " << message << "\n";
     return kExitUsage;
 }
 
 int Cli::Failed(const std::string& message) const {
-    std::cerr << message << "\n";
+    Err() << message << "\n";
     return kExitFailure;
 }
 
 void Cli::Progress(const std::string& what, std::size_t done, std::size_t total) const {
-    if (quiet_ || !IsTerminal(stderr)) return;
+    if (output_.quiet || !IsTerminal(stderr)) return;
     std::fprintf(stderr, "\r%s: %zu / %zu", what.c_str(), done, total);
     std::fflush(stderr);
 }
 
 void Cli::EndProgress() const {
-    if (quiet_ || !IsTerminal(stderr)) return;
+    if (output_.quiet || !IsTerminal(stderr)) return;
     std::fprintf(stderr, "\n");
 }
 
 bool Cli::Confirm(const std::string& question) const {
-    if (!IsTerminal(stdin)) {
-        std::cerr << question << " (нет ответа: считаю \"нет\")\n";
+    if (!output_.interactive || !IsTerminal(stdin)) {
+        Err() << question << " (нет ответа: считаю \"нет\")\n";
         return false;
     }
     std::cerr << question << " [y/N] " << std::flush;
@@ -86,34 +89,12 @@ bool Cli::Confirm(const std::string& question) const {
 
 int WriteOutput(Cli& cli, const std::optional<std::string>& path, const std::string& bytes, OutputText kind) {
     if (!path) {
-        if (kind == OutputText::Cp1251 && IsTerminal(stdout)) {
-            const std::string text = settings::Cp1251ToUtf8(bytes);
-            std::fwrite(text.data(), 1, text.size(), stdout);
-            std::fflush(stdout);
-            return kExitOk;
-        }
-        std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-        std::fflush(stdout);
+        const bool toTerminal = &cli.Out() == &std::cout && IsTerminal(stdout);
+        cli.Out() << (kind == OutputText::Cp1251 && toTerminal ? settings::Cp1251ToUtf8(bytes) : bytes) << std::flush;
         return kExitOk;
     }
-    if (auto error = settings::WriteFileReplacing(*path, bytes)) return cli.Failed(error->Message());
+    if (auto error = settings::WriteFileReplacing(settings::PathFromUtf8(*path), bytes)) return cli.Failed(error->Message());
     return kExitOk;
-}
-
-bool TakeOption(Args& args, const std::string& name, std::optional<std::string>& value) {
-    const auto it = std::find(args.begin(), args.end(), name);
-    if (it == args.end()) return true;
-    if (it + 1 == args.end()) return false;
-    value = *(it + 1);
-    args.erase(it, it + 2);
-    return true;
-}
-
-bool TakeFlag(Args& args, const std::string& name) {
-    const auto it = std::find(args.begin(), args.end(), name);
-    if (it == args.end()) return false;
-    args.erase(it);
-    return true;
 }
 
 }  // namespace z51::cli

@@ -5,6 +5,7 @@
 #include "serial/VcomLink.h"
 #include "device/Z51Device.h"
 
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,16 +24,32 @@ enum ExitCode : int {
 
 
 // Prints device reports (the port's failure messages, the scan's result) as
-// single lines on standard error.
+// single lines on the session's error stream.
 class StderrReporter final : public device::Reporter {
 public:
+    explicit StderrReporter(std::ostream& err) : err_(err) {}
     void ShowMessage(const std::string& caption, const std::string& text) override;
     std::string lastText;  // the scan's report, kept for "find"
+
+private:
+    std::ostream& err_;
 };
 
+// How a session talks: where its output and its messages go (standard
+// output and error, or a tracker's own buffers when several run at once),
+// whether progress is shown and whether results are JSON.
+struct SessionOutput {
+    std::ostream* out;
+    std::ostream* err;
+    bool quiet = false;
+    bool json = false;
+    bool interactive = true;  // may ask questions on the terminal
+};
+
+// One z51ctl session on one port (or the remembered one).
 class Cli {
 public:
-    Cli(std::optional<std::string> port, bool quiet) : port_(std::move(port)), quiet_(quiet) {}
+    Cli(std::optional<std::string> port, SessionOutput output);
 
     // The device object on the port given with --port, or the remembered one.
     device::Z51_Device& Device();
@@ -50,29 +67,58 @@ public:
     // A yes/no question on the terminal; no when standard input is not one.
     bool Confirm(const std::string& question) const;
 
+    std::ostream& Out() const { return *output_.out; }
+    std::ostream& Err() const { return *output_.err; }
+    bool Json() const { return output_.json; }
+    // The tracker's id once a command has read it (a fleet run's table shows it).
+    std::optional<std::uint32_t> trackerId;
+
 private:
     std::optional<std::string> port_;
-    bool quiet_;
+    SessionOutput output_;
     StderrReporter reporter_;
     serial::SettingsPortStore store_;
     std::unique_ptr<device::Z51_Device> device_;
 };
 
 using Args = std::vector<std::string>;
-using Command = int (*)(Cli& cli, const Args& args);
 
-int PortsCommand(Cli& cli, const Args& args);
-int FindCommand(Cli& cli, const Args& args);
-int IdCommand(Cli& cli, const Args& args);
-int SetIdCommand(Cli& cli, const Args& args);
-int VersionCommand(Cli& cli, const Args& args);
-int RestartCommand(Cli& cli, const Args& args);
-int DiagCommand(Cli& cli, const Args& args);
-int CalibrateCommand(Cli& cli, const Args& args);
-int SettingsCommand(Cli& cli, const Args& args);
-int CodesCommand(Cli& cli, const Args& args);
-int LogCommand(Cli& cli, const Args& args);
-int FirmwareCommand(Cli& cli, const Args& args);
+// What the command line gave a command: its operands and the options of
+// every command (each command is given only its own by the parser).
+struct CommandArgs {
+    Args operands;
+    std::optional<std::string> output, kml, gpx, csv;
+    bool watch = false;
+    bool yes = false;
+    bool noVerify = false;
+    bool noBackup = false;
+};
+using Command = int (*)(Cli& cli, const CommandArgs& args);
+
+int PortsCommand(Cli& cli, const CommandArgs& args);
+int FindCommand(Cli& cli, const CommandArgs& args);
+int IdCommand(Cli& cli, const CommandArgs& args);
+int SetIdCommand(Cli& cli, const CommandArgs& args);
+int VersionCommand(Cli& cli, const CommandArgs& args);
+int RestartCommand(Cli& cli, const CommandArgs& args);
+int DiagCommand(Cli& cli, const CommandArgs& args);
+int CalibrateCommand(Cli& cli, const CommandArgs& args);
+int CodesCommand(Cli& cli, const CommandArgs& args);
+int SettingsReadCommand(Cli& cli, const CommandArgs& args);
+int SettingsWriteCommand(Cli& cli, const CommandArgs& args);
+int SettingsTextCommand(Cli& cli, const CommandArgs& args);
+int SettingsCheckCommand(Cli& cli, const CommandArgs& args);
+int SettingsDiffCommand(Cli& cli, const CommandArgs& args);
+int SettingsBackupsCommand(Cli& cli, const CommandArgs& args);
+int LogBoundsCommand(Cli& cli, const CommandArgs& args);
+int LogReadCommand(Cli& cli, const CommandArgs& args);
+int LogClearCommand(Cli& cli, const CommandArgs& args);
+// settings read for a folder: the file is named by the tracker's id
+// ("<id>.txt" in the folder given with -o, made when missing).
+int SettingsReadIntoFolderCommand(Cli& cli, const CommandArgs& args);
+int FirmwareInfoCommand(Cli& cli, const CommandArgs& args);
+int FirmwareUpdateCommand(Cli& cli, const CommandArgs& args);
+int FirmwareSaveImageCommand(Cli& cli, const CommandArgs& args);
 
 // What the bytes of an output are: code page 1251 text goes to a terminal
 // as UTF-8 (files and pipes keep the bytes as they are).
@@ -82,9 +128,5 @@ enum class OutputText { Bytes, Cp1251 };
 // output.
 int WriteOutput(Cli& cli, const std::optional<std::string>& path, const std::string& bytes,
                 OutputText kind = OutputText::Bytes);
-
-// Pulls "-o FILE"-style options out of args; false on a missing value.
-bool TakeOption(Args& args, const std::string& name, std::optional<std::string>& value);
-bool TakeFlag(Args& args, const std::string& name);
 
 }  // namespace z51::cli

@@ -1,6 +1,7 @@
 // ports, find, id, set-id, version, restart, diag, calibrate.
 
 #include "cli/Cli.h"
+#include "cli/JsonOutput.h"
 #include "settings/Cp1251.h"
 #include "device/MessageDump.h"
 
@@ -40,13 +41,15 @@ void OnInterrupt(int) { interrupted = 1; }
 
 }  // namespace
 
-int PortsCommand(Cli& cli, const Args& args) {
+int PortsCommand(Cli& cli, const CommandArgs& command) {
+    const Args& args = command.operands;
     if (!args.empty()) return cli.Usage("ports: лишние аргументы");
-    for (const std::string& port : serial::CandidatePorts()) std::cout << port << "\n";
+    for (const std::string& port : serial::CandidatePorts()) cli.Out() << port << "\n";
     return kExitOk;
 }
 
-int FindCommand(Cli& cli, const Args& args) {
+int FindCommand(Cli& cli, const CommandArgs& command) {
+    const Args& args = command.operands;
     if (!args.empty()) return cli.Usage("find: лишние аргументы");
     std::vector<std::string> candidates = serial::CandidatePorts();
     // A port named with --port (a simulator's pseudo-terminal, say) is tried first.
@@ -55,23 +58,37 @@ int FindCommand(Cli& cli, const Args& args) {
         candidates.erase(std::remove(candidates.begin(), candidates.end(), named), candidates.end());
         candidates.insert(candidates.begin(), named);
     }
-    if (!cli.Device().FindDevice(candidates)) return kExitFailure;
+    if (!cli.Device().FindDevice(candidates)) {
+        if (cli.Json()) PrintJson(cli.Out(), {{"found", false}, {"port", nullptr}, {"message", cli.Reporter().lastText}});
+        return kExitFailure;
+    }
     std::string text = cli.Reporter().lastText;
+    if (cli.Json()) {
+        PrintJson(cli.Out(), {{"found", true}, {"port", cli.Device().PortName()}, {"message", text}});
+        return kExitOk;
+    }
     std::string out;
     for (char c : text) out += c == '\t' ? std::string(" ") : std::string(1, c);
-    std::cout << out;
+    cli.Out() << out;
     return kExitOk;
 }
 
-int IdCommand(Cli& cli, const Args& args) {
+int IdCommand(Cli& cli, const CommandArgs& command) {
+    const Args& args = command.operands;
     if (!args.empty()) return cli.Usage("id: лишние аргументы");
     std::uint32_t id = 0;
     if (const int r = cli.Device().ReadId(id); r < 0) return cli.DeviceFailed(r);
-    std::cout << id << "\n";
+    cli.trackerId = id;
+    if (cli.Json()) {
+        PrintJson(cli.Out(), {{"id", id}});
+        return kExitOk;
+    }
+    cli.Out() << id << "\n";
     return kExitOk;
 }
 
-int SetIdCommand(Cli& cli, const Args& args) {
+int SetIdCommand(Cli& cli, const CommandArgs& command) {
+    const Args& args = command.operands;
     if (!ServiceBuild()) return cli.Usage("set-id: доступно только в сервисной сборке");
     if (args.size() != 1) return cli.Usage("set-id N");
     char* end = nullptr;
@@ -80,46 +97,59 @@ int SetIdCommand(Cli& cli, const Args& args) {
         return cli.Failed("'" + args[0] + "' is not a valid integer value");
     }
     if (const int r = cli.Device().SetId(static_cast<std::uint32_t>(id)); r < 0) return cli.DeviceFailed(r);
-    std::cout << "Установлен серийный номер:" << static_cast<std::uint32_t>(id) << "\n";
+    cli.Out() << "Установлен серийный номер:" << static_cast<std::uint32_t>(id) << "\n";
     return kExitOk;
 }
 
-int VersionCommand(Cli& cli, const Args& args) {
+int VersionCommand(Cli& cli, const CommandArgs& command) {
+    const Args& args = command.operands;
     if (!args.empty()) return cli.Usage("version: лишние аргументы");
     std::string text;
     if (const int r = cli.Device().ReadVersion(text); r < 0) return cli.DeviceFailed(r);
     device::VersionRecord record;
     cli.Device().SplitVersionText(record, text);
+    if (cli.Json()) {
+        PrintJson(cli.Out(), VersionJson(device::RecordText(record.type, sizeof record.type),
+                                         device::RecordText(record.version, sizeof record.version)));
+        return kExitOk;
+    }
     // The tracker's texts are code page 1251.
-    std::cout << "Тип устройства   : " << settings::Cp1251ToUtf8(device::RecordText(record.type, sizeof record.type))
+    cli.Out() << "Тип устройства   : " << settings::Cp1251ToUtf8(device::RecordText(record.type, sizeof record.type))
               << "\n"
               << "Версия прошивки : "
               << settings::Cp1251ToUtf8(device::RecordText(record.version, sizeof record.version)) << "\n";
     return kExitOk;
 }
 
-int RestartCommand(Cli& cli, const Args& args) {
+int RestartCommand(Cli& cli, const CommandArgs& command) {
+    const Args& args = command.operands;
     if (!args.empty()) return cli.Usage("restart: лишние аргументы");
     if (const int r = cli.Device().Restart(); r < 0) return cli.DeviceFailed(r);
     return kExitOk;
 }
 
-int DiagCommand(Cli& cli, const Args& argsIn) {
-    Args args = argsIn;
-    const bool watch = TakeFlag(args, "--watch");
+int DiagCommand(Cli& cli, const CommandArgs& command) {
+    const Args& args = command.operands;
+    const bool watch = command.watch;
     if (!args.empty()) return cli.Usage("diag [--watch]");
     std::signal(SIGINT, OnInterrupt);
     do {
         ortex::tlm::messages::DiagnosticBlock block{};
         if (const int r = cli.Device().ReadDiagnostic(block); r < 0) return cli.DeviceFailed(r);
-        std::cout << ortex::tlm::messages::DumpMessage(ortex::tlm::messages::DiagnosticMessage(block));
-        if (watch) std::cout << "\n" << std::flush;
+        if (cli.Json()) {
+            // --watch gives one document per line (JSON Lines).
+            PrintJson(cli.Out(), DiagnosticJson(ortex::tlm::messages::DiagnosticView::Read(block)), watch);
+        } else {
+            cli.Out() << ortex::tlm::messages::DumpMessage(ortex::tlm::messages::DiagnosticMessage(block));
+            if (watch) cli.Out() << "\n" << std::flush;
+        }
         for (int i = 0; watch && i < 5 && !interrupted; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     } while (watch && !interrupted);
     return kExitOk;
 }
 
-int CalibrateCommand(Cli& cli, const Args& args) {
+int CalibrateCommand(Cli& cli, const CommandArgs& command) {
+    const Args& args = command.operands;
     if (!ServiceBuild()) return cli.Usage("calibrate: доступно только в сервисной сборке");
     if (args.size() != 2) return cli.Usage("calibrate AI_VOLTS BATTERY_VOLTS");
     std::uint16_t analog = 0, battery = 0;
@@ -129,7 +159,7 @@ int CalibrateCommand(Cli& cli, const Args& args) {
         }
     }
     if (const int r = cli.Device().StartCalibration(analog, battery); r < 0) return cli.DeviceFailed(r);
-    std::cout << "Калибровка запущена.\nДождитесь звукового сигнала ...\n";
+    cli.Out() << "Калибровка запущена.\nДождитесь звукового сигнала ...\n";
     return kExitOk;
 }
 

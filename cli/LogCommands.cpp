@@ -1,6 +1,7 @@
 // log bounds | read | clear.
 
 #include "cli/Cli.h"
+#include "cli/JsonOutput.h"
 #include "settings/Cp1251.h"
 #include "settings/TextFile.h"
 #include "tools/KmlExport.h"
@@ -12,20 +13,22 @@
 
 namespace z51::cli {
 
-namespace {
-
-int BoundsCommand(Cli& cli, const Args& args) {
+int LogBoundsCommand(Cli& cli, const CommandArgs& command) {
+    const Args& args = command.operands;
     if (!args.empty()) return cli.Usage("log bounds");
     std::uint32_t first = 0, last = 0;
     if (const int r = cli.Device().ReadLogBounds(first, last); r < 0) return cli.DeviceFailed(r);
-    for (const std::string& line : tools::LogBoundsLines(first, last)) std::cout << line << "\n";
+    if (cli.Json()) {
+        PrintJson(cli.Out(), LogBoundsJson(first, last));
+        return kExitOk;
+    }
+    for (const std::string& line : tools::LogBoundsLines(first, last)) cli.Out() << line << "\n";
     return kExitOk;
 }
 
-int ReadCommand(Cli& cli, Args args) {
-    std::optional<std::string> text, kml, gpx, csv;
-    if (!TakeOption(args, "-o", text) || !TakeOption(args, "--kml", kml) || !TakeOption(args, "--gpx", gpx) ||
-        !TakeOption(args, "--csv", csv) || !args.empty()) {
+int LogReadCommand(Cli& cli, const CommandArgs& command) {
+    const std::optional<std::string>&text = command.output, &kml = command.kml, &gpx = command.gpx, &csv = command.csv;
+    if (!command.operands.empty()) {
         return cli.Usage("log read [-o TEXT] [--kml KML] [--gpx GPX] [--csv CSV]");
     }
     // Every output must be writable before the tracker is asked: a bad path
@@ -65,29 +68,18 @@ int ReadCommand(Cli& cli, Args args) {
     if (!text) {
         if (const int code = WriteOutput(cli, std::nullopt, bytes, OutputText::Cp1251); code != kExitOk) return code;
     }
-    std::cerr << "Считано записей: " << reader.RecordsRead() << "\n";
+    cli.Err() << "Считано записей: " << reader.RecordsRead() << "\n";
     return kExitOk;
 }
 
-int ClearCommand(Cli& cli, Args args) {
-    if (!TakeFlag(args, "--yes") || !args.empty()) {
+int LogClearCommand(Cli& cli, const CommandArgs& command) {
+    if (!command.yes || !command.operands.empty()) {
         return cli.Usage("log clear --yes (журнал стирается без вопроса, поэтому нужен --yes)");
     }
     std::uint32_t last = 0;
     if (const int r = cli.Device().ClearLog(last); r < 0) return cli.DeviceFailed(r);
-    std::cout << tools::LogClearedLine(last) << "\n";
+    cli.Out() << tools::LogClearedLine(last) << "\n";
     return kExitOk;
-}
-
-}  // namespace
-
-int LogCommand(Cli& cli, const Args& args) {
-    if (args.empty()) return cli.Usage("log bounds|read|clear ...");
-    const Args rest(args.begin() + 1, args.end());
-    if (args[0] == "bounds") return BoundsCommand(cli, rest);
-    if (args[0] == "read") return ReadCommand(cli, rest);
-    if (args[0] == "clear") return ClearCommand(cli, rest);
-    return cli.Usage("log: неизвестная команда " + args[0]);
 }
 
 }  // namespace z51::cli

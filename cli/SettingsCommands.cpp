@@ -1,12 +1,14 @@
 // settings read | write | text, and codes.
 
 #include "cli/Cli.h"
+#include "cli/JsonOutput.h"
 #include "settings/Cp1251.h"
 #include "rules/CodeList.h"
 #include "rules/RuleTable.h"
 #include "settings/SettingsDiff.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsText.h"
+#include "settings/TextFile.h"
 #include "tools/BackupFolder.h"
 #include "tools/CarriedImage.h"
 #include "tools/SettingsBackups.h"
@@ -30,15 +32,15 @@ bool LoadSettingsText(Cli& cli, const std::string& file, std::string& text, int&
         return false;
     }
     for (const std::string& line : notes.unknownLines) {
-        std::cerr << "Предупреждение: " << file << ", " << line << " (не задаёт переменную, пропущена)\n";
+        cli.Err() << "Предупреждение: " << file << ", " << line << " (не задаёт переменную, пропущена)\n";
     }
     for (const std::string& line : notes.longLines) {
-        std::cerr << "Предупреждение: " << file << ", " << line << " (пропущена)\n";
+        cli.Err() << "Предупреждение: " << file << ", " << line << " (пропущена)\n";
     }
     settings::PC_OptionManager manager(image);
     const settings::SettingsText built = settings::BuildSettingsText(manager.ValueList());
     for (const std::string& line : built.omitted) {
-        std::cerr << "Не войдет в текст настроек (строка из 50 символов или длиннее): " << line << "\n";
+        cli.Err() << "Не войдет в текст настроек (строка из 50 символов или длиннее): " << line << "\n";
     }
     // The tracker splits its settings text at commas and semicolons too, so
     // such a text arrives cut.
@@ -46,7 +48,7 @@ bool LoadSettingsText(Cli& cli, const std::string& file, std::string& text, int&
     for (std::size_t end = built.text.find('\n'); end != std::string::npos; end = built.text.find('\n', start)) {
         const std::string line = built.text.substr(start, end - start);
         if (line.find_first_of(",;") != std::string::npos) {
-            std::cerr << "Трекер разделит строку на запятой или точке с запятой: " << line << "\n";
+            cli.Err() << "Трекер разделит строку на запятой или точке с запятой: " << line << "\n";
         }
         start = end + 1;
     }
@@ -55,9 +57,11 @@ bool LoadSettingsText(Cli& cli, const std::string& file, std::string& text, int&
     return true;
 }
 
-int ReadCommand(Cli& cli, Args args) {
-    std::optional<std::string> output;
-    if (!TakeOption(args, "-o", output) || !args.empty()) return cli.Usage("settings read [-o FILE]");
+}  // namespace
+
+int SettingsReadCommand(Cli& cli, const CommandArgs& command) {
+    const std::optional<std::string>& output = command.output;
+    if (!command.operands.empty()) return cli.Usage("settings read [-o FILE]");
     std::string text;
     if (const int r = cli.Device().ReadSettings(text); r < 0) return cli.DeviceFailed(r);
     settings::SettingsImage image = settings::ZeroImage();
@@ -66,12 +70,30 @@ int ReadCommand(Cli& cli, Args args) {
     return WriteOutput(cli, output, settings::SettingsFileBytes(image), OutputText::Cp1251);
 }
 
+int SettingsReadIntoFolderCommand(Cli& cli, const CommandArgs& command) {
+    const std::filesystem::path folder = settings::PathFromUtf8(*command.output);
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) return cli.Failed("Не удалось создать папку \"" + *command.output + "\": " + ec.message());
+    std::uint32_t id = 0;
+    if (const int r = cli.Device().ReadId(id); r < 0) return cli.DeviceFailed(r);
+    cli.trackerId = id;
+    CommandArgs args = command;
+    args.output = settings::PathText(folder / (std::to_string(id) + ".txt"));
+    if (const int code = SettingsReadCommand(cli, args); code != kExitOk) return code;
+    cli.Out() << "Настройки сохранены: " << *args.output << "\n";
+    return kExitOk;
+}
+
+namespace {
+
 // Keeps what the tracker holds now as a backup before it is overwritten.
 int TakeBackup(Cli& cli, bool& taken) {
     device::Z51_Device& d = cli.Device();
     std::uint32_t id = 0;
     std::string text;
     if (const int r = d.ReadId(id); r < 0) return cli.DeviceFailed(r);
+    cli.trackerId = id;
     if (const int r = d.ReadSettings(text); r < 0) return cli.DeviceFailed(r);
     settings::SettingsImage held = settings::ZeroImage();
     settings::PC_OptionManager manager(held);
@@ -80,14 +102,17 @@ int TakeBackup(Cli& cli, bool& taken) {
     if (auto error = tools::WriteBackup(tools::BackupFolder(), id, std::time(nullptr), held, &path)) {
         return cli.Failed("Резервная копия не сохранена: " + error->Message());
     }
-    std::cerr << "Резервная копия настроек трекера: " << path.string() << "\n";
+    cli.Err() << "Резервная копия настроек трекера: " << path.string() << "\n";
     taken = true;
     return kExitOk;
 }
 
-int WriteCommand(Cli& cli, Args args) {
-    const bool noVerify = TakeFlag(args, "--no-verify");
-    const bool noBackup = TakeFlag(args, "--no-backup");
+}  // namespace
+
+int SettingsWriteCommand(Cli& cli, const CommandArgs& command) {
+    const Args& args = command.operands;
+    const bool noVerify = command.noVerify;
+    const bool noBackup = command.noBackup;
     if (args.size() != 1) return cli.Usage("settings write [--no-verify] [--no-backup] FILE");
     std::string text;
     int exitCode = kExitOk;
@@ -96,33 +121,34 @@ int WriteCommand(Cli& cli, Args args) {
     if (!noBackup) {
         bool taken = false;
         if (const int code = TakeBackup(cli, taken); code != kExitOk) {
-            std::cerr << "Запись отменена (без резервной копии: --no-backup).\n";
+            cli.Err() << "Запись отменена (без резервной копии: --no-backup).\n";
             return code;
         }
     }
     if (const int r = cli.Device().WriteSettings(text); r < 0) return cli.DeviceFailed(r);
     if (noVerify) {
-        std::cout << "Настройки записаны.\n";
+        cli.Out() << "Настройки записаны.\n";
         return kExitOk;
     }
     std::string back;
     if (const int r = cli.Device().ReadSettings(back); r < 0) {
-        std::cout << "Настройки записаны, но не проверены: трекер не отдал их обратно.\n";
+        cli.Out() << "Настройки записаны, но не проверены: трекер не отдал их обратно.\n";
         cli.DeviceFailed(r);
         return kExitFailure;
     }
     const auto differences = settings::VerifyWrite(sent, back);
     if (differences.empty()) {
-        std::cout << "Настройки записаны и проверены.\n";
+        cli.Out() << "Настройки записаны и проверены.\n";
         return kExitOk;
     }
-    std::cerr << "Трекер хранит не то, что записано (" << differences.size() << "):\n";
-    for (const auto& d : differences) std::cerr << "  " << d.Line() << "\n";
+    cli.Err() << "Трекер хранит не то, что записано (" << differences.size() << "):\n";
+    for (const auto& d : differences) cli.Err() << "  " << d.Line() << "\n";
     return kExitFailure;
 }
 
 // Differences between two files, or between a file and the tracker.
-int DiffCommand(Cli& cli, const Args& args) {
+int SettingsDiffCommand(Cli& cli, const CommandArgs& command) {
+    const Args& args = command.operands;
     if (args.empty() || args.size() > 2) return cli.Usage("settings diff FILE [FILE]");
     settings::SettingsImage first = settings::ZeroImage(), second = settings::ZeroImage();
     if (auto error = settings::ReadSettingsFile(args[0], first)) return cli.Failed(error->Message());
@@ -135,19 +161,25 @@ int DiffCommand(Cli& cli, const Args& args) {
         settings::ReadSettingsText(manager.ValueList(), text);
     }
     const auto differences = settings::DiffImages(first, second);
-    for (const auto& d : differences) std::cout << d.Line() << "\n";
+    if (cli.Json()) {
+        PrintJson(cli.Out(), DifferencesJson(differences));
+    } else {
+        for (const auto& d : differences) cli.Out() << d.Line() << "\n";
+    }
     return differences.empty() ? kExitOk : kExitFailure;
 }
 
-int BackupsCommand(Cli& cli, const Args& args) {
+int SettingsBackupsCommand(Cli& cli, const CommandArgs& command) {
+    const Args& args = command.operands;
     if (!args.empty()) return cli.Usage("settings backups");
     for (const tools::Backup& b : tools::ListBackups(tools::BackupFolder())) {
-        std::cout << b.trackerId << "  " << b.utcTime << "  " << b.path.string() << "\n";
+        cli.Out() << b.trackerId << "  " << b.utcTime << "  " << b.path.string() << "\n";
     }
     return kExitOk;
 }
 
-int TextCommand(Cli& cli, const Args& args) {
+int SettingsTextCommand(Cli& cli, const CommandArgs& command) {
+    const Args& args = command.operands;
     if (args.size() != 1) return cli.Usage("settings text FILE");
     std::string text;
     int exitCode = kExitOk;
@@ -156,30 +188,22 @@ int TextCommand(Cli& cli, const Args& args) {
 }
 
 // Lists the rules that cannot work as the user expects; exit 1 when there are any.
-int CheckCommand(Cli& cli, const Args& args) {
+int SettingsCheckCommand(Cli& cli, const CommandArgs& command) {
+    const Args& args = command.operands;
     if (args.size() != 1) return cli.Usage("settings check FILE");
     settings::SettingsImage image = settings::ZeroImage();
     if (auto error = settings::ReadSettingsFile(args[0], image)) return cli.Failed(error->Message());
     const auto findings = rules::CheckRules(image);
-    for (const rules::RuleFinding& f : findings) std::cout << f.Line() << "\n";
+    if (cli.Json()) {
+        PrintJson(cli.Out(), FindingsJson(findings));
+    } else {
+        for (const rules::RuleFinding& f : findings) cli.Out() << f.Line() << "\n";
+    }
     return findings.empty() ? kExitOk : kExitFailure;
 }
 
-}  // namespace
-
-int SettingsCommand(Cli& cli, const Args& args) {
-    if (args.empty()) return cli.Usage("settings read|write|text|check|diff|backups ...");
-    const Args rest(args.begin() + 1, args.end());
-    if (args[0] == "read") return ReadCommand(cli, rest);
-    if (args[0] == "write") return WriteCommand(cli, rest);
-    if (args[0] == "text") return TextCommand(cli, rest);
-    if (args[0] == "check") return CheckCommand(cli, rest);
-    if (args[0] == "diff") return DiffCommand(cli, rest);
-    if (args[0] == "backups") return BackupsCommand(cli, rest);
-    return cli.Usage("settings: неизвестная команда " + args[0]);
-}
-
-int CodesCommand(Cli& cli, const Args& args) {
+int CodesCommand(Cli& cli, const CommandArgs& command) {
+    const Args& args = command.operands;
     if (args.size() != 1) return cli.Usage("codes FILE");
     const auto image = tools::LoadCarriedImage();
     if (!image) return cli.Failed("Встроенный образ прошивки не найден");

@@ -7,6 +7,11 @@
 
 #include "serial/VcomPort.h"
 
+#include <functional>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -309,6 +314,9 @@ TEST(CliE2E, UsageErrors) {
         {"--port"},
         {"firmware", "save-image", "x.bin"},  // a service function
         {"set-id", "5"},
+        {"--port", "a", "--port", "b", "id"},                    // one tracker at a time
+        {"--port", "a", "--port", "b", "firmware", "update"},    // nobody to answer its questions
+        {"--port", "a", "--port", "b", "settings", "read"},      // needs a folder
     };
     for (const QStringList& args : cases) EXPECT_EQ(Ctl(args).status, 2) << args.join(' ').toStdString();
 }
@@ -330,6 +338,138 @@ TEST(CliE2E, FindRemembersThePort) {
     process.start(QStringLiteral(Z51_CTL_PATH), {"id"});
     process.waitForFinished(60000);
     EXPECT_EQ(process.readAllStandardOutput().toStdString(), "7\n");
+}
+
+}  // namespace
+}  // namespace z51::testing
+
+namespace z51::testing {
+namespace {
+
+QJsonObject JsonOf(const CtlRun& run) {
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(run.out), &error);
+    EXPECT_EQ(error.error, QJsonParseError::NoError) << run.out;
+    EXPECT_TRUE(document.isObject()) << run.out;
+    return document.object();
+}
+
+// --json gives one document per command, with the documented keys.
+TEST(CliE2E, JsonDocuments) {
+    TempDir dir;
+    SimProcess sim({"--id", "51000077", "--log-records", "12"});
+    ASSERT_TRUE(sim.ready());
+    WriteBytes(dir / "a.txt", "ServerPort=9000\r\nEvent0=2\r\nAction0=1\r\nEAMode0=1\r\nSMS1_number=+79001234567\r\n");
+    WriteBytes(dir / "b.txt", "ServerPort=9001\r\n");
+
+    struct Case {
+        QStringList args;
+        int status;
+        std::function<void(const QJsonObject&)> check;
+    };
+    const Case cases[] = {
+        {{"id"}, 0, [](const QJsonObject& o) { EXPECT_EQ(o["id"].toInteger(), 51000077); }},
+        {{"version"}, 0,
+         [](const QJsonObject& o) {
+             EXPECT_EQ(o["type"].toString(), "ORTEX Z51");
+             EXPECT_FALSE(o["version"].toString().isEmpty());
+         }},
+        {{"log", "bounds"}, 0,
+         [](const QJsonObject& o) {
+             EXPECT_EQ(o["first"].toInteger(), 1);
+             EXPECT_EQ(o["last"].toInteger(), 12);
+             EXPECT_EQ(o["records"].toInteger(), 12);
+         }},
+        {{"diag"}, 0,
+         [](const QJsonObject& o) {
+             EXPECT_EQ(o["discrete_inputs"].toArray().size(), 6);
+             EXPECT_EQ(o["analog_inputs"].toArray().size(), 8);
+             EXPECT_TRUE(o["gps"].toObject().contains("satellites"));
+             EXPECT_TRUE(o["modem"].toObject().contains("imei"));
+         }},
+        {{"find"}, 0,
+         [&](const QJsonObject& o) {
+             EXPECT_TRUE(o["found"].toBool());
+             EXPECT_EQ(o["port"].toString().toStdString(), sim.link());
+         }},
+        {{"settings", "diff", Path(dir / "a.txt"), Path(dir / "b.txt")}, 1,
+         [](const QJsonObject& o) {
+             EXPECT_FALSE(o["equal"].toBool());
+             const QJsonArray list = o["differences"].toArray();
+             ASSERT_FALSE(list.isEmpty());
+             bool port = false;
+             for (const auto& d : list) {
+                 if (d.toObject()["name"].toString() != "ServerPort") continue;
+                 port = true;
+                 EXPECT_EQ(d.toObject()["first"].toString(), "9000");
+                 EXPECT_EQ(d.toObject()["second"].toString(), "9001");
+             }
+             EXPECT_TRUE(port);
+         }},
+        {{"settings", "check", Path(dir / "a.txt")}, 1,
+         [](const QJsonObject& o) {
+             EXPECT_FALSE(o["ok"].toBool());
+             ASSERT_EQ(o["findings"].toArray().size(), 1);
+             EXPECT_EQ(o["findings"].toArray()[0].toObject()["rule"].toInt(), 0);
+             EXPECT_FALSE(o["findings"].toArray()[0].toObject()["reason"].toString().isEmpty());
+         }},
+        {{"settings", "check", Path(dir / "b.txt")}, 0,
+         [](const QJsonObject& o) { EXPECT_TRUE(o["findings"].toArray().isEmpty()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const CtlRun run = Ctl(On(sim, QStringList{"--json"} + c.args));
+        EXPECT_EQ(run.status, c.status) << run.err;
+        c.check(JsonOf(run));
+    }
+}
+
+// Several --port: every tracker written at once with its own backup and
+// check, one silent tracker failing alone, and one table of results.
+TEST(CliE2E, FleetWritesEveryTrackerAndReportsEach) {
+    TempDir dir;
+    SimProcess first({"--id", "51000101", "--state", Path(dir / "state1.txt")});
+    SimProcess second({"--id", "51000102", "--state", Path(dir / "state2.txt")});
+    SimProcess silent({"--id", "51000103", "--fault", "silence"});
+    ASSERT_TRUE(first.ready() && second.ready() && silent.ready());
+    WriteBytes(dir / "in.txt", "ServerPort=9123\r\n");
+    const QStringList ports{"--port", QString::fromStdString(first.link()),  "--port",
+                            QString::fromStdString(silent.link()), "--port", QString::fromStdString(second.link())};
+
+    const CtlRun run = Ctl(ports + QStringList{"settings", "write", Path(dir / "in.txt")});
+    EXPECT_EQ(run.status, 4) << "the silent tracker's status: " << run.out;
+    for (const auto& state : {dir / "state1.txt", dir / "state2.txt"}) {
+        EXPECT_NE(ReadBytes(state).find("ServerPort=9123"), std::string::npos) << state;
+    }
+    // The table: a header, the ports in the order given, the count.
+    const auto lines = QString::fromStdString(run.out).split('\n');
+    ASSERT_GE(lines.size(), 5) << run.out;
+    EXPECT_TRUE(lines[0].startsWith("Порт")) << run.out;
+    EXPECT_TRUE(lines[1].startsWith(QString::fromStdString(first.link())) && lines[1].contains("51000101") &&
+                lines[1].contains("Настройки записаны и проверены."))
+        << run.out;
+    EXPECT_TRUE(lines[2].startsWith(QString::fromStdString(silent.link())) && lines[2].contains("Нет ответа"))
+        << run.out;
+    EXPECT_TRUE(lines[3].contains("51000102") && lines[3].contains("Настройки записаны и проверены.")) << run.out;
+    EXPECT_EQ(lines[4], "Успешно: 2 из 3");
+
+    // Reading into a folder: one file per tracker, named by its id; as JSON.
+    const CtlRun read = Ctl(QStringList{"--json", "--port", QString::fromStdString(first.link()), "--port",
+                                        QString::fromStdString(second.link()), "settings", "read", "-o",
+                                        Path(dir / "fleet")});
+    EXPECT_EQ(read.status, 0) << read.out;
+    const QJsonArray results = JsonOf(read)["results"].toArray();
+    ASSERT_EQ(results.size(), 2);
+    EXPECT_EQ(results[1].toObject()["id"].toInteger(), 51000102);
+    EXPECT_TRUE(results[1].toObject()["ok"].toBool());
+    EXPECT_NE(ReadBytes(dir / "fleet" / "51000101.txt").find("ServerPort=9123"), std::string::npos);
+    EXPECT_NE(ReadBytes(dir / "fleet" / "51000102.txt").find("ServerPort=9123"), std::string::npos);
+
+    // Firmware on both at once, answering its questions with --yes.
+    const CtlRun update = Ctl(QStringList{"--port", QString::fromStdString(first.link()), "--port",
+                                          QString::fromStdString(second.link()), "firmware", "update", "--yes"});
+    EXPECT_EQ(update.status, 0) << update.out;
+    EXPECT_EQ(QString::fromStdString(update.out).count("Дождитесь звукового сигнала от трекера."), 2) << update.out;
 }
 
 }  // namespace

@@ -1,0 +1,253 @@
+#include "cli/CommandLine.h"
+
+#include "cli/Cli.h"
+#include "cli/Fleet.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace z51::cli {
+namespace {
+
+constexpr const char* kUsage =
+    "Использование: z51ctl [--port PORT]... [--quiet] [--json] COMMAND [ARGS]\n"
+    "\n"
+    "  ports                          порты, которые проверяет поиск\n"
+    "  find                           найти трекер и запомнить его порт\n"
+    "  id                             идентификационный номер\n"
+    "  set-id N                       установить номер (сервисная сборка)\n"
+    "  version                        тип и версия прошивки трекера\n"
+    "  settings read [-o FILE]        считать настройки в файл настроек\n"
+    "  settings write [--no-verify] [--no-backup] FILE\n"
+    "                                 записать файл настроек в трекер (с резервной\n"
+    "                                 копией прежних и проверкой записанного)\n"
+    "  settings text FILE             текст настроек, который будет отправлен\n"
+    "  settings check FILE            правила, которые не сработают как ожидается\n"
+    "  settings diff FILE [FILE]      отличия двух файлов или файла и трекера\n"
+    "  settings backups               резервные копии настроек трекеров\n"
+    "  log bounds                     состояние журнала\n"
+    "  log read [-o TEXT] [--kml KML] [--gpx GPX] [--csv CSV]\n"
+    "                                 считать журнал (текст; трек KML, GPX, CSV)\n"
+    "  log clear --yes                стереть журнал\n"
+    "  firmware info                  встроенный образ прошивки\n"
+    "  firmware update [--yes]        обновить прошивку\n"
+    "  firmware save-image FILE       сохранить образ (сервисная сборка)\n"
+    "  diag [--watch]                 диагностика (--watch: каждые 500 мс)\n"
+    "  calibrate AI_VOLTS BAT_VOLTS   калибровка (сервисная сборка)\n"
+    "  restart                        перезагрузить трекер\n"
+    "  codes FILE                     записать список кодов и переменных\n"
+    "\n"
+    "Без --port используется запомненный порт (его запоминает find).\n"
+    "Несколько --port: settings write FILE, settings read -o ПАПКА и\n"
+    "firmware update --yes выполняются на всех трекерах сразу, затем печатается\n"
+    "таблица результатов.\n"
+    "--quiet: без индикатора хода операции.\n"
+    "--json: id, version, find, log bounds, diag, settings diff и settings check\n"
+    "печатают один документ JSON.\n"
+    "Файлы настроек и журнала в кодовой странице 1251; на терминал текст выводится в UTF-8.\n"
+    "\n"
+    "Код завершения: 0 успех, 1 другая ошибка (файл, отказ), 2 ошибка в команде,\n"
+    "3 порт не открывается, 4 нет ответа вовремя, 5 ответ не распознан.\n";
+
+// The options a command takes, besides its operands.
+enum OptionSet : unsigned {
+    kNoOptions = 0,
+    kOutputOption = 1,  // -o FILE
+    kTrackOptions = 2,  // --kml, --gpx, --csv
+    kWatchFlag = 4,
+    kYesFlag = 8,
+    kWriteFlags = 16,  // --no-verify, --no-backup
+};
+
+struct CommandSpec {
+    const char* group;  // "settings", "log", "firmware", or nullptr
+    const char* name;
+    Command run;
+    unsigned options;
+    const char* usage;  // the message of a wrong line for this command
+};
+
+const CommandSpec kCommands[] = {
+    {nullptr, "ports", PortsCommand, kNoOptions, "ports: лишние аргументы"},
+    {nullptr, "find", FindCommand, kNoOptions, "find: лишние аргументы"},
+    {nullptr, "id", IdCommand, kNoOptions, "id: лишние аргументы"},
+    {nullptr, "set-id", SetIdCommand, kNoOptions, "set-id N"},
+    {nullptr, "version", VersionCommand, kNoOptions, "version: лишние аргументы"},
+    {nullptr, "diag", DiagCommand, kWatchFlag, "diag [--watch]"},
+    {nullptr, "calibrate", CalibrateCommand, kNoOptions, "calibrate AI_VOLTS BATTERY_VOLTS"},
+    {nullptr, "restart", RestartCommand, kNoOptions, "restart: лишние аргументы"},
+    {nullptr, "codes", CodesCommand, kNoOptions, "codes FILE"},
+    {"settings", "read", SettingsReadCommand, kOutputOption, "settings read [-o FILE]"},
+    {"settings", "write", SettingsWriteCommand, kWriteFlags, "settings write [--no-verify] [--no-backup] FILE"},
+    {"settings", "text", SettingsTextCommand, kNoOptions, "settings text FILE"},
+    {"settings", "check", SettingsCheckCommand, kNoOptions, "settings check FILE"},
+    {"settings", "diff", SettingsDiffCommand, kNoOptions, "settings diff FILE [FILE]"},
+    {"settings", "backups", SettingsBackupsCommand, kNoOptions, "settings backups"},
+    {"log", "bounds", LogBoundsCommand, kNoOptions, "log bounds"},
+    {"log", "read", LogReadCommand, kOutputOption | kTrackOptions, "log read [-o TEXT] [--kml KML] [--gpx GPX] [--csv CSV]"},
+    {"log", "clear", LogClearCommand, kYesFlag, "log clear --yes (журнал стирается без вопроса, поэтому нужен --yes)"},
+    {"firmware", "info", FirmwareInfoCommand, kNoOptions, "firmware info"},
+    {"firmware", "update", FirmwareUpdateCommand, kYesFlag, "firmware update [--yes]"},
+    {"firmware", "save-image", FirmwareSaveImageCommand, kNoOptions, "firmware save-image FILE"},
+};
+
+const std::map<std::string, std::string> kGroupUsage = {
+    {"settings", "settings read|write|text|check|diff|backups ..."},
+    {"log", "log bounds|read|clear ..."},
+    {"firmware", "firmware info|update|save-image ..."},
+};
+
+struct Parsed {
+    std::vector<std::string> ports;
+    bool quiet = false;
+    bool json = false;
+    bool help = false;
+    CommandArgs args;
+};
+
+// The parser: global options, then one sub-command per command, each with
+// only its own options. Operands are collected and checked by the command
+// itself, so its own message names what is wrong.
+struct Parser {
+    CLI::App app{"", "z51ctl"};
+    Parsed parsed;
+    std::map<const CLI::App*, const CommandSpec*> leaves;
+
+    Parser() {
+        app.set_help_flag();
+        app.allow_extras();
+        app.add_flag("-h,--help", parsed.help);
+        app.add_option("--port", parsed.ports)->allow_extra_args(false)->type_name("PORT");
+        app.add_flag("--quiet", parsed.quiet);
+        app.add_flag("--json", parsed.json);
+        std::map<std::string, CLI::App*> groups;
+        for (const CommandSpec& spec : kCommands) {
+            CLI::App* parent = &app;
+            if (spec.group) {
+                auto& group = groups[spec.group];
+                if (!group) {
+                    group = app.add_subcommand(spec.group);
+                    group->set_help_flag();
+                    group->allow_extras();
+                    group->fallthrough();
+                }
+                parent = group;
+            }
+            CLI::App* leaf = parent->add_subcommand(spec.name);
+            leaf->set_help_flag();
+            leaf->allow_extras();
+            leaf->fallthrough();
+            leaf->positionals_at_end(false);
+            leaf->add_option("operands", parsed.args.operands);
+            CommandArgs& a = parsed.args;
+            if (spec.options & kOutputOption) leaf->add_option("-o", a.output)->allow_extra_args(false);
+            if (spec.options & kTrackOptions) {
+                leaf->add_option("--kml", a.kml)->allow_extra_args(false);
+                leaf->add_option("--gpx", a.gpx)->allow_extra_args(false);
+                leaf->add_option("--csv", a.csv)->allow_extra_args(false);
+            }
+            if (spec.options & kWatchFlag) leaf->add_flag("--watch", a.watch);
+            if (spec.options & kYesFlag) leaf->add_flag("--yes", a.yes);
+            if (spec.options & kWriteFlags) {
+                leaf->add_flag("--no-verify", a.noVerify);
+                leaf->add_flag("--no-backup", a.noBackup);
+            }
+            leaves[leaf] = &spec;
+        }
+    }
+
+    // The deepest command the line reached: the program, a group or a command.
+    const CLI::App* Reached() const {
+        const CLI::App* node = &app;
+        for (;;) {
+            const auto subs = node->get_subcommands();
+            if (subs.empty()) return node;
+            node = subs.front();
+        }
+    }
+};
+
+int UsageError(const std::string& message, bool withUsage) {
+    std::cerr << "z51ctl: " << message << "\n";
+    if (withUsage) std::cerr << kUsage;
+    return kExitUsage;
+}
+
+// The message for a line the parser refused, or left things over from,
+// at the command it reached.
+int WrongLine(const Parser& parser, const std::vector<std::string>& extras, bool missingValue) {
+    const CLI::App* reached = parser.Reached();
+    if (const auto leaf = parser.leaves.find(reached); leaf != parser.leaves.end()) {
+        return UsageError(leaf->second->usage, false);
+    }
+    if (reached != &parser.app) {
+        const std::string group = reached->get_name();
+        if (extras.empty()) return UsageError(kGroupUsage.at(group), false);
+        return UsageError(group + ": неизвестная команда " + extras.front(), false);
+    }
+    if (missingValue) return UsageError("--port без имени порта", true);
+    if (extras.empty()) {
+        std::cerr << kUsage;
+        return kExitUsage;
+    }
+    return UsageError("неизвестная команда " + extras.front(), true);
+}
+
+bool RunsOnManyPorts(const CommandSpec& spec) {
+    return spec.run == SettingsWriteCommand || spec.run == SettingsReadCommand || spec.run == FirmwareUpdateCommand;
+}
+
+}  // namespace
+
+int RunCommandLine(int argc, char** argv) {
+    Parser parser;
+    try {
+        parser.app.parse(argc, argv);
+    } catch (const CLI::ParseError&) {
+        return WrongLine(parser, {}, true);
+    }
+    const Parsed& p = parser.parsed;
+    if (p.help) {
+        std::cout << kUsage;
+        return kExitOk;
+    }
+    // Whatever the parser left over, at the deepest level it reached.
+    std::vector<std::string> extras;
+    for (const CLI::App* node = &parser.app;;) {
+        for (const std::string& s : node->remaining()) extras.push_back(s);
+        const auto subs = node->get_subcommands();
+        if (subs.empty()) break;
+        node = subs.front();
+    }
+    const auto leaf = parser.leaves.find(parser.Reached());
+    if (leaf == parser.leaves.end() || !extras.empty()) return WrongLine(parser, extras, false);
+    const CommandSpec& spec = *leaf->second;
+
+    if (p.ports.size() <= 1) {
+        Cli cli(p.ports.empty() ? std::nullopt : std::optional<std::string>(p.ports.front()),
+                SessionOutput{&std::cout, &std::cerr, p.quiet, p.json, true});
+        return spec.run(cli, p.args);
+    }
+
+    // Several trackers at once.
+    if (!RunsOnManyPorts(spec)) {
+        return UsageError("несколько --port: только settings write, settings read -o ПАПКА и firmware update --yes", false);
+    }
+    Command run = spec.run;
+    if (spec.run == FirmwareUpdateCommand && !p.args.yes) {
+        return UsageError("firmware update на нескольких трекерах: нужен --yes (вопросы задать некому)", false);
+    }
+    if (spec.run == SettingsReadCommand) {
+        if (!p.args.output) return UsageError("settings read на нескольких трекерах: -o ПАПКА", false);
+        run = SettingsReadIntoFolderCommand;
+    }
+    const auto results = RunOnPorts(p.ports, run, p.args);
+    PrintFleetResults(std::cout, results, p.json);
+    return FleetExitCode(results);
+}
+
+}  // namespace z51::cli
