@@ -8,24 +8,27 @@
 
 namespace z51::app {
 
-// Lives on the device thread and owns the device object there.
-class DeviceThread::Worker final : public QObject {
-public:
-    std::unique_ptr<device::Z51_Device> device;
-    std::unique_ptr<device::Reporter> reporter;
-};
-
 // The device layer's reports, passed to the window's thread in order.
 class DeviceThread::ThreadReporter final : public device::Reporter {
 public:
     explicit ThreadReporter(DeviceThread* owner) : owner_(owner) {}
     void ShowMessage(const std::string& caption, const std::string& text) override {
+        if (muted) return;
         const QString c = QString::fromStdString(caption), t = QString::fromStdString(text);
         QMetaObject::invokeMethod(owner_, [owner = owner_, c, t] { emit owner->Report(c, t); }, Qt::QueuedConnection);
     }
 
+    bool muted = false;  // touched on the device thread only
+
 private:
     DeviceThread* owner_;
+};
+
+// Lives on the device thread and owns the device object there.
+class DeviceThread::Worker final : public QObject {
+public:
+    std::unique_ptr<device::Z51_Device> device;
+    std::unique_ptr<ThreadReporter> reporter;
 };
 
 class DeviceThread::Control final : public OperationControl {
@@ -92,7 +95,9 @@ bool DeviceThread::Start(Operation operation) {
         QString failure;
         if (!running->stop) {
             Control control(owner, running);
+            worker->reporter->muted = op.quietReports;
             result = op.work(*worker->device, control);
+            worker->reporter->muted = false;
             if (result < 0) failure = QString::fromStdString(worker->device->FailureText(result));
         }
         QMetaObject::invokeMethod(owner, [owner, running, result, failure, done = op.done] {

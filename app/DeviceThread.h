@@ -52,6 +52,9 @@ struct Operation {
     // A sequence of exchanges: the status bar's stop ends it before its next
     // request. A single exchange is abandoned instead.
     bool stepwise = false;
+    // The device layer's reports (message boxes) are dropped while it runs:
+    // for a look the user did not ask for, such as the search at start-up.
+    bool quietReports = false;
 };
 
 class DeviceThread final : public QObject {

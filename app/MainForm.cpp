@@ -218,7 +218,23 @@ void TMainForm::BuildTree() {
     byName.at(QStringLiteral("Настройки"))->setExpanded(true);
 }
 
-void TMainForm::SetCaptionSuffix(const QString& suffix) { setWindowTitle(captionBase_ + suffix); }
+void TMainForm::SetCaptionSuffix(const QString& suffix) {
+    captionSuffix_ = suffix;
+    setWindowTitle(captionBase_ + suffix);
+}
+
+void TMainForm::EnterDemoMode() {
+    demoMode_ = true;
+    captionBase_ = QStringLiteral("[Демонстрационный режим: симулятор трекера]  ") + captionBase_;
+    SetCaptionSuffix(captionSuffix_);
+    // The caption is not always in view (full screen, some desktops): the
+    // status bar says it too, for as long as the window runs.
+    auto* mark = new QLabel(QStringLiteral("Демонстрационный режим: симулятор трекера"), this);
+    mark->setObjectName(QStringLiteral("demoModeLabel"));
+    mark->setStyleSheet(QStringLiteral("QLabel { color: #8a4b00; font-weight: bold; padding: 0 6px; }"));
+    statusBar()->addPermanentWidget(mark);
+    StartLoad();
+}
 
 bool TMainForm::StoreModifiedPage(bool cancelMeansLeave) {
     if (!currentPage_ || !currentPage_->IsModified()) return true;

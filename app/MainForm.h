@@ -85,6 +85,10 @@ public:
     bool SettingsLoaded() const { return settingsLoaded_; }
 
     QString CaptionBase() const { return captionBase_; }
+    // The window works with the built-in simulator: the caption says so, and
+    // the simulator's settings are loaded so every page shows something.
+    void EnterDemoMode();
+    bool DemoMode() const { return demoMode_; }
     TPage* CurrentPage() const { return currentPage_; }
     QTreeWidget* Tree() const { return MainTree; }
     QFrame* PagePanel() const { return Panel1; }
@@ -111,6 +115,8 @@ private:
     settings::SettingsImage& settings_;
     CaptionTexts texts_;
     QString captionBase_;
+    QString captionSuffix_;
+    bool demoMode_ = false;
     bool settingsLoaded_ = false;
     TPage* currentPage_ = nullptr;
     QTreeWidget* MainTree;

@@ -1,8 +1,12 @@
 // z51-configurator: the configurator window.
 //
 //   z51-configurator [--port PORT] [--screenshots DIR [--settings FILE]]
+//
+// Without --port the window looks for a tracker and, when none answers,
+// offers the built-in simulator (demonstration mode).
 
 #include "app/DeviceThread.h"
+#include "app/FirstStart.h"
 #include "app/MainForm.h"
 #include "app/Screenshots.h"
 #include "app/StderrDialogs.h"
@@ -20,6 +24,8 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -133,6 +139,20 @@ int main(int argc, char** argv) {
         if (!loaded) return 1;
         const bool saved = z51::app::SaveScreenshots(window, parser.value(options.screenshots));
         return saved && !stderrDialogs->Failed() ? 0 : 1;
+    }
+
+    // No port named: look for a tracker in the background (the remembered
+    // port first) and, when none answers, offer the built-in simulator.
+    std::unique_ptr<z51::app::FirstStart> firstStart;
+    if (!portName) {
+        firstStart = std::make_unique<z51::app::FirstStart>(window, device, *dialogs, z51::app::SimulatorProgram());
+        std::vector<std::string> candidates = z51::serial::CandidatePorts();
+        const std::string remembered = store.Load();
+        if (!remembered.empty()) {
+            std::erase(candidates, remembered);
+            candidates.insert(candidates.begin(), remembered);
+        }
+        firstStart->Begin(std::move(candidates));
     }
     return app.exec();
 }

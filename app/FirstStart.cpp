@@ -1,0 +1,100 @@
+#include "app/FirstStart.h"
+
+#include "app/DeviceOperations.h"
+#include "app/DeviceThread.h"
+#include "app/Dialogs.h"
+#include "app/MainForm.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QStatusBar>
+
+namespace z51::app {
+
+QString SimulatorProgram() {
+    const QDir here(QCoreApplication::applicationDirPath());
+    for (const QString& candidate : {here.filePath(QStringLiteral("z51-sim")), here.filePath(QStringLiteral("../sim/z51-sim"))}) {
+        if (QFileInfo(candidate).isExecutable()) return QFileInfo(candidate).canonicalFilePath();
+    }
+    return QStandardPaths::findExecutable(QStringLiteral("z51-sim"));
+}
+
+FirstStart::FirstStart(TMainForm& window, DeviceThread& device, Dialogs& dialogs, QString simulatorProgram)
+    : window_(window), device_(device), dialogs_(dialogs), program_(std::move(simulatorProgram)) {}
+
+FirstStart::~FirstStart() {
+    if (simulator_.state() == QProcess::NotRunning) return;
+    simulator_.terminate();
+    if (!simulator_.waitForFinished(3000)) simulator_.kill();
+}
+
+void FirstStart::Begin(std::vector<std::string> candidates) {
+    Operation search = PortSearchOperation(std::move(candidates), [this](int result, const QString& port) {
+        if (result > 0) {
+            window_.statusBar()->showMessage(QStringLiteral("Трекер найден: порт %1").arg(port), 10000);
+            emit Finished();
+            return;
+        }
+        if (result == kOperationStopped) {
+            emit Finished();
+            return;
+        }
+        OfferDemo();
+        emit Finished();
+    });
+    search.status = QStringLiteral("Поиск трекера...");
+    search.quietReports = true;
+    device_.Start(std::move(search));
+}
+
+void FirstStart::OfferDemo() {
+    if (program_.isEmpty()) {
+        window_.statusBar()->showMessage(QStringLiteral("Трекер не найден."));
+        return;
+    }
+    if (!dialogs_.Ask(QStringLiteral("Трекер не найден"),
+                      QStringLiteral("Трекер не найден: ни один порт не ответил.\n\n"
+                                     "Запустить встроенный симулятор трекера (демонстрационный режим)? "
+                                     "В нём можно посмотреть все страницы программы без трекера; "
+                                     "настройки записываются только в симулятор."),
+                      Buttons::YesNo)) {
+        window_.statusBar()->showMessage(QStringLiteral("Трекер не найден."));
+        return;
+    }
+    QString error;
+    const QString link = StartSimulator(error);
+    if (link.isEmpty()) {
+        dialogs_.Error(QStringLiteral("Симулятор не запустился: ") + error);
+        return;
+    }
+    device_.SetPortName(link.toStdString());
+    window_.EnterDemoMode();
+}
+
+QString FirstStart::StartSimulator(QString& error) {
+    const QString link = QDir(QDir::tempPath())
+                             .filePath(QStringLiteral("z51-demo-%1.tty").arg(QCoreApplication::applicationPid()));
+    simulator_.setProgram(program_);
+    simulator_.setArguments({QStringLiteral("--link"), link});
+    simulator_.setProcessChannelMode(QProcess::SeparateChannels);
+    simulator_.start();
+    if (!simulator_.waitForStarted(5000)) {
+        error = program_ + QStringLiteral(": ") + simulator_.errorString();
+        return {};
+    }
+    // The simulator prints its link's path once the port is ready.
+    QByteArray said;
+    while (simulator_.waitForReadyRead(5000)) {
+        said += simulator_.readAllStandardOutput();
+        if (said.contains(link.toUtf8())) return link;
+    }
+    error = program_ + QStringLiteral(": ") + QString::fromLocal8Bit(simulator_.readAllStandardError()).trimmed();
+    if (error.endsWith(QStringLiteral(": "))) error += QStringLiteral("нет ответа");
+    simulator_.kill();
+    simulator_.waitForFinished(3000);
+    return {};
+}
+
+}  // namespace z51::app

@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Several trackers at once: eight simulators at --baud 115200, a settings
+# file that changes most variables (several kilobytes of settings text, read
+# for the backup, written and read back for the check on every tracker).
+# Prints the slowest of eight single writes, the wall time of writing all
+# eight at once with one z51ctl, and their ratio.
+# Usage: bench/fleet.sh [TRACKERS] [BAUD]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+count=${1:-8}
+baud=${2:-115200}
+./scripts/install-deps.sh
+cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DZ51_BUILD_TESTS=OFF > /dev/null
+cmake --build build/bench -j2 --target z51ctl z51-sim > /dev/null
+ctl=build/bench/cli/z51ctl
+sim=build/bench/sim/z51-sim
+
+work=$(mktemp -d)
+pids=()
+cleanup() { kill "${pids[@]}" 2> /dev/null || true; rm -rf "$work"; }
+trap cleanup EXIT
+# Backups go to a folder of the run's own.
+export XDG_DATA_HOME="$work/data"
+
+{
+  for i in $(seq 0 49); do printf 'Event%d=%d\r\nAction%d=%d\r\nEAMode%d=1\r\n' "$i" $((512 + i)) "$i" $((516 + i % 4)) "$i"; done
+  for i in $(seq 0 15); do
+    printf 'TimerPeriod%d=%d\r\nSMS%d_text=Сообщение %d с текстом\r\nSMS%d_number=+7900123%04d\r\n' "$i" $((60000 + i)) "$i" "$i" "$i" "$i"
+    printf 'Command%d=OUT%d=1 TIME=%d\r\n' "$i" $((i % 4)) "$i"
+  done
+  printf 'AccesPointName=internet.example.invalid\r\nServerIP=192.0.2.10\r\nServerPort=9000\r\n'
+} | iconv -f UTF-8 -t CP1251 > "$work/settings.txt"
+
+ports=()
+for i in $(seq 1 "$count"); do
+  "$sim" --link "$work/tracker$i" --id $((51000000 + i)) --baud "$baud" > "$work/sim$i.log" 2>&1 &
+  pids+=($!)
+  ports+=(--port "$work/tracker$i")
+done
+for i in $(seq 1 "$count"); do
+  for _ in $(seq 50); do grep -q "$work/tracker$i" "$work/sim$i.log" && break; sleep 0.1; done
+done
+
+# Every tracker holds the file once before timing, so the backup read before
+# each timed write carries the same settings in the single and the parallel
+# runs.
+"$ctl" --quiet "${ports[@]}" settings write "$work/settings.txt" > /dev/null
+
+now() { date +%s.%N; }
+slowest=0
+for i in $(seq 1 "$count"); do
+  start=$(now)
+  "$ctl" --quiet --port "$work/tracker$i" settings write "$work/settings.txt" > /dev/null 2>&1
+  took=$(echo "$(now) - $start" | bc)
+  slowest=$(echo "if ($took > $slowest) $took else $slowest" | bc)
+done
+start=$(now)
+"$ctl" --quiet "${ports[@]}" settings write "$work/settings.txt" > "$work/table.txt"
+all=$(echo "$(now) - $start" | bc)
+cat "$work/table.txt"
+printf 'slowest single write: %.2f s; all %d at once: %.2f s; ratio %.2f (baud %s)\n' \
+  "$slowest" "$count" "$all" "$(echo "$all / $slowest" | bc -l)" "$baud"
