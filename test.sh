@@ -19,6 +19,9 @@ ctest --test-dir "$build" --output-on-failure -j2
 cmake -S . -B build/release-all -DCMAKE_BUILD_TYPE=Release > /dev/null
 cmake --build build/release-all -j2
 
+# The Debian package from that build, which lintian must pass without an error.
+./scripts/package.sh build/release-all > /dev/null
+
 # Every parser that takes outside bytes under libFuzzer: the message decoder
 # for a minute, the others for 20 seconds each (3 minutes in all), each from
 # its seed corpus. Any crash, leak or sanitizer report fails the run.

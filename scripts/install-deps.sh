@@ -10,6 +10,8 @@ packages=(
   zlib1g-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
+  libcli11-dev nlohmann-json3-dev
+  dpkg-dev scdoc lintian
 )
 # Callers may ask for more (the benchmarks want gpsbabel).
 packages+=("$@")
