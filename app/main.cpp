@@ -42,7 +42,10 @@ struct Options {
 };
 
 void Describe(QCommandLineParser& parser, const Options& options) {
-    parser.setApplicationDescription(QStringLiteral("Конфигуратор трекера Z51."));
+    parser.setApplicationDescription(
+        QStringLiteral("Конфигуратор трекера Z51.\n"
+                       "Без --port ищет трекер и, если ни один порт не отвечает, предлагает встроенный "
+                       "симулятор (демонстрационный режим)."));
     parser.addHelpOption();
     parser.addOptions({options.port, options.screenshots, options.settingsFile});
 }
