@@ -27,11 +27,12 @@ std::vector<std::string> Lines(const std::string& text) {
 }
 
 // The line that says how a run ended: the last one, except that the
-// closing "cancelled" lines only say that it stopped; the line before them
-// says why.
+// closing "cancelled" lines only say that it stopped (the line before them
+// says why), and indented lines are items of a list whose heading says it.
 std::string Outcome(const std::string& text) {
     const auto lines = Lines(text);
     for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
+        if (it->front() == ' ' || it->front() == '\t') continue;
         if (it->rfind("Запись отменена", 0) != 0 && it->rfind("Обновление отменено", 0) != 0) return *it;
     }
     return lines.empty() ? std::string() : lines.back();

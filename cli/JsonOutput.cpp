@@ -2,7 +2,24 @@
 
 #include "settings/Cp1251.h"
 
+#include <charconv>
+
 namespace z51::cli {
+namespace {
+
+// The tracker's single-precision values as the decimals they were meant to
+// be (1.01, not 1.0099999904632568): the shortest text that reads back as
+// the same float, read as a double.
+double Decimal(float value) {
+    char text[32];
+    const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+    if (error != std::errc()) return value;
+    double result = value;
+    std::from_chars(text, end, result);
+    return result;
+}
+
+}  // namespace
 
 void PrintJson(std::ostream& out, const Json& document, bool compact) {
     out << document.dump(compact ? -1 : 2, ' ', false, Json::error_handler_t::replace) << "\n" << std::flush;
@@ -27,7 +44,7 @@ Json DiagnosticJson(const ortex::tlm::messages::DiagnosticView& d) {
     Json analog = Json::array();
     for (int k : {0, 1, 2, 3, 12, 13, 14, 15}) {
         const auto& e = d.ai[static_cast<std::size_t>(k)];
-        analog.push_back({{"input", k}, {"in", e.in}, {"time", e.time}, {"out", e.out}, {"calibration", e.calibration}});
+        analog.push_back({{"input", k}, {"in", e.in}, {"time", e.time}, {"out", e.out}, {"calibration", Decimal(e.calibration)}});
     }
     return {
         {"rtc_time", d.rtcTime},
@@ -40,11 +57,11 @@ Json DiagnosticJson(const ortex::tlm::messages::DiagnosticView& d) {
           {"valid", d.valid},
           {"lat", d.lat},
           {"lon", d.lon},
-          {"speed", d.speed},
-          {"heading", d.heading},
-          {"altitude", d.altitude},
+          {"speed", Decimal(d.speed)},
+          {"heading", Decimal(d.heading)},
+          {"altitude", Decimal(d.altitude)},
           {"satellites", d.satellites},
-          {"hdop", d.hdop}}},
+          {"hdop", Decimal(d.hdop)}}},
         {"modem",
          {{"at_state", settings::Cp1251ToUtf8(d.atState.c_str())},
           {"ip_address", settings::Cp1251ToUtf8(d.ipAddress.c_str())},

@@ -425,25 +425,28 @@ TEST(CliE2E, JsonDocuments) {
 }
 
 // Several --port: every tracker written at once with its own backup and
-// check, one silent tracker failing alone, and one table of results.
+// check, a silent tracker and one that stores another value failing alone,
+// and one table of results.
 TEST(CliE2E, FleetWritesEveryTrackerAndReportsEach) {
     TempDir dir;
     SimProcess first({"--id", "51000101", "--state", Path(dir / "state1.txt")});
     SimProcess second({"--id", "51000102", "--state", Path(dir / "state2.txt")});
     SimProcess silent({"--id", "51000103", "--fault", "silence"});
-    ASSERT_TRUE(first.ready() && second.ready() && silent.ready());
+    SimProcess altering({"--id", "51000104", "--alter", "ServerPort=1"});
+    ASSERT_TRUE(first.ready() && second.ready() && silent.ready() && altering.ready());
     WriteBytes(dir / "in.txt", "ServerPort=9123\r\n");
-    const QStringList ports{"--port", QString::fromStdString(first.link()),  "--port",
-                            QString::fromStdString(silent.link()), "--port", QString::fromStdString(second.link())};
+    QStringList ports;
+    for (const SimProcess* sim : {&first, &silent, &second, &altering}) ports << "--port" << QString::fromStdString(sim->link());
 
     const CtlRun run = Ctl(ports + QStringList{"settings", "write", Path(dir / "in.txt")});
-    EXPECT_EQ(run.status, 4) << "the silent tracker's status: " << run.out;
+    EXPECT_EQ(run.status, 1) << "failures of different kinds (4 and 1): " << run.out;
     for (const auto& state : {dir / "state1.txt", dir / "state2.txt"}) {
         EXPECT_NE(ReadBytes(state).find("ServerPort=9123"), std::string::npos) << state;
     }
-    // The table: a header, the ports in the order given, the count.
+    // The table: a header, the ports in the order given, the count, then
+    // what the failed runs said.
     const auto lines = QString::fromStdString(run.out).split('\n');
-    ASSERT_GE(lines.size(), 5) << run.out;
+    ASSERT_GE(lines.size(), 6) << run.out;
     EXPECT_TRUE(lines[0].startsWith("Порт")) << run.out;
     EXPECT_TRUE(lines[1].startsWith(QString::fromStdString(first.link())) && lines[1].contains("51000101") &&
                 lines[1].contains("Настройки записаны и проверены."))
@@ -451,7 +454,10 @@ TEST(CliE2E, FleetWritesEveryTrackerAndReportsEach) {
     EXPECT_TRUE(lines[2].startsWith(QString::fromStdString(silent.link())) && lines[2].contains("Нет ответа"))
         << run.out;
     EXPECT_TRUE(lines[3].contains("51000102") && lines[3].contains("Настройки записаны и проверены.")) << run.out;
-    EXPECT_EQ(lines[4], "Успешно: 2 из 3");
+    EXPECT_TRUE(lines[4].contains("51000104") && lines[4].contains("Трекер хранит не то, что записано (1):"))
+        << run.out;
+    EXPECT_EQ(lines[5], "Успешно: 2 из 4");
+    EXPECT_NE(run.out.find("ServerPort (порт сервера): \"9123\" -> \"1\""), std::string::npos) << run.out;
 
     // Reading into a folder: one file per tracker, named by its id; as JSON.
     const CtlRun read = Ctl(QStringList{"--json", "--port", QString::fromStdString(first.link()), "--port",
