@@ -5,6 +5,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <iostream>
 #include <map>
 #include <string>
@@ -234,6 +235,12 @@ int RunCommandLine(int argc, char** argv) {
     }
 
     // Several trackers at once.
+    for (std::size_t i = 0; i < p.ports.size(); ++i) {
+        if (std::find(p.ports.begin(), p.ports.begin() + static_cast<std::ptrdiff_t>(i), p.ports[i]) !=
+            p.ports.begin() + static_cast<std::ptrdiff_t>(i)) {
+            return UsageError("порт " + p.ports[i] + " указан дважды", false);
+        }
+    }
     if (!RunsOnManyPorts(spec)) {
         return UsageError("несколько --port: только settings write, settings read -o ПАПКА и firmware update --yes", false);
     }

@@ -317,6 +317,7 @@ TEST(CliE2E, UsageErrors) {
         {"--port", "a", "--port", "b", "id"},                    // one tracker at a time
         {"--port", "a", "--port", "b", "firmware", "update"},    // nobody to answer its questions
         {"--port", "a", "--port", "b", "settings", "read"},      // needs a folder
+        {"--port", "a", "--port", "a", "settings", "write", "f"},  // one tracker twice
     };
     for (const QStringList& args : cases) EXPECT_EQ(Ctl(args).status, 2) << args.join(' ').toStdString();
 }
