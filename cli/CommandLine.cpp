@@ -64,7 +64,7 @@ enum OptionSet : unsigned {
     kWriteFlags = 16,  // --no-verify, --no-backup
 };
 
-struct CommandSpec {
+struct CommandEntry {
     const char* group;  // "settings", "log", "firmware", or nullptr
     const char* name;
     Command run;
@@ -72,7 +72,7 @@ struct CommandSpec {
     const char* usage;  // the message of a wrong line for this command
 };
 
-const CommandSpec kCommands[] = {
+const CommandEntry kCommands[] = {
     {nullptr, "ports", PortsCommand, kNoOptions, "ports: лишние аргументы"},
     {nullptr, "find", FindCommand, kNoOptions, "find: лишние аргументы"},
     {nullptr, "id", IdCommand, kNoOptions, "id: лишние аргументы"},
@@ -116,7 +116,7 @@ struct Parsed {
 struct Parser {
     CLI::App app{"", "z51ctl"};
     Parsed parsed;
-    std::map<const CLI::App*, const CommandSpec*> leaves;
+    std::map<const CLI::App*, const CommandEntry*> leaves;
 
     Parser() {
         app.set_help_flag();
@@ -126,38 +126,38 @@ struct Parser {
         app.add_flag("--quiet", parsed.quiet);
         app.add_flag("--json", parsed.json);
         std::map<std::string, CLI::App*> groups;
-        for (const CommandSpec& spec : kCommands) {
+        for (const CommandEntry& entry : kCommands) {
             CLI::App* parent = &app;
-            if (spec.group) {
-                auto& group = groups[spec.group];
+            if (entry.group) {
+                auto& group = groups[entry.group];
                 if (!group) {
-                    group = app.add_subcommand(spec.group);
+                    group = app.add_subcommand(entry.group);
                     group->set_help_flag();
                     group->allow_extras();
                     group->fallthrough();
                 }
                 parent = group;
             }
-            CLI::App* leaf = parent->add_subcommand(spec.name);
+            CLI::App* leaf = parent->add_subcommand(entry.name);
             leaf->set_help_flag();
             leaf->allow_extras();
             leaf->fallthrough();
             leaf->positionals_at_end(false);
             leaf->add_option("operands", parsed.args.operands);
             CommandArgs& a = parsed.args;
-            if (spec.options & kOutputOption) leaf->add_option("-o", a.output)->allow_extra_args(false);
-            if (spec.options & kTrackOptions) {
+            if (entry.options & kOutputOption) leaf->add_option("-o", a.output)->allow_extra_args(false);
+            if (entry.options & kTrackOptions) {
                 leaf->add_option("--kml", a.kml)->allow_extra_args(false);
                 leaf->add_option("--gpx", a.gpx)->allow_extra_args(false);
                 leaf->add_option("--csv", a.csv)->allow_extra_args(false);
             }
-            if (spec.options & kWatchFlag) leaf->add_flag("--watch", a.watch);
-            if (spec.options & kYesFlag) leaf->add_flag("--yes", a.yes);
-            if (spec.options & kWriteFlags) {
+            if (entry.options & kWatchFlag) leaf->add_flag("--watch", a.watch);
+            if (entry.options & kYesFlag) leaf->add_flag("--yes", a.yes);
+            if (entry.options & kWriteFlags) {
                 leaf->add_flag("--no-verify", a.noVerify);
                 leaf->add_flag("--no-backup", a.noBackup);
             }
-            leaves[leaf] = &spec;
+            leaves[leaf] = &entry;
         }
     }
 
@@ -198,8 +198,8 @@ int WrongLine(const Parser& parser, const std::vector<std::string>& extras, bool
     return UsageError("неизвестная команда " + extras.front(), true);
 }
 
-bool RunsOnManyPorts(const CommandSpec& spec) {
-    return spec.run == SettingsWriteCommand || spec.run == SettingsReadCommand || spec.run == FirmwareUpdateCommand;
+bool RunsOnManyPorts(const CommandEntry& entry) {
+    return entry.run == SettingsWriteCommand || entry.run == SettingsReadCommand || entry.run == FirmwareUpdateCommand;
 }
 
 }  // namespace
@@ -226,12 +226,12 @@ int RunCommandLine(int argc, char** argv) {
     }
     const auto leaf = parser.leaves.find(parser.Reached());
     if (leaf == parser.leaves.end() || !extras.empty()) return WrongLine(parser, extras, false);
-    const CommandSpec& spec = *leaf->second;
+    const CommandEntry& entry = *leaf->second;
 
     if (p.ports.size() <= 1) {
         Cli cli(p.ports.empty() ? std::nullopt : std::optional<std::string>(p.ports.front()),
                 SessionOutput{&std::cout, &std::cerr, p.quiet, p.json, true});
-        return spec.run(cli, p.args);
+        return entry.run(cli, p.args);
     }
 
     // Several trackers at once.
@@ -241,14 +241,14 @@ int RunCommandLine(int argc, char** argv) {
             return UsageError("порт " + p.ports[i] + " указан дважды", false);
         }
     }
-    if (!RunsOnManyPorts(spec)) {
+    if (!RunsOnManyPorts(entry)) {
         return UsageError("несколько --port: только settings write, settings read -o ПАПКА и firmware update --yes", false);
     }
-    Command run = spec.run;
-    if (spec.run == FirmwareUpdateCommand && !p.args.yes) {
+    Command run = entry.run;
+    if (entry.run == FirmwareUpdateCommand && !p.args.yes) {
         return UsageError("firmware update на нескольких трекерах: нужен --yes (вопросы задать некому)", false);
     }
-    if (spec.run == SettingsReadCommand) {
+    if (entry.run == SettingsReadCommand) {
         if (!p.args.output) return UsageError("settings read на нескольких трекерах: -o ПАПКА", false);
         run = SettingsReadIntoFolderCommand;
     }
