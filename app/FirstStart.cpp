@@ -34,14 +34,9 @@ void FirstStart::Begin(std::vector<std::string> candidates) {
     Operation search = PortSearchOperation(std::move(candidates), [this](int result, const QString& port) {
         if (result > 0) {
             window_.statusBar()->showMessage(QStringLiteral("Трекер найден: порт %1").arg(port), 10000);
-            emit Finished();
-            return;
+        } else if (result != kOperationStopped) {
+            OfferDemo();
         }
-        if (result == kOperationStopped) {
-            emit Finished();
-            return;
-        }
-        OfferDemo();
         emit Finished();
     });
     search.status = QStringLiteral("Поиск трекера...");

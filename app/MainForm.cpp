@@ -9,6 +9,7 @@
 #include "rules/RuleTable.h"
 #include "settings/SettingsDiff.h"
 #include "tools/BackupFolder.h"
+#include "tools/QtPath.h"
 #include "app/TextCodec.h"
 #include "rules/CodeList.h"
 #include "settings/SettingsFile.h"
@@ -376,7 +377,7 @@ void TMainForm::CompareWithFileClick() {
     const auto path = dialogs_.OpenFile(kSettingsFilter, QStringLiteral("txt"));
     if (!path) return;
     settings::SettingsImage file = settings::ZeroImage();
-    if (auto error = settings::ReadSettingsFile(ToPath(*path), file)) return dialogs_.Error(FromUtf8(error->Message()));
+    if (auto error = settings::ReadSettingsFile(tools::ToPath(*path), file)) return dialogs_.Error(FromUtf8(error->Message()));
     settings::SettingsImage shown = settings_;
     TDiffForm form(settings::DiffImages(shown, file), *path, [this](const QString& node) { SelectNode(node); }, this);
     if (ShowDiff) ShowDiff(form);
@@ -443,7 +444,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 bool TMainForm::ImportFile(const QString& path) {
     SetCaptionSuffix(QStringLiteral(" - файл настроек (") + path + QStringLiteral(")"));
     settings::SettingsFileNotes notes;
-    if (auto error = settings::ReadSettingsFile(ToPath(path), settings_, &notes)) {
+    if (auto error = settings::ReadSettingsFile(tools::ToPath(path), settings_, &notes)) {
         dialogs_.Error(FromUtf8(error->Message()));
         return false;
     }
@@ -467,7 +468,7 @@ void TMainForm::ImportValuesFromTxtExecute() {
 void TMainForm::ExportValuesInTxtExecute() {
     const auto path = dialogs_.SaveFile(kSettingsFilter, QStringLiteral("txt"));
     if (!path) return;
-    if (auto error = settings::WriteSettingsFile(ToPath(*path), settings_)) {
+    if (auto error = settings::WriteSettingsFile(tools::ToPath(*path), settings_)) {
         dialogs_.Error(FromUtf8(error->Message()));
         return;
     }
@@ -483,7 +484,7 @@ void TMainForm::OpenHistoryActionExecute() {
 void TMainForm::CodeExportClick() {
     const auto path = dialogs_.SaveFile(QStringLiteral("текстовыt файлы | *.txt"), QStringLiteral("txt"));
     if (!path) return;
-    if (auto error = rules::WriteCodeList(ToPath(*path), texts_.version.toStdString())) {
+    if (auto error = rules::WriteCodeList(tools::ToPath(*path), texts_.version.toStdString())) {
         dialogs_.Error(FromUtf8(error->Message()));
     }
 }

@@ -79,9 +79,7 @@ void StartSafeWrite(DeviceThread& device, Dialogs& dialogs, const settings::Sett
         int result = d.ReadId(held->id);
         if (result >= 0) result = d.ReadSettings(held->text);
         if (result < 0) return result;
-        settings::SettingsImage image = settings::ZeroImage();
-        settings::PC_OptionManager manager(image);
-        settings::ReadSettingsText(manager.ValueList(), held->text);
+        settings::SettingsImage image = settings::ImageFromSettingsText(held->text);
         std::filesystem::path path;
         if (auto error = tools::WriteBackup(tools::BackupFolder(), held->id, std::time(nullptr), image, &path)) {
             held->saved = error->Message();

@@ -1,6 +1,5 @@
 #include "app/TextCodec.h"
 
-#include <QFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -21,14 +20,6 @@ std::string ToCp1251(const QString& text) {
     QStringEncoder encode(kCodePage);
     const QByteArray bytes = encode(text);
     return bytes.toStdString();
-}
-
-std::filesystem::path ToPath(const QString& path) {
-#ifdef _WIN32
-    return std::filesystem::path(path.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
 }
 
 }  // namespace z51::app

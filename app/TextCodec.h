@@ -4,7 +4,6 @@
 
 #include <QString>
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -17,8 +16,5 @@ QString FromCp1251(std::string_view bytes);
 std::string ToCp1251(const QString& text);
 
 inline QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
-
-// A file name from a dialog as the core's file functions take it.
-std::filesystem::path ToPath(const QString& path);
 
 }  // namespace z51::app

@@ -25,7 +25,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -149,13 +148,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<z51::app::FirstStart> firstStart;
     if (!portName) {
         firstStart = std::make_unique<z51::app::FirstStart>(window, device, *dialogs, z51::app::SimulatorProgram());
-        std::vector<std::string> candidates = z51::serial::CandidatePorts();
-        const std::string remembered = store.Load();
-        if (!remembered.empty()) {
-            std::erase(candidates, remembered);
-            candidates.insert(candidates.begin(), remembered);
-        }
-        firstStart->Begin(std::move(candidates));
+        firstStart->Begin(z51::serial::CandidatePortsFrom(store.Load()));
     }
     return app.exec();
 }

@@ -5,9 +5,9 @@
 
 #include <CLI/CLI.hpp>
 
-#include <algorithm>
 #include <iostream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -161,14 +161,14 @@ struct Parser {
         }
     }
 
-    // The deepest command the line reached: the program, a group or a command.
-    const CLI::App* Reached() const {
-        const CLI::App* node = &app;
-        for (;;) {
-            const auto subs = node->get_subcommands();
-            if (subs.empty()) return node;
-            node = subs.front();
+    // The commands the line reached, from the program down to the deepest
+    // (a group or a command).
+    std::vector<const CLI::App*> Reached() const {
+        std::vector<const CLI::App*> chain{&app};
+        for (auto subs = app.get_subcommands(); !subs.empty(); subs = subs.front()->get_subcommands()) {
+            chain.push_back(subs.front());
         }
+        return chain;
     }
 };
 
@@ -181,7 +181,7 @@ int UsageError(const std::string& message, bool withUsage) {
 // The message for a line the parser refused, or left things over from,
 // at the command it reached.
 int WrongLine(const Parser& parser, const std::vector<std::string>& extras, bool missingValue) {
-    const CLI::App* reached = parser.Reached();
+    const CLI::App* reached = parser.Reached().back();
     if (const auto leaf = parser.leaves.find(reached); leaf != parser.leaves.end()) {
         return UsageError(leaf->second->usage, false);
     }
@@ -216,15 +216,13 @@ int RunCommandLine(int argc, char** argv) {
         std::cout << kUsage;
         return kExitOk;
     }
-    // Whatever the parser left over, at the deepest level it reached.
+    // Whatever the parser left over, at any level the line reached.
+    const auto reached = parser.Reached();
     std::vector<std::string> extras;
-    for (const CLI::App* node = &parser.app;;) {
+    for (const CLI::App* node : reached) {
         for (const std::string& s : node->remaining()) extras.push_back(s);
-        const auto subs = node->get_subcommands();
-        if (subs.empty()) break;
-        node = subs.front();
     }
-    const auto leaf = parser.leaves.find(parser.Reached());
+    const auto leaf = parser.leaves.find(reached.back());
     if (leaf == parser.leaves.end() || !extras.empty()) return WrongLine(parser, extras, false);
     const CommandEntry& entry = *leaf->second;
 
@@ -235,11 +233,9 @@ int RunCommandLine(int argc, char** argv) {
     }
 
     // Several trackers at once.
-    for (std::size_t i = 0; i < p.ports.size(); ++i) {
-        if (std::find(p.ports.begin(), p.ports.begin() + static_cast<std::ptrdiff_t>(i), p.ports[i]) !=
-            p.ports.begin() + static_cast<std::ptrdiff_t>(i)) {
-            return UsageError("порт " + p.ports[i] + " указан дважды", false);
-        }
+    std::set<std::string> seen;
+    for (const std::string& port : p.ports) {
+        if (!seen.insert(port).second) return UsageError("порт " + port + " указан дважды", false);
     }
     if (!RunsOnManyPorts(entry)) {
         return UsageError("несколько --port: только settings write, settings read -o ПАПКА и firmware update --yes", false);

@@ -5,7 +5,6 @@
 #include "settings/Cp1251.h"
 #include "device/MessageDump.h"
 
-#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -51,14 +50,8 @@ int PortsCommand(Cli& cli, const CommandArgs& command) {
 int FindCommand(Cli& cli, const CommandArgs& command) {
     const Args& args = command.operands;
     if (!args.empty()) return cli.Usage("find: лишние аргументы");
-    std::vector<std::string> candidates = serial::CandidatePorts();
     // A port named with --port (a simulator's pseudo-terminal, say) is tried first.
-    const std::string named = cli.Device().PortName();
-    if (!named.empty()) {
-        candidates.erase(std::remove(candidates.begin(), candidates.end(), named), candidates.end());
-        candidates.insert(candidates.begin(), named);
-    }
-    if (!cli.Device().FindDevice(candidates)) {
+    if (!cli.Device().FindDevice(serial::CandidatePortsFrom(cli.Device().PortName()))) {
         if (cli.Json()) PrintJson(cli.Out(), {{"found", false}, {"port", nullptr}, {"message", cli.Reporter().lastText}});
         return kExitFailure;
     }

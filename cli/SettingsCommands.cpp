@@ -64,9 +64,7 @@ int SettingsReadCommand(Cli& cli, const CommandArgs& command) {
     if (!command.operands.empty()) return cli.Usage("settings read [-o FILE]");
     std::string text;
     if (const int r = cli.Device().ReadSettings(text); r < 0) return cli.DeviceFailed(r);
-    settings::SettingsImage image = settings::ZeroImage();
-    settings::PC_OptionManager manager(image);
-    settings::ReadSettingsText(manager.ValueList(), text);
+    settings::SettingsImage image = settings::ImageFromSettingsText(text);
     return WriteOutput(cli, output, settings::SettingsFileBytes(image), OutputText::Cp1251);
 }
 
@@ -88,22 +86,19 @@ int SettingsReadIntoFolderCommand(Cli& cli, const CommandArgs& command) {
 namespace {
 
 // Keeps what the tracker holds now as a backup before it is overwritten.
-int TakeBackup(Cli& cli, bool& taken) {
+int TakeBackup(Cli& cli) {
     device::Z51_Device& d = cli.Device();
     std::uint32_t id = 0;
     std::string text;
     if (const int r = d.ReadId(id); r < 0) return cli.DeviceFailed(r);
     cli.trackerId = id;
     if (const int r = d.ReadSettings(text); r < 0) return cli.DeviceFailed(r);
-    settings::SettingsImage held = settings::ZeroImage();
-    settings::PC_OptionManager manager(held);
-    settings::ReadSettingsText(manager.ValueList(), text);
+    settings::SettingsImage held = settings::ImageFromSettingsText(text);
     std::filesystem::path path;
     if (auto error = tools::WriteBackup(tools::BackupFolder(), id, std::time(nullptr), held, &path)) {
         return cli.Failed("Резервная копия не сохранена: " + error->Message());
     }
     cli.Err() << "Резервная копия настроек трекера: " << path.string() << "\n";
-    taken = true;
     return kExitOk;
 }
 
@@ -119,8 +114,7 @@ int SettingsWriteCommand(Cli& cli, const CommandArgs& command) {
     settings::SettingsImage sent = settings::ZeroImage();
     if (!LoadSettingsText(cli, args[0], text, exitCode, &sent)) return exitCode;
     if (!noBackup) {
-        bool taken = false;
-        if (const int code = TakeBackup(cli, taken); code != kExitOk) {
+        if (const int code = TakeBackup(cli); code != kExitOk) {
             cli.Err() << "Запись отменена (без резервной копии: --no-backup).\n";
             return code;
         }
@@ -157,8 +151,7 @@ int SettingsDiffCommand(Cli& cli, const CommandArgs& command) {
     } else {
         std::string text;
         if (const int r = cli.Device().ReadSettings(text); r < 0) return cli.DeviceFailed(r);
-        settings::PC_OptionManager manager(second);
-        settings::ReadSettingsText(manager.ValueList(), text);
+        second = settings::ImageFromSettingsText(text);
     }
     const auto differences = settings::DiffImages(first, second);
     if (cli.Json()) {

@@ -59,6 +59,15 @@ std::vector<std::string> CandidatePorts() {
     return ports;
 }
 
+std::vector<std::string> CandidatePortsFrom(const std::string& first) {
+    std::vector<std::string> ports = CandidatePorts();
+    if (!first.empty()) {
+        std::erase(ports, first);
+        ports.insert(ports.begin(), first);
+    }
+    return ports;
+}
+
 std::vector<PortChoice> PortChoices() {
     std::vector<PortChoice> choices;
 #ifdef _WIN32

@@ -57,6 +57,10 @@ private:
 // elsewhere the serial ports the system lists, sorted by device path.
 std::vector<std::string> CandidatePorts();
 
+// The same with `first` tried before the others when it is not empty (the
+// remembered or named port; a pseudo-terminal is never listed by the system).
+std::vector<std::string> CandidatePortsFrom(const std::string& first);
+
 // A port to offer in a port list: its name and what the system says of it.
 struct PortChoice {
     std::string name;         // "COM7", "/dev/ttyACM0"

@@ -118,9 +118,7 @@ std::vector<VariableDifference> DiffImages(SettingsImage& first, SettingsImage& 
 }
 
 std::vector<VariableDifference> VerifyWrite(SettingsImage& sent, const std::string& readBack) {
-    SettingsImage held = ZeroImage();
-    PC_OptionManager manager(held);
-    ReadSettingsText(manager.ValueList(), readBack);
+    SettingsImage held = ImageFromSettingsText(readBack);
     // The lines the settings text left out: the tracker never got them.
     PC_OptionManager sentManager(sent);
     const SettingsText text = BuildSettingsText(sentManager.ValueList());

@@ -13,6 +13,13 @@ std::vector<std::string> NonDefaultLines(AbstractValueList& values) {
     return lines;
 }
 
+SettingsImage ImageFromSettingsText(std::string_view text) {
+    SettingsImage image = ZeroImage();
+    PC_OptionManager manager(image);
+    ReadSettingsText(manager.ValueList(), text);
+    return image;
+}
+
 SettingsText BuildSettingsText(AbstractValueList& values) {
     SettingsText result;
     for (std::string& line : NonDefaultLines(values)) {

@@ -29,4 +29,8 @@ SettingsText BuildSettingsText(AbstractValueList& values);
 // tracker. False when the text holds no line at all.
 bool ReadSettingsText(AbstractValueList& values, std::string_view text);
 
+// The settings a text from the tracker stands for: the zero image with the
+// defaults and the text's variables applied.
+SettingsImage ImageFromSettingsText(std::string_view text);
+
 }  // namespace z51::settings

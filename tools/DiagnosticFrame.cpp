@@ -5,6 +5,7 @@
 #include "settings/TextFile.h"
 #include "tools/Calibration.h"
 #include "tools/DiagnosticChart.h"
+#include "tools/QtPath.h"
 
 #include <QCheckBox>
 #include <QDateTime>
@@ -167,7 +168,7 @@ void TDiagnosticFrame::ClearChartClick() { Chart->Clear(); }
 void TDiagnosticFrame::SaveSamplesClick() {
     const auto path = Dialogs_().SaveFile(QStringLiteral("CSV (UTF-8) | *.csv"), QStringLiteral("csv"));
     if (!path) return;
-    if (auto error = settings::WriteFileReplacing(app::ToPath(*path), Chart->Csv())) {
+    if (auto error = settings::WriteFileReplacing(ToPath(*path), Chart->Csv())) {
         Dialogs_().Error(app::FromUtf8(error->Message()));
     }
 }

@@ -5,6 +5,7 @@
 #include "tools/KmlExport.h"
 #include "tools/LocaleTimeFormatter.h"
 #include "tools/LogReader.h"
+#include "tools/QtPath.h"
 #include "tools/TrackExport.h"
 
 #include <QAction>
@@ -234,7 +235,7 @@ void TLogFrame::Button4Click() {
     if (!path) return;
     std::string bytes;
     for (const std::string& line : ViewLines()) bytes += app::ToCp1251(app::FromUtf8(line)) + "\r\n";
-    if (auto error = settings::WriteFileReplacing(app::ToPath(*path), bytes)) Dialogs_().Error(app::FromUtf8(error->Message()));
+    if (auto error = settings::WriteFileReplacing(ToPath(*path), bytes)) Dialogs_().Error(app::FromUtf8(error->Message()));
 }
 
 void TLogFrame::Button6Click() {
@@ -252,7 +253,7 @@ void TLogFrame::Button6Click() {
         if (!kml.error.empty()) return Dialogs_().Error(app::FromUtf8(kml.error));
         document = std::move(kml.document);
     }
-    if (auto error = settings::WriteFileReplacing(app::ToPath(*path), document)) {
+    if (auto error = settings::WriteFileReplacing(ToPath(*path), document)) {
         Dialogs_().Error(app::FromUtf8(error->Message()));
     }
 }

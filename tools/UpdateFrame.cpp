@@ -10,6 +10,7 @@
 #include "settings/ValueList.h"
 #include "tools/BackupFolder.h"
 #include "tools/CarriedImage.h"
+#include "tools/QtPath.h"
 #include "tools/SettingsBackups.h"
 
 #include <ctime>
@@ -192,14 +193,8 @@ void TUpdateFrame::ComboBox1Change(const QString& text) {
 }
 
 void TUpdateFrame::Button6Click() {
-    std::vector<std::string> candidates = serial::CandidatePorts();
-    // The chosen port first: a pseudo-terminal is never listed by the system.
-    const std::string chosen = PortStore() ? PortStore()->Load() : std::string();
-    if (!chosen.empty()) {
-        std::erase(candidates, chosen);
-        candidates.insert(candidates.begin(), chosen);
-    }
-    StartOwn(app::PortSearchOperation(std::move(candidates), [this](int result, const QString&) {
+    // The chosen port first.
+    StartOwn(app::PortSearchOperation(serial::CandidatePortsFrom(PortStore() ? PortStore()->Load() : std::string()), [this](int result, const QString&) {
         if (result == device::kReplyOk) Update();
     }));
 }
@@ -271,7 +266,7 @@ void TUpdateFrame::SaveBlowButtonClick() {
     const auto path = Dialogs_().SaveFile(QStringLiteral("binary files | *.bin"), QStringLiteral("bin"));
     if (!path) return;
     const auto bytes = image_->SavedImageFile();
-    if (auto error = settings::WriteFileReplacing(app::ToPath(*path), std::string(bytes.begin(), bytes.end()))) {
+    if (auto error = settings::WriteFileReplacing(ToPath(*path), std::string(bytes.begin(), bytes.end()))) {
         Dialogs_().Error(app::FromUtf8(error->Message()));
     }
 #endif
@@ -335,9 +330,7 @@ void TUpdateFrame::KeepBackup() {
     op.done = [this, backup](int result, const QString& failure) {
         QString saved;
         if (result == device::kReplyOk) {
-            settings::SettingsImage image = settings::ZeroImage();
-            settings::PC_OptionManager manager(image);
-            settings::ReadSettingsText(manager.ValueList(), backup->text);
+            settings::SettingsImage image = settings::ImageFromSettingsText(backup->text);
             std::filesystem::path path;
             if (auto error = WriteBackup(tools::BackupFolder(), backup->id, std::time(nullptr), image, &path)) {
                 Append(app::FromUtf8(error->Message()));

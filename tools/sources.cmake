@@ -30,6 +30,7 @@ add_library(z51toolsqt STATIC
   ${CMAKE_CURRENT_LIST_DIR}/CarriedImage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LocaleTimeFormatter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/BackupFolder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/QtPath.cpp
 )
 qt_add_resources(z51toolsqt blow_resource PREFIX "/" BASE ${CMAKE_BINARY_DIR} FILES ${Z51_BLOW_FILE})
 target_link_libraries(z51toolsqt PUBLIC z51core Qt6::Core)
