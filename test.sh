@@ -5,6 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 ./scripts/install-deps.sh
+# Everything below runs with a home of its own: the user's files stay as they are.
+. scripts/own-home.sh
 
 build=build/test
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DZ51_SANITIZE=ON

@@ -68,6 +68,7 @@ DeviceThread::DeviceThread(DeviceFactory factory, QObject* parent)
 }
 
 DeviceThread::~DeviceThread() {
+    queue_.clear();
     if (running_) running_->stop = true;
     // The device object and its port are freed on their own thread, after
     // whatever operation is still running there.
@@ -79,14 +80,32 @@ DeviceThread::~DeviceThread() {
     delete thread_;
 }
 
-bool DeviceThread::Start(Operation operation) {
-    if (running_) return false;
+void DeviceThread::Start(Operation operation) {
+    if (running_) {
+        queue_.push_back(std::move(operation));
+        EmitStatus();
+        return;
+    }
+    Run(std::move(operation));
+}
+
+void DeviceThread::EmitStatus() {
+    if (!running_) return;
+    QString text = status_;
+    if (!queue_.empty()) text += QStringLiteral(" (ждут очереди: %1)").arg(queue_.size());
+    emit StatusChanged(text);
+}
+
+void DeviceThread::Run(Operation operation) {
+    const bool wasBusy = running_ != nullptr;
     auto running = std::make_shared<Running>();
     running_ = running;
     closeQuestion_ = operation.closeQuestion;
     stepwise_ = operation.stepwise;
-    emit BusyChanged(true);
-    emit StatusChanged(operation.status);
+    status_ = operation.status;
+    runningOwner_ = operation.owner;
+    if (!wasBusy) emit BusyChanged(true);
+    EmitStatus();
     emit ProgressChanged(0, 0);
     QMetaObject::invokeMethod(worker_, [worker = worker_, owner = this, running, op = std::move(operation)] {
         // Exchanges never run on the window's thread.
@@ -104,20 +123,31 @@ bool DeviceThread::Start(Operation operation) {
             owner->Finish(running, result, failure, done);
         }, Qt::QueuedConnection);
     }, Qt::QueuedConnection);
-    return true;
 }
 
 void DeviceThread::Finish(const std::shared_ptr<Running>& which, int result, const QString& failure,
                           const std::function<void(int, const QString&)>& done) {
     if (!IsCurrent(which)) return;  // abandoned: the late result changes nothing
-    SetIdle();
+    // The next one waiting starts before this one's outcome is shown, so a
+    // message box on the outcome never holds up the queue.
+    RunNextOrIdle();
     if (done) done(result, failure);
 }
 
-void DeviceThread::SetIdle() {
+void DeviceThread::RunNextOrIdle() {
     running_.reset();
     closeQuestion_.clear();
+    status_.clear();
+    runningOwner_ = nullptr;
     stepwise_ = false;
+    if (!queue_.empty()) {
+        Operation next = std::move(queue_.front());
+        queue_.pop_front();
+        // Still busy: BusyChanged stays true across the hand-over.
+        running_ = std::make_shared<Running>();
+        Run(std::move(next));
+        return;
+    }
     emit StatusChanged(QString());
     emit BusyChanged(false);
 }
@@ -129,7 +159,22 @@ void DeviceThread::Stop() {
 void DeviceThread::Abandon() {
     if (!running_) return;
     running_->stop = true;
-    SetIdle();
+    RunNextOrIdle();
+}
+
+void DeviceThread::AbandonAll() {
+    queue_.clear();
+    Abandon();
+}
+
+void DeviceThread::AbandonOwnedBy(const void* owner) {
+    if (!owner) return;
+    std::erase_if(queue_, [owner](const Operation& op) { return op.owner == owner; });
+    if (RunningOwnedBy(owner)) {
+        Abandon();
+    } else {
+        EmitStatus();
+    }
 }
 
 void DeviceThread::SetPortName(const std::string& name) {

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <atomic>
+#include <deque>
 #include <functional>
 #include <memory>
 
@@ -55,6 +56,9 @@ struct Operation {
     // The device layer's reports (message boxes) are dropped while it runs:
     // for a look the user did not ask for, such as the search at start-up.
     bool quietReports = false;
+    // Who started it (a page), so that what it left running or waiting can
+    // be abandoned when that page goes; none for the window's own.
+    const void* owner = nullptr;
 };
 
 class DeviceThread final : public QObject {
@@ -69,16 +73,28 @@ public:
     // thread and frees the device object there.
     ~DeviceThread() override;
 
-    // Starts an operation; false (nothing starts) while another runs.
-    bool Start(Operation operation);
+    // Starts an operation, or, while another runs, queues it: it waits its
+    // turn and starts as soon as the ones before it end. Nothing is dropped.
+    void Start(Operation operation);
+    // An operation runs (or waits).
     bool Busy() const { return running_ != nullptr; }
+    // Operations waiting their turn behind the running one.
+    int Queued() const { return static_cast<int>(queue_.size()); }
     // Asks the running operation to stop before its next request.
     void Stop();
-    // Stops waiting for the running operation: the window is free at once and
-    // the operation's late result is discarded. It also stops before its next
-    // request.
+    // Stops waiting for the running operation: the window is free of it at
+    // once and the operation's late result is discarded. It also stops before
+    // its next request. The next queued operation then starts.
     void Abandon();
+    // Abandons the running operation and drops every queued one (closing).
+    void AbandonAll();
+    // Abandons what `owner` started: its running operation and its queued ones.
+    void AbandonOwnedBy(const void* owner);
+    // The running operation was started by `owner`.
+    bool RunningOwnedBy(const void* owner) const { return running_ && owner && runningOwner_ == owner; }
     QString CloseQuestion() const { return closeQuestion_; }
+    // What the running operation does ("Чтение журнала..."); empty when idle.
+    QString StatusText() const { return status_; }
     bool Stepwise() const { return stepwise_; }
     // Keeps the window's event loop running until no operation runs (the
     // screenshot mode, tests).
@@ -104,13 +120,20 @@ private:
     QThread* thread_;
     Worker* worker_;
     std::shared_ptr<Running> running_;
+    std::deque<Operation> queue_;
     QString closeQuestion_;
+    QString status_;
+    const void* runningOwner_ = nullptr;
     bool stepwise_ = false;
+
+    void Run(Operation operation);
+    // Starts the next queued operation, or goes idle when none waits.
+    void RunNextOrIdle();
+    void EmitStatus();
 
     void Finish(const std::shared_ptr<Running>& which, int result, const QString& failure,
                 const std::function<void(int, const QString&)>& done);
     bool IsCurrent(const std::shared_ptr<Running>& which) const { return running_ == which; }
-    void SetIdle();
 };
 
 }  // namespace z51::app

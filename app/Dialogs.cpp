@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace z51::app {
 
@@ -32,6 +33,17 @@ bool QtDialogs::Ask(const QString& title, const QString& text, Buttons buttons, 
     const int answer = buttons == Buttons::YesNo ? QMessageBox::question(owner_, title, text, standard, byDefault)
                                                  : QMessageBox::warning(owner_, title, text, standard, byDefault);
     return answer == QMessageBox::Yes || answer == QMessageBox::Ok;
+}
+
+int QtDialogs::Choose(const QString& title, const QString& text, const QStringList& answers, int defaultIndex,
+                     int cancelIndex) {
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, owner_);
+    QList<QPushButton*> buttons;
+    for (const QString& answer : answers) buttons << box.addButton(answer, QMessageBox::ActionRole);
+    if (defaultIndex >= 0 && defaultIndex < buttons.size()) box.setDefaultButton(buttons[defaultIndex]);
+    if (cancelIndex >= 0 && cancelIndex < buttons.size()) box.setEscapeButton(buttons[cancelIndex]);
+    box.exec();
+    return static_cast<int>(buttons.indexOf(qobject_cast<QPushButton*>(box.clickedButton())));
 }
 
 std::optional<QString> QtDialogs::InputText(const QString& title, const QString& prompt, const QString& proposed) {

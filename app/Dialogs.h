@@ -4,6 +4,7 @@
 // one that records the texts and answers from a queue.
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -24,6 +25,11 @@ public:
     // A question; true for OK or Yes.
     virtual bool Ask(const QString& title, const QString& text, Buttons buttons,
                      DefaultAnswer defaultAnswer = DefaultAnswer::Proceed) = 0;
+    // A question with answers of its own (button texts, left to right): the
+    // index of the one chosen, or -1 when the box is closed without one.
+    // Enter gives `defaultIndex`; Escape gives `cancelIndex`.
+    virtual int Choose(const QString& title, const QString& text, const QStringList& answers, int defaultIndex,
+                       int cancelIndex) = 0;
     virtual std::optional<QString> InputText(const QString& title, const QString& prompt, const QString& proposed) = 0;
     // File dialogs take the filter as "description | pattern", several
     // separated by ";;". The save dialog asks before replacing an existing file.
@@ -40,6 +46,8 @@ public:
     void SetOwner(QWidget* owner) { owner_ = owner; }
     void Message(const QString& title, const QString& text) override;
     bool Ask(const QString& title, const QString& text, Buttons buttons, DefaultAnswer defaultAnswer) override;
+    int Choose(const QString& title, const QString& text, const QStringList& answers, int defaultIndex,
+               int cancelIndex) override;
     std::optional<QString> InputText(const QString& title, const QString& prompt, const QString& proposed) override;
     std::optional<QString> OpenFile(const QString& filter, const QString& defaultSuffix) override;
     std::optional<QString> SaveFile(const QString& filter, const QString& defaultSuffix) override;

@@ -47,6 +47,11 @@ const std::pair<const char*, const char*> kTreeNodes[] = {
     {"Качество трека", "Настройки"}, {"События", ""},
 };
 
+// The tool pages: made once, kept for the window's whole life, so a log read
+// or an automatic refresh goes on, and what they show stays, while another
+// page is shown.
+const QStringList kKeptPages = {QStringLiteral("Журнал"), QStringLiteral("Диагностика"), QStringLiteral("Обновление")};
+
 }  // namespace
 
 TMainForm::TMainForm(DeviceThread& device, Dialogs& dialogs, settings::SettingsImage& settings,
@@ -84,6 +89,7 @@ TMainForm::TMainForm(DeviceThread& device, Dialogs& dialogs, settings::SettingsI
     splitter->setStretchFactor(1, 1);
     setCentralWidget(splitter);
     Panel1->setVisible(false);
+    keptSettings_ = settings_;
 
     ChooseIgnitionInput = [this] { return ShowIgnitionForm(); };
     ShowDiff = [](TDiffForm& form) { form.exec(); };
@@ -112,6 +118,13 @@ void TMainForm::CreateStatusBar() {
     stopButton_ = new QPushButton(QStringLiteral("Остановить"), this);
     stopButton_->setObjectName(QStringLiteral("StopButton"));
     connect(stopButton_, &QPushButton::clicked, this, &TMainForm::StopButtonClick);
+    importNotesButton_ = new QPushButton(QStringLiteral("Подробнее..."), this);
+    importNotesButton_->setObjectName(QStringLiteral("ImportNotesButton"));
+    importNotesButton_->setToolTip(QStringLiteral("Значения файла, записанные не так, как в файле, и пропущенные строки"));
+    importNotesButton_->setFlat(true);
+    importNotesButton_->setVisible(false);
+    connect(importNotesButton_, &QPushButton::clicked, this, &TMainForm::ShowImportNotes);
+    statusBar()->addWidget(importNotesButton_);
     statusBar()->addPermanentWidget(statusText_);
     statusBar()->addPermanentWidget(progress_);
     statusBar()->addPermanentWidget(stopButton_);
@@ -246,11 +259,28 @@ bool TMainForm::StoreModifiedPage(bool cancelMeansLeave) {
     return !currentPage_->IsModified();
 }
 
+bool TMainForm::IsKept(const TPage* page) const {
+    for (const auto& [name, kept] : keptPages_) {
+        if (kept == page) return true;
+    }
+    return false;
+}
+
+TPage* TMainForm::KeptPage(const QString& node) const {
+    const auto it = keptPages_.find(node);
+    return it == keptPages_.end() ? nullptr : it->second;
+}
+
 bool TMainForm::MainTreeChanging(QTreeWidgetItem* node) {
     if (currentPage_) {
-        if (!StoreModifiedPage(true)) return false;
-        if (!currentPage_->CanLeave()) return false;
-        delete currentPage_;
+        if (IsKept(currentPage_)) {
+            // Hidden, not destroyed: its view and its work under way go on.
+            currentPage_->hide();
+        } else {
+            if (!StoreModifiedPage(true)) return false;
+            if (!currentPage_->CanLeave()) return false;
+            delete currentPage_;
+        }
         currentPage_ = nullptr;
     }
     Panel1->setVisible(settingsLoaded_);
@@ -260,11 +290,16 @@ bool TMainForm::MainTreeChanging(QTreeWidgetItem* node) {
                                             QStringLiteral("Журнал"), QStringLiteral("Диагностика")};
     if (!node->parent() || alwaysShown.contains(name)) Panel1->setVisible(true);
     const auto creator = PageCreators().find(name);
-    if (node->parent() && creator != PageCreators().end()) {
-        currentPage_ = creator->second(Panel1, PageContext{settings_, dialogs_, &device_, portStore_});
-        Panel1->layout()->addWidget(currentPage_);
-        currentPage_->Update();
+    if (!node->parent() || creator == PageCreators().end()) return true;
+    if (TPage* kept = KeptPage(name)) {
+        currentPage_ = kept;
+        kept->show();
+        return true;
     }
+    currentPage_ = creator->second(Panel1, PageContext{settings_, dialogs_, &device_, portStore_});
+    Panel1->layout()->addWidget(currentPage_);
+    if (kKeptPages.contains(name)) keptPages_[name] = currentPage_;
+    currentPage_->Update();
     return true;
 }
 
@@ -288,7 +323,34 @@ void TMainForm::MarkUnsaved() {
 }
 
 void TMainForm::RefreshCurrentPage() {
-    if (currentPage_) currentPage_->Update();
+    if (currentPage_ && !IsKept(currentPage_)) currentPage_->Update();
+    // The kept tool pages show the settings they use (the CAN switch) even
+    // while hidden, as a page made now would.
+    for (const auto& [name, page] : keptPages_) page->Update();
+}
+
+void TMainForm::MarkSettingsKept() { keptSettings_ = settings_; }
+
+bool TMainForm::SettingsChangedSinceKept() const {
+    if (!settingsLoaded_) return false;
+    settings::SettingsImage now = settings_, kept = keptSettings_;
+    return settings::SettingsFileBytes(now) != settings::SettingsFileBytes(kept);
+}
+
+QStringList TMainForm::WhatClosingLoses() const {
+    QStringList lost;
+    if (currentPage_ && currentPage_->IsModified()) {
+        const QTreeWidgetItem* item = MainTree->currentItem();
+        lost << QStringLiteral("на странице «%1» есть изменения, не примененные к настройкам")
+                    .arg(item ? item->text(0) : QString());
+    }
+    if (SettingsChangedSinceKept()) {
+        lost << QStringLiteral("настройки изменены и не сохранены ни в файл, ни в трекер");
+    }
+    if (device_.Busy() && (device_.Stepwise() || !device_.CloseQuestion().isEmpty() || device_.Queued() > 0)) {
+        lost << QStringLiteral("идет обмен с трекером (%1): он будет прерван").arg(device_.StatusText());
+    }
+    return lost;
 }
 
 void TMainForm::StartLoad() {
@@ -302,6 +364,8 @@ void TMainForm::StartLoad() {
         settings::ReadSettingsText(manager.ValueList(), text);
         MarkLoaded();
         RefreshCurrentPage();
+        // What the tracker holds is not lost by closing.
+        MarkSettingsKept();
         SetCaptionSuffix(QStringLiteral(" - файл настроек не сохранен"));
     }));
 }
@@ -314,16 +378,19 @@ bool TMainForm::LoadFromDevice() {
 }
 
 void TMainForm::LoadConfigTableActionExecute() {
-    if (device_.Busy()) return;
+    // While an exchange runs the action is off; started all the same (a
+    // script), the load waits its turn on the device thread.
     if (!dialogs_.Ask(kAttention, QStringLiteral("Загрузить настройки из устройства?"), Buttons::OkCancel)) return;
     StartLoad();
 }
 
 void TMainForm::SaveConfigTableActionExecute() {
-    if (device_.Busy()) return;
     if (!StoreModifiedPage(false)) return;
     if (!dialogs_.Ask(kAttention, QStringLiteral("Записать настройки в устройство?"), Buttons::OkCancel)) return;
-    StartSafeWrite(device_, dialogs_, settings_, QStringLiteral("Ошибка"));
+    StartSafeWrite(device_, dialogs_, settings_, QStringLiteral("Ошибка"),
+                   [this, sent = settings_](bool written) {
+                       if (written) keptSettings_ = sent;
+                   });
 }
 
 void TMainForm::OnDeviceBusy(bool busy) {
@@ -349,9 +416,11 @@ void TMainForm::StopButtonClick() {
 }
 
 void TMainForm::UpdateActions() {
+    // What would start an exchange is off while one runs, the wizard too.
     const bool idle = !device_.Busy();
     LoadConfigTableAction->setEnabled(idle);
     SaveConfigTableAction->setEnabled(idle && settingsLoaded_);
+    ShowWizard->setEnabled(idle);
     ExportValuesInTxt->setEnabled(settingsLoaded_);
 }
 
@@ -359,12 +428,15 @@ TMainForm::~TMainForm() = default;
 
 TWizardForm* TMainForm::Wizard() {
     if (!wizard_) {
-        WizardHost host{settings_, dialogs_, &device_, [this](bool openEditor) {
+        WizardHost host{settings_, dialogs_, &device_,
+                        [this](bool openEditor) {
                             MarkUnsaved();
                             // "Открыть в редакторе": show the settings the wizard made;
                             // without it the current page stays (refreshed).
                             if (openEditor) SelectNode(QStringLiteral("Связь"));
-                        }};
+                        },
+                        [this](const settings::SettingsImage& written) { keptSettings_ = written; },
+                        [this] { return settingsLoaded_; }};
         wizard_ = std::make_unique<TWizardForm>(std::move(host), this);
     }
     return wizard_.get();
@@ -428,16 +500,28 @@ int TMainForm::ShowIgnitionForm() {
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-    if (device_.Busy()) {
-        const QString question = device_.CloseQuestion();
-        if (!question.isEmpty() && !dialogs_.Ask(kAttention, question, Buttons::OkCancel, DefaultAnswer::Safe)) {
+    const QStringList lost = WhatClosingLoses();
+    if (!lost.isEmpty()) {
+        enum { kSave, kLeave, kCancel };
+        const int answer = dialogs_.Choose(
+            kAttention,
+            QStringLiteral("При выходе будет потеряно:\n- ") + lost.join(QStringLiteral(";\n- ")) +
+                QStringLiteral(".\n\nСохранить настройки в файл перед выходом?"),
+            {QStringLiteral("Сохранить в файл..."), QStringLiteral("Выйти без сохранения"), QStringLiteral("Отмена")},
+            kCancel, kCancel);
+        if (answer == kSave) {
+            if (!StoreModifiedPage(false) || !SaveSettingsToFile()) {
+                event->ignore();
+                return;
+            }
+        } else if (answer != kLeave) {
             event->ignore();
             return;
         }
-        // Nothing more is sent; the device thread ends the exchange under way
-        // on its own and its result is dropped.
-        device_.Abandon();
     }
+    // Nothing more is sent; the device thread ends the exchange under way
+    // on its own and its result is dropped.
+    device_.AbandonAll();
     event->accept();
 }
 
@@ -450,14 +534,28 @@ bool TMainForm::ImportFile(const QString& path) {
     }
     RefreshCurrentPage();
     MarkLoaded();
-    // The import stays quiet; what it passed over is counted where it can be seen.
-    if (notes.Skipped() > 0) {
-        statusBar()->showMessage(QStringLiteral("Пропущено строк файла: %1 (не задают переменную или слишком длинные)")
-                                     .arg(notes.Skipped()));
-    } else {
-        statusBar()->clearMessage();
+    MarkSettingsKept();
+    // The import asks nothing; what the file sets, and what it did not
+    // store as written, is said in the status bar, the list on request.
+    QStringList parts{QStringLiteral("Файл задает переменных: %1, остальные — значения по умолчанию")
+                          .arg(notes.namedVariables)};
+    if (!notes.changedValues.empty()) {
+        parts << QStringLiteral("значений записано не так, как в файле: %1").arg(notes.changedValues.size());
     }
+    if (notes.Skipped() > 0) {
+        parts << QStringLiteral("пропущено строк файла: %1 (не задают переменную или слишком длинные)").arg(notes.Skipped());
+    }
+    importNotes_.clear();
+    for (const auto& list : {notes.changedValues, notes.unknownLines, notes.longLines}) {
+        for (const std::string& line : list) importNotes_ << FromUtf8(line);
+    }
+    importNotesButton_->setVisible(!importNotes_.isEmpty());
+    statusBar()->showMessage(parts.join(QStringLiteral("; ")));
     return true;
+}
+
+void TMainForm::ShowImportNotes() {
+    dialogs_.Message(QStringLiteral("Импорт настроек"), importNotes_.join('\n'));
 }
 
 void TMainForm::ImportValuesFromTxtExecute() {
@@ -465,14 +563,18 @@ void TMainForm::ImportValuesFromTxtExecute() {
     if (path) ImportFile(*path);
 }
 
-void TMainForm::ExportValuesInTxtExecute() {
+void TMainForm::ExportValuesInTxtExecute() { SaveSettingsToFile(); }
+
+bool TMainForm::SaveSettingsToFile() {
     const auto path = dialogs_.SaveFile(kSettingsFilter, QStringLiteral("txt"));
-    if (!path) return;
+    if (!path) return false;
     if (auto error = settings::WriteSettingsFile(tools::ToPath(*path), settings_)) {
         dialogs_.Error(FromUtf8(error->Message()));
-        return;
+        return false;
     }
+    MarkSettingsKept();
     SetCaptionSuffix(QStringLiteral(" - файл настроек (") + *path + QStringLiteral(")"));
+    return true;
 }
 
 void TMainForm::OpenHistoryActionExecute() {

@@ -81,7 +81,17 @@ public:
 
     void MarkLoaded();
     void MarkUnsaved();
+    // Shows the settings image on the current page and on the kept tool pages.
     void RefreshCurrentPage();
+    // The settings now in the window are stored somewhere (loaded from the
+    // tracker or a file, saved, written): closing does not ask about them.
+    void MarkSettingsKept();
+    // The settings differ from what was last loaded, saved or written.
+    bool SettingsChangedSinceKept() const;
+    // What closing the window now would lose, one line each; none: nothing.
+    QStringList WhatClosingLoses() const;
+    // The lines of the last import's list of values not stored as written.
+    QStringList LastImportNotes() const { return importNotes_; }
     bool SettingsLoaded() const { return settingsLoaded_; }
 
     QString CaptionBase() const { return captionBase_; }
@@ -90,6 +100,10 @@ public:
     void EnterDemoMode();
     bool DemoMode() const { return demoMode_; }
     TPage* CurrentPage() const { return currentPage_; }
+    // The tool page of a tree node (log, diagnostics, firmware), made the
+    // first time it is shown and kept for the window's whole life; none
+    // before that.
+    TPage* KeptPage(const QString& node) const;
     QTreeWidget* Tree() const { return MainTree; }
     QFrame* PagePanel() const { return Panel1; }
 
@@ -119,6 +133,10 @@ private:
     bool demoMode_ = false;
     bool settingsLoaded_ = false;
     TPage* currentPage_ = nullptr;
+    std::map<QString, TPage*> keptPages_;
+    settings::SettingsImage keptSettings_{};
+    QStringList importNotes_;
+    QPushButton* importNotesButton_ = nullptr;
     QTreeWidget* MainTree;
     QFrame* Panel1;
     QLabel* developerLabel_ = nullptr;
@@ -141,6 +159,10 @@ private:
     void SetCaptionSuffix(const QString& suffix);
     // Asks to store a modified page; false when the user stays on it.
     bool StoreModifiedPage(bool cancelMeansLeave);
+    // Saves the settings to a file the user chooses; false when cancelled or failed.
+    bool SaveSettingsToFile();
+    bool IsKept(const TPage* page) const;
+    void ShowImportNotes();
     void OnCurrentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
 };
 

@@ -10,19 +10,18 @@ namespace z51::app {
 TPage::TPage(QWidget* parent, PageContext context) : QFrame(parent), context_(context) {}
 
 TToolPage::~TToolPage() {
-    if (ownsRunning_ && Device() && Device()->Busy()) Device()->Abandon();
+    if (Device()) Device()->AbandonOwnedBy(this);
 }
 
-bool TToolPage::StartOwn(Operation operation) {
-    if (!Device() || Device()->Busy()) return false;
-    ownsRunning_ = true;
+void TToolPage::StartOwn(Operation operation) {
+    if (!Device()) return;
+    operation.owner = this;
     auto done = std::move(operation.done);
     operation.done = [page = QPointer<TToolPage>(this), done = std::move(done)](int result, const QString& failure) {
         if (!page) return;
-        page->ownsRunning_ = false;
         if (done) done(result, failure);
     };
-    return Device()->Start(std::move(operation));
+    Device()->Start(std::move(operation));
 }
 
 TSettingsPage::TSettingsPage(QWidget* parent, PageContext context)

@@ -47,7 +47,7 @@ public:
 protected:
     settings::SettingsImage& Settings() { return context_.settings; }
     Dialogs& Dialogs_() { return context_.dialogs; }
-    DeviceThread* Device() { return context_.device; }
+    DeviceThread* Device() const { return context_.device; }
     device::PortNameStore* PortStore() { return context_.portStore; }
 
 private:
@@ -55,9 +55,10 @@ private:
 };
 
 // A page that works on the tracker (log, firmware, diagnostics): it starts
-// its own operations on the device thread, and an operation still running
-// when the page goes is abandoned, so nothing it sends back reaches a page
-// that is gone.
+// its own operations on the device thread, and what it still has running or
+// waiting when the page goes is abandoned, so nothing it sends back reaches
+// a page that is gone. The window keeps these pages for its whole life, so
+// their work goes on while another page is shown.
 class TToolPage : public TPage {
     Q_OBJECT
 public:
@@ -65,15 +66,12 @@ public:
     ~TToolPage() override;
 
 protected:
-    // Starts an operation of this page; false when there is no device or
-    // another operation runs. Its completion handler runs only while the
-    // page exists.
-    bool StartOwn(Operation operation);
+    // Starts an operation of this page, or queues it behind the one that
+    // runs (nothing with no device). Its completion handler runs only while
+    // the page exists.
+    void StartOwn(Operation operation);
     // The operation running on the device thread is this page's.
-    bool OwnsRunning() const { return ownsRunning_; }
-
-private:
-    bool ownsRunning_ = false;
+    bool OwnsRunning() const { return Device() && Device()->RunningOwnedBy(this); }
 };
 
 class TSettingsPage : public TPage {

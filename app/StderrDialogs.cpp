@@ -18,6 +18,13 @@ bool StderrDialogs::Ask(const QString& title, const QString& text, Buttons, Defa
     return false;
 }
 
+int StderrDialogs::Choose(const QString& title, const QString& text, const QStringList& answers, int,
+                         int cancelIndex) {
+    const QString given = cancelIndex >= 0 && cancelIndex < answers.size() ? answers[cancelIndex] : QString();
+    Print(title, text + QStringLiteral(" (нет ответа: \"%1\")").arg(given));
+    return cancelIndex;
+}
+
 std::optional<QString> StderrDialogs::InputText(const QString& title, const QString& prompt, const QString&) {
     Print(title, prompt);
     return std::nullopt;

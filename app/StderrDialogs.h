@@ -11,6 +11,8 @@ class StderrDialogs final : public Dialogs {
 public:
     void Message(const QString& title, const QString& text) override;
     bool Ask(const QString& title, const QString& text, Buttons buttons, DefaultAnswer defaultAnswer) override;
+    int Choose(const QString& title, const QString& text, const QStringList& answers, int defaultIndex,
+               int cancelIndex) override;
     std::optional<QString> InputText(const QString& title, const QString& prompt, const QString& proposed) override;
     std::optional<QString> OpenFile(const QString& filter, const QString& defaultSuffix) override;
     std::optional<QString> SaveFile(const QString& filter, const QString& defaultSuffix) override;

@@ -2,8 +2,11 @@
 
 #include "app/DeviceOperations.h"
 #include "app/SafeWrite.h"
+#include "app/TextCheck.h"
 #include "app/TextCodec.h"
+#include "settings/SettingsDiff.h"
 #include "settings/SettingsText.h"
+#include "settings/ValueLimits.h"
 #include "settings/ValueList.h"
 
 #include <QCheckBox>
@@ -165,9 +168,20 @@ TWizardForm::TWizardForm(WizardHost host, QWidget* parent) : QDialog(parent), ho
         CheckBox1 = new QCheckBox(QStringLiteral("Записать в трекер"));
         CheckBox2 = new QCheckBox(QStringLiteral("Открыть в редакторе"));
         CheckBox2->setToolTip(QStringLiteral("Показать страницу «Связь» с результатом; без отметки остаётся текущая страница"));
+        // Finishing starts from the defaults: said before the user finishes.
+        ResetNote = new QLabel;
+        ResetNote->setObjectName(QStringLiteral("ResetNote"));
+        ResetNote->setWordWrap(true);
+        ShowChanges = new QPushButton(QStringLiteral("Показать список..."));
+        ShowChanges->setObjectName(QStringLiteral("ShowChanges"));
+        auto* changesRow = new QHBoxLayout;
+        changesRow->addWidget(ShowChanges);
+        changesRow->addStretch();
         Button6 = new QPushButton(QStringLiteral("Завершить"));
         Button6->setObjectName(QStringLiteral("Button6"));
-        for (QWidget* w : std::initializer_list<QWidget*>{text, CheckBox1, CheckBox2, Button6}) boxLayout->addWidget(w);
+        for (QWidget* w : std::initializer_list<QWidget*>{text, ResetNote}) boxLayout->addWidget(w);
+        boxLayout->addLayout(changesRow);
+        for (QWidget* w : std::initializer_list<QWidget*>{CheckBox1, CheckBox2, Button6}) boxLayout->addWidget(w);
         pageLayout->addWidget(box);
         pageLayout->addStretch();
         PageControl1->addWidget(page);
@@ -187,6 +201,9 @@ TWizardForm::TWizardForm(WizardHost host, QWidget* parent) : QDialog(parent), ho
     connect(Button2, &QPushButton::clicked, this, &TWizardForm::Button2Click);
     connect(Button3, &QPushButton::clicked, this, &QDialog::reject);
     connect(Button6, &QPushButton::clicked, this, &TWizardForm::Button6Click);
+    connect(ShowChanges, &QPushButton::clicked, this, &TWizardForm::ShowChangesClick);
+    // The placeholder that says where the password is shows grey, never as a value.
+    PasswordEdit->setPlaceholderText(kPasswordPlaceholder);
     connect(ListBox1, &QListWidget::itemClicked, this, &TWizardForm::ListBox1Click);
     connect(RButAuto, &QRadioButton::clicked, this, &TWizardForm::RButAutoClick);
     connect(RButManual, &QRadioButton::clicked, this, &TWizardForm::RButManualClick);
@@ -220,7 +237,37 @@ int TWizardForm::Page() const { return PageControl1->currentIndex(); }
 
 void TWizardForm::ShowPage(int page) {
     PageControl1->setCurrentIndex(page);
+    if (page == PageControl1->count() - 1) ShowResetNote();
     UpdateButtons();
+}
+
+QStringList TWizardForm::PendingChanges() {
+    settings::SettingsImage now = host_.settings;
+    settings::SettingsImage made = host_.settings;
+    BuildSettings(made);
+    QStringList lines;
+    for (const auto& d : settings::DiffImages(now, made)) lines << FromUtf8(d.Line());
+    return lines;
+}
+
+void TWizardForm::ShowResetNote() {
+    QString note = QStringLiteral(
+        "Мастер создает настройки заново: все настройки, о которых он не спрашивает (телефоны, SMS, команды, "
+        "запросы USSD, правила и остальные), вернутся к значениям по умолчанию.");
+    const bool loaded = !host_.settingsLoaded || host_.settingsLoaded();
+    if (loaded) {
+        note += QStringLiteral(" По сравнению с настройками в окне изменится переменных: %1.").arg(PendingChanges().size());
+    }
+    ResetNote->setText(note);
+    ShowChanges->setVisible(loaded);
+}
+
+void TWizardForm::ShowChangesClick() {
+    const QStringList lines = PendingChanges();
+    host_.dialogs.Message(QStringLiteral("Изменения настроек"),
+                          lines.isEmpty() ? QStringLiteral("Настройки в окне не изменятся.")
+                                          : QStringLiteral("Изменится (переменная: сейчас -> после мастера):\n") +
+                                                lines.join('\n'));
 }
 
 void TWizardForm::UpdateButtons() {
@@ -258,7 +305,7 @@ void TWizardForm::RButServerORTEXClick() {
     PasswordEdit->setEnabled(true);
     ServerIPEdit->setText(kMakerServer);
     ServerPortEdit->setText(QStringLiteral("0465"));
-    PasswordEdit->setText(kPasswordPlaceholder);
+    PasswordEdit->clear();  // the placeholder shows where the password is
 }
 
 void TWizardForm::RButServerManualClick() {
@@ -271,7 +318,43 @@ void TWizardForm::Refuse(QLineEdit* edit, const QString& message) {
     edit->selectAll();
 }
 
+bool TWizardForm::CheckTexts(int page) {
+    struct Text {
+        int page;
+        QLineEdit* edit;
+        QString label;
+        QString variable;
+        int keep;
+    };
+    const Text texts[] = {
+        {0, Edit1, QStringLiteral("Адрес"), QStringLiteral("AccesPointName"), 47},
+        {0, Edit2, QStringLiteral("Логин"), QStringLiteral("AccesLogin"), 15},
+        {0, Edit3, QStringLiteral("Пароль"), QStringLiteral("AccesPassword"), 15},
+        {1, ServerIPEdit, QStringLiteral("IP адрес сервера"), QStringLiteral("ServerIP"), 23},
+        {1, ServerPortEdit, QStringLiteral("Номер порта сервера"), QStringLiteral("ServerPort"), 7},
+        {1, PasswordEdit, QStringLiteral("Пароль сервера"), QStringLiteral("ServerPassword"), 35},
+    };
+    for (const Text& t : texts) {
+        if (t.page != page) continue;
+        if (!FitsCp1251(t.edit->text())) {
+            Refuse(t.edit, ForeignCharacterMessage(t.label));
+            return false;
+        }
+        // The wizard's settings go straight to the tracker: a text that would
+        // arrive cut or split is refused rather than marked.
+        const QString text = t.edit->text();
+        const QStringList notes =
+            TextNotes(t.variable, ToCp1251(text.left(t.keep)), text.size() > t.keep, t.keep);
+        if (!notes.isEmpty()) {
+            Refuse(t.edit, t.label + QStringLiteral(": ") + notes.join(QStringLiteral("; ")) + '.');
+            return false;
+        }
+    }
+    return true;
+}
+
 bool TWizardForm::CheckPage(int page) {
+    if (!CheckTexts(page)) return false;
     if (page == 0 && RButManual->isChecked() && Edit1->text().trimmed().isEmpty()) {
         Refuse(Edit1, QStringLiteral("Адрес точки доступа не указан: без него трекер не выйдет в интернет."));
         return false;
@@ -284,8 +367,17 @@ bool TWizardForm::CheckPage(int page) {
         }
         bool ok = false;
         const int port = ServerPortEdit->text().trimmed().toInt(&ok);
-        if (!ok || port < 1 || port > 65535) {
+        if (!ok || !settings::kServerPortLimit.Holds(port)) {
             Refuse(ServerPortEdit, QStringLiteral("Номер порта сервера должен быть числом от 1 до 65535."));
+            return false;
+        }
+        if (ServerIPEdit->text().trimmed() == kMakerServer) {
+            host_.dialogs.Message(QStringLiteral("Ошибка"),
+                                  QStringLiteral("Адрес сервера производителя программе не известен: вместо него стоит "
+                                                 "заглушка «%1», с ней трекер не передаст данные. Выберите «Другой "
+                                                 "сервер» и введите адрес, который дал поставщик трекера.")
+                                      .arg(kMakerServer));
+            RButServerManual->setFocus();
             return false;
         }
     }
@@ -309,8 +401,7 @@ void TWizardForm::Button2Click() {
     if (Page() > 0) ShowPage(Page() - 1);
 }
 
-void TWizardForm::BuildSettings() {
-    settings::SettingsImage& s = host_.settings;
+void TWizardForm::BuildSettings(settings::SettingsImage& s) {
     settings::PC_OptionManager(s).ValueList().ResetDefaults();
     Store(s.AccesPointName, Edit1->text(), 47);
     Store(s.AccesLogin, Edit2->text(), 15);
@@ -350,7 +441,7 @@ void TWizardForm::Button6Click() {
     for (int page = 0; page < PageControl1->count(); ++page) {
         if (!CheckPage(page)) return ShowPage(page);
     }
-    BuildSettings();
+    BuildSettings(host_.settings);
     const bool openEditor = CheckBox2->isChecked();
     // The result is in the main window before anything is sent, so a failed
     // write loses nothing.
@@ -358,9 +449,12 @@ void TWizardForm::Button6Click() {
     if (CheckBox1->isChecked() && host_.device) {
         Dialogs& dialogs = host_.dialogs;
         DeviceThread* device = host_.device;
+        // While the tracker is busy (a refresh, a read) the write waits its
+        // turn on the device thread; the status bar says so.
         StartSafeWrite(*device, dialogs, host_.settings, QStringLiteral("Ошибка записи в трекер"),
-                       [&dialogs, device](bool written) {
-                           if (!written) return;
+                       [&dialogs, device, written = host_.written, sent = host_.settings](bool ok) {
+                           if (!ok) return;
+                           if (written) written(sent);
                            if (!dialogs.Ask(QStringLiteral("Внимание"),
                                             QStringLiteral("Для применения изменений необходима перезагрузка.\n"
                                                            "Перегрузить прибор сейчас ?"),

@@ -14,6 +14,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -30,6 +31,11 @@ struct WizardHost {
     // The settings image now holds the wizard's result: caption, current
     // page and the loaded state follow; `openEditor` shows the settings pages.
     std::function<void(bool openEditor)> resultReady;
+    // The tracker holds these settings now (written and checked).
+    std::function<void(const settings::SettingsImage& written)> written;
+    // Settings are in the window (loaded, imported or made): the last page
+    // counts what finishing changes against them.
+    std::function<bool()> settingsLoaded;
 };
 
 class TWizardForm final : public QDialog {
@@ -46,6 +52,10 @@ public:
     void Button1Click();  // "Далее >"
     void Button2Click();  // "< Назад"
     void Button6Click();  // "Завершить"
+    // "Показать список...": the variables finishing would change.
+    void ShowChangesClick();
+    // What finishing now would change against the settings in the window.
+    QStringList PendingChanges();
     void ListBox1Click();
     void RButAutoClick();
     void RButManualClick();
@@ -61,6 +71,8 @@ public:
     QLineEdit *Edit1, *Edit2, *Edit3, *ServerIPEdit, *ServerPortEdit, *PasswordEdit, *PinEdit;
     QComboBox *ComboBox1, *ComboBox2;
     QCheckBox *TrackCheckBox, *ServerConnectCheckBox, *TrackPointCheckBox, *CheckBox1, *CheckBox2;
+    QLabel* ResetNote;          // last page: every other setting returns to its default
+    QPushButton* ShowChanges;   // last page: the list of the variables that change
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -70,8 +82,12 @@ private:
     // The page's answers that would leave the tracker unable to work; a
     // message naming the field, and false.
     bool CheckPage(int page);
+    // Every text of the page fits code page 1251 and reaches the tracker whole.
+    bool CheckTexts(int page);
     void Refuse(QLineEdit* edit, const QString& message);
-    void BuildSettings();
+    // The defaults plus the answers, into `s` (mode names kept).
+    void BuildSettings(settings::SettingsImage& s);
+    void ShowResetNote();
     void UpdateButtons();
 };
 

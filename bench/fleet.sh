@@ -19,8 +19,9 @@ work=$(mktemp -d)
 pids=()
 cleanup() { kill "${pids[@]}" 2> /dev/null || true; rm -rf "$work"; }
 trap cleanup EXIT
-# Backups go to a folder of the run's own.
-export XDG_DATA_HOME="$work/data"
+# Backups and the remembered port go to a home of the run's own.
+mkdir -p "$work/config" "$work/data"
+export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 
 {
   for i in $(seq 0 49); do printf 'Event%d=%d\r\nAction%d=%d\r\nEAMode%d=1\r\n' "$i" $((512 + i)) "$i" $((516 + i % 4)) "$i"; done

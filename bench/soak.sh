@@ -3,7 +3,8 @@
 # each (a few minutes), release build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/own-home.sh
 ./scripts/install-deps.sh
 cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DZ51_BUILD_TESTS=OFF > /dev/null
 cmake --build build/bench -j2 --target z51_soak z51-sim
-exec build/bench/bench/z51_soak build/bench/sim/z51-sim "${1:-10000}"
+build/bench/bench/z51_soak build/bench/sim/z51-sim "${1:-10000}"

@@ -52,6 +52,7 @@ public:
         std::printf("  message: %s: %s\n", title.toUtf8().constData(), text.section('\n', 0, 0).toUtf8().constData());
     }
     bool Ask(const QString&, const QString&, z51::app::Buttons, z51::app::DefaultAnswer) override { return true; }
+    int Choose(const QString&, const QString&, const QStringList&, int defaultIndex, int) override { return defaultIndex; }
     std::optional<QString> InputText(const QString&, const QString&, const QString&) override { return std::nullopt; }
     std::optional<QString> OpenFile(const QString&, const QString&) override { return std::nullopt; }
     std::optional<QString> SaveFile(const QString&, const QString&) override { return std::nullopt; }

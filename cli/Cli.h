@@ -70,6 +70,7 @@ public:
     std::ostream& Out() const { return *output_.out; }
     std::ostream& Err() const { return *output_.err; }
     bool Json() const { return output_.json; }
+    bool Quiet() const { return output_.quiet; }
     // The tracker's id once a command has read it (a fleet run's table shows it).
     std::optional<std::uint32_t> trackerId;
 
@@ -92,6 +93,8 @@ struct CommandArgs {
     bool yes = false;
     bool noVerify = false;
     bool noBackup = false;
+    bool merge = false;    // settings write: only the file's variables change
+    bool verbose = false;  // settings write: list what the write changes
 };
 using Command = int (*)(Cli& cli, const CommandArgs& args);
 

@@ -23,9 +23,11 @@ constexpr const char* kUsage =
     "  set-id N                       установить номер (сервисная сборка)\n"
     "  version                        тип и версия прошивки трекера\n"
     "  settings read [-o FILE]        считать настройки в файл настроек\n"
-    "  settings write [--no-verify] [--no-backup] FILE\n"
+    "  settings write [--no-verify] [--no-backup] [--merge] [--verbose] FILE\n"
     "                                 записать файл настроек в трекер (с резервной\n"
-    "                                 копией прежних и проверкой записанного)\n"
+    "                                 копией прежних и проверкой записанного);\n"
+    "                                 --merge: менять только переменные из файла,\n"
+    "                                 --verbose: перечислить, что изменится\n"
     "  settings text FILE             текст настроек, который будет отправлен\n"
     "  settings check FILE            правила, которые не сработают как ожидается\n"
     "  settings diff FILE [FILE]      отличия двух файлов или файла и трекера\n"
@@ -50,6 +52,9 @@ constexpr const char* kUsage =
     "--json: id, version, find, log bounds, diag, settings diff и settings check\n"
     "печатают один документ JSON.\n"
     "Файлы настроек и журнала в кодовой странице 1251; на терминал текст выводится в UTF-8.\n"
+    "Файл настроек хранит только переменные, отличные от значений по умолчанию:\n"
+    "переменные, которых в файле нет, при записи возвращаются к значениям по\n"
+    "умолчанию (пустой файл сбрасывает все настройки), если не указан --merge.\n"
     "\n"
     "Код завершения: 0 успех, 1 другая ошибка (файл, отказ), 2 ошибка в команде,\n"
     "3 порт не открывается, 4 нет ответа вовремя, 5 ответ не распознан.\n";
@@ -61,7 +66,7 @@ enum OptionSet : unsigned {
     kTrackOptions = 2,  // --kml, --gpx, --csv
     kWatchFlag = 4,
     kYesFlag = 8,
-    kWriteFlags = 16,  // --no-verify, --no-backup
+    kWriteFlags = 16,  // --no-verify, --no-backup, --merge, --verbose
 };
 
 struct CommandEntry {
@@ -83,7 +88,7 @@ const CommandEntry kCommands[] = {
     {nullptr, "restart", RestartCommand, kNoOptions, "restart: лишние аргументы"},
     {nullptr, "codes", CodesCommand, kNoOptions, "codes FILE"},
     {"settings", "read", SettingsReadCommand, kOutputOption, "settings read [-o FILE]"},
-    {"settings", "write", SettingsWriteCommand, kWriteFlags, "settings write [--no-verify] [--no-backup] FILE"},
+    {"settings", "write", SettingsWriteCommand, kWriteFlags, "settings write [--no-verify] [--no-backup] [--merge] [--verbose] FILE"},
     {"settings", "text", SettingsTextCommand, kNoOptions, "settings text FILE"},
     {"settings", "check", SettingsCheckCommand, kNoOptions, "settings check FILE"},
     {"settings", "diff", SettingsDiffCommand, kNoOptions, "settings diff FILE [FILE]"},
@@ -156,6 +161,8 @@ struct Parser {
             if (entry.options & kWriteFlags) {
                 leaf->add_flag("--no-verify", a.noVerify);
                 leaf->add_flag("--no-backup", a.noBackup);
+                leaf->add_flag("--merge", a.merge);
+                leaf->add_flag("--verbose", a.verbose);
             }
             leaves[leaf] = &entry;
         }

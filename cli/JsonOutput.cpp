@@ -87,12 +87,14 @@ Json DifferencesJson(const std::vector<settings::VariableDifference>& difference
     return {{"equal", differences.empty()}, {"differences", list}};
 }
 
-Json FindingsJson(const std::vector<rules::RuleFinding>& findings) {
+Json FindingsJson(const std::vector<rules::RuleFinding>& findings, const std::vector<std::string>& values) {
     Json list = Json::array();
     for (const auto& f : findings) {
         list.push_back({{"rule", f.slot}, {"event", f.event}, {"action", f.action}, {"reason", f.reason}, {"text", f.Line()}});
     }
-    return {{"ok", findings.empty()}, {"findings", list}};
+    Json valueList = Json::array();
+    for (const std::string& v : values) valueList.push_back(v);
+    return {{"ok", findings.empty() && values.empty()}, {"findings", list}, {"values", valueList}};
 }
 
 }  // namespace z51::cli

@@ -26,6 +26,7 @@ Json VersionJson(const std::string& typeCp1251, const std::string& versionCp1251
 Json LogBoundsJson(std::uint32_t first, std::uint32_t last);
 Json DiagnosticJson(const ortex::tlm::messages::DiagnosticView& d);
 Json DifferencesJson(const std::vector<settings::VariableDifference>& differences);
-Json FindingsJson(const std::vector<rules::RuleFinding>& findings);
+// The rule check's findings, and the values outside their variables' limits.
+Json FindingsJson(const std::vector<rules::RuleFinding>& findings, const std::vector<std::string>& values = {});
 
 }  // namespace z51::cli

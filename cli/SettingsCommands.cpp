@@ -9,6 +9,7 @@
 #include "settings/SettingsFile.h"
 #include "settings/SettingsText.h"
 #include "settings/TextFile.h"
+#include "settings/ValueNotes.h"
 #include "tools/BackupFolder.h"
 #include "tools/CarriedImage.h"
 #include "tools/SettingsBackups.h"
@@ -24,10 +25,12 @@ namespace {
 // Reads a settings file as the import does and builds the settings text,
 // listing on standard error what the text cannot carry.
 bool LoadSettingsText(Cli& cli, const std::string& file, std::string& text, int& exitCode,
-                      settings::SettingsImage* loaded = nullptr) {
-    settings::SettingsImage image = settings::ZeroImage();
+                      settings::SettingsImage* loaded = nullptr, const settings::SettingsImage* mergeOver = nullptr,
+                      settings::SettingsFileNotes* notesOut = nullptr) {
+    settings::SettingsImage image = mergeOver ? *mergeOver : settings::ZeroImage();
     settings::SettingsFileNotes notes;
-    if (auto error = settings::ReadSettingsFile(file, image, &notes)) {
+    if (auto error = settings::ReadSettingsFile(file, image, &notes,
+                                                mergeOver ? settings::FileReading::Merge : settings::FileReading::Replace)) {
         exitCode = cli.Failed(error->Message());
         return false;
     }
@@ -37,6 +40,8 @@ bool LoadSettingsText(Cli& cli, const std::string& file, std::string& text, int&
     for (const std::string& line : notes.longLines) {
         cli.Err() << "Предупреждение: " << file << ", " << line << " (пропущена)\n";
     }
+    for (const std::string& line : notes.changedValues) cli.Err() << "Предупреждение: " << file << ", " << line << "\n";
+    if (notesOut) *notesOut = notes;
     settings::PC_OptionManager manager(image);
     const settings::SettingsText built = settings::BuildSettingsText(manager.ValueList());
     for (const std::string& line : built.omitted) {
@@ -85,15 +90,17 @@ int SettingsReadIntoFolderCommand(Cli& cli, const CommandArgs& command) {
 
 namespace {
 
-// Keeps what the tracker holds now as a backup before it is overwritten.
-int TakeBackup(Cli& cli) {
+// Reads what the tracker holds now and, unless `keep` is false, keeps it as
+// a backup before it is overwritten.
+int ReadHeld(Cli& cli, settings::SettingsImage& held, bool keep) {
     device::Z51_Device& d = cli.Device();
     std::uint32_t id = 0;
     std::string text;
     if (const int r = d.ReadId(id); r < 0) return cli.DeviceFailed(r);
     cli.trackerId = id;
     if (const int r = d.ReadSettings(text); r < 0) return cli.DeviceFailed(r);
-    settings::SettingsImage held = settings::ImageFromSettingsText(text);
+    held = settings::ImageFromSettingsText(text);
+    if (!keep) return kExitOk;
     std::filesystem::path path;
     if (auto error = tools::WriteBackup(tools::BackupFolder(), id, std::time(nullptr), held, &path)) {
         return cli.Failed("Резервная копия не сохранена: " + error->Message());
@@ -108,15 +115,43 @@ int SettingsWriteCommand(Cli& cli, const CommandArgs& command) {
     const Args& args = command.operands;
     const bool noVerify = command.noVerify;
     const bool noBackup = command.noBackup;
-    if (args.size() != 1) return cli.Usage("settings write [--no-verify] [--no-backup] FILE");
+    if (args.size() != 1) return cli.Usage("settings write [--no-verify] [--no-backup] [--merge] [--verbose] FILE");
     std::string text;
     int exitCode = kExitOk;
     settings::SettingsImage sent = settings::ZeroImage();
-    if (!LoadSettingsText(cli, args[0], text, exitCode, &sent)) return exitCode;
-    if (!noBackup) {
-        if (const int code = TakeBackup(cli); code != kExitOk) {
-            cli.Err() << "Запись отменена (без резервной копии: --no-backup).\n";
+    settings::SettingsFileNotes notes;
+    // The file is read and checked before the tracker is asked anything; a
+    // merge lists what it says once it is read over the tracker's settings.
+    if (command.merge) {
+        if (auto error = settings::ReadSettingsFile(args[0], sent, &notes)) return cli.Failed(error->Message());
+    } else if (!LoadSettingsText(cli, args[0], text, exitCode, &sent, nullptr, &notes)) {
+        return exitCode;
+    }
+    settings::SettingsImage held = settings::ZeroImage();
+    const bool readHeld = !noBackup || command.merge;
+    if (readHeld) {
+        if (const int code = ReadHeld(cli, held, !noBackup); code != kExitOk) {
+            if (!noBackup) cli.Err() << "Запись отменена (без резервной копии: --no-backup).\n";
             return code;
+        }
+    }
+    if (command.merge) {
+        // Only the file's variables change, over what the tracker holds.
+        if (!LoadSettingsText(cli, args[0], text, exitCode, &sent, &held)) return exitCode;
+    }
+    if (readHeld) {
+        // A settings file holds only what differs from the defaults: without
+        // --merge every variable it does not name returns to its default.
+        const auto changes = settings::DiffImages(held, sent);
+        cli.Out() << "Запись изменит переменных в трекере: " << changes.size();
+        if (command.merge) {
+            cli.Out() << " (файл задаёт " << notes.namedVariables << ", остальные не меняются)\n";
+        } else {
+            cli.Out() << " (файл задаёт " << notes.namedVariables
+                      << ", остальные возвращаются к значениям по умолчанию; только заданные файлом: --merge)\n";
+        }
+        if (command.verbose) {
+            for (const auto& d : changes) cli.Out() << "  " << d.Line() << "\n";
         }
     }
     if (const int r = cli.Device().WriteSettings(text); r < 0) return cli.DeviceFailed(r);
@@ -185,14 +220,20 @@ int SettingsCheckCommand(Cli& cli, const CommandArgs& command) {
     const Args& args = command.operands;
     if (args.size() != 1) return cli.Usage("settings check FILE");
     settings::SettingsImage image = settings::ZeroImage();
-    if (auto error = settings::ReadSettingsFile(args[0], image)) return cli.Failed(error->Message());
+    settings::SettingsFileNotes notes;
+    if (auto error = settings::ReadSettingsFile(args[0], image, &notes)) return cli.Failed(error->Message());
     const auto findings = rules::CheckRules(image);
+    // Values not stored as written, then stored values outside their limits.
+    std::vector<std::string> values = notes.changedValues;
+    for (std::string& line : settings::ValuesOutsideLimits(image)) values.push_back(std::move(line));
     if (cli.Json()) {
-        PrintJson(cli.Out(), FindingsJson(findings));
+        PrintJson(cli.Out(), FindingsJson(findings, values));
     } else {
+        for (const std::string& line : values) cli.Out() << line << "\n";
         for (const rules::RuleFinding& f : findings) cli.Out() << f.Line() << "\n";
+        if (findings.empty() && values.empty() && !cli.Quiet()) cli.Out() << "Замечаний нет.\n";
     }
-    return findings.empty() ? kExitOk : kExitFailure;
+    return findings.empty() && values.empty() ? kExitOk : kExitFailure;
 }
 
 int CodesCommand(Cli& cli, const CommandArgs& command) {

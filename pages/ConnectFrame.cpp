@@ -1,6 +1,7 @@
 #include "pages/ConnectFrame.h"
 
 #include "app/IntegerField.h"
+#include "app/TextCheck.h"
 #include "app/TextCodec.h"
 
 #include <QCheckBox>
@@ -14,6 +15,9 @@
 #include <QVBoxLayout>
 
 #include <cstring>
+#include <functional>
+
+#include "settings/ValueLimits.h"
 
 namespace z51::pages {
 
@@ -45,18 +49,6 @@ QString PartCaption(int index) {
     if (index < 5) return QString::fromUtf8(single[index]);
     if (index < 21) return QStringLiteral("Аналоговый вход %1 (2 байта)").arg(index - 5);
     return QStringLiteral("Счетчик %1 (4 байта)").arg(index - 21);
-}
-
-template <std::size_t N>
-void StoreText(char (&field)[N], const QString& text, std::size_t keep = N - 1) {
-    const std::string bytes = app::ToCp1251(text.left(static_cast<int>(keep)));
-    std::memset(field, 0, N);
-    std::memcpy(field, bytes.data(), std::min(bytes.size(), keep));
-}
-
-template <std::size_t N>
-QString ShowText(const char (&field)[N]) {
-    return app::FromCp1251(settings::FieldText(field));
 }
 
 QLineEdit* Edit(const char* name) {
@@ -161,8 +153,8 @@ TConnectFrame::TConnectFrame(QWidget* parent, app::PageContext context) : TSetti
 
     connect(ComboBox1, qOverload<int>(&QComboBox::activated), this, &TConnectFrame::ComboBox1Change);
     for (QLineEdit* edit : {Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit15, Edit1, Edit2, Edit3, Edit4, Edit12, Edit13}) {
-        // Typing into any field marks the page (the Part only notices clicks
-        // on the number fields; keyboard edits must not go unnoticed).
+        // Typing into any field marks the page: keyboard edits must not go
+        // unnoticed, on the number fields as on the texts.
         connect(edit, &QLineEdit::textEdited, this, [this] { MarkModified(); });
     }
     AddButtonRow();
@@ -188,21 +180,61 @@ void TConnectFrame::ComboBox1Change() {
     ShowMask(MaskFromBoxes());
 }
 
+std::vector<TConnectFrame::TextField> TConnectFrame::TextFields() const {
+    return {
+        {Edit5, QStringLiteral("PIN код"), QStringLiteral("PinCod"), 4},
+        {Edit6, QStringLiteral("APN (точка доступа)"), QStringLiteral("AccesPointName"), 47},
+        {Edit7, QStringLiteral("Login (имя доступа)"), QStringLiteral("AccesLogin"), 15},
+        {Edit8, QStringLiteral("Доступ в сеть интернет, Пароль"), QStringLiteral("AccesPassword"), 15},
+        {Edit9, QStringLiteral("IP адрес сервера"), QStringLiteral("ServerIP"), 23},
+        {Edit10, QStringLiteral("Номер порта сервера"), QStringLiteral("ServerPort"), 7},
+        {Edit15, QStringLiteral("Доступ к серверу, Пароль"), QStringLiteral("ServerPassword"), 35},
+    };
+}
+
+namespace {
+
+// The field of a text variable of the connection page, by its name.
+std::pair<char*, std::size_t> TextPlace(settings::SettingsImage& s, const QString& variable) {
+    if (variable == QLatin1String("PinCod")) return {s.PinCod, sizeof s.PinCod};
+    if (variable == QLatin1String("AccesPointName")) return {s.AccesPointName, sizeof s.AccesPointName};
+    if (variable == QLatin1String("AccesLogin")) return {s.AccesLogin, sizeof s.AccesLogin};
+    if (variable == QLatin1String("AccesPassword")) return {s.AccesPassword, sizeof s.AccesPassword};
+    if (variable == QLatin1String("ServerIP")) return {s.ServerIP, sizeof s.ServerIP};
+    if (variable == QLatin1String("ServerPort")) return {s.ServerPort, sizeof s.ServerPort};
+    return {s.ServerPassword, sizeof s.ServerPassword};
+}
+
+}  // namespace
+
 void TConnectFrame::Update() {
-    const settings::SettingsImage& s = Settings();
-    Edit6->setText(ShowText(s.AccesPointName));
-    Edit7->setText(ShowText(s.AccesLogin));
-    Edit8->setText(ShowText(s.AccesPassword));
-    Edit9->setText(ShowText(s.ServerIP));
-    Edit10->setText(ShowText(s.ServerPort));
-    Edit15->setText(ShowText(s.ServerPassword));
-    Edit5->setText(ShowText(s.PinCod));
+    settings::SettingsImage& s = Settings();
+    for (const TextField& f : TextFields()) {
+        const auto [field, size] = TextPlace(s, f.variable);
+        const std::string stored(field, strnlen(field, size));
+        f.edit->setText(app::FromCp1251(stored));
+        app::MarkEdit(f.edit, app::TextNotes(f.variable, stored, cut_.count(f.edit) > 0, f.keep));
+    }
     Edit13->setText(QString::number(static_cast<std::uint32_t>(s.RepitConnectTime)));
     Edit4->setText(QString::number(s.SpeakerVolume));
     Edit12->setText(QString::number(s.MicLevel));
     Edit1->setText(QString::number(s.voxGain));
     Edit2->setText(QString::number(s.minMicEnergy));
     Edit3->setText(QString::number(s.sampSlncePrd));
+    shown_.clear();
+    for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit4, Edit12, Edit13}) shown_[edit] = edit->text();
+    // A stored value outside its limit (as a tracker may hold it) is shown
+    // marked and kept as it is until the user changes it.
+    const std::pair<QLineEdit*, std::int16_t> limited[] = {{Edit4, s.SpeakerVolume}, {Edit12, s.MicLevel}};
+    for (const auto& [edit, value] : limited) {
+        const settings::NumberLimit limit =
+            settings::LimitOf(edit == Edit4 ? std::string_view("SpeakerVolume") : std::string_view("MicLevel"));
+        app::MarkEdit(edit, limit.Holds(value) ? QStringList()
+                                               : QStringList{QStringLiteral("значение вне допустимого диапазона %1 … %2; "
+                                                                            "оставлено как есть, пока его не изменят")
+                                                                 .arg(limit.min)
+                                                                 .arg(limit.max)});
+    }
     ComboBox1->setCurrentIndex(s.Protocol >= 0 && s.Protocol < ComboBox1->count() ? s.Protocol : -1);
     const auto mask = static_cast<std::uint32_t>(s.MessageMask);
     const auto parts = Parts();
@@ -213,14 +245,30 @@ void TConnectFrame::Update() {
 }
 
 void TConnectFrame::Apply() {
-    settings::SettingsImage& s = Settings();
-    StoreText(s.PinCod, Edit5->text(), 4);
-    StoreText(s.AccesPointName, Edit6->text());
-    StoreText(s.AccesLogin, Edit7->text());
-    StoreText(s.AccesPassword, Edit8->text());
-    StoreText(s.ServerIP, Edit9->text());
-    StoreText(s.ServerPort, Edit10->text());
-    StoreText(s.ServerPassword, Edit15->text());
+    // Everything is checked before anything is stored: the page stores into
+    // a copy, which replaces the settings only when every field was accepted.
+    settings::SettingsImage s = Settings();
+    std::set<const QLineEdit*> cut;
+    for (const TextField& f : TextFields()) {
+        if (!app::CheckCp1251Field(f.edit, f.label, Dialogs_())) return;
+        const QString text = f.edit->text();
+        if (f.edit == Edit10 && !text.trimmed().isEmpty() && text != shown_[Edit10]) {
+            bool ok = false;
+            const int port = text.trimmed().toInt(&ok);
+            if (!ok || !settings::kServerPortLimit.Holds(port)) {
+                Dialogs_().Message(QStringLiteral("Ошибка данных"),
+                                   QStringLiteral("Номер порта сервера должен быть числом от 1 до 65535."));
+                Edit10->setFocus();
+                Edit10->selectAll();
+                return;
+            }
+        }
+        if (text.size() > f.keep) cut.insert(f.edit);
+        const auto [field, size] = TextPlace(s, f.variable);
+        const std::string bytes = app::ToCp1251(text.left(f.keep));
+        std::memset(field, 0, size);
+        std::memcpy(field, bytes.data(), std::min(bytes.size(), size - 1));
+    }
     if (ComboBox1->currentIndex() >= 0) s.Protocol = static_cast<std::int16_t>(ComboBox1->currentIndex());
 
     const std::uint32_t mask = MaskFromBoxes();
@@ -229,34 +277,46 @@ void TConnectFrame::Apply() {
                            QStringLiteral("Длина сообщения превышет 120 байт.\nУменьшите количество параметров."));
         return;
     }
-    // Bits 24 ... 26 have no box and follow the Part: they end up 0.
+    // Bits 24 ... 26 have no box: the mask is built from the boxes alone, so they end up 0.
     s.MessageMask = static_cast<std::int32_t>(mask);
 
-    // Each number within its variable's range (and the limits the labels
-    // state): nothing is stored cut to its low bits.
+    // Each number within its variable's limit: nothing is stored cut to its
+    // low bits. A value the user did not change is kept as it is.
+    const auto limitOf = [](const char* variable) {
+        const settings::NumberLimit l = settings::LimitOf(std::string_view(variable));
+        return std::pair(l.min, l.max);
+    };
+    const auto signed16 = settings::SignedLimit(2);
+    const auto whole32 = settings::WidthLimit(4);
     struct NumberField {
         QLineEdit* edit;
-        app::FieldRange range;
+        QString label;
+        std::pair<std::int64_t, std::int64_t> range;
         std::function<void(std::int64_t)> store;
     };
     const NumberField numbers[] = {
-        {Edit1, {QStringLiteral("voxGain"), -32768, 32767}, [&](std::int64_t v) { s.voxGain = static_cast<std::int16_t>(v); }},
-        {Edit2, {QStringLiteral("minMicEnergy"), -32768, 32767},
+        {Edit1, QStringLiteral("voxGain"), {signed16.min, signed16.max},
+         [&](std::int64_t v) { s.voxGain = static_cast<std::int16_t>(v); }},
+        {Edit2, QStringLiteral("minMicEnergy"), {signed16.min, signed16.max},
          [&](std::int64_t v) { s.minMicEnergy = static_cast<std::int16_t>(v); }},
-        {Edit3, {QStringLiteral("sampSlnce.Prd"), -32768, 32767},
+        {Edit3, QStringLiteral("sampSlnce.Prd"), {signed16.min, signed16.max},
          [&](std::int64_t v) { s.sampSlncePrd = static_cast<std::int16_t>(v); }},
-        {Edit4, {QStringLiteral("Громкость динамика, (%)"), 0, 100},
+        {Edit4, QStringLiteral("Громкость динамика, (%)"), limitOf("SpeakerVolume"),
          [&](std::int64_t v) { s.SpeakerVolume = static_cast<std::int16_t>(v); }},
-        {Edit12, {QStringLiteral("Чуствительность микрофона, (0-15)"), 0, 15},
+        {Edit12, QStringLiteral("Чуствительность микрофона, (0-15)"), limitOf("MicLevel"),
          [&](std::int64_t v) { s.MicLevel = static_cast<std::int16_t>(v); }},
-        {Edit13, {QStringLiteral("Повтор GPRS соединения, (ms)"), app::kInt32Min, app::kUint32Max},
+        {Edit13, QStringLiteral("Повтор GPRS соединения, (ms)"), {whole32.min, whole32.max},
          [&](std::int64_t v) { s.RepitConnectTime = static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); }},
     };
     for (const NumberField& field : numbers) {
-        const auto value = app::ReadRangedField(field.edit, Dialogs_(), field.range);
-        if (!value) return;  // stays modified, the field focused
+        if (field.edit->text() == shown_[field.edit]) continue;  // untouched: kept as stored
+        const auto value =
+            app::ReadRangedField(field.edit, Dialogs_(), {field.label, field.range.first, field.range.second});
+        if (!value) return;  // stays modified, the field focused, nothing stored
         field.store(*value);
     }
+    Settings() = s;
+    cut_ = std::move(cut);
     Update();
 }
 

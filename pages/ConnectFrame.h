@@ -5,8 +5,13 @@
 
 #include "app/Page.h"
 
+#include <QString>
+
 #include <array>
 #include <cstdint>
+#include <map>
+#include <set>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -40,8 +45,22 @@ public:
     QLabel* Label14;
 
 private:
+    // A text field: its edit, how messages name it, its variable and how
+    // many characters the page stores.
+    struct TextField {
+        QLineEdit* edit;
+        QString label;
+        QString variable;
+        int keep;
+    };
+    std::vector<TextField> TextFields() const;
     std::uint32_t MaskFromBoxes() const;
     void ShowMask(std::uint32_t mask);
+    // The number fields' texts as the last Update showed them: a value the
+    // user did not touch is kept as it is, even outside its limit.
+    std::map<const QLineEdit*, QString> shown_;
+    // The text fields the last Apply cut to their length.
+    std::set<const QLineEdit*> cut_;
 };
 
 }  // namespace z51::pages

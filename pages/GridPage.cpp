@@ -1,5 +1,7 @@
 #include "pages/GridPage.h"
 
+#include "app/TextCheck.h"
+
 #include "app/IntegerField.h"
 #include "app/TextCodec.h"
 
@@ -24,19 +26,12 @@ const QString kCyclic = QStringLiteral("циклический");
 const QColor kCutColour(255, 224, 178);
 const QColor kNotCarriedColour(255, 249, 196);
 
-// The settings text splits values at commas and semicolons and leaves out
-// lines of 50 characters or more.
-constexpr int kSettingsLineLimit = 50;
-
 std::string FieldBytes(const char* field, std::size_t size) { return std::string(field, strnlen(field, size)); }
 
 void StoreField(char* field, std::size_t size, const std::string& bytes) {
     std::memset(field, 0, size);
     std::memcpy(field, bytes.data(), std::min(bytes.size(), size - 1));
 }
-
-// True when every character has a code page 1251 form (so nothing becomes "?").
-bool FitsCp1251(const QString& text) { return app::FromCp1251(app::ToCp1251(text)) == text; }
 
 QTableWidgetItem* Cell(const QString& text, bool editable) {
     auto* item = new QTableWidgetItem(text);
@@ -162,10 +157,8 @@ bool BoundGrid::Store(settings::SettingsImage& image, app::Dialogs& dialogs, std
                 case GridColumn::Kind::Text: {
                     QString text = col.trim ? cellText.trimmed() : cellText;
                     const QString where = spec_.rowName(row) + QStringLiteral(", \"") + col.header + '"';
-                    if (!FitsCp1251(text)) {
-                        dialogs.Message(QStringLiteral("Ошибка данных"),
-                                        where + QStringLiteral(": символ, которого нет в кодовой странице 1251. "
-                                                               "Трекер такой текст не примет; исправьте его."));
+                    if (!app::FitsCp1251(text)) {
+                        dialogs.Message(QStringLiteral("Ошибка данных"), app::ForeignCharacterMessage(where));
                         Open(row, column);
                         allStored = false;
                         break;
@@ -202,23 +195,12 @@ void BoundGrid::Mark(const settings::SettingsImage& constImage, const std::set<s
             const int column = static_cast<int>(c + 1);
             QTableWidgetItem* cell = item(row, column);
             if (!cell || col.kind != GridColumn::Kind::Text) continue;
-            QStringList reasons;
-            if (cutCells.count({row, column})) {
-                const int limit = col.limit ? col.limit : static_cast<int>(col.fieldSize) - 1;
-                reasons << QStringLiteral("обрезано до %1 символов").arg(limit);
-            }
+            const int limit = col.limit ? col.limit : static_cast<int>(col.fieldSize) - 1;
+            const bool cut = cutCells.count({row, column}) > 0;
             const std::string value = FieldBytes(col.field(image, row), col.fieldSize);
-            if (col.variable && !value.empty()) {
-                const QString name = col.variable(row);
-                if (static_cast<int>(name.size() + 1 + value.size()) >= kSettingsLineLimit) {
-                    reasons << QStringLiteral("строка «%1=…» длиннее %2 символов: в трекер не попадёт")
-                                   .arg(name)
-                                   .arg(kSettingsLineLimit - 1);
-                }
-                if (value.find_first_of(",;") != std::string::npos) {
-                    reasons << QStringLiteral("запятая или точка с запятой: трекер разделит текст на части");
-                }
-            }
+            // A column without a variable (mode names) never goes to the tracker.
+            const QStringList reasons = col.variable ? app::TextNotes(col.variable(row), value, cut, limit)
+                                                     : app::TextNotes(QString(), std::string(), cut, limit);
             if (reasons.isEmpty()) continue;
             const QString why = reasons.join(QStringLiteral("; "));
             cell->setToolTip(why);
@@ -297,13 +279,19 @@ void TGridPage::Update() {
 void TGridPage::Apply() {
     std::vector<QString> cut;
     bool allStored = true;
+    // Every cell is checked before anything is stored: the grids store into
+    // a copy, which replaces the settings only when all of it was accepted.
+    settings::SettingsImage scratch = Settings();
+    std::vector<std::set<std::pair<int, int>>> cutCells(grids_.size());
     for (std::size_t i = 0; i < grids_.size(); ++i) {
-        allStored = grids_[i]->Store(Settings(), Dialogs_(), cut) && allStored;
-        cutCells_[i] = grids_[i]->LastCut();
+        allStored = grids_[i]->Store(scratch, Dialogs_(), cut) && allStored;
+        cutCells[i] = grids_[i]->LastCut();
     }
     // A refused cell keeps the user's text, open for editing, and the page
-    // stays modified: nothing typed is thrown away.
+    // stays modified: nothing typed is thrown away, nothing is half stored.
     if (!allStored) return;
+    Settings() = scratch;
+    cutCells_ = std::move(cutCells);
     Update();
     if (!cut.empty()) {
         QStringList parts;

@@ -1,5 +1,7 @@
 #include "pages/IOFrame.h"
 
+#include "settings/ValueLimits.h"
+
 #include "app/IntegerField.h"
 
 #include <QCheckBox>
@@ -169,7 +171,9 @@ void TIOFrame::Update() {
 }
 
 void TIOFrame::Apply() {
-    settings::SettingsImage& s = Settings();
+    // Everything is checked before anything is stored: the page stores into
+    // a copy, which replaces the settings only when every field was accepted.
+    settings::SettingsImage s = Settings();
     // Bits without a control keep their values.
     s.CountersMode = static_cast<std::int16_t>((s.CountersMode & ~3) | (CountModeC0->isChecked() ? 1 : 0) |
                                                (CountModeC1->isChecked() ? 2 : 0));
@@ -199,11 +203,11 @@ void TIOFrame::Apply() {
             const QString text = cell ? cell->text().trimmed() : QString();
             if (cell) cell->setText(text.isEmpty() ? QStringLiteral("0") : text);
             if (column == 3) {
-                // The Part's own message for a filter outside 0 ... 255.
+                // The filter's own message for a value outside 0 ... 255.
                 const auto value = app::ReadRangedCell(AnalogGrid, n, column, Dialogs_(),
                                                        {QStringLiteral("AI%1, фильтр").arg(n), INT32_MIN, INT32_MAX});
                 if (!value) return;
-                if (*value < 0 || *value > 255) {
+                if (!settings::LimitOf(std::string_view("AnalogFiltr0")).Holds(*value)) {
                     Dialogs_().Message(QStringLiteral("Ошибка данных"),
                                        QStringLiteral("Значение фильтра должно быть в диапазоне 0...255"));
                     AnalogGrid->setFocus();
@@ -215,7 +219,9 @@ void TIOFrame::Apply() {
                 continue;
             }
             const QString name = QStringLiteral("AI%1, %2").arg(n).arg(column == 1 ? "Low set (mV)" : "High set (mV)");
-            const auto value = app::ReadRangedCell(AnalogGrid, n, column, Dialogs_(), {name, 0, 65535});
+            const settings::NumberLimit limit = settings::LimitOf(column == 1 ? std::string_view("AnalogLowSet0")
+                                                                               : std::string_view("AnalogHiSet0"));
+            const auto value = app::ReadRangedCell(AnalogGrid, n, column, Dialogs_(), {name, limit.min, limit.max});
             if (!value) return;
             const auto stored = static_cast<std::int16_t>(static_cast<std::uint16_t>(*value));
             (column == 1 ? s.AnalogLowSet[n] : s.AnalogHiSet[n]) = stored;
@@ -227,6 +233,7 @@ void TIOFrame::Apply() {
         if (CheckListBox2->item(i)->checkState() == Qt::Checked) outputs = static_cast<std::int16_t>(outputs | (1 << i));
     }
     s.OutputEnable = outputs;
+    Settings() = s;
     Update();
 }
 

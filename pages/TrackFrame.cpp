@@ -74,10 +74,12 @@ void TTrackFrame::Update() {
 }
 
 void TTrackFrame::Apply() {
+    // The speed is checked before anything is stored: a refused speed leaves
+    // the mode as it was too, and the page modified.
+    const auto speed = app::ReadIntegerField(Edit1, Dialogs_());
+    if (!speed) return;
     settings::SettingsImage& s = Settings();
     s.TrackMode = CityRB->isChecked() ? kCityTrack : CountryRB->isChecked() ? kCountryTrack : kNormalTrack;
-    const auto speed = app::ReadIntegerField(Edit1, Dialogs_());
-    if (!speed) return;  // the mode is stored; the page stays modified
     s.MinSpeedSet = *speed;
     Update();
 }

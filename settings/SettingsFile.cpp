@@ -3,6 +3,9 @@
 #include "settings/Cp1251.h"
 #include "settings/SettingsText.h"
 #include "settings/ValueList.h"
+#include "settings/ValueNotes.h"
+
+#include <set>
 
 namespace z51::settings {
 
@@ -45,7 +48,7 @@ std::string LineLabel(std::size_t number) { return "строка " + std::to_str
 }  // namespace
 
 std::optional<FileError> ReadSettingsFile(const std::filesystem::path& path, SettingsImage& image,
-                                          SettingsFileNotes* notes) {
+                                          SettingsFileNotes* notes, FileReading reading) {
     SettingsFileNotes local;
     SettingsFileNotes& found = notes ? *notes : local;
     found = {};
@@ -55,7 +58,8 @@ std::optional<FileError> ReadSettingsFile(const std::filesystem::path& path, Set
     SettingsImage scratch = image;
     PC_OptionManager manager(scratch);
     AbstractValueList& values = manager.ValueList();
-    values.ResetDefaults();
+    if (reading == FileReading::Replace) values.ResetDefaults();
+    std::set<int> namedIndexes;
     std::size_t number = 0, named = 0;
     std::optional<std::string> refused;
     auto error = ReadLines(path, kSettingsFileMaxLine, [&](std::string_view raw, bool tooLong) {
@@ -77,9 +81,19 @@ std::optional<FileError> ReadSettingsFile(const std::filesystem::path& path, Set
             }
             line = std::move(*converted);
         }
-        if (values.LineIndex(line) >= 0) {
+        if (const int index = values.LineIndex(line); index >= 0) {
             ++named;
+            namedIndexes.insert(index);
+            const std::string_view given = std::string_view(line).substr(line.find('=') + 1);
+            const auto why = StoreNote(values.Record(index), given);
             values.ParseLine(line);
+            if (why) {
+                std::string stored;
+                values.GetLine(index, stored);
+                if (stored.empty()) stored = values.Record(index).name + "=";
+                found.changedValues.push_back(LineLabel(number) + ": " + Cp1251ToUtf8(line) + " → " +
+                                              Cp1251ToUtf8(stored) + " (" + *why + ")");
+            }
         } else {
             found.unknownLines.push_back(LineLabel(number) + ": " +
                                          (found.readAsUtf8 ? std::string(raw) : Cp1251ToUtf8(raw)));
@@ -90,6 +104,7 @@ std::optional<FileError> ReadSettingsFile(const std::filesystem::path& path, Set
     if (named == 0 && found.Skipped() > 0) {
         return FileError{PathText(path), "не является файлом настроек: ни одна строка не задаёт переменную", false};
     }
+    found.namedVariables = namedIndexes.size();
     image = scratch;
     return std::nullopt;
 }

@@ -27,10 +27,19 @@ std::optional<FileError> WriteSettingsFile(const std::filesystem::path& path, Se
 struct SettingsFileNotes {
     std::vector<std::string> unknownLines;
     std::vector<std::string> longLines;
+    // Values not stored as written: "строка N: <line> → <stored> (<why>)".
+    std::vector<std::string> changedValues;
+    // How many variables the file names (each counted once).
+    std::size_t namedVariables = 0;
     bool readAsUtf8 = false;  // the file was UTF-8 and was converted
 
     std::size_t Skipped() const { return unknownLines.size() + longLines.size(); }
 };
+
+// Whether the variables a file does not name return to their defaults (the
+// settings file's meaning: it holds only what differs from them) or keep
+// what the image holds (a merge over other settings).
+enum class FileReading { Replace, Merge };
 
 // Replaces the variables of the image by the file's contents: defaults first,
 // then every line in file order. On an error the image is left unchanged.
@@ -41,6 +50,7 @@ struct SettingsFileNotes {
 // no line names a variable is not a settings file and is refused; an empty
 // one is the settings at their defaults.
 std::optional<FileError> ReadSettingsFile(const std::filesystem::path& path, SettingsImage& image,
-                                          SettingsFileNotes* notes = nullptr);
+                                          SettingsFileNotes* notes = nullptr,
+                                          FileReading reading = FileReading::Replace);
 
 }  // namespace z51::settings

@@ -48,6 +48,26 @@ std::int32_t ParseDecimal(std::string_view text) {
     return magnitude > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(magnitude);
 }
 
+std::int64_t ParseDecimalWide(std::string_view text, bool* digits, std::size_t* end) {
+    std::size_t i = 0;
+    while (i < text.size() && IsCSpace(text[i])) ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    // Far beyond any width; growth stops there so nothing overflows.
+    constexpr std::int64_t kCap = std::int64_t{1} << 40;
+    std::int64_t magnitude = 0;
+    const std::size_t first = i;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        if (magnitude <= kCap) magnitude = magnitude * 10 + (text[i] - '0');
+    }
+    if (digits) *digits = i > first;
+    if (end) *end = i;
+    return negative ? -magnitude : magnitude;
+}
+
 AbstractValueList::AbstractValueList(SettingsImage& image) : table_(OptionTable()), image_(image) {}
 
 char* AbstractValueList::Place(const OptionRecord& record) {
@@ -115,7 +135,15 @@ bool AbstractValueList::SetFromText(int index, std::string_view text) {
     if (index < 0 || index >= Count()) return false;
     const OptionRecord& record = Record(index);
     if (record.type == OptionType::Number) {
-        StoreNumber(record, ParseDecimal(text));
+        // A 32-bit variable's unsigned reading (as the code list prints the
+        // defaults: MessageMask 4176482051) is the same 32 bits; beyond it
+        // the value saturates as strtol does.
+        const std::int64_t wide = ParseDecimalWide(text);
+        if (record.size == 4 && wide > INT32_MAX && wide <= std::int64_t{UINT32_MAX}) {
+            StoreNumber(record, static_cast<std::int32_t>(static_cast<std::uint32_t>(wide)));
+        } else {
+            StoreNumber(record, ParseDecimal(text));
+        }
     } else {
         StoreText(Place(record), static_cast<std::size_t>(record.size), text);
     }

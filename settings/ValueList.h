@@ -24,8 +24,10 @@ public:
     int FindIndex(std::string_view name) const;
 
     // Stores text into the variable: numbers are read like strtol (base 10,
-    // saturating at the 32-bit range) and cut to their width; texts are cut to
-    // width - 1 bytes. False when index is out of range.
+    // saturating at the 32-bit range, except that a 32-bit variable takes its
+    // unsigned reading 2147483648 ... 4294967295 as the same bits) and cut to
+    // their width; texts are cut to width - 1 bytes. False when index is out
+    // of range.
     bool SetFromText(int index, std::string_view text);
 
     // The variable's line "name=value" into `line`; empty for a string variable
@@ -88,5 +90,10 @@ private:
 // digits up to the first other byte; 0 without digits; saturates at the
 // 32-bit range.
 std::int32_t ParseDecimal(std::string_view text);
+
+// The same reading without the 32-bit saturation (values far beyond any
+// width stop growing at 2^40). `digits` tells whether any digit was read,
+// `end` where the reading stopped.
+std::int64_t ParseDecimalWide(std::string_view text, bool* digits = nullptr, std::size_t* end = nullptr);
 
 }  // namespace z51::settings

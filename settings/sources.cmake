@@ -1,6 +1,8 @@
 target_sources(z51core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/OptionTable.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ValueList.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ValueLimits.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ValueNotes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SettingsText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SettingsFile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TextFile.cpp

@@ -80,7 +80,10 @@ std::unique_ptr<m::Message> TrackerModel::Answer(const m::Message& request) {
             return LogRecords(r.GetFromIndex(), r.GetMaxBodySize());
         }
         case m::MSG_TYPE_CLEAR_LOG:
+            // A cleared tracker numbers its records from 0 again: its bounds
+            // then read an empty log (last index 0, no record).
             log_.clear();
+            lastIndex_ = 0;
             return make_unique<m::LastLogIndexMessage>(lastIndex_);
         case m::MSG_TYPE_REQUEST_DIAGNOSTIC_STATE_Z51:
             return Diagnostic();

@@ -1,6 +1,7 @@
 # The core's test program: Qt-free, so it builds for Linux and, cross-built,
 # for Windows. Included by tests/CMakeLists.txt and by the core-only build.
 add_executable(z51_core_tests
+  ${CMAKE_CURRENT_LIST_DIR}/support/core_test_main.cpp
   ${CMAKE_CURRENT_LIST_DIR}/settings/option_table_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/settings/value_list_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/settings/settings_text_test.cpp
@@ -19,5 +20,5 @@ add_executable(z51_core_tests
   ${CMAKE_CURRENT_LIST_DIR}/tools/track_export_test.cpp
 )
 target_include_directories(z51_core_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(z51_core_tests PRIVATE z51core GTest::gtest GTest::gtest_main)
+target_link_libraries(z51_core_tests PRIVATE z51core GTest::gtest)
 z51_strict(z51_core_tests)

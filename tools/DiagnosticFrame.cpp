@@ -89,7 +89,7 @@ TDiagnosticFrame::TDiagnosticFrame(QWidget* parent, app::PageContext context) : 
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(500);
-    connect(Timer1, &QTimer::timeout, this, &TDiagnosticFrame::Button1Click);
+    connect(Timer1, &QTimer::timeout, this, &TDiagnosticFrame::AutoTick);
     connect(Button1, &QPushButton::clicked, this, &TDiagnosticFrame::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TDiagnosticFrame::Button2Click);
     connect(CheckBox1, &QCheckBox::clicked, this, &TDiagnosticFrame::CheckBox1Click);
@@ -116,10 +116,16 @@ void TDiagnosticFrame::StopAuto() {
     Timer1->stop();
 }
 
-void TDiagnosticFrame::Button1Click() {
+void TDiagnosticFrame::AutoTick() {
     // A tick while the last refresh (or any other exchange) is still on its
-    // way is skipped: refreshes never overlap.
+    // way is skipped: refreshes never overlap and never pile up in the queue.
     if (refreshing_ || !Device() || Device()->Busy()) return;
+    Button1Click();
+}
+
+void TDiagnosticFrame::Button1Click() {
+    // A click while the tracker is busy waits its turn; one already waiting is enough.
+    if (refreshing_ || !Device()) return;
     auto block = std::make_shared<m::DiagnosticBlock>();
     app::Operation op;
     op.status = QStringLiteral("Диагностика...");
@@ -139,7 +145,8 @@ void TDiagnosticFrame::Button1Click() {
         Chart->AddSample(SampleOf(block_));
         Update();
     };
-    refreshing_ = StartOwn(std::move(op));
+    refreshing_ = true;
+    StartOwn(std::move(op));
 }
 
 void TDiagnosticFrame::Button2Click() {

@@ -26,7 +26,8 @@ public:
     // Shows the dump of the last block read; nothing before the first read.
     void Update() override;
 
-    void Button1Click();  // "Обновить" (and every tick of "Авто")
+    void Button1Click();  // "Обновить"
+    void AutoTick();      // every tick of "Авто": skipped while the tracker is busy
     void Button2Click();  // "Калибровка" (service builds)
     void CheckBox1Click();
     void ClearChartClick();

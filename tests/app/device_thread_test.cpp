@@ -20,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <vector>
+
 namespace z51::testing {
 namespace {
 
@@ -36,24 +39,34 @@ struct Window {
     app::TMainForm form;
 };
 
-TEST(DeviceThread, ExchangesRunOffTheWindowThread) {
+TEST(DeviceThread, ExchangesRunOffTheWindowThreadOneAtATime) {
     SimProcess sim;
     ASSERT_TRUE(sim.ready());
     device::MemoryPortStore store(sim.link());
     app::DeviceThread device(DeviceOn(store));
     QThread* ranOn = nullptr;
-    int result = 0;
-    app::Operation op;
-    op.work = [&ranOn](device::Z51_Device& d, app::OperationControl&) {
-        ranOn = QThread::currentThread();
-        std::uint32_t id = 0;
-        return d.ReadId(id);
+    std::atomic<int> inside{0}, mostInside{0};
+    std::vector<int> finished;
+    const auto make = [&](int n) {
+        app::Operation op;
+        op.work = [&](device::Z51_Device& d, app::OperationControl&) {
+            ranOn = QThread::currentThread();
+            mostInside = std::max(mostInside.load(), ++inside);
+            std::uint32_t id = 0;
+            const int r = d.ReadId(id);
+            --inside;
+            return r;
+        };
+        op.done = [&finished, n](int r, const QString&) { finished.push_back(r == 1 ? n : -n); };
+        return op;
     };
-    op.done = [&result](int r, const QString&) { result = r; };
-    ASSERT_TRUE(device.Start(op));
-    EXPECT_FALSE(device.Start(op)) << "one operation at a time";
+    device.Start(make(1));
+    device.Start(make(2));  // waits its turn: nothing is dropped
+    EXPECT_TRUE(device.Busy());
+    EXPECT_EQ(device.Queued(), 1);
     device.WaitIdle();
-    EXPECT_EQ(result, 1);
+    EXPECT_EQ(finished, (std::vector<int>{1, 2}));
+    EXPECT_EQ(mostInside.load(), 1) << "never two at once";
     ASSERT_NE(ranOn, nullptr);
     EXPECT_NE(ranOn, QCoreApplication::instance()->thread());
 }

@@ -103,7 +103,7 @@ TEST(LogFrame, ClearAsksFirst) {
     p.page.Memo->clear();
     p.dialogs.answers = {true};
     p.Click(p.page.Button3);
-    EXPECT_EQ(p.Lines(), (std::vector<std::string>{"Журнал стерт, последний индекс: 20", ""}));
+    EXPECT_EQ(p.Lines(), (std::vector<std::string>{"Журнал стерт, последний индекс: -1", ""}));
 }
 
 // Without a tracker the index range shows the failure and appends nothing.

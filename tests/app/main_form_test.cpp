@@ -328,7 +328,34 @@ TEST(MainForm, ImportRefusesWhatIsNotSettingsAndCountsSkippedLines) {
     w.Import(dir / "good.txt");
     EXPECT_EQ(w.dialogs.shown.size(), shownBefore + 1) << "only the file dialog";
     EXPECT_EQ(w.form.statusBar()->currentMessage(),
-              "Пропущено строк файла: 2 (не задают переменную или слишком длинные)");
+              "Файл задает переменных: 1, остальные — значения по умолчанию; "
+              "пропущено строк файла: 2 (не задают переменную или слишком длинные)");
+}
+
+// A short file sets the rest to their defaults, and the status bar says how
+// many variables it sets; every value the import does not store as written
+// is counted there, listed on request, and named the same way by z51ctl.
+TEST(MainForm, ImportNamesEveryValueItChanges) {
+    TempDir dir;
+    Window w;
+    WriteBytes(dir / "odd.txt",
+               "TrackMode=abc\r\nPinCod=12345678901234567890\r\nSpeakerVolume=999\r\n"
+               "MessageMask=4176482051\r\nServerPort=9000\r\n");
+    w.Import(dir / "odd.txt");
+    EXPECT_EQ(w.form.statusBar()->currentMessage(),
+              "Файл задает переменных: 5, остальные — значения по умолчанию; "
+              "значений записано не так, как в файле: 3");
+    EXPECT_EQ(w.form.LastImportNotes(),
+              (QStringList{"строка 1: TrackMode=abc → TrackMode=0 (не число)",
+                           "строка 2: PinCod=12345678901234567890 → PinCod=1234567 (обрезано до 7 символов)",
+                           "строка 3: SpeakerVolume=999 → SpeakerVolume=999 (вне допустимого диапазона 0 … 100)"}));
+    // The unsigned form of a 32-bit value is the same bits, as the code list prints it.
+    EXPECT_EQ(static_cast<std::uint32_t>(w.settings.MessageMask), 4176482051u);
+    auto* more = w.form.findChild<QPushButton*>("ImportNotesButton");
+    ASSERT_NE(more, nullptr);
+    EXPECT_FALSE(more->isHidden());
+    more->click();
+    EXPECT_EQ(w.dialogs.shown.back().text, w.form.LastImportNotes().join('\n'));
 }
 
 // A run without anyone to answer: messages go to standard error and the

@@ -73,7 +73,8 @@ TEST(TrackFrame, SpeedInput) {
         p.frame.CityRB->click();
         p.frame.Edit1->setText(c.typed);
         p.frame.Apply();
-        EXPECT_EQ(p.settings.TrackMode, 1) << "the mode is stored first";
+        // Nothing is half stored: a refused speed leaves the mode as it was.
+        EXPECT_EQ(p.settings.TrackMode, c.stored ? 1 : 2);
         if (c.stored) {
             EXPECT_EQ(p.settings.MinSpeedSet, *c.stored);
             EXPECT_FALSE(p.frame.IsModified());

@@ -12,6 +12,8 @@
 #include "support/sim_process.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -19,7 +21,12 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 
+#include <QThread>
+
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstring>
 
 namespace z51::testing {
 namespace {
@@ -33,8 +40,10 @@ struct WizardRig {
           settings(settings::ZeroImage()),
           form(device, dialogs, settings, {QStringLiteral("ORTEX Z51"), QStringLiteral("000.009")}),
           wizard(*form.Wizard()) {}
-    // Walks to the last page with a password typed in.
+    // Walks to the last page with a server and its password typed in.
     void ToLastPage() {
+        wizard.RButServerManual->click();
+        wizard.ServerIPEdit->setText("gps.example.net");
         wizard.PasswordEdit->setText("secret");
         for (int i = 0; i < 3; ++i) wizard.Button1Click();
     }
@@ -80,6 +89,21 @@ TEST(Wizard, RefusesWhatCannotWork) {
         {"empty manual access point", 0, [](TWizardForm& w) { w.RButManual->click(); w.Edit1->clear(); },
          "Адрес точки доступа не указан: без него трекер не выйдет в интернет."},
         {"password placeholder", 1, [](TWizardForm& w) { w.RButServerORTEX->click(); }, "Надо указать пароль для доступа к серверу."},
+        {"placeholder typed as the password", 1, [](TWizardForm& w) { w.PasswordEdit->setText(TWizardForm::kPasswordPlaceholder); },
+         "Надо указать пароль для доступа к серверу."},
+        {"maker's server placeholder", 1, [](TWizardForm& w) { w.RButServerORTEX->click(); w.PasswordEdit->setText("p"); },
+         "Адрес сервера производителя программе не известен: вместо него стоит заглушка «example.invalid», с ней "
+         "трекер не передаст данные. Выберите «Другой сервер» и введите адрес, который дал поставщик трекера."},
+        {"character outside code page 1251", 0,
+         [](TWizardForm& w) { w.RButManual->click(); w.Edit1->setText(QString::fromUtf8("ап€😀")); },
+         "Адрес: символ, которого нет в кодовой странице 1251. Трекер такой текст не примет; исправьте его."},
+        {"server password too long for the settings text", 1,
+         [](TWizardForm& w) { w.RButServerManual->click(); w.ServerIPEdit->setText("h"); w.PasswordEdit->setText(QString(35, 'p')); },
+         "Пароль сервера: строка «ServerPassword=…» длиннее 49 символов: в трекер не попадёт."},
+        {"server password cut and split", 1,
+         [](TWizardForm& w) { w.RButServerManual->click(); w.ServerIPEdit->setText("h"); w.PasswordEdit->setText("a;" + QString(40, 'b')); },
+         "Пароль сервера: обрезано до 35 символов; строка «ServerPassword=…» длиннее 49 символов: в трекер не попадёт; "
+         "запятая или точка с запятой: трекер разделит текст на части."},
         {"port not a number", 1, [](TWizardForm& w) { w.RButServerManual->click(); w.PasswordEdit->setText("p"); w.ServerPortEdit->setText("80a"); },
          "Номер порта сервера должен быть числом от 1 до 65535."},
         {"port 0", 1, [](TWizardForm& w) { w.RButServerManual->click(); w.PasswordEdit->setText("p"); w.ServerPortEdit->setText("0"); },
@@ -92,6 +116,8 @@ TEST(Wizard, RefusesWhatCannotWork) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         WizardRig r;
+        r.wizard.RButServerManual->click();
+        r.wizard.ServerIPEdit->setText("gps.example.net");
         r.wizard.PasswordEdit->setText("secret");
         c.enter(r.wizard);
         r.wizard.ShowPage(c.page);
@@ -100,6 +126,68 @@ TEST(Wizard, RefusesWhatCannotWork) {
         ASSERT_EQ(r.dialogs.shown.size(), 1u);
         EXPECT_EQ(r.dialogs.shown[0].text, c.message);
     }
+}
+
+// The password field shows where the password is as a grey placeholder, and
+// the maker's server stands in the address until the user gives the real one.
+TEST(Wizard, PlaceholdersAreNoValues) {
+    WizardRig r;
+    EXPECT_TRUE(r.wizard.PasswordEdit->text().isEmpty());
+    EXPECT_EQ(r.wizard.PasswordEdit->placeholderText(), TWizardForm::kPasswordPlaceholder);
+    r.wizard.PasswordEdit->setText("typed");
+    r.wizard.RButServerORTEX->click();
+    EXPECT_TRUE(r.wizard.PasswordEdit->text().isEmpty());
+}
+
+// The last page says that everything else returns to its defaults, and how
+// many variables that changes against the settings in the window; the list
+// is one click away.
+TEST(Wizard, LastPageSaysWhatItResets) {
+    WizardRig r;
+    r.settings = settings::testing::DefaultImage();
+    std::strcpy(r.settings.InCommingNumber[0], "+79001234567");
+    std::strcpy(r.settings.sms[3].text, "Alarm");
+    r.form.MarkLoaded();
+    r.ToLastPage();
+    ASSERT_EQ(r.wizard.Page(), 3);
+    const QStringList changes = r.wizard.PendingChanges();
+    EXPECT_TRUE(r.wizard.ResetNote->text().contains("вернутся к значениям по умолчанию"));
+    EXPECT_TRUE(r.wizard.ResetNote->text().endsWith(QStringLiteral("изменится переменных: %1.").arg(changes.size())))
+        << r.wizard.ResetNote->text().toStdString();
+    EXPECT_TRUE(changes.filter("InCommingNumber0").size() == 1);
+    EXPECT_TRUE(changes.filter("SMS3_text").size() == 1);
+    r.wizard.ShowChanges->click();
+    EXPECT_EQ(r.dialogs.shown.back().title, "Изменения настроек");
+    EXPECT_TRUE(r.dialogs.shown.back().text.contains("InCommingNumber0"));
+}
+
+// Finishing while the tracker is busy: the write waits its turn and is done
+// once the other exchange ends; the wizard's entry is off meanwhile.
+TEST(Wizard, FinishDuringALongOperationWritesAfterIt) {
+    TempDir dir;
+    SimProcess sim({"--state", QString::fromStdString((dir / "state.txt").string())});
+    ASSERT_TRUE(sim.ready());
+    WizardRig r(sim.link());
+    std::atomic<bool> release{false};
+    app::Operation longOne;
+    longOne.status = QStringLiteral("Долгая операция...");
+    longOne.work = [&release](device::Z51_Device&, app::OperationControl&) {
+        while (!release) QThread::msleep(5);
+        return 1;
+    };
+    r.device.Start(longOne);
+    EXPECT_FALSE(r.form.ShowWizard->isEnabled());
+    EXPECT_FALSE(r.form.ShowWizardTool->isEnabled());
+    r.ToLastPage();
+    r.dialogs.answers = {false};  // no restart now
+    r.wizard.Button6Click();
+    EXPECT_EQ(r.device.Queued(), 1) << "the write waits its turn";
+    release = true;
+    r.device.WaitIdle();
+    ASSERT_GE(r.dialogs.shown.size(), 1u);
+    EXPECT_EQ(r.dialogs.shown.at(0).text, "Настройки записаны и проверены.");
+    EXPECT_NE(ReadBytes(dir / "state.txt").find("ServerPassword=secret\n"), std::string::npos);
+    EXPECT_TRUE(r.form.ShowWizard->isEnabled());
 }
 
 // Finishing without writing: the image is the defaults plus the answers,
@@ -122,6 +210,7 @@ TEST(Wizard, FinishWithoutWriting) {
     EXPECT_EQ(settings::FieldText(r.settings.AccesPointName), "internet.mts.ru");
     EXPECT_EQ(settings::FieldText(r.settings.ServerPassword), "secret");
     EXPECT_EQ(settings::FieldText(r.settings.ServerPort), "0465");
+    EXPECT_EQ(settings::FieldText(r.settings.ServerIP), "gps.example.net");
     EXPECT_EQ(r.settings.timers[0].period, 60000);
     EXPECT_TRUE(r.form.windowTitle().endsWith(" - файл настроек не сохранен"));
     EXPECT_TRUE(r.form.SettingsLoaded());

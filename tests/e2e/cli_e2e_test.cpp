@@ -83,7 +83,9 @@ TEST(CliE2E, LogReadGivesLinesAndATrack) {
     EXPECT_EQ(points, 15u);  // 10 GPS and 5 FULL records
 
     const CtlRun clear = Ctl(On(sim, {"log", "clear", "--yes"}));
-    EXPECT_EQ(clear.out, "Журнал стерт, последний индекс: 40\n");
+    EXPECT_EQ(clear.out, "Журнал стерт, последний индекс: -1\n");
+    // A cleared tracker numbers its records from 0 again: its bounds say the log is empty.
+    EXPECT_EQ(Ctl(On(sim, {"log", "bounds"})).out, "Первый индекс:    0\nПоследний индекс: -1\nВсего записей:    0\n");
     const CtlRun empty = Ctl(On(sim, {"log", "read"}));
     EXPECT_EQ(empty.status, 0);
     EXPECT_EQ(std::count(empty.out.begin(), empty.out.end(), '\n'), 1);

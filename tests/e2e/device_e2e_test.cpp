@@ -90,7 +90,7 @@ TEST(DeviceE2E, EveryOperationSucceeds) {
     EXPECT_EQ(d.StartCalibration(12500, 4500), 1);
 
     ASSERT_EQ(d.ClearLog(last), 1);
-    EXPECT_EQ(last, 121u);
+    EXPECT_EQ(last, 0u);  // numbering starts again
     first = 99;
     ASSERT_EQ(d.ReadLogBounds(first, last), 1);
     EXPECT_EQ(first, 0u);  // an empty log

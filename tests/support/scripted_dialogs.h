@@ -28,6 +28,16 @@ public:
         answers.pop_front();
         return answer;
     }
+    // Answered from `choices`; an empty queue closes the box (-1).
+    int Choose(const QString& title, const QString& text, const QStringList& options, int defaultIndex,
+               int cancelIndex) override {
+        shown.push_back({"choose", title, text});
+        lastChoice = {options, defaultIndex, cancelIndex};
+        if (choices.empty()) return -1;
+        const int choice = choices.front();
+        choices.pop_front();
+        return choice;
+    }
     std::optional<QString> InputText(const QString& title, const QString& prompt, const QString& proposed) override {
         shown.push_back({"input", title, prompt + "|" + proposed});
         return Next();
@@ -43,6 +53,12 @@ public:
     void Error(const QString& text) override { shown.push_back({"error", QString(), text}); }
 
     std::deque<bool> answers;              // questions: true = OK / Yes
+    std::deque<int> choices;               // questions with answers of their own
+    struct Choice {
+        QStringList options;
+        int defaultIndex = -1;
+        int cancelIndex = -1;
+    } lastChoice;
     std::deque<std::optional<QString>> texts;  // input and file dialogs
     std::vector<Shown> shown;
 

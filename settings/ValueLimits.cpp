@@ -1,0 +1,87 @@
+#include "settings/ValueLimits.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <stdexcept>
+
+namespace z51::settings {
+
+namespace {
+
+struct OwnLimitRow {
+    std::string_view prefix;  // the variable's name, or the family's before its number
+    bool family;              // followed by a number (AnalogHiSet0 ... AnalogHiSet15)
+    NumberLimit limit;
+};
+
+constexpr std::array<OwnLimitRow, 5> kOwnLimits = {{
+    {"SpeakerVolume", false, {0, 100}},
+    {"MicLevel", false, {0, 15}},
+    {"AnalogHiSet", true, {0, 65535}},
+    {"AnalogLowSet", true, {0, 65535}},
+    {"AnalogFiltr", true, {0, 255}},
+}};
+
+bool IsDigits(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+NumberLimit WidthLimit(std::int32_t size) {
+    switch (size) {
+        case 1: return {-128, 255};
+        case 2: return {-32768, 65535};
+        default: return {-2147483648LL, 4294967295LL};
+    }
+}
+
+NumberLimit SignedLimit(std::int32_t size) {
+    switch (size) {
+        case 1: return {-128, 127};
+        case 2: return {-32768, 32767};
+        default: return {-2147483648LL, 2147483647LL};
+    }
+}
+
+std::optional<NumberLimit> OwnLimit(std::string_view name) {
+    for (const OwnLimitRow& row : kOwnLimits) {
+        if (!row.family && name == row.prefix) return row.limit;
+        if (row.family && name.size() > row.prefix.size() && name.substr(0, row.prefix.size()) == row.prefix &&
+            IsDigits(name.substr(row.prefix.size()))) {
+            return row.limit;
+        }
+    }
+    return std::nullopt;
+}
+
+NumberLimit LimitOf(const OptionRecord& record) {
+    if (auto own = OwnLimit(record.name)) return *own;
+    return WidthLimit(record.size);
+}
+
+NumberLimit LimitOf(std::string_view name) {
+    for (const OptionRecord& record : OptionTable()) {
+        if (record.name == name) return LimitOf(record);
+    }
+    throw std::invalid_argument("no settings variable " + std::string(name));
+}
+
+std::optional<std::string> ValueOutsideLimit(const OptionRecord& record, std::int64_t number, std::string_view text) {
+    if (record.type == OptionType::Number) {
+        const NumberLimit limit = LimitOf(record);
+        if (limit.Holds(number)) return std::nullopt;
+        return "вне допустимого диапазона " + std::to_string(limit.min) + " … " + std::to_string(limit.max);
+    }
+    if (record.name == "ServerPort" && !text.empty()) {
+        int port = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
+        if (!IsDigits(text) || error != std::errc() || end != text.data() + text.size() || !kServerPortLimit.Holds(port)) {
+            return "не номер порта от 1 до 65535";
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace z51::settings

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# Proves that the tests leave the files of the user who runs them alone: a
+# stand-in user home holds a remembered port and a settings backup; test
+# programs that remember ports, keep backups and start the window and
+# z51ctl run with that home as theirs; afterwards every file of it is
+# byte for byte as before and no file was added.
+# Usage: user_files_untouched.sh BUILD_DIR
+set -euo pipefail
+build=$(cd "$1" && pwd)
+user=$(mktemp -d)
+trap 'rm -rf "$user"' EXIT
+
+mkdir -p "$user/.config/Ortex" "$user/.local/share/z51-configurator/backups"
+printf '[General]\nPort=/dev/ttyUSB7\n' > "$user/.config/Ortex/TrackerZ51.conf"
+printf 'ServerPort=9000\r\n' > "$user/.local/share/z51-configurator/backups/z51-51000001-20260101T000000Z.txt"
+snapshot() { (cd "$user" && find . -type f -print0 | sort -z | xargs -0 sha256sum); }
+before=$(snapshot)
+
+export HOME="$user"
+unset XDG_CONFIG_HOME XDG_DATA_HOME
+export QT_QPA_PLATFORM=offscreen
+"$build/tests/z51_cli_e2e_tests" --gtest_brief=1 \
+  --gtest_filter='CliE2E.FindRemembersThePort:CliE2E.VerifiedWritesDiffsAndBackups' > /dev/null
+"$build/tests/z51_gui_tests" --gtest_brief=1 \
+  --gtest_filter='MainForm.HeadlessRunsNeverWait:MainForm.LoadEditWriteAndReadBackThroughTheSimulator:FirstStart.*' > /dev/null
+
+after=$(snapshot)
+if [ "$before" != "$after" ]; then
+  echo "The tests changed the user's files:" >&2
+  diff <(echo "$before") <(echo "$after") >&2 || true
+  exit 1
+fi
+echo "The user's files are untouched."
