@@ -4,7 +4,11 @@
 #include "app/Translations.h"
 #include "serial/VcomLink.h"
 #include "device/Z51Device.h"
+#include "pages/ConnectFrame.h"
 #include "pages/TrackFrame.h"
+#include "tools/DiagnosticFrame.h"
+#include "tools/DiagnosticChart.h"
+#include "tools/LogFrame.h"
 #include "settings/SettingsFile.h"
 #include "settings/temp_dir.h"
 #include "settings/test_images.h"
@@ -21,6 +25,11 @@
 #include <QStatusBar>
 #include <QFrame>
 #include <QLineEdit>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTreeWidget>
@@ -380,6 +389,118 @@ TEST(MainForm, HeadlessRunsNeverWait) {
     EXPECT_EQ(run.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(run.exitCode(), 0);
     EXPECT_TRUE(run.readAllStandardOutput().contains("--port"));
+}
+
+}  // namespace
+}  // namespace z51::testing
+
+namespace z51::testing {
+namespace {
+
+// The log, diagnostic and firmware pages live as long as the window: a log
+// read goes on while another page is shown (its progress in the status bar),
+// and coming back shows the whole log; the diagnostic text, its chart and
+// "Авто" survive a page switch too.
+TEST(MainForm, ToolPagesKeepTheirWorkAcrossPageSwitches) {
+    SimProcess sim({"--log-records", "300", "--delay", "100"});
+    ASSERT_TRUE(sim.ready());
+    Window w(sim.link());
+    w.Select("Журнал");
+    auto* log = dynamic_cast<tools::TLogFrame*>(w.form.CurrentPage());
+    ASSERT_NE(log, nullptr);
+    log->Button2->click();
+    w.Select("Таймеры");
+    EXPECT_TRUE(w.device.Busy()) << "leaving the page does not stop the read";
+    EXPECT_EQ(w.device.StatusText(), "Чтение журнала...");
+    EXPECT_FALSE(w.form.findChild<QProgressBar*>("DeviceProgress")->isHidden());
+    EXPECT_TRUE(log->isHidden());
+    w.device.WaitIdle();
+    w.Select("Журнал");
+    EXPECT_EQ(w.form.CurrentPage(), log);
+    EXPECT_FALSE(log->isHidden());
+    EXPECT_EQ(log->ProgressBar1->value(), 300);
+    // 300 records, every eighth (a sensors state) without a line, and the header.
+    EXPECT_EQ(log->ViewLines().size(), 300u - 300u / 8 + 1);
+    EXPECT_TRUE(w.dialogs.shown.empty());
+
+    w.Select("Диагностика");
+    auto* diag = dynamic_cast<tools::TDiagnosticFrame*>(w.form.CurrentPage());
+    ASSERT_NE(diag, nullptr);
+    diag->Button1->click();
+    w.device.WaitIdle();
+    const QString dump = diag->Memo1->toPlainText();
+    ASSERT_FALSE(dump.isEmpty());
+    diag->CheckBox1->click();  // "Авто"
+    w.Select("Связь");
+    EXPECT_TRUE(diag->Timer1->isActive()) << "the automatic refresh goes on";
+    diag->CheckBox1->click();
+    w.device.WaitIdle();
+    w.Select("Диагностика");
+    EXPECT_EQ(w.form.CurrentPage(), diag);
+    EXPECT_FALSE(diag->Memo1->toPlainText().isEmpty());
+    EXPECT_EQ(w.form.KeptPage("Журнал"), log);
+}
+
+// Closing asks one question when something would be lost: page edits not
+// applied, settings changed since they were loaded, saved or written, or an
+// exchange under way. Cancel (the default) keeps the window; saving writes
+// the file first; nothing to lose closes at once.
+TEST(MainForm, ClosingAsksWhenSomethingWouldBeLost) {
+    TempDir dir;
+    {
+        Window w;
+        w.form.show();
+        EXPECT_TRUE(w.form.close());
+        EXPECT_TRUE(w.dialogs.shown.empty()) << "nothing to lose: no question";
+    }
+    WriteBytes(dir / "in.txt", "ServerPort=9000\r\n");
+    Window w;
+    w.form.show();
+    w.Import(dir / "in.txt");
+    w.Select("Связь");
+    auto* page = dynamic_cast<pages::TConnectFrame*>(w.form.CurrentPage());
+    ASSERT_NE(page, nullptr);
+    page->Edit6->setText("internet");
+    emit page->Edit6->textEdited("internet");  // typed, not applied
+    const std::size_t before = w.dialogs.shown.size();
+    EXPECT_FALSE(w.form.close()) << "no answer is Cancel";
+    ASSERT_EQ(w.dialogs.shown.size(), before + 1);
+    EXPECT_EQ(w.dialogs.shown.back().kind, "choose");
+    EXPECT_EQ(w.dialogs.shown.back().text,
+              "При выходе будет потеряно:\n- на странице «Связь» есть изменения, не примененные к настройкам.\n\n"
+              "Сохранить настройки в файл перед выходом?");
+    EXPECT_EQ(w.dialogs.lastChoice.options,
+              (QStringList{"Сохранить в файл...", "Выйти без сохранения", "Отмена"}));
+    EXPECT_EQ(w.dialogs.lastChoice.defaultIndex, 2);
+    EXPECT_EQ(w.dialogs.lastChoice.cancelIndex, 2);
+
+    // Applied, the settings now differ from the file: still asked.
+    page->ButtonOK()->click();
+    EXPECT_EQ(w.form.WhatClosingLoses(),
+              QStringList{"настройки изменены и не сохранены ни в файл, ни в трекер"});
+    // "Сохранить в файл...": the settings go to the file, then the window closes.
+    w.dialogs.choices = {0};
+    w.dialogs.texts.push_back(QString::fromStdString((dir / "out.txt").string()));
+    EXPECT_TRUE(w.form.close());
+    EXPECT_EQ(ReadBytes(dir / "out.txt"), "AccesPointName=internet\r\nServerPort=9000\r\n");
+}
+
+// A log read under way is named too; "Выйти без сохранения" leaves.
+TEST(MainForm, ClosingDuringALogReadAsksAndLeaves) {
+    SimProcess sim({"--log-records", "300", "--delay", "200"});
+    ASSERT_TRUE(sim.ready());
+    Window w(sim.link());
+    w.form.show();
+    w.Select("Журнал");
+    auto* log = dynamic_cast<tools::TLogFrame*>(w.form.CurrentPage());
+    ASSERT_NE(log, nullptr);
+    log->Button2->click();
+    const QStringList lost = w.form.WhatClosingLoses();
+    ASSERT_EQ(lost.size(), 1);
+    EXPECT_EQ(lost[0], "идет обмен с трекером (Чтение журнала...): он будет прерван");
+    w.dialogs.choices = {1};
+    EXPECT_TRUE(w.form.close());
+    EXPECT_FALSE(w.device.Busy());
 }
 
 }  // namespace

@@ -158,6 +158,71 @@ TEST(SettingsPages, RangeRefusals) {
     }
 }
 
+// A page checks everything before it stores anything: a refused number
+// leaves the texts typed before it, and everything else, as they were.
+TEST(SettingsPages, RefusalStoresNothing) {
+    On<TConnectFrame> p;
+    p.page.Edit6->setText("internet");
+    p.page.Edit1->setText("5");
+    p.page.Edit2->setText("abc");
+    p.page.Apply();
+    EXPECT_EQ(p.dialogs.shown.back().text, "abc  не является целым числом.");
+    EXPECT_EQ(std::string(FieldText(p.image.AccesPointName)), "");
+    EXPECT_EQ(p.image.voxGain, 0);
+
+    On<TIOFrame> io;
+    io.page.Edit4->setText("123");
+    io.page.AnalogGrid->item(5, 3)->setText("256");
+    io.page.Apply();
+    EXPECT_EQ(io.image.CountPeriodSet, 0);
+}
+
+// A value outside its limit that the user did not touch (as a tracker may
+// hold it) is shown marked and kept: other edits still apply; only a
+// changed value is refused.
+TEST(SettingsPages, UntouchedValueOutsideItsLimitDoesNotTrapThePage) {
+    On<TConnectFrame> p;
+    p.image.SpeakerVolume = 120;
+    p.page.Update();
+    EXPECT_TRUE(p.page.Edit4->toolTip().contains("вне допустимого диапазона 0 … 100"));
+    p.page.Edit6->setText("internet");
+    p.page.Apply();
+    EXPECT_TRUE(p.dialogs.shown.empty());
+    EXPECT_EQ(std::string(FieldText(p.image.AccesPointName)), "internet");
+    EXPECT_EQ(p.image.SpeakerVolume, 120);
+    p.page.Edit4->setText("150");
+    p.page.Apply();
+    EXPECT_EQ(p.dialogs.shown.back().text, "Громкость динамика, (%): значение 150 вне допустимого диапазона 0 … 100.");
+    EXPECT_EQ(p.image.SpeakerVolume, 120);
+}
+
+// The connection page checks its texts as the grid pages do: a character
+// outside code page 1251 is refused with the field named and nothing
+// stored; a text cut, too long for the settings text, or holding a comma
+// or semicolon is stored and marked.
+TEST(ConnectFrame, TextsCheckedAsEverywhere) {
+    On<TConnectFrame> p;
+    p.page.Edit6->setText(QString::fromUtf8("ап€😀"));
+    p.page.Edit7->setText("user");
+    p.page.Apply();
+    ASSERT_EQ(p.dialogs.shown.size(), 1u);
+    EXPECT_EQ(p.dialogs.shown[0].text,
+              "APN (точка доступа): символ, которого нет в кодовой странице 1251. Трекер такой текст не примет; исправьте его.");
+    EXPECT_EQ(std::string(FieldText(p.image.AccesPointName)), "");
+    EXPECT_EQ(std::string(FieldText(p.image.AccesLogin)), "") << "nothing stored";
+
+    p.page.Edit6->setText(QString(40, 'a'));     // AccesPointName=… makes a line of 55 characters
+    p.page.Edit15->setText("a;b");               // the tracker splits at ;
+    p.page.Edit7->setText(QString(20, 'u'));     // cut to 15
+    p.page.Apply();
+    EXPECT_EQ(p.dialogs.shown.size(), 1u);
+    EXPECT_EQ(std::string(FieldText(p.image.AccesPointName)), std::string(40, 'a'));
+    EXPECT_EQ(p.page.Edit6->toolTip(), "строка «AccesPointName=…» длиннее 49 символов: в трекер не попадёт");
+    EXPECT_EQ(p.page.Edit15->toolTip(), "запятая или точка с запятой: трекер разделит текст на части");
+    EXPECT_EQ(p.page.Edit7->toolTip(), "обрезано до 15 символов");
+    EXPECT_TRUE(p.page.Edit8->toolTip().isEmpty());
+}
+
 TEST(IOFrame, EachControlToItsVariableAndKeepsTheUnseenBits) {
     On<TIOFrame> p;
     p.image.CountersMode = 0x20;  // a bit no box shows

@@ -1,4 +1,6 @@
 #include "settings/SettingsFile.h"
+#include "settings/ValueList.h"
+#include "settings/ValueNotes.h"
 #include "temp_dir.h"
 #include "test_images.h"
 
@@ -227,6 +229,73 @@ TEST(SettingsFile, WriteErrorNamesTheFileAndKeepsTheImage) {
     EXPECT_TRUE(error->writing);
     EXPECT_NE(error->Message().find("s.txt"), std::string::npos);
     EXPECT_TRUE(SameImage(image, before));
+}
+
+}  // namespace
+}  // namespace z51::settings
+
+namespace z51::settings {
+namespace {
+
+using z51::testing::TempDir;
+using z51::testing::WriteBytes;
+
+// Every value the import does not store as written is named with its line,
+// what was stored and why; values stored as written are not.
+TEST(SettingsFile, ValuesNotStoredAsWrittenAreNamed) {
+    TempDir dir;
+    WriteBytes(dir / "f.txt",
+               "TrackMode=abc\r\n"                 // no number: 0
+               "TimerPeriod0=12abc\r\n"            // leading digits
+               "PinCod=12345678901234567890\r\n"   // cut to the field
+               "Event0=70000\r\n"                  // beyond 16 bits: low bits
+               "TimerPeriod1=99999999999\r\n"      // beyond 32 bits: saturated
+               "SpeakerVolume=999\r\n"             // outside its own limit, kept
+               "ServerPort=http\r\n"               // no port number
+               "MessageMask=4176482051\r\n"        // the unsigned form: fine
+               "EAMode0=255\r\n"                   // the unsigned form: fine
+               "MinSpeedSet= 25 \r\n");            // blanks around: fine
+    SettingsImage image = ZeroImage();
+    SettingsFileNotes notes;
+    ASSERT_FALSE(ReadSettingsFile(dir / "f.txt", image, &notes));
+    EXPECT_EQ(notes.namedVariables, 10u);
+    EXPECT_EQ(notes.changedValues,
+              (std::vector<std::string>{
+                  "строка 1: TrackMode=abc → TrackMode=0 (не число)",
+                  "строка 2: TimerPeriod0=12abc → TimerPeriod0=12 (не число: прочитано 12)",
+                  "строка 3: PinCod=12345678901234567890 → PinCod=1234567 (обрезано до 7 символов)",
+                  "строка 4: Event0=70000 → Event0=4464 (не помещается в 16 бит)",
+                  "строка 5: TimerPeriod1=99999999999 → TimerPeriod1=2147483647 (не помещается в 32 бит)",
+                  "строка 6: SpeakerVolume=999 → SpeakerVolume=999 (вне допустимого диапазона 0 … 100)",
+                  "строка 7: ServerPort=http → ServerPort=http (не номер порта от 1 до 65535)",
+              }));
+    EXPECT_EQ(static_cast<std::uint32_t>(image.MessageMask), 4176482051u);
+    EXPECT_EQ(ValuesOutsideLimits(image),
+              (std::vector<std::string>{"SpeakerVolume=999: вне допустимого диапазона 0 … 100",
+                                        "ServerPort=http: не номер порта от 1 до 65535"}));
+}
+
+// A merge changes only the variables the file names; a plain read sets the
+// others to their defaults.
+TEST(SettingsFile, MergeKeepsWhatTheFileDoesNotName) {
+    TempDir dir;
+    WriteBytes(dir / "f.txt", "ServerPort=9000\r\n");
+    SettingsImage base = ZeroImage();
+    PC_OptionManager(base).ValueList().ResetDefaults();
+    std::strcpy(base.InCommingNumber[0], "+79001234567");
+    base.SpeakerVolume = 40;
+
+    SettingsImage merged = base;
+    ASSERT_FALSE(ReadSettingsFile(dir / "f.txt", merged, nullptr, FileReading::Merge));
+    EXPECT_STREQ(merged.ServerPort, "9000");
+    EXPECT_STREQ(merged.InCommingNumber[0], "+79001234567");
+    EXPECT_EQ(merged.SpeakerVolume, 40);
+
+    SettingsImage replaced = base;
+    ASSERT_FALSE(ReadSettingsFile(dir / "f.txt", replaced));
+    EXPECT_STREQ(replaced.ServerPort, "9000");
+    EXPECT_STREQ(replaced.InCommingNumber[0], "");
+    EXPECT_EQ(replaced.SpeakerVolume, 70);
 }
 
 }  // namespace

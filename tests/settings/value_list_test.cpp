@@ -1,4 +1,5 @@
 #include "settings/ValueList.h"
+#include "settings/ValueLimits.h"
 #include "test_images.h"
 
 #include <gtest/gtest.h>
@@ -144,6 +145,48 @@ TEST(ParseDecimal, BehavesLikeStrtolSaturatingAt32Bits) {
         {"\xA0" "5", 0},  // a non-breaking space of code page 1251 is not white space
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(ParseDecimal(text), expected) << text;
+}
+
+}  // namespace
+}  // namespace z51::settings
+
+namespace z51::settings {
+namespace {
+
+// A 32-bit variable takes its unsigned reading as the same bits (the code
+// list prints MessageMask's default as 4176482051); beyond 2^32 - 1 the
+// value saturates as before, and narrower variables keep their cut.
+TEST(ValueList, UnsignedFormOfA32BitValueIsTheSameBits) {
+    const LineCase cases[] = {
+        {"MessageMask=4176482051", "MessageMask", "MessageMask=-118485245"},
+        {"TimerPeriod0=2147483648", "TimerPeriod0", "TimerPeriod0=-2147483648"},
+        {"TimerPeriod0=4294967295", "TimerPeriod0", "TimerPeriod0=-1"},
+        {"TimerPeriod0=4294967296", "TimerPeriod0", "TimerPeriod0=2147483647"},
+        {"Event0=4294967295", "Event0", "Event0=-1"},
+    };
+    for (const LineCase& c : cases) {
+        SCOPED_TRACE(c.in);
+        SettingsImage image = DefaultImage();
+        AbstractValueList values(image);
+        EXPECT_TRUE(values.ParseLine(c.in));
+        std::string out;
+        values.GetLine(values.FindIndex(c.name), out);
+        EXPECT_EQ(out, c.lineOut);
+    }
+}
+
+// The limits table: a variable's own limit where it has one, else its width
+// in both readings.
+TEST(ValueLimits, OwnLimitsAndWidths) {
+    EXPECT_EQ(LimitOf("SpeakerVolume").max, 100);
+    EXPECT_EQ(LimitOf("MicLevel").max, 15);
+    EXPECT_EQ(LimitOf("AnalogHiSet15").max, 65535);
+    EXPECT_EQ(LimitOf("AnalogFiltr0").max, 255);
+    EXPECT_EQ(LimitOf("EAMode0").min, -128);
+    EXPECT_EQ(LimitOf("EAMode0").max, 255);
+    EXPECT_EQ(LimitOf("voxGain").max, 65535);
+    EXPECT_EQ(LimitOf("MessageMask").max, 4294967295LL);
+    EXPECT_FALSE(OwnLimit("AnalogHiSet"));  // a family needs its number
 }
 
 }  // namespace
