@@ -148,7 +148,9 @@ int main(int argc, char** argv) {
     std::unique_ptr<z51::app::FirstStart> firstStart;
     if (!portName) {
         firstStart = std::make_unique<z51::app::FirstStart>(window, device, *dialogs, z51::app::SimulatorProgram());
-        firstStart->Begin(z51::serial::CandidatePortsFrom(store.Load()));
+        // Only the remembered port and USB serial ports: nobody asked to
+        // send bytes to a modem or a console on another port.
+        firstStart->Begin(z51::serial::QuietCandidatePortsFrom(store.Load()));
     }
     return app.exec();
 }

@@ -28,10 +28,12 @@ bool IsTerminal(std::FILE* stream) {
 
 void StderrReporter::ShowMessage(const std::string& caption, const std::string& text) {
     lastText = text;
+    if (quiet) return;
     std::string line = text;
     std::replace(line.begin(), line.end(), '\t', ' ');
     std::replace(line.begin(), line.end(), '\n', ' ');
-    err_ << caption << ": " << line << "\n";
+    // The port's own caption "Error" is the one English word left: said in Russian here.
+    err_ << (caption == "Error" ? std::string("Ошибка") : caption) << ": " << line << "\n";
 }
 
 Cli::Cli(std::optional<std::string> port, SessionOutput output)
@@ -47,6 +49,14 @@ device::Z51_Device& Cli::Device() {
 }
 
 int Cli::DeviceFailed(int result) const {
+    // A port that was there for earlier exchanges of this command and is
+    // gone now: the line was lost (unplugged), which is no missing port.
+    const device::PortProblem problem = device_ ? device_->LastFailure().problem : device::PortProblem::None;
+    if (device_ && device_->AnsweredBefore() && problem == device::PortProblem::NotFound) {
+        Err() << "Устройство не подключено или занято\nСвязь с трекером потеряна: порт " << device_->PortName()
+              << " исчез.\n";
+        return kExitTimeout;
+    }
     Err() << (device_ ? device_->FailureText(result) : device::DeviceFailureText(result, {}, {})) << "\n";
     switch (result) {
         case device::kPortClosed: return kExitNoPort;

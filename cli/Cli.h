@@ -30,6 +30,7 @@ public:
     explicit StderrReporter(std::ostream& err) : err_(err) {}
     void ShowMessage(const std::string& caption, const std::string& text) override;
     std::string lastText;  // the scan's report, kept for "find"
+    bool quiet = false;    // keep the reports without printing them ("find" prints its own result)
 
 private:
     std::ostream& err_;

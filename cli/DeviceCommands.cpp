@@ -11,6 +11,8 @@
 #include <iostream>
 #include <thread>
 
+#include <algorithm>
+
 namespace z51::cli {
 
 namespace {
@@ -50,9 +52,19 @@ int PortsCommand(Cli& cli, const CommandArgs& command) {
 int FindCommand(Cli& cli, const CommandArgs& command) {
     const Args& args = command.operands;
     if (!args.empty()) return cli.Usage("find: лишние аргументы");
-    // A port named with --port (a simulator's pseudo-terminal, say) is tried first.
-    if (!cli.Device().FindDevice(serial::CandidatePortsFrom(cli.Device().PortName()))) {
-        if (cli.Json()) PrintJson(cli.Out(), {{"found", false}, {"port", nullptr}, {"message", cli.Reporter().lastText}});
+    // A port named with --port (a simulator's pseudo-terminal, say) is tried
+    // first. The scan's report is printed once, here, whatever --quiet says.
+    cli.Reporter().quiet = true;
+    const bool found = cli.Device().FindDevice(serial::CandidatePortsFrom(cli.Device().PortName()));
+    cli.Reporter().quiet = false;
+    if (!found) {
+        if (cli.Json()) {
+            PrintJson(cli.Out(), {{"found", false}, {"port", nullptr}, {"message", cli.Reporter().lastText}});
+        } else {
+            std::string line = cli.Reporter().lastText;
+            std::replace(line.begin(), line.end(), '\t', ' ');
+            cli.Err() << line << (line.empty() || line.back() != '\n' ? "\n" : "");
+        }
         return kExitFailure;
     }
     std::string text = cli.Reporter().lastText;
@@ -118,6 +130,7 @@ int RestartCommand(Cli& cli, const CommandArgs& command) {
     const Args& args = command.operands;
     if (!args.empty()) return cli.Usage("restart: лишние аргументы");
     if (const int r = cli.Device().Restart(); r < 0) return cli.DeviceFailed(r);
+    if (!cli.Quiet()) cli.Out() << "Команда перезагрузки отправлена.\n";
     return kExitOk;
 }
 

@@ -27,6 +27,12 @@ int UpdateCommand(Cli& cli, const tools::FirmwareImage& image, const CommandArgs
     const Args& args = command.operands;
     const bool yes = command.yes;
     if (!args.empty()) return cli.Usage("firmware update [--yes]");
+    // The update replaces the tracker's firmware: asked before anything is
+    // sent, on a terminal; without one only --yes starts it.
+    if (!yes && !cli.Confirm("После обновления возможно произойдет сброс настроек. Начать обновление прошивки трекера?")) {
+        cli.Err() << "Обновление не начато (без вопроса: --yes).\n";
+        return kExitFailure;
+    }
     device::Z51_Device& d = cli.Device();
 
     std::string versionText;

@@ -11,6 +11,9 @@
 
 #include <iostream>
 
+#include <filesystem>
+#include <set>
+
 namespace z51::cli {
 
 int LogBoundsCommand(Cli& cli, const CommandArgs& command) {
@@ -30,6 +33,15 @@ int LogReadCommand(Cli& cli, const CommandArgs& command) {
     const std::optional<std::string>&text = command.output, &kml = command.kml, &gpx = command.gpx, &csv = command.csv;
     if (!command.operands.empty()) {
         return cli.Usage("log read [-o TEXT] [--kml KML] [--gpx GPX] [--csv CSV]");
+    }
+    // One file for two outputs would keep only the last one written.
+    std::set<std::filesystem::path> outputs;
+    for (const auto& path : {text, kml, gpx, csv}) {
+        if (!path) continue;
+        std::error_code ec;
+        std::filesystem::path same = std::filesystem::weakly_canonical(settings::PathFromUtf8(*path), ec);
+        if (ec) same = std::filesystem::absolute(settings::PathFromUtf8(*path));
+        if (!outputs.insert(same).second) return cli.Usage("файл " + *path + " указан для двух выводов");
     }
     // Every output must be writable before the tracker is asked: a bad path
     // found after a long read would waste it.

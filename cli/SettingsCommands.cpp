@@ -9,12 +9,16 @@
 #include "settings/SettingsFile.h"
 #include "settings/SettingsText.h"
 #include "settings/TextFile.h"
+#include "settings/SystemReason.h"
 #include "settings/ValueNotes.h"
 #include "tools/BackupFolder.h"
 #include "tools/CarriedImage.h"
 #include "tools/SettingsBackups.h"
 
+#include <algorithm>
 #include <ctime>
+#include <mutex>
+#include <set>
 
 #include <iostream>
 
@@ -73,16 +77,34 @@ int SettingsReadCommand(Cli& cli, const CommandArgs& command) {
     return WriteOutput(cli, output, settings::SettingsFileBytes(image), OutputText::Cp1251);
 }
 
+namespace {
+
+// "<id>.txt" for the first tracker of this run with that id, "<id>-2.txt"
+// and so on for the next ones: two trackers that report the same id (a
+// fault, or two fresh boards) keep a file each. A file left by an earlier
+// run is replaced as before.
+std::string ClaimFileName(const std::filesystem::path& folder, std::uint32_t id) {
+    static std::mutex mutex;
+    static std::set<std::filesystem::path> claimed;
+    const std::lock_guard lock(mutex);
+    std::string name = std::to_string(id) + ".txt";
+    for (int n = 2; claimed.count(folder / name) > 0; ++n) name = std::to_string(id) + "-" + std::to_string(n) + ".txt";
+    claimed.insert(folder / name);
+    return name;
+}
+
+}  // namespace
+
 int SettingsReadIntoFolderCommand(Cli& cli, const CommandArgs& command) {
     const std::filesystem::path folder = settings::PathFromUtf8(*command.output);
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (ec) return cli.Failed("Не удалось создать папку \"" + *command.output + "\": " + ec.message());
+    if (ec) return cli.Failed("Не удалось создать папку \"" + *command.output + "\": " + settings::SystemReason(ec));
     std::uint32_t id = 0;
     if (const int r = cli.Device().ReadId(id); r < 0) return cli.DeviceFailed(r);
     cli.trackerId = id;
     CommandArgs args = command;
-    args.output = settings::PathText(folder / (std::to_string(id) + ".txt"));
+    args.output = settings::PathText(folder / ClaimFileName(folder, id));
     if (const int code = SettingsReadCommand(cli, args); code != kExitOk) return code;
     cli.Out() << "Настройки сохранены: " << *args.output << "\n";
     return kExitOk;
@@ -193,6 +215,7 @@ int SettingsDiffCommand(Cli& cli, const CommandArgs& command) {
         PrintJson(cli.Out(), DifferencesJson(differences));
     } else {
         for (const auto& d : differences) cli.Out() << d.Line() << "\n";
+        if (differences.empty() && !cli.Quiet()) cli.Out() << "Различий нет.\n";
     }
     return differences.empty() ? kExitOk : kExitFailure;
 }
@@ -200,9 +223,11 @@ int SettingsDiffCommand(Cli& cli, const CommandArgs& command) {
 int SettingsBackupsCommand(Cli& cli, const CommandArgs& command) {
     const Args& args = command.operands;
     if (!args.empty()) return cli.Usage("settings backups");
-    for (const tools::Backup& b : tools::ListBackups(tools::BackupFolder())) {
+    const auto backups = tools::ListBackups(tools::BackupFolder());
+    for (const tools::Backup& b : backups) {
         cli.Out() << b.trackerId << "  " << b.utcTime << "  " << b.path.string() << "\n";
     }
+    if (backups.empty() && !cli.Quiet()) cli.Out() << "Резервных копий нет.\n";
     return kExitOk;
 }
 
@@ -225,7 +250,13 @@ int SettingsCheckCommand(Cli& cli, const CommandArgs& command) {
     const auto findings = rules::CheckRules(image);
     // Values not stored as written, then stored values outside their limits.
     std::vector<std::string> values = notes.changedValues;
-    for (std::string& line : settings::ValuesOutsideLimits(image)) values.push_back(std::move(line));
+    for (std::string& line : settings::ValuesOutsideLimits(image)) {
+        // A value the import already named is not named twice.
+        const std::string name = line.substr(0, line.find('=') + 1);
+        const bool named = std::any_of(notes.changedValues.begin(), notes.changedValues.end(),
+                                       [&name](const std::string& n) { return n.find(": " + name) != std::string::npos; });
+        if (!named) values.push_back(std::move(line));
+    }
     if (cli.Json()) {
         PrintJson(cli.Out(), FindingsJson(findings, values));
     } else {

@@ -1,5 +1,7 @@
 #include "device/PortFailure.h"
 
+#include "settings/SystemReason.h"
+
 #include "device/ReplyReceiver.h"
 
 namespace z51::device {
@@ -9,7 +11,8 @@ namespace {
 std::string Named(const std::string& port) { return port.empty() ? std::string("(не задан)") : port; }
 
 std::string WithDetail(std::string sentence, const std::string& detail) {
-    if (!detail.empty()) sentence += " (" + detail + ")";
+    // The system's reason in Russian, like the sentence around it.
+    if (!detail.empty()) sentence += " (" + settings::TranslateReason(detail) + ")";
     return sentence + ".";
 }
 

@@ -88,7 +88,9 @@ int Z51_Device::Exchange(m::Message& request, std::uint16_t expected, std::uniqu
     // tracker can answer.
     LinePace pace{timings_.lineBytesPerSecond, {}};
     pace.requestOnWire = pace.WireTime(sent);
-    return receiver_.AwaitReply(link_->Input(), expected, replyTimeout_, reply, pace);
+    const int result = receiver_.AwaitReply(link_->Input(), expected, replyTimeout_, reply, pace);
+    if (result == kReplyOk) answered_ = true;
+    return result;
 }
 
 int Z51_Device::Run(m::Message& request, std::uint16_t expected, std::unique_ptr<m::Message>& reply) {

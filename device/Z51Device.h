@@ -63,6 +63,9 @@ public:
     // did not), and the whole message for a failed operation's result.
     PortFailure LastFailure() const { return link_->LastFailure(); }
     std::string FailureText(int result) const override { return DeviceFailureText(result, LastFailure(), PortName()); }
+    // The tracker has answered at least once on this device object: a port
+    // that is gone after that was unplugged (or lost), not never there.
+    bool AnsweredBefore() const { return answered_; }
 
 private:
     std::unique_ptr<SerialLink> link_;
@@ -71,6 +74,7 @@ private:
     DeviceTimings timings_;
     std::chrono::milliseconds replyTimeout_;
     ReplyReceiver receiver_;
+    bool answered_ = false;
 
     // One request and its reply on an open port.
     int Exchange(ortex::tlm::messages::Message& request, std::uint16_t expected,

@@ -68,6 +68,23 @@ std::vector<std::string> CandidatePortsFrom(const std::string& first) {
     return ports;
 }
 
+bool IsUsbSerialPort(const std::string& name) {
+    const auto slash = name.find_last_of('/');
+    const std::string base = slash == std::string::npos ? name : name.substr(slash + 1);
+    return base.rfind("ttyACM", 0) == 0 || base.rfind("ttyUSB", 0) == 0;
+}
+
+std::vector<std::string> QuietCandidatePortsFrom(const std::string& first) {
+    std::vector<std::string> ports;
+    if (!first.empty()) ports.push_back(first);
+#ifndef _WIN32
+    for (const std::string& port : CandidatePorts()) {
+        if (port != first && IsUsbSerialPort(port)) ports.push_back(port);
+    }
+#endif
+    return ports;
+}
+
 std::vector<PortChoice> PortChoices() {
     std::vector<PortChoice> choices;
 #ifdef _WIN32
@@ -76,9 +93,7 @@ std::vector<PortChoice> PortChoices() {
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
         choices.push_back({info.systemLocation().toStdString(), info.description().toStdString()});
     }
-    const auto usb = [](const PortChoice& c) {
-        return c.name.find("ttyUSB") != std::string::npos || c.name.find("ttyACM") != std::string::npos;
-    };
+    const auto usb = [](const PortChoice& c) { return IsUsbSerialPort(c.name); };
     std::sort(choices.begin(), choices.end(), [&](const PortChoice& a, const PortChoice& b) {
         if (usb(a) != usb(b)) return usb(a);
         return a.name < b.name;

@@ -61,6 +61,16 @@ std::vector<std::string> CandidatePorts();
 // remembered or named port; a pseudo-terminal is never listed by the system).
 std::vector<std::string> CandidatePortsFrom(const std::string& first);
 
+// A USB serial port by its name (ttyACM*, ttyUSB*), where a tracker plugs in.
+bool IsUsbSerialPort(const std::string& name);
+
+// The ports a look the user did not ask for may probe (the search at
+// start-up): `first` (the remembered port) and the USB serial ports only.
+// A modem, a printer or a console on another port gets no bytes it did not
+// ask for; the user's own "Поиск порта" tries every port. On Windows, where
+// names do not tell USB ports apart, only `first`.
+std::vector<std::string> QuietCandidatePortsFrom(const std::string& first);
+
 // A port to offer in a port list: its name and what the system says of it.
 struct PortChoice {
     std::string name;         // "COM7", "/dev/ttyACM0"

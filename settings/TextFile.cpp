@@ -1,4 +1,5 @@
 #include "settings/TextFile.h"
+#include "settings/SystemReason.h"
 
 #include <cerrno>
 #include <algorithm>
@@ -22,7 +23,7 @@ namespace {
 constexpr std::size_t kChunkSize = 64 * 1024;
 
 FileError ErrorOf(const std::filesystem::path& path, int errorNumber, bool writing) {
-    return {PathText(path), std::generic_category().message(errorNumber), writing};
+    return {PathText(path), SystemReason(errorNumber), writing};
 }
 
 struct FileCloser {
@@ -126,7 +127,7 @@ std::optional<FileError> WriteNewFile(const std::filesystem::path& target, const
 std::optional<FileError> ReplaceWithNewFile(const std::filesystem::path& target, const std::filesystem::path& temp) {
     std::error_code ec;
     std::filesystem::rename(temp, target, ec);
-    if (ec) return FileError{PathText(target), ec.message(), true};
+    if (ec) return FileError{PathText(target), SystemReason(ec), true};
     return std::nullopt;
 }
 

@@ -1,4 +1,5 @@
 #include "tools/SettingsBackups.h"
+#include "settings/SystemReason.h"
 
 #include "device/CivilTime.h"
 #include "settings/SettingsFile.h"
@@ -45,7 +46,7 @@ std::optional<FileError> WriteBackup(const std::filesystem::path& folder, std::u
                                      std::int64_t utcSeconds, SettingsImage& image, std::filesystem::path* written) {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (ec) return FileError{settings::PathText(folder), ec.message(), true};
+    if (ec) return FileError{settings::PathText(folder), settings::SystemReason(ec), true};
     // Two writes in one second keep both backups.
     std::filesystem::path path = folder / BackupFileName(trackerId, utcSeconds);
     for (int n = 2; std::filesystem::exists(path, ec); ++n) {

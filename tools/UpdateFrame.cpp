@@ -155,16 +155,24 @@ void TUpdateFrame::Append(const QString& line) { Memo1->appendPlainText(line); }
 void TUpdateFrame::ShowError(const QString& caption, const QString& text) { Dialogs_().Message(caption, text); }
 
 void TUpdateFrame::Update() {
-    Memo1->clear();
+    // The message view keeps its lines: the page lives as long as the window
+    // and is refreshed after every load, which must not wipe what it said.
     std::string remembered = PortStore() ? PortStore()->Load() : std::string();
     const std::vector<serial::PortChoice> choices = serial::PortChoices();
+    // Without a remembered port one is proposed (COM5 on Windows, the first
+    // USB serial port elsewhere), but only shown: the remembered port changes
+    // when the user chooses one, never by opening the page.
     if (remembered.empty()) {
 #ifdef _WIN32
         remembered = "COM5";
 #else
-        if (!choices.empty()) remembered = choices.front().name;
+        for (const serial::PortChoice& c : choices) {
+            if (serial::IsUsbSerialPort(c.name)) {
+                remembered = c.name;
+                break;
+            }
+        }
 #endif
-        if (PortStore() && !remembered.empty()) PortStore()->Save(remembered);
     }
     filling_ = true;
     ComboBox1->clear();

@@ -28,7 +28,7 @@ class TUpdateFrame final : public app::TToolPage {
 public:
     TUpdateFrame(QWidget* parent, app::PageContext context);
 
-    // Empties the message view and fills the port list around the remembered port.
+    // Fills the port list around the remembered port (the message view keeps its lines).
     void Update() override;
     // Leaving the page during an update asks first; the update is then abandoned.
     bool CanLeave() override;

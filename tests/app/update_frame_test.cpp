@@ -169,6 +169,14 @@ TEST_F(UpdateFrame, DecliningTheRestartSendsNone) {
     EXPECT_EQ(text, "ORTEX Z51\n000.008\nsim");
 }
 
+// Opening the page remembers no port: only the user's choice does.
+TEST_F(UpdateFrame, OpeningThePageRemembersNoPort) {
+    UpdatePage p("");
+    EXPECT_EQ(p.pageStore.Load(), "");
+    p.page.Update();
+    EXPECT_EQ(p.pageStore.Load(), "") << "shown as a proposal at most, never written";
+}
+
 // The remembered port is always in the list; choosing or typing a port
 // remembers it and the running device uses it at once.
 TEST_F(UpdateFrame, PortChoiceTakesEffect) {

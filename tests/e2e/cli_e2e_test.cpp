@@ -18,6 +18,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QThread>
+
 #include <gtest/gtest.h>
 
 namespace z51::testing {
@@ -40,7 +42,10 @@ TEST(CliE2E, SettingsWriteThenReadGivesTheSameFile) {
 
     const CtlRun written = Ctl(On(sim, {"settings", "write", Path(dir / "in.txt")}));
     EXPECT_EQ(written.status, 0) << written.err;
-    EXPECT_EQ(written.out, "Настройки записаны и проверены.\n");
+    // The simulator starts at the defaults with one variable of its own.
+    EXPECT_EQ(written.out,
+              "Запись изменит переменных в трекере: 9 (файл задаёт 8, остальные возвращаются к значениям по "
+              "умолчанию; только заданные файлом: --merge)\nНастройки записаны и проверены.\n");
 
     const CtlRun text = Ctl({"settings", "text", Path(dir / "in.txt")});
     EXPECT_EQ(text.status, 0);
@@ -252,7 +257,8 @@ TEST(CliE2E, SettingsCheckListsRulesThatCannotWork) {
     WriteBytes(dir / "sound.txt", "Event0=2\r\nAction0=260\r\nEAMode0=1\r\n");
     const CtlRun sound = Ctl({"settings", "check", Path(dir / "sound.txt")});
     EXPECT_EQ(sound.status, 0);
-    EXPECT_EQ(sound.out, "");
+    EXPECT_EQ(sound.out, "Замечаний нет.\n");
+    EXPECT_EQ(Ctl({"--quiet", "settings", "check", Path(dir / "sound.txt")}).out, "");
     WriteBytes(dir / "faulty.txt", "Event0=2\r\nAction0=1\r\nEAMode0=1\r\nSMS1_number=+79001234567\r\n");
     const CtlRun faulty = Ctl({"settings", "check", Path(dir / "faulty.txt")});
     EXPECT_EQ(faulty.status, 1);
@@ -286,10 +292,10 @@ TEST(CliE2E, VerifiedWritesDiffsAndBackups) {
     ASSERT_TRUE(sim.ready());
     ASSERT_EQ(Ctl(On(sim, {"settings", "write", Path(dir / "a.txt")})).status, 0);
     const Case cases[] = {
-        {"equal files", {"settings", "diff", Path(dir / "a.txt"), Path(dir / "a.txt")}, 0, ""},
+        {"equal files", {"settings", "diff", Path(dir / "a.txt"), Path(dir / "a.txt")}, 0, "Различий нет.\n"},
         {"files that differ", {"settings", "diff", Path(dir / "a.txt"), Path(dir / "b.txt")}, 1,
          "ServerPort (порт сервера): \"8001\" -> \"8002\"\n"},
-        {"a file and the tracker, equal", On(sim, {"settings", "diff", Path(dir / "a.txt")}), 0, ""},
+        {"a file and the tracker, equal (--quiet)", On(sim, {"settings", "diff", Path(dir / "a.txt")}), 0, ""},
         {"a file and the tracker", On(sim, {"settings", "diff", Path(dir / "b.txt")}), 1,
          "ServerPort (порт сервера): \"8002\" -> \"8001\"\n"},
     };
@@ -479,6 +485,137 @@ TEST(CliE2E, FleetWritesEveryTrackerAndReportsEach) {
                                           QString::fromStdString(second.link()), "firmware", "update", "--yes"});
     EXPECT_EQ(update.status, 0) << update.out;
     EXPECT_EQ(QString::fromStdString(update.out).count("Дождитесь звукового сигнала от трекера."), 2) << update.out;
+}
+
+}  // namespace
+}  // namespace z51::testing
+
+namespace z51::testing {
+namespace {
+
+// A settings file holds only what differs from the defaults: a write says
+// how many variables it changes on the tracker (the list with --verbose);
+// --merge changes only what the file names.
+TEST(CliE2E, ShortFileMeansDefaultsForTheRestAndSaysSo) {
+    TempDir dir;
+    SimProcess sim({"--state", Path(dir / "state.txt")});
+    ASSERT_TRUE(sim.ready());
+    WriteBytes(dir / "full.txt", "AccesPointName=apn\r\nInCommingNumber0=+79001234567\r\nServerPort=8001\r\n");
+    WriteBytes(dir / "port.txt", "ServerPort=9000\r\n");
+    ASSERT_EQ(Ctl(On(sim, {"settings", "write", Path(dir / "full.txt")})).status, 0);
+
+    const CtlRun merged = Ctl(On(sim, {"settings", "write", "--merge", "--verbose", Path(dir / "port.txt")}));
+    EXPECT_EQ(merged.status, 0) << merged.err;
+    EXPECT_EQ(merged.out,
+              "Запись изменит переменных в трекере: 1 (файл задаёт 1, остальные не меняются)\n"
+              "  ServerPort (порт сервера): \"8001\" -> \"9000\"\n"
+              "Настройки записаны и проверены.\n");
+    EXPECT_NE(ReadBytes(dir / "state.txt").find("AccesPointName=apn\n"), std::string::npos);
+
+    const CtlRun replaced = Ctl(On(sim, {"settings", "write", Path(dir / "port.txt")}));
+    EXPECT_EQ(replaced.status, 0) << replaced.err;
+    EXPECT_EQ(replaced.out.rfind("Запись изменит переменных в трекере: 2 (файл задаёт 1, остальные возвращаются к "
+                                 "значениям по умолчанию; только заданные файлом: --merge)\n", 0),
+              0u)
+        << replaced.out;
+    EXPECT_EQ(ReadBytes(dir / "state.txt").find("AccesPointName"), std::string::npos);
+}
+
+// Values not stored as written are named on standard error by every command
+// that reads a file; the check also names stored values outside their limits.
+TEST(CliE2E, ValuesChangedOnReadingAreNamed) {
+    TempDir dir;
+    WriteBytes(dir / "odd.txt", "TrackMode=abc\r\nSpeakerVolume=999\r\n");
+    const CtlRun text = Ctl({"settings", "text", Path(dir / "odd.txt")});
+    EXPECT_EQ(text.status, 0);
+    const std::string file = (dir / "odd.txt").string();
+    EXPECT_EQ(text.err, "Предупреждение: " + file + ", строка 1: TrackMode=abc → TrackMode=0 (не число)\n"
+                        "Предупреждение: " + file + ", строка 2: SpeakerVolume=999 → SpeakerVolume=999 "
+                        "(вне допустимого диапазона 0 … 100)\n");
+    const CtlRun check = Ctl({"settings", "check", Path(dir / "odd.txt")});
+    EXPECT_EQ(check.status, 1);
+    EXPECT_EQ(check.out, "строка 1: TrackMode=abc → TrackMode=0 (не число)\n"
+                         "строка 2: SpeakerVolume=999 → SpeakerVolume=999 (вне допустимого диапазона 0 … 100)\n");
+}
+
+// z51ctl says what happened once, in Russian, and a success that printed
+// nothing says so in one line.
+TEST(CliE2E, SaysWhatHappenedOnceInOneLanguage) {
+    TempDir dir;
+    {
+        SCOPED_TRACE("two trackers with one id keep a file each");
+        SimProcess a, b;
+        ASSERT_TRUE(a.ready() && b.ready());
+        const CtlRun r = Ctl({"--port", QString::fromStdString(a.link()), "--port", QString::fromStdString(b.link()),
+                              "settings", "read", "-o", Path(dir / "fleet")});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_TRUE(std::filesystem::exists(dir / "fleet" / "51000001.txt"));
+        EXPECT_TRUE(std::filesystem::exists(dir / "fleet" / "51000001-2.txt"));
+    }
+    {
+        SCOPED_TRACE("one file for two outputs");
+        const CtlRun r = Ctl({"--port", "/dev/z51-no-such-port", "log", "read", "-o", Path(dir / "x"), "--kml", Path(dir / "x")});
+        EXPECT_EQ(r.status, 2);
+        EXPECT_NE(r.err.find("файл " + (dir / "x").string() + " указан для двух выводов"), std::string::npos) << r.err;
+    }
+    SimProcess sim;
+    ASSERT_TRUE(sim.ready());
+    {
+        SCOPED_TRACE("find prints its result once, with --quiet too");
+        const QStringList loud{"--port", QString::fromStdString(sim.link()), "find"};
+        for (const QStringList& args : {loud, On(sim, {"find"})}) {
+            const CtlRun r = Ctl(args);
+            EXPECT_EQ(r.status, 0);
+            const std::string both = r.out + r.err;
+            const std::size_t first = both.find("51000001");
+            ASSERT_NE(first, std::string::npos) << both;
+            EXPECT_EQ(both.find("51000001", first + 1), std::string::npos) << both;
+        }
+    }
+    {
+        SCOPED_TRACE("no English prefix, the system's reasons in Russian");
+        std::filesystem::create_directory(dir / "folder");
+        const CtlRun notSerial = Ctl({"--port", "/dev/null", "id"});
+        EXPECT_EQ(notSerial.err.find("Error"), std::string::npos) << notSerial.err;
+        const CtlRun directory = Ctl({"settings", "text", Path(dir / "folder")});
+        EXPECT_NE(directory.err.find("Это каталог"), std::string::npos) << directory.err;
+        const CtlRun missing = Ctl({"settings", "text", Path(dir / "missing.txt")});
+        EXPECT_NE(missing.err.find("Нет такого файла или каталога"), std::string::npos) << missing.err;
+    }
+    {
+        SCOPED_TRACE("a success says so");
+        // A data folder of its own: other tests of this process kept backups.
+        const QByteArray data = qgetenv("XDG_DATA_HOME");
+        qputenv("XDG_DATA_HOME", Path(dir / "empty-data").toUtf8());
+        EXPECT_EQ(Ctl({"settings", "backups"}).out, "Резервных копий нет.\n");
+        qputenv("XDG_DATA_HOME", data);
+        EXPECT_EQ(Ctl({"--port", QString::fromStdString(sim.link()), "restart"}).out, "Команда перезагрузки отправлена.\n");
+        EXPECT_EQ(Ctl(On(sim, {"restart"})).out, "") << "--quiet";
+    }
+    {
+        SCOPED_TRACE("firmware update without --yes and without a terminal to ask on");
+        const CtlRun r = Ctl(On(sim, {"firmware", "update"}));
+        EXPECT_EQ(r.status, 1);
+        EXPECT_NE(r.err.find("Обновление не начато (без вопроса: --yes)."), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("Подготовка к обновлению"), std::string::npos) << "nothing sent";
+    }
+}
+
+// A tracker that goes away in the middle of a read (unplugged, its port
+// gone) ends it as a lost link, not as a port that never was.
+TEST(CliE2E, PortGoneDuringAReadIsALostLink) {
+    auto sim = std::make_unique<SimProcess>(QStringList{"--log-records", "300", "--baud", "9600"});
+    ASSERT_TRUE(sim->ready());
+    QProcess read;
+    read.start(QStringLiteral(Z51_CTL_PATH), {"--port", QString::fromStdString(sim->link()), "log", "read"});
+    ASSERT_TRUE(read.waitForStarted());
+    QThread::msleep(1500);  // the read is under way
+    sim.reset();
+    read.waitForFinished(120000);
+    const std::string err = read.readAllStandardError().toStdString();
+    EXPECT_EQ(read.exitCode(), 4) << err;
+    EXPECT_NE(err.find("потеряна"), std::string::npos) << err;
+    EXPECT_EQ(err.find("не существует"), std::string::npos) << err;
 }
 
 }  // namespace

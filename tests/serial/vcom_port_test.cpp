@@ -1,6 +1,7 @@
 #include "device/IdentityMessages.h"
 #include "device/ReplyReceiver.h"
 #include "serial/VcomStreams.h"
+#include "serial/VcomLink.h"
 #include "support/bytes.h"
 #include "support/pty_pair.h"
 #include "support/recording_reporter.h"
@@ -126,3 +127,27 @@ TEST(VcomPort, AwaitReplyOverThePort) {
 
 }  // namespace
 }  // namespace z51::testing
+
+namespace z51::serial {
+namespace {
+
+TEST(PortLists, UsbSerialPortsByName) {
+    EXPECT_TRUE(IsUsbSerialPort("/dev/ttyACM0"));
+    EXPECT_TRUE(IsUsbSerialPort("/dev/ttyUSB12"));
+    EXPECT_FALSE(IsUsbSerialPort("/dev/ttyS0"));
+    EXPECT_FALSE(IsUsbSerialPort("/dev/ttyAMA0"));
+    EXPECT_FALSE(IsUsbSerialPort("/tmp/ttyACM/link"));
+}
+
+// The search nobody asked for probes the remembered port and USB serial
+// ports only, never a modem or a console on ttyS*.
+TEST(PortLists, QuietSearchLeavesOtherPortsAlone) {
+    const auto ports = QuietCandidatePortsFrom("/tmp/remembered");
+    ASSERT_FALSE(ports.empty());
+    EXPECT_EQ(ports.front(), "/tmp/remembered");
+    for (std::size_t i = 1; i < ports.size(); ++i) EXPECT_TRUE(IsUsbSerialPort(ports[i])) << ports[i];
+    EXPECT_TRUE(QuietCandidatePortsFrom("").empty() || IsUsbSerialPort(QuietCandidatePortsFrom("").front()));
+}
+
+}  // namespace
+}  // namespace z51::serial
