@@ -124,7 +124,8 @@ void TMainForm::CreateStatusBar() {
     importNotesButton_->setFlat(true);
     importNotesButton_->setVisible(false);
     connect(importNotesButton_, &QPushButton::clicked, this, &TMainForm::ShowImportNotes);
-    statusBar()->addWidget(importNotesButton_);
+    // Permanent: a message in the status bar would hide an ordinary widget.
+    statusBar()->addPermanentWidget(importNotesButton_);
     statusBar()->addPermanentWidget(statusText_);
     statusBar()->addPermanentWidget(progress_);
     statusBar()->addPermanentWidget(stopButton_);
@@ -424,7 +425,10 @@ void TMainForm::UpdateActions() {
     ExportValuesInTxt->setEnabled(settingsLoaded_);
 }
 
-TMainForm::~TMainForm() = default;
+TMainForm::~TMainForm() {
+    // Nothing queued or running may report to a window that is gone.
+    device_.AbandonAll();
+}
 
 TWizardForm* TMainForm::Wizard() {
     if (!wizard_) {

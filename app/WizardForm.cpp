@@ -182,8 +182,10 @@ TWizardForm::TWizardForm(WizardHost host, QWidget* parent) : QDialog(parent), ho
         for (QWidget* w : std::initializer_list<QWidget*>{text, ResetNote}) boxLayout->addWidget(w);
         boxLayout->addLayout(changesRow);
         for (QWidget* w : std::initializer_list<QWidget*>{CheckBox1, CheckBox2, Button6}) boxLayout->addWidget(w);
-        pageLayout->addWidget(box);
-        pageLayout->addStretch();
+        // The box takes the page's height, so its wrapped texts get the
+        // lines they need instead of being drawn over each other.
+        boxLayout->addStretch();
+        pageLayout->addWidget(box, 1);
         PageControl1->addWidget(page);
     }
 

@@ -164,6 +164,9 @@ void TLogFrame::Button1Click() {
 }
 
 void TLogFrame::Button2Click() {
+    // Off until the read ends, also while it waits its turn behind another
+    // exchange: one click, one read.
+    Button2->setEnabled(false);
     app::Operation op;
     op.status = QStringLiteral("Чтение журнала...");
     op.stepwise = true;

@@ -281,7 +281,15 @@ void TUpdateFrame::SaveBlowButtonClick() {
 }
 
 void TUpdateFrame::Button5Click() {
-    if (!Device() || Device()->Busy() || updating_ || !image_) return;
+    if (!Device() || updating_ || !image_) return;
+    // An update is a long sequence of its own: it does not queue behind
+    // another exchange, it says why it does not start.
+    if (Device()->Busy()) {
+        Dialogs_().Message(kAttention, QStringLiteral("Трекер занят (%1). Обновление можно начать, когда обмен "
+                                                      "закончится или будет остановлен.")
+                                           .arg(Device()->StatusText()));
+        return;
+    }
     if (!Dialogs_().Ask(kAttention,
                         QStringLiteral("После обновления возможно произойдет сброс настроек.\nРекомендуется сохранить "
                                        "текущие настройки. (Кнопка \"Сохранить в файл\").\nНачать обновление ?"),

@@ -22,7 +22,11 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+#include <QThread>
+
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 #include <chrono>
 
@@ -167,6 +171,25 @@ TEST_F(UpdateFrame, DecliningTheRestartSendsNone) {
     std::string text;
     ASSERT_EQ(d.ReadVersion(text), 1);
     EXPECT_EQ(text, "ORTEX Z51\n000.008\nsim");
+}
+
+// "Обновить" while another exchange runs says why it does not start.
+TEST_F(UpdateFrame, BusyTrackerIsSaidNotSwallowed) {
+    UpdatePage p("/dev/z51-no-such-port");
+    std::atomic<bool> release{false};
+    app::Operation longOne;
+    longOne.status = QStringLiteral("Чтение журнала...");
+    longOne.work = [&release](device::Z51_Device&, app::OperationControl&) {
+        while (!release) QThread::msleep(5);
+        return 1;
+    };
+    p.device.Start(longOne);
+    p.page.Button5Click();
+    ASSERT_EQ(p.dialogs.shown.size(), 1u);
+    EXPECT_EQ(p.dialogs.shown[0].text,
+              "Трекер занят (Чтение журнала...). Обновление можно начать, когда обмен закончится или будет остановлен.");
+    release = true;
+    p.device.WaitIdle();
 }
 
 // Opening the page remembers no port: only the user's choice does.

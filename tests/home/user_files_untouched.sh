@@ -19,10 +19,17 @@ before=$(snapshot)
 export HOME="$user"
 unset XDG_CONFIG_HOME XDG_DATA_HOME
 export QT_QPA_PLATFORM=offscreen
-"$build/tests/z51_cli_e2e_tests" --gtest_brief=1 \
-  --gtest_filter='CliE2E.FindRemembersThePort:CliE2E.VerifiedWritesDiffsAndBackups' > /dev/null
-"$build/tests/z51_gui_tests" --gtest_brief=1 \
-  --gtest_filter='MainForm.HeadlessRunsNeverWait:MainForm.LoadEditWriteAndReadBackThroughTheSimulator:FirstStart.*' > /dev/null
+# Each run must have run its tests: a filter that matched nothing proves nothing.
+run() {
+  local expected=$1; shift
+  local out
+  out=$("$@" --gtest_brief=1 2>&1) || { echo "$out" >&2; exit 1; }
+  grep -q "PASSED  \] $expected tests" <<< "$out" || { echo "$out" >&2; echo "expected $expected tests to pass" >&2; exit 1; }
+}
+run 2 "$build/tests/z51_cli_e2e_tests" \
+  --gtest_filter='CliE2E.FindRemembersThePort:CliE2E.VerifiedWritesDiffsAndBackups'
+run 4 "$build/tests/z51_gui_tests" \
+  --gtest_filter='MainForm.HeadlessRunsNeverWait:MainForm.LoadEditWriteAndReadBackThroughTheSimulator:FirstStart.*'
 
 after=$(snapshot)
 if [ "$before" != "$after" ]; then
