@@ -30,24 +30,6 @@ const std::unordered_map<std::string_view, int>& NameIndex() {
 
 }  // namespace
 
-std::int32_t ParseDecimal(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && IsCSpace(text[i])) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    // Accumulate the magnitude, stopping growth just past the 32-bit range.
-    constexpr std::int64_t kCap = std::int64_t{INT32_MAX} + 1;
-    std::int64_t magnitude = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        if (magnitude <= kCap) magnitude = magnitude * 10 + (text[i] - '0');
-    }
-    if (negative) return magnitude >= kCap ? INT32_MIN : static_cast<std::int32_t>(-magnitude);
-    return magnitude > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(magnitude);
-}
-
 std::int64_t ParseDecimalWide(std::string_view text, bool* digits, std::size_t* end) {
     std::size_t i = 0;
     while (i < text.size() && IsCSpace(text[i])) ++i;
@@ -66,6 +48,13 @@ std::int64_t ParseDecimalWide(std::string_view text, bool* digits, std::size_t* 
     if (digits) *digits = i > first;
     if (end) *end = i;
     return negative ? -magnitude : magnitude;
+}
+
+std::int32_t ParseDecimal(std::string_view text) {
+    const std::int64_t value = ParseDecimalWide(text);
+    if (value > INT32_MAX) return INT32_MAX;
+    if (value < INT32_MIN) return INT32_MIN;
+    return static_cast<std::int32_t>(value);
 }
 
 AbstractValueList::AbstractValueList(SettingsImage& image) : table_(OptionTable()), image_(image) {}

@@ -176,19 +176,13 @@ TEST_F(UpdateFrame, DecliningTheRestartSendsNone) {
 // "Обновить" while another exchange runs says why it does not start.
 TEST_F(UpdateFrame, BusyTrackerIsSaidNotSwallowed) {
     UpdatePage p("/dev/z51-no-such-port");
-    std::atomic<bool> release{false};
-    app::Operation longOne;
-    longOne.status = QStringLiteral("Чтение журнала...");
-    longOne.work = [&release](device::Z51_Device&, app::OperationControl&) {
-        while (!release) QThread::msleep(5);
-        return 1;
-    };
-    p.device.Start(longOne);
+    const HeldOperation held;
+    p.device.Start(held.Make(QStringLiteral("Чтение журнала...")));
     p.page.Button5Click();
     ASSERT_EQ(p.dialogs.shown.size(), 1u);
     EXPECT_EQ(p.dialogs.shown[0].text,
               "Трекер занят (Чтение журнала...). Обновление можно начать, когда обмен закончится или будет остановлен.");
-    release = true;
+    held.Release();
     p.device.WaitIdle();
 }
 

@@ -168,21 +168,15 @@ TEST(Wizard, FinishDuringALongOperationWritesAfterIt) {
     SimProcess sim({"--state", QString::fromStdString((dir / "state.txt").string())});
     ASSERT_TRUE(sim.ready());
     WizardRig r(sim.link());
-    std::atomic<bool> release{false};
-    app::Operation longOne;
-    longOne.status = QStringLiteral("Долгая операция...");
-    longOne.work = [&release](device::Z51_Device&, app::OperationControl&) {
-        while (!release) QThread::msleep(5);
-        return 1;
-    };
-    r.device.Start(longOne);
+    const HeldOperation held;
+    r.device.Start(held.Make(QStringLiteral("Чтение журнала...")));
     EXPECT_FALSE(r.form.ShowWizard->isEnabled());
     EXPECT_FALSE(r.form.ShowWizardTool->isEnabled());
     r.ToLastPage();
     r.dialogs.answers = {false};  // no restart now
     r.wizard.Button6Click();
     EXPECT_EQ(r.device.Queued(), 1) << "the write waits its turn";
-    release = true;
+    held.Release();
     r.device.WaitIdle();
     ASSERT_GE(r.dialogs.shown.size(), 1u);
     EXPECT_EQ(r.dialogs.shown.at(0).text, "Настройки записаны и проверены.");

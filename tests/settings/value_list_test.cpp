@@ -32,6 +32,13 @@ TEST(ValueList, ParseLineStoresWhatGetLineGivesBack) {
         {"TimerPeriod0=99999999999", "TimerPeriod0", "TimerPeriod0=2147483647"},
         {"TimerPeriod0=-99999999999", "TimerPeriod0", "TimerPeriod0=-2147483648"},
         {"TimerPeriod0=-2147483648", "TimerPeriod0", "TimerPeriod0=-2147483648"},
+        // A 32-bit variable's unsigned form is the same bits (the code list
+        // prints MessageMask's default so); beyond 2^32 - 1 it saturates.
+        {"MessageMask=4176482051", "MessageMask", "MessageMask=-118485245"},
+        {"TimerPeriod0=2147483648", "TimerPeriod0", "TimerPeriod0=-2147483648"},
+        {"TimerPeriod0=4294967295", "TimerPeriod0", "TimerPeriod0=-1"},
+        {"TimerPeriod0=4294967296", "TimerPeriod0", "TimerPeriod0=2147483647"},
+        {"Event0=4294967295", "Event0", "Event0=-1"},
         {"Event0=70000", "Event0", "Event0=4464"},
         {"Event0=65535", "Event0", "Event0=-1"},
         {"MinSpeedSet=25\r", "MinSpeedSet", "MinSpeedSet=25"},
@@ -152,28 +159,6 @@ TEST(ParseDecimal, BehavesLikeStrtolSaturatingAt32Bits) {
 
 namespace z51::settings {
 namespace {
-
-// A 32-bit variable takes its unsigned reading as the same bits (the code
-// list prints MessageMask's default as 4176482051); beyond 2^32 - 1 the
-// value saturates as before, and narrower variables keep their cut.
-TEST(ValueList, UnsignedFormOfA32BitValueIsTheSameBits) {
-    const LineCase cases[] = {
-        {"MessageMask=4176482051", "MessageMask", "MessageMask=-118485245"},
-        {"TimerPeriod0=2147483648", "TimerPeriod0", "TimerPeriod0=-2147483648"},
-        {"TimerPeriod0=4294967295", "TimerPeriod0", "TimerPeriod0=-1"},
-        {"TimerPeriod0=4294967296", "TimerPeriod0", "TimerPeriod0=2147483647"},
-        {"Event0=4294967295", "Event0", "Event0=-1"},
-    };
-    for (const LineCase& c : cases) {
-        SCOPED_TRACE(c.in);
-        SettingsImage image = DefaultImage();
-        AbstractValueList values(image);
-        EXPECT_TRUE(values.ParseLine(c.in));
-        std::string out;
-        values.GetLine(values.FindIndex(c.name), out);
-        EXPECT_EQ(out, c.lineOut);
-    }
-}
 
 // The limits table: a variable's own limit where it has one, else its width
 // in both readings.

@@ -8,7 +8,11 @@
 #include "serial/VcomLink.h"
 
 #include <QEventLoop>
+#include <QThread>
 #include <QTimer>
+
+#include <atomic>
+#include <memory>
 
 namespace z51::testing {
 
@@ -25,5 +29,21 @@ inline app::DeviceThread::DeviceFactory DeviceOn(device::MemoryPortStore& store)
         return std::make_unique<device::Z51_Device>(std::make_unique<serial::VcomLink>(&reporter), &store, &reporter);
     };
 }
+
+// An operation that keeps the device thread busy until released: the tracker
+// busy with something long (a log read) while a test starts another exchange.
+struct HeldOperation {
+    std::shared_ptr<std::atomic<bool>> released = std::make_shared<std::atomic<bool>>(false);
+    app::Operation Make(const QString& status) const {
+        app::Operation op;
+        op.status = status;
+        op.work = [released = released](device::Z51_Device&, app::OperationControl&) {
+            while (!*released) QThread::msleep(5);
+            return 1;
+        };
+        return op;
+    }
+    void Release() const { *released = true; }
+};
 
 }  // namespace z51::testing
