@@ -140,11 +140,13 @@ TEST(AwaitReply, SlowLineAllowsForTheWire) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // Timed from before the stream's schedule starts, so a byte due at
+        // 850 ms is never seen to arrive before 850 ms.
+        const auto start = steady_clock::now();
         ScheduledInputStream in;
         for (const auto& [bytes, at] : c.chunks) in.Feed(bytes, at);
         ReplyReceiver receiver;
         std::unique_ptr<m::Message> reply;
-        const auto start = steady_clock::now();
         EXPECT_EQ(receiver.AwaitReply(in, m::MSG_TYPE_TRACKER_ID, kTimeout, reply, slow), c.result);
         const auto elapsed = duration_cast<milliseconds>(steady_clock::now() - start);
         EXPECT_GE(elapsed, c.atLeast);
