@@ -15,6 +15,8 @@
 #include "settings/SettingsFile.h"
 #include "settings/ValueList.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QProgressBar>
@@ -23,6 +25,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
@@ -70,8 +73,15 @@ TMainForm::TMainForm(DeviceThread& device, Dialogs& dialogs, settings::SettingsI
     MainTree->setRootIsDecorated(false);
     MainTree->setIndentation(19);
     MainTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Panel1 = new QFrame(splitter);
+    // The page panel scrolls when a page needs more room than it has, so a
+    // wide page neither cuts its texts nor pushes the tree narrower.
+    auto* panelScroll = new QScrollArea(splitter);
+    panelScroll->setObjectName(QStringLiteral("PanelScroll"));
+    panelScroll->setWidgetResizable(true);
+    panelScroll->setFrameShape(QFrame::NoFrame);
+    Panel1 = new QFrame;
     Panel1->setObjectName(QStringLiteral("Panel1"));
+    panelScroll->setWidget(Panel1);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     auto* panelLayout = new QVBoxLayout(Panel1);
 #ifdef Z51_SERVICE_BUILD
@@ -85,8 +95,10 @@ TMainForm::TMainForm(DeviceThread& device, Dialogs& dialogs, settings::SettingsI
     panelLayout->addWidget(developerLabel_);
 #endif
     (void)panelLayout;
-    splitter->setSizes({185, 821 - 185 - 8});
+    splitter->setStretchFactor(0, 0);
     splitter->setStretchFactor(1, 1);
+    splitter->setCollapsible(0, false);
+    splitter->setCollapsible(1, false);
     setCentralWidget(splitter);
     Panel1->setVisible(false);
     keptSettings_ = settings_;
@@ -98,6 +110,11 @@ TMainForm::TMainForm(DeviceThread& device, Dialogs& dialogs, settings::SettingsI
     CreateMenusAndToolBar();
     CreateStatusBar();
     BuildTree();
+    // The tree is as wide as its texts need (185 pixels at least) and keeps
+    // the width the user gives it from then on, whatever page is shown.
+    const int treeWidth = std::max(185, TreeTextWidth());
+    MainTree->setMinimumWidth(treeWidth);
+    splitter->setSizes({treeWidth, 821 - treeWidth - 8});
     connect(MainTree, &QTreeWidget::currentItemChanged, this, &TMainForm::OnCurrentItemChanged);
     connect(&device_, &DeviceThread::BusyChanged, this, &TMainForm::OnDeviceBusy);
     connect(&device_, &DeviceThread::StatusChanged, statusText_, &QLabel::setText);
@@ -231,6 +248,17 @@ void TMainForm::BuildTree() {
     }
     root->setExpanded(true);
     byName.at(QStringLiteral("Настройки"))->setExpanded(true);
+}
+
+int TMainForm::TreeTextWidth() const {
+    int widest = 0;
+    for (QTreeWidgetItemIterator it(MainTree); *it; ++it) {
+        int depth = 0;
+        for (const QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent()) ++depth;
+        widest = std::max(widest, depth * MainTree->indentation() + MainTree->fontMetrics().horizontalAdvance((*it)->text(0)));
+    }
+    const int margins = 2 * (MainTree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, MainTree) + 1);
+    return widest + margins + 2 * MainTree->frameWidth() + MainTree->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
 }
 
 void TMainForm::SetCaptionSuffix(const QString& suffix) {

@@ -95,6 +95,9 @@ public:
     bool SettingsLoaded() const { return settingsLoaded_; }
 
     QString CaptionBase() const { return captionBase_; }
+    // The settings image and the dialogs the window works with.
+    settings::SettingsImage& Settings() { return settings_; }
+    Dialogs& WindowDialogs() { return dialogs_; }
     // The window works with the built-in simulator: the caption says so, and
     // the simulator's settings are loaded so every page shows something.
     void EnterDemoMode();
@@ -152,6 +155,8 @@ private:
     void CreateStatusBar();
     int ShowIgnitionForm();
     void BuildTree();
+    // The width the tree's texts need, indentation and margins included.
+    int TreeTextWidth() const;
     void StartLoad();
     void UpdateActions();
     void OnDeviceBusy(bool busy);

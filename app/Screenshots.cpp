@@ -1,26 +1,58 @@
 #include "app/Screenshots.h"
 
+#include "app/DiffForm.h"
+#include "app/HistoryForm.h"
 #include "app/MainForm.h"
+#include "app/TextCodec.h"
 #include "app/WizardForm.h"
-
-#include <QStackedWidget>
+#include "pages/TegListForm.h"
+#include "rules/AddIgnitionForm.h"
+#include "rules/Catalogue.h"
+#include "rules/EventActionEditForm.h"
+#include "settings/SettingsDiff.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPixmap>
+#include <QStackedWidget>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
 namespace z51::app {
 
-bool SaveScreenshots(TMainForm& window, const QString& folder) {
-    QDir().mkpath(folder);
+namespace {
+
+// The code whose description is the longest: the rule editor is shown with
+// the most text its description boxes can get.
+std::int16_t LongestDescribed(const rules::Catalogue& catalogue) {
+    std::int16_t code = -1;
+    std::size_t longest = 0;
+    for (const rules::CatalogueEntry& entry : catalogue.Entries()) {
+        if (entry.description.size() > longest) {
+            longest = entry.description.size();
+            code = entry.code;
+        }
+    }
+    return code;
+}
+
+// Shows a dialog without running it modally, lets it lay out, visits it.
+bool VisitDialog(QWidget& dialog, const QString& name, const std::function<bool(const QString&, QWidget&)>& visit) {
+    dialog.show();
+    QApplication::processEvents();
+    const bool ok = visit(name, dialog);
+    dialog.hide();
+    return ok;
+}
+
+}  // namespace
+
+bool ForEachView(TMainForm& window, const std::function<bool(const QString& name, QWidget& view)>& visit) {
     bool ok = true;
     for (QTreeWidgetItemIterator it(window.Tree()); *it; ++it) {
         window.Tree()->setCurrentItem(*it);
         QApplication::processEvents();
-        const QString file = QDir(folder).filePath((*it)->text(0) + QStringLiteral(".png"));
-        ok = window.grab().save(file) && ok;
+        ok = visit((*it)->text(0), window) && ok;
     }
     // The quick setup wizard's four pages, without clicking through them.
     TWizardForm* wizard = window.Wizard();
@@ -28,11 +60,49 @@ bool SaveScreenshots(TMainForm& window, const QString& folder) {
     for (int page = 0; page < wizard->PageControl1->count(); ++page) {
         wizard->ShowPage(page);
         QApplication::processEvents();
-        const QString file = QDir(folder).filePath(QStringLiteral("Мастер начальной настройки %1.png").arg(page + 1));
-        ok = wizard->grab().save(file) && ok;
+        ok = visit(QStringLiteral("Мастер начальной настройки %1").arg(page + 1), *wizard) && ok;
     }
     wizard->hide();
+
+    // The dialogs, as the window opens them, on the settings it holds.
+    settings::SettingsImage& shown = window.Settings();
+    {
+        rules::TEventActionEditForm editor(window.WindowDialogs(), &window);
+        editor.settings = &shown;
+        editor.eventCode = LongestDescribed(rules::Events());
+        editor.actionCode = LongestDescribed(rules::Actions());
+        editor.modeMask = 1;
+        ok = VisitDialog(editor, QStringLiteral("Редактор правила"), visit) && ok;
+    }
+    {
+        rules::TAddIgnitionForm ignition(&window);
+        ok = VisitDialog(ignition, QStringLiteral("Мастер подключения зажигания"), visit) && ok;
+    }
+    {
+        pages::TTegListForm tags(&window);
+        ok = VisitDialog(tags, QStringLiteral("Список тегов"), visit) && ok;
+    }
+    {
+        THistoryForm history(&window);
+        ok = VisitDialog(history, QStringLiteral("История изменений программы"), visit) && ok;
+    }
+    {
+        // The comparison with a file that differs in a few variables.
+        settings::SettingsImage file = shown;
+        file.SpeakerVolume = static_cast<std::int16_t>(file.SpeakerVolume + 10);
+        file.timers[1].period = 600000;
+        settings::SetFieldText(file.sms[2].text, ToCp1251(QStringLiteral("Тревога: открыта дверь")));
+        TDiffForm diff(settings::DiffImages(shown, file), QStringLiteral("/home/user/car-42.txt"), {}, &window);
+        ok = VisitDialog(diff, QStringLiteral("Сравнение с файлом"), visit) && ok;
+    }
     return ok;
+}
+
+bool SaveScreenshots(TMainForm& window, const QString& folder) {
+    QDir().mkpath(folder);
+    return ForEachView(window, [&folder](const QString& name, QWidget& view) {
+        return view.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+    });
 }
 
 }  // namespace z51::app

@@ -7,7 +7,8 @@ class QCoreApplication;
 namespace z51::app {
 
 // Loads Qt's Russian translation (Debian's qt6-translations-l10n) into the
-// application; false when it is not installed (Qt's texts stay English).
+// application and makes Russian the default locale, whatever the user's
+// locale; false when the translation is not installed (Qt's texts stay English).
 bool InstallQtTranslations(QCoreApplication& app);
 
 }  // namespace z51::app

@@ -4,9 +4,12 @@
 #include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace z51::pages {
 
@@ -32,7 +35,6 @@ const MessageTag kMessageTags[16] = {
 TTegListForm::TTegListForm(QWidget* parent) : QDialog(parent, Qt::Tool) {
     setObjectName(QStringLiteral("TTegListForm"));
     setWindowTitle(QStringLiteral("Список тегов"));
-    setFixedSize(384, 377);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     Grid = new QTableWidget(16, 2, this);
@@ -55,13 +57,19 @@ void TTegListForm::showEvent(QShowEvent* event) {
 void TTegListForm::FormShow() {
     Grid->verticalHeader()->setDefaultSectionSize(18);
     Grid->setRowCount(16);
-    Grid->setColumnWidth(0, 45);
-    Grid->setColumnWidth(1, 300);
     Grid->setHorizontalHeaderLabels({QStringLiteral("Тег"), QStringLiteral("Описание")});
     for (int n = 0; n < 16; ++n) {
         Grid->setItem(n, 0, new QTableWidgetItem(QString::fromUtf8(kMessageTags[n].tag)));
         Grid->setItem(n, 1, new QTableWidgetItem(QString::fromUtf8(kMessageTags[n].description)));
     }
+    // The original's 45 and 300 pixels at least, wider where the tags and
+    // their descriptions need it: looking a tag up is what the dialog is for.
+    Grid->resizeColumnsToContents();
+    Grid->setColumnWidth(0, std::max(45, Grid->columnWidth(0)));
+    Grid->setColumnWidth(1, std::max(300, Grid->columnWidth(1)));
+    const int tableWidth = Grid->columnWidth(0) + Grid->columnWidth(1) + 2 * Grid->frameWidth() +
+                           Grid->verticalScrollBar()->sizeHint().width();
+    setFixedSize(std::max(384, tableWidth), 377);
 }
 
 void TTegListForm::CopyTag(int row) {

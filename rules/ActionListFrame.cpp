@@ -16,6 +16,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <map>
 
 namespace z51::rules {
@@ -161,8 +162,15 @@ void TActionListFrame::Update() {
     }
     headers << QStringLiteral("Проверка");
     List->setHeaderLabels(headers);
-    const int widths[] = {42, 140, 140, 70, 70, 70, 70};  // "#" wide enough for the check's mark
-    for (int c = 0; c < 7; ++c) List->setColumnWidth(c, widths[c]);
+    // "#" wide enough for the check's mark; a mode column as wide as its
+    // caption needs (a user's mode name may be long), so that at the default
+    // size every mode column is in view; the list scrolls beyond.
+    const int widths[] = {42, 140, 140};
+    for (int c = 0; c < 3; ++c) List->setColumnWidth(c, widths[c]);
+    const int headerMargin = 2 * List->header()->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, List->header()) + 6;
+    for (int k = 0; k < settings::kModeCount; ++k) {
+        List->setColumnWidth(3 + k, std::max(40, List->header()->fontMetrics().horizontalAdvance(headers[3 + k]) + headerMargin));
+    }
 
     const int modeItem = ComboBox1->currentIndex();
     const int modeFilter = modeItem <= 0 ? 0 : 1 << (modeItem - 1);

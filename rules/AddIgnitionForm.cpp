@@ -5,12 +5,15 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QShowEvent>
 #include <QTableWidget>
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
 namespace z51::rules {
@@ -35,12 +38,36 @@ constexpr std::array<std::array<const char*, 9>, 2> kPins = {{
     {"(18)", "(16)", "(14)  GND", "(12)  DI3", "(10)", "(8)", "(6)   DI4", "(4)   DI5", "(2)   GND"},
 }};
 
+// The connector's cells drawn as the picture has them: 2-pixel grid lines
+// around every pin on the hint-coloured ground.
+class PinCell final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        painter->save();
+        painter->setPen(QPen(option.palette.color(QPalette::Dark), kGridLine));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(option.rect).adjusted(kGridLine / 2.0, kGridLine / 2.0, -kGridLine / 2.0, -kGridLine / 2.0));
+        painter->restore();
+    }
+    static constexpr int kGridLine = 2;
+};
+
+// The cell width the pin texts need: the original's 50 pixels at least.
+int PinColumnWidth(const QFontMetrics& metrics) {
+    int widest = 0;
+    for (const auto& row : kPins) {
+        for (const char* pin : row) widest = std::max(widest, metrics.horizontalAdvance(QString::fromUtf8(pin)));
+    }
+    return std::max(50, widest + 12 + 2 * PinCell::kGridLine);
+}
+
 }  // namespace
 
 TAddIgnitionForm::TAddIgnitionForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("TAddIgnitionForm"));
     setWindowTitle(QStringLiteral("Мастер подключения зажигания"));
-    setFixedSize(506, 243);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Выберите вход к которому подключено зажигание")));
     ComboBox1 = new QComboBox;
@@ -50,10 +77,16 @@ TAddIgnitionForm::TAddIgnitionForm(QWidget* parent) : QDialog(parent) {
 
     // The key of the connector: a small block above the middle column.
     auto* keyRow = new QHBoxLayout;
+    // The hint colour of this desktop, for the key and the connector.
+    QPalette hint = palette();
+    hint.setColor(QPalette::Window, QToolTip::palette().color(QPalette::ToolTipBase));
+    hint.setColor(QPalette::Base, QToolTip::palette().color(QPalette::ToolTipBase));
+    hint.setColor(QPalette::Text, QToolTip::palette().color(QPalette::ToolTipText));
+    const int cell = PinColumnWidth(fontMetrics());
     auto* key = new QFrame;
-    key->setFixedSize(50, 20);
+    key->setFixedSize(cell, 20);
     key->setAutoFillBackground(true);
-    key->setPalette(QToolTip::palette());
+    key->setPalette(hint);
     keyRow->addStretch();
     keyRow->addWidget(key);
     keyRow->addStretch();
@@ -68,11 +101,13 @@ TAddIgnitionForm::TAddIgnitionForm(QWidget* parent) : QDialog(parent) {
     Grid1->setFrameShape(QFrame::NoFrame);
     Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    Grid1->setPalette(QToolTip::palette());
-    Grid1->setStyleSheet(QStringLiteral("QTableWidget { gridline-color: gray; }"));
-    for (int c = 0; c < 9; ++c) Grid1->setColumnWidth(c, 50);
+    Grid1->setPalette(hint);
+    Grid1->setAutoFillBackground(true);
+    Grid1->setShowGrid(false);
+    Grid1->setItemDelegate(new PinCell(Grid1));
+    for (int c = 0; c < 9; ++c) Grid1->setColumnWidth(c, cell);
     for (int r = 0; r < 2; ++r) Grid1->setRowHeight(r, 25);
-    Grid1->setFixedSize(9 * 50 + 2, 2 * 25 + 2);
+    Grid1->setFixedSize(9 * cell, 2 * 25);
     auto* gridRow = new QHBoxLayout;
     gridRow->addStretch();
     gridRow->addWidget(Grid1);
@@ -87,6 +122,9 @@ TAddIgnitionForm::TAddIgnitionForm(QWidget* parent) : QDialog(parent) {
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);
+
+    // The original's 506 x 243, wider when the pins' texts need it.
+    setFixedSize(std::max(506, layout->sizeHint().width()), std::max(243, layout->sizeHint().height()));
 
     connect(ComboBox1, qOverload<int>(&QComboBox::activated), this, &TAddIgnitionForm::ComboBox1Change);
     connect(Grid1, &QTableWidget::cellClicked, this, &TAddIgnitionForm::Grid1Click);

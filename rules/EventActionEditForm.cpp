@@ -78,7 +78,8 @@ void FillTree(QTreeWidget* tree, const char* root, const Catalogue& catalogue, c
 
 TEventActionEditForm::TEventActionEditForm(app::Dialogs& dialogs, QWidget* parent) : QDialog(parent), dialogs_(dialogs) {
     setObjectName(QStringLiteral("TEventActionEditForm"));
-    resize(860, 560);
+    // Narrower than the main window at its default size, which it opens over.
+    resize(780, 560);
     auto* layout = new QVBoxLayout(this);
     auto* columns = new QHBoxLayout;
 

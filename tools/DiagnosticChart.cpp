@@ -91,8 +91,15 @@ void DiagnosticChart::FitAxes() {
         satelliteAxis_->setRange(0, 12);
         return;
     }
+    // The time axis follows the samples: from the first one kept to the
+    // last (at least a minute), and a sliding 10-minute window once they
+    // span more, so new samples are never squeezed against the right edge.
+    const qint64 first = static_cast<qint64>(series_[8]->at(0).x());
     const qint64 last = static_cast<qint64>(series_[8]->at(series_[8]->count() - 1).x());
-    timeAxis_->setRange(QDateTime::fromMSecsSinceEpoch(last - kWindowMsecs), QDateTime::fromMSecsSinceEpoch(last));
+    constexpr qint64 kLeastSpan = 60 * 1000;
+    const qint64 from = std::max(first, last - static_cast<qint64>(kWindowMsecs));
+    const qint64 to = std::max(last, from + kLeastSpan);
+    timeAxis_->setRange(QDateTime::fromMSecsSinceEpoch(from), QDateTime::fromMSecsSinceEpoch(to));
     qreal top = 1, satellites = 12;
     for (std::size_t i = 0; i < series_.size(); ++i) {
         for (const QPointF& p : series_[i]->points()) {

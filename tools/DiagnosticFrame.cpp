@@ -57,8 +57,11 @@ TDiagnosticFrame::TDiagnosticFrame(QWidget* parent, app::PageContext context) : 
     Chart = new DiagnosticChart;
     splitter->addWidget(Memo1);
     splitter->addWidget(Chart);
-    splitter->setStretchFactor(0, 1);
+    // The dump keeps the larger share (it runs down to the modem section);
+    // the chart sits below it, and the user moves the split as he likes.
+    splitter->setStretchFactor(0, 2);
     splitter->setStretchFactor(1, 1);
+    splitter->setSizes({400, 200});
     splitter->setChildrenCollapsible(false);
     layout->addWidget(splitter, 1);
 

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -61,12 +62,23 @@ TLogFrame::TLogFrame(QWidget* parent, app::PageContext context) : TToolPage(pare
     Button4 = MakeButton("Button4", QStringLiteral("Сохранить"), QStringLiteral("Сохранить считанный журнал в файл"));
     Button6 = MakeButton("Button6", QStringLiteral("Экспорт в KML"),
                          QStringLiteral("Создание файла трека для просмотра в программе \"Google Планета Земля\""));
-    for (QPushButton* b : {Button1, Button2, Button5, Button3, Button4, Button6}) buttons->addWidget(b);
+    // Two rows, the tracker's operations and then the files, each button at
+    // its full width: six in one row do not fit the page at its default size.
+    buttons->setSpacing(8);
+    auto* files = new QHBoxLayout;
+    files->setSpacing(8);
+    for (QPushButton* b : {Button1, Button2, Button5, Button3, Button4, Button6}) {
+        b->setMinimumWidth(b->sizeHint().width());
+        (b == Button4 || b == Button6 ? files : buttons)->addWidget(b);
+    }
     buttons->addStretch();
+    files->addStretch();
     layout->addLayout(buttons);
+    layout->addLayout(files);
     ProgressBar1 = new QProgressBar;
     ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
-    ProgressBar1->setRange(0, 0);
+    // At 0 while idle: a range of (0, 0) would draw Qt's busy indicator.
+    ProgressBar1->setRange(0, 1);
     ProgressBar1->setValue(0);
     ProgressBar1->setTextVisible(false);
     layout->addWidget(ProgressBar1);
@@ -94,6 +106,16 @@ TLogFrame::TLogFrame(QWidget* parent, app::PageContext context) : TToolPage(pare
     connect(serviceAction, &QAction::toggled, this, &TLogFrame::ShowServiceSheet);
     addAction(serviceAction);
     setContextMenuPolicy(Qt::ActionsContextMenu);
+    // The view's own menu (copy, select all) offers the service sheet too:
+    // a right click in the view is where a user looks for it.
+    Memo->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Memo, &QWidget::customContextMenuRequested, this, [this, serviceAction](const QPoint& at) {
+        std::unique_ptr<QMenu> menu(Memo->createStandardContextMenu());
+        menu->addSeparator();
+        menu->addAction(serviceAction);
+        menu->exec(Memo->mapToGlobal(at));
+    });
+    serviceAction_ = serviceAction;
 
     connect(Button1, &QPushButton::clicked, this, &TLogFrame::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &TLogFrame::Button2Click);
@@ -243,7 +265,14 @@ void TLogFrame::Button4Click() {
 
 void TLogFrame::Button6Click() {
     const std::vector<std::string> lines = ViewLines();
-    if (lines.empty()) return;
+    KmlResult kml = BuildKml(lines);
+    // A view without positions makes an empty track: said, nothing written.
+    if (points_.empty() && kml.error.empty() && kml.points == 0) {
+        Dialogs_().Message(QStringLiteral("Сообщение"),
+                           QStringLiteral("В журнале нет координат (записей GPS и FULL): трек строить не из чего. "
+                                          "Считайте журнал кнопкой \"Считать\"."));
+        return;
+    }
     const auto path = Dialogs_().SaveFile(kTrackFilters, QStringLiteral("kml"));
     if (!path) return;
     std::string document;
@@ -252,7 +281,6 @@ void TLogFrame::Button6Click() {
     } else if (path->endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) {
         document = BuildCsv(points_);
     } else {
-        KmlResult kml = BuildKml(lines);
         if (!kml.error.empty()) return Dialogs_().Error(app::FromUtf8(kml.error));
         document = std::move(kml.document);
     }

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class QAction;
 class QCheckBox;
 class QPlainTextEdit;
 class QProgressBar;
@@ -56,9 +57,12 @@ public:
     QProgressBar* ProgressBar1;
     QPlainTextEdit* Memo;
     QCheckBox* CheckBox2;
+    // "Служебные настройки": on the page's and the view's context menus.
+    QAction* ServiceAction() const { return serviceAction_; }
 
 private:
     QStackedWidget* sheets_;
+    QAction* serviceAction_ = nullptr;
     bool reading_ = false;
     std::vector<TrackPoint> points_;
 

@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -316,6 +317,10 @@ TEST(MainForm, QuestionsDefaultToProceedUnlessIrreversible) {
 TEST(MainForm, QtOwnTextsAreRussian) {
     ASSERT_TRUE(app::InstallQtTranslations(*QCoreApplication::instance()));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Отмена");
+    // Whatever the user's locale (the tests run under C): sizes and month
+    // names in the file dialog follow the default locale, Russian.
+    EXPECT_EQ(QLocale().language(), QLocale::Russian);
+    EXPECT_EQ(QLocale().monthName(12), "декабря");
 }
 
 // A file that is not a settings file changes nothing; skipped lines of a

@@ -1,0 +1,50 @@
+// The screen check: every page of the tree and every dialog and wizard page,
+// at its default size with the settings the simulator holds, shows every
+// text whole.
+
+#include "app/MainForm.h"
+#include "app/Screenshots.h"
+#include "settings/test_images.h"
+#include "support/cut_texts.h"
+#include "support/device_pages.h"
+#include "support/scripted_dialogs.h"
+#include "support/sim_process.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+namespace z51::testing {
+namespace {
+
+// Texts the window makes longer than their room on purpose, by view.
+const std::map<std::string, std::set<std::string>> kAllowed = {
+};
+
+TEST(Screen, EveryTextIsWhole) {
+    SimProcess sim;
+    ASSERT_TRUE(sim.ready());
+    device::MemoryPortStore store(sim.link());
+    app::DeviceThread device(DeviceOn(store));
+    ScriptedDialogs dialogs;
+    settings::SettingsImage settings = settings::ZeroImage();
+    app::TMainForm window(device, dialogs, settings, {QStringLiteral("ORTEX Z51"), QStringLiteral("000.009")});
+    window.show();
+    ASSERT_TRUE(window.LoadFromDevice());
+    std::vector<std::string> cut;
+    app::ForEachView(window, [&cut](const QString& name, QWidget& view) {
+        const auto allowed = kAllowed.find(name.toStdString());
+        for (const std::string& text : CutTexts(view)) {
+            if (allowed != kAllowed.end() && allowed->second.count(text)) continue;
+            cut.push_back(name.toStdString() + " | " + text);
+        }
+        return true;
+    });
+    std::string list;
+    for (const std::string& c : cut) list += c + "\n";
+    EXPECT_TRUE(cut.empty()) << cut.size() << " texts cut:\n" << list;
+}
+
+}  // namespace
+}  // namespace z51::testing
