@@ -119,7 +119,12 @@ void DeviceThread::Run(Operation operation) {
             worker->reporter->muted = false;
             if (result < 0) failure = QString::fromStdString(worker->device->FailureText(result));
         }
-        QMetaObject::invokeMethod(owner, [owner, running, result, failure, done = op.done] {
+        const device::Z51_Device::TrackerSeen seen = worker->device->Seen();
+        QMetaObject::invokeMethod(owner, [owner, running, result, failure, done = op.done, seen] {
+            if (!seen.port.empty()) {
+                emit owner->TrackerSeen(QString::fromStdString(seen.port), seen.id ? qint64{*seen.id} : qint64{-1},
+                                        QString::fromStdString(seen.type), QString::fromStdString(seen.version));
+            }
             owner->Finish(running, result, failure, done);
         }, Qt::QueuedConnection);
     }, Qt::QueuedConnection);

@@ -108,6 +108,9 @@ signals:
     void StatusChanged(const QString& text);
     void ProgressChanged(int done, int total);
     void Report(const QString& caption, const QString& text);
+    // What the exchanges so far told of the tracker (after each operation
+    // that reached one): its port, its id (-1 unknown), type and version.
+    void TrackerSeen(const QString& port, qint64 id, const QString& type, const QString& version);
 
 private:
     struct Running {

@@ -3,6 +3,7 @@
 #include "app/DeviceOperations.h"
 #include "app/DiffForm.h"
 #include "app/HistoryForm.h"
+#include "app/OverviewFrame.h"
 #include "app/SafeWrite.h"
 #include "app/WizardForm.h"
 #include "rules/AddIgnitionForm.h"
@@ -10,6 +11,7 @@
 #include "settings/SettingsDiff.h"
 #include "tools/BackupFolder.h"
 #include "tools/QtPath.h"
+#include "tools/SettingsBackups.h"
 #include "app/TextCodec.h"
 #include "rules/CodeList.h"
 #include "settings/SettingsFile.h"
@@ -22,6 +24,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
@@ -119,6 +122,13 @@ TMainForm::TMainForm(DeviceThread& device, Dialogs& dialogs, settings::SettingsI
     connect(&device_, &DeviceThread::BusyChanged, this, &TMainForm::OnDeviceBusy);
     connect(&device_, &DeviceThread::StatusChanged, statusText_, &QLabel::setText);
     connect(&device_, &DeviceThread::ProgressChanged, this, &TMainForm::OnDeviceProgress);
+    connect(&device_, &DeviceThread::TrackerSeen, this, &TMainForm::OnTrackerSeen);
+    // The window opens on the overview of the root node.
+    {
+        const QSignalBlocker quiet(MainTree);
+        MainTree->setCurrentItem(MainTree->topLevelItem(0));
+    }
+    MainTreeChanging(MainTree->topLevelItem(0));
     // The device layer's own reports (a port without line state, the scan's
     // outcome) in the order they were raised.
     connect(&device_, &DeviceThread::Report, this,
@@ -143,6 +153,12 @@ void TMainForm::CreateStatusBar() {
     connect(importNotesButton_, &QPushButton::clicked, this, &TMainForm::ShowImportNotes);
     // Permanent: a message in the status bar would hide an ordinary widget.
     statusBar()->addPermanentWidget(importNotesButton_);
+    // The tracker's own version, once an exchange told it: the caption shows
+    // the version of the firmware the program carries, which is another thing.
+    trackerLabel_ = new QLabel(this);
+    trackerLabel_->setObjectName(QStringLiteral("TrackerLabel"));
+    trackerLabel_->setVisible(false);
+    statusBar()->addPermanentWidget(trackerLabel_);
     statusBar()->addPermanentWidget(statusText_);
     statusBar()->addPermanentWidget(progress_);
     statusBar()->addPermanentWidget(stopButton_);
@@ -319,7 +335,17 @@ bool TMainForm::MainTreeChanging(QTreeWidgetItem* node) {
                                             QStringLiteral("Журнал"), QStringLiteral("Диагностика")};
     if (!node->parent() || alwaysShown.contains(name)) Panel1->setVisible(true);
     const auto creator = PageCreators().find(name);
-    if (!node->parent() || creator == PageCreators().end()) return true;
+    if (!node->parent() || name == QStringLiteral("Настройки")) {
+        // The root and "Настройки" show the overview instead of an empty panel.
+        currentPage_ = new TOverviewFrame(Panel1, PageContext{settings_, dialogs_, &device_, portStore_},
+                                          [this] { return Overview(); },
+                                          {LoadConfigTableAction, ImportValuesFromTxt, ShowWizard, SaveConfigTableAction,
+                                           ExportValuesInTxt});
+        Panel1->layout()->addWidget(currentPage_);
+        currentPage_->Update();
+        return true;
+    }
+    if (creator == PageCreators().end()) return true;
     if (TPage* kept = KeptPage(name)) {
         currentPage_ = kept;
         kept->show();
@@ -358,7 +384,53 @@ void TMainForm::RefreshCurrentPage() {
     for (const auto& [name, page] : keptPages_) page->Update();
 }
 
-void TMainForm::MarkSettingsKept() { keptSettings_ = settings_; }
+void TMainForm::MarkSettingsKept() {
+    keptSettings_ = settings_;
+    RefreshOverview();
+}
+
+void TMainForm::NoteWritten(const settings::SettingsImage& written) {
+    keptSettings_ = written;
+    lastWritten_ = QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+    RefreshOverview();
+}
+
+void TMainForm::RefreshOverview() {
+    // Only the overview: a settings page's edits not yet applied stay.
+    if (dynamic_cast<TOverviewFrame*>(currentPage_)) currentPage_->Update();
+}
+
+void TMainForm::OnTrackerSeen(const QString& port, qint64 id, const QString& type, const QString& version) {
+    trackerPort_ = port;
+    trackerId_ = id;
+    trackerType_ = type;
+    trackerVersion_ = version;
+    QStringList parts{id >= 0 ? QStringLiteral("Трекер %1").arg(id) : QStringLiteral("Трекер")};
+    if (!version.isEmpty()) parts << QStringLiteral("версия %1").arg(version);
+    trackerLabel_->setText(parts.join(QStringLiteral(", ")) + QStringLiteral(" на ") + port);
+    trackerLabel_->setVisible(true);
+    RefreshOverview();
+}
+
+OverviewState TMainForm::Overview() const {
+    OverviewState s;
+    s.port = trackerPort_;
+    s.id = trackerId_;
+    s.type = trackerType_;
+    s.version = trackerVersion_;
+    s.settingsLoaded = settingsLoaded_;
+    s.settingsSource = settingsSource_;
+    s.changed = SettingsChangedSinceKept();
+    s.lastWritten = lastWritten_;
+    const auto backups = tools::ListBackups(tools::BackupFolder());
+    if (!backups.empty()) {
+        // The file's name: a whole path does not wrap and would be cut. The
+        // folder is said in the README and the manual.
+        s.lastBackup = FromUtf8(settings::PathText(backups.front().path.filename())) +
+                       QStringLiteral(" (трекер %1)").arg(backups.front().trackerId);
+    }
+    return s;
+}
 
 bool TMainForm::SettingsChangedSinceKept() const {
     if (!settingsLoaded_) return false;
@@ -394,6 +466,7 @@ void TMainForm::StartLoad() {
         MarkLoaded();
         RefreshCurrentPage();
         // What the tracker holds is not lost by closing.
+        settingsSource_ = QStringLiteral("загружены из трекера");
         MarkSettingsKept();
         SetCaptionSuffix(QStringLiteral(" - файл настроек не сохранен"));
     }));
@@ -418,7 +491,7 @@ void TMainForm::SaveConfigTableActionExecute() {
     if (!dialogs_.Ask(kAttention, QStringLiteral("Записать настройки в устройство?"), Buttons::OkCancel)) return;
     StartSafeWrite(device_, dialogs_, settings_, QStringLiteral("Ошибка"),
                    [this, sent = settings_](bool written) {
-                       if (written) keptSettings_ = sent;
+                       if (written) NoteWritten(sent);
                    });
 }
 
@@ -462,12 +535,13 @@ TWizardForm* TMainForm::Wizard() {
     if (!wizard_) {
         WizardHost host{settings_, dialogs_, &device_,
                         [this](bool openEditor) {
+                            settingsSource_ = QStringLiteral("созданы мастером быстрой настройки");
                             MarkUnsaved();
                             // "Открыть в редакторе": show the settings the wizard made;
                             // without it the current page stays (refreshed).
                             if (openEditor) SelectNode(QStringLiteral("Связь"));
                         },
-                        [this](const settings::SettingsImage& written) { keptSettings_ = written; },
+                        [this](const settings::SettingsImage& written) { NoteWritten(written); },
                         [this] { return settingsLoaded_; }};
         wizard_ = std::make_unique<TWizardForm>(std::move(host), this);
     }
@@ -490,7 +564,9 @@ void TMainForm::CompareWithFileClick() {
 void TMainForm::RestoreBackupClick() {
     const auto path = ChooseBackup ? ChooseBackup() : std::nullopt;
     if (!path) return;
-    if (ImportFile(*path)) MarkUnsaved();
+    if (!ImportFile(*path)) return;
+    settingsSource_ = QStringLiteral("восстановлены из резервной копии %1").arg(*path);
+    MarkUnsaved();
 }
 
 void TMainForm::SelectNode(const QString& text) {
@@ -564,6 +640,7 @@ bool TMainForm::ImportFile(const QString& path) {
         dialogs_.Error(FromUtf8(error->Message()));
         return false;
     }
+    settingsSource_ = QStringLiteral("открыты из файла %1").arg(path);
     RefreshCurrentPage();
     MarkLoaded();
     MarkSettingsKept();

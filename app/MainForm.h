@@ -90,6 +90,8 @@ public:
     bool SettingsChangedSinceKept() const;
     // What closing the window now would lose, one line each; none: nothing.
     QStringList WhatClosingLoses() const;
+    // What the overview page shows now.
+    struct OverviewState Overview() const;
     // The lines of the last import's list of values not stored as written.
     QStringList LastImportNotes() const { return importNotes_; }
     bool SettingsLoaded() const { return settingsLoaded_; }
@@ -140,6 +142,11 @@ private:
     settings::SettingsImage keptSettings_{};
     QStringList importNotes_;
     QPushButton* importNotesButton_ = nullptr;
+    QLabel* trackerLabel_ = nullptr;  // the tracker's id and version, once known
+    QString trackerPort_, trackerType_, trackerVersion_;
+    qint64 trackerId_ = -1;
+    QString settingsSource_;
+    QString lastWritten_;
     QTreeWidget* MainTree;
     QFrame* Panel1;
     QLabel* developerLabel_ = nullptr;
@@ -168,6 +175,9 @@ private:
     bool SaveSettingsToFile();
     bool IsKept(const TPage* page) const;
     void ShowImportNotes();
+    void OnTrackerSeen(const QString& port, qint64 id, const QString& type, const QString& version);
+    void NoteWritten(const settings::SettingsImage& written);
+    void RefreshOverview();
     void OnCurrentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
 };
 

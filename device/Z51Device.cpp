@@ -89,7 +89,11 @@ int Z51_Device::Exchange(m::Message& request, std::uint16_t expected, std::uniqu
     LinePace pace{timings_.lineBytesPerSecond, {}};
     pace.requestOnWire = pace.WireTime(sent);
     const int result = receiver_.AwaitReply(link_->Input(), expected, replyTimeout_, reply, pace);
-    if (result == kReplyOk) answered_ = true;
+    if (result == kReplyOk) {
+        answered_ = true;
+        // Another port is another tracker: what was seen of the last one goes.
+        if (seen_.port != link_->Name()) seen_ = {link_->Name(), std::nullopt, {}, {}};
+    }
     return result;
 }
 
@@ -118,7 +122,10 @@ int Z51_Device::ReadId(std::uint32_t& id) {
     m::ReqIdInfoMessage request;
     std::unique_ptr<m::Message> reply;
     const int result = Run(request, m::MSG_TYPE_TRACKER_ID, reply);
-    if (result == kReplyOk) id = As<m::IdInfoMessage>(reply).GetId();
+    if (result == kReplyOk) {
+        id = As<m::IdInfoMessage>(reply).GetId();
+        seen_.id = id;
+    }
     return result;
 }
 
@@ -132,7 +139,13 @@ int Z51_Device::ReadVersion(std::string& text) {
     m::ReqVersionMessage request;
     std::unique_ptr<m::Message> reply;
     const int result = Run(request, m::MSG_TYPE_TEXT, reply);
-    if (result == kReplyOk) text = As<m::TextMessage>(reply).GetText();
+    if (result == kReplyOk) {
+        text = As<m::TextMessage>(reply).GetText();
+        VersionRecord record;
+        SplitVersionText(record, text);
+        seen_.type = settings::Cp1251ToUtf8(RecordText(record.type, sizeof record.type));
+        seen_.version = settings::Cp1251ToUtf8(RecordText(record.version, sizeof record.version));
+    }
     return result;
 }
 

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace z51::device {
 
@@ -63,6 +64,14 @@ public:
     // did not), and the whole message for a failed operation's result.
     PortFailure LastFailure() const { return link_->LastFailure(); }
     std::string FailureText(int result) const override { return DeviceFailureText(result, LastFailure(), PortName()); }
+    // What the exchanges so far told of the tracker on the current port:
+    // shown by the window once known, never asked for on its own.
+    struct TrackerSeen {
+        std::string port;                  // the port it last answered on; empty: none yet
+        std::optional<std::uint32_t> id;   // from an id reply
+        std::string type, version;         // from a version reply (UTF-8)
+    };
+    const TrackerSeen& Seen() const { return seen_; }
     // The tracker has answered at least once on this device object: a port
     // that is gone after that was unplugged (or lost), not never there.
     bool AnsweredBefore() const { return answered_; }
@@ -75,6 +84,7 @@ private:
     std::chrono::milliseconds replyTimeout_;
     ReplyReceiver receiver_;
     bool answered_ = false;
+    TrackerSeen seen_;
 
     // One request and its reply on an open port.
     int Exchange(ortex::tlm::messages::Message& request, std::uint16_t expected,

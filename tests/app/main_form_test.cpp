@@ -9,6 +9,8 @@
 #include "tools/DiagnosticFrame.h"
 #include "tools/DiagnosticChart.h"
 #include "tools/LogFrame.h"
+#include "tools/UpdateFrame.h"
+#include "app/OverviewFrame.h"
 #include "settings/SettingsFile.h"
 #include "settings/temp_dir.h"
 #include "settings/test_images.h"
@@ -151,7 +153,7 @@ TEST(MainForm, PanelVisibilityAndPages) {
     w.form.MarkLoaded();
     EXPECT_TRUE(w.form.PagePanel()->isVisibleTo(&w.form));
     w.Select("Настройки");
-    EXPECT_EQ(w.form.CurrentPage(), nullptr);
+    EXPECT_NE(dynamic_cast<app::TOverviewFrame*>(w.form.CurrentPage()), nullptr) << "the overview, not an empty panel";
 }
 
 // Leaving a modified page: Cancel drops the edits, OK stores them, and a
@@ -506,6 +508,52 @@ TEST(MainForm, ClosingDuringALogReadAsksAndLeaves) {
     w.dialogs.choices = {1};
     EXPECT_TRUE(w.form.close());
     EXPECT_FALSE(w.device.Busy());
+}
+
+}  // namespace
+}  // namespace z51::testing
+
+namespace z51::testing {
+namespace {
+
+// The root and "Настройки" show an overview: what is known of the tracker
+// (only from exchanges the user made), where the settings come from, and
+// whether they were changed, written and backed up. The tracker's own
+// version goes to the status bar once known; the caption keeps the carried one.
+TEST(MainForm, OverviewSaysWhatIsKnown) {
+    SimProcess sim({"--id", "51000042"});
+    ASSERT_TRUE(sim.ready());
+    Window w(sim.link());
+    w.Select("ORTEX Z51");
+    auto* overview = dynamic_cast<app::TOverviewFrame*>(w.form.CurrentPage());
+    ASSERT_NE(overview, nullptr);
+    EXPECT_TRUE(overview->TrackerText->text().startsWith("Трекер в этом сеансе еще не отвечал"));
+    EXPECT_TRUE(overview->SettingsText->text().startsWith("Настройки не загружены"));
+
+    ASSERT_TRUE(w.form.LoadFromDevice());
+    EXPECT_TRUE(overview->TrackerText->text().startsWith(QString::fromStdString("Порт: " + sim.link())));
+    EXPECT_TRUE(overview->SettingsText->text().startsWith("Настройки загружены из трекера.\nИзменений после загрузки"));
+
+    w.dialogs.answers = {true};  // write
+    w.form.SaveConfigTableActionExecute();
+    w.device.WaitIdle();
+    EXPECT_TRUE(overview->TrackerText->text().contains("Идентификационный номер: 51000042"));
+    EXPECT_TRUE(overview->SettingsText->text().contains("Последняя запись в трекер: "));
+    EXPECT_TRUE(overview->SettingsText->text().contains("Последняя резервная копия: z51-51000042-")) << overview->SettingsText->text().toStdString();
+
+    w.Select("Обновление");
+    auto* update = dynamic_cast<tools::TUpdateFrame*>(w.form.CurrentPage());
+    ASSERT_NE(update, nullptr);
+    update->Button3Click();
+    w.device.WaitIdle();
+    auto* label = w.form.findChild<QLabel*>("TrackerLabel");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QString::fromStdString("Трекер 51000042, версия 000.008 на " + sim.link()));
+    EXPECT_TRUE(w.form.windowTitle().contains("Версия: 000.009")) << "the caption keeps the carried image's version";
+    w.Select("Настройки");
+    overview = dynamic_cast<app::TOverviewFrame*>(w.form.CurrentPage());
+    ASSERT_NE(overview, nullptr);
+    EXPECT_TRUE(overview->TrackerText->text().endsWith("Тип: ORTEX Z51, версия прошивки трекера: 000.008"));
 }
 
 }  // namespace

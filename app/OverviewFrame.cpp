@@ -1,0 +1,84 @@
+#include "app/OverviewFrame.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace z51::app {
+
+TOverviewFrame::TOverviewFrame(QWidget* parent, PageContext context, std::function<OverviewState()> state,
+                               const QList<QAction*>& nextSteps)
+    : TPage(parent, context), state_(std::move(state)) {
+    setObjectName(QStringLiteral("TOverviewFrame"));
+    auto* layout = new QVBoxLayout(this);
+    const auto section = [layout](const QString& title, QLabel*& text) {
+        auto* box = new QGroupBox(title);
+        auto* boxLayout = new QVBoxLayout(box);
+        text = new QLabel;
+        text->setWordWrap(true);
+        // Wrapped lines take the height they need, whatever the page's width.
+        text->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);
+        text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        boxLayout->addWidget(text);
+        layout->addWidget(box);
+    };
+    section(QStringLiteral("Трекер"), TrackerText);
+    TrackerText->setObjectName(QStringLiteral("TrackerText"));
+    section(QStringLiteral("Настройки"), SettingsText);
+    SettingsText->setObjectName(QStringLiteral("SettingsText"));
+
+    auto* steps = new QGroupBox(QStringLiteral("Что дальше"));
+    auto* stepsLayout = new QVBoxLayout(steps);
+    for (QAction* action : nextSteps) {
+        // The window's own actions: their texts, hints and availability.
+        auto* button = new QToolButton;
+        button->setDefaultAction(action);
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setAutoRaise(true);
+        stepsLayout->addWidget(button);
+    }
+    layout->addWidget(steps);
+    layout->addStretch();
+}
+
+QString TOverviewFrame::TrackerLines(const OverviewState& s) {
+    if (s.port.isEmpty()) {
+        return QStringLiteral("Трекер в этом сеансе еще не отвечал. Загрузите настройки из устройства или найдите "
+                              "трекер кнопкой «Поиск порта» на странице «Обновление».");
+    }
+    QStringList lines{QStringLiteral("Порт: %1").arg(s.port)};
+    lines << (s.id >= 0 ? QStringLiteral("Идентификационный номер: %1").arg(s.id)
+                        : QStringLiteral("Идентификационный номер: еще не известен (кнопка «ID номер» на странице «Обновление»)"));
+    lines << (s.version.isEmpty()
+                  ? QStringLiteral("Версия прошивки трекера: еще не известна (кнопка «Версия ПО» на странице «Обновление»)")
+                  : QStringLiteral("Тип: %1, версия прошивки трекера: %2").arg(s.type, s.version));
+    return lines.join('\n');
+}
+
+QString TOverviewFrame::SettingsLines(const OverviewState& s) {
+    if (!s.settingsLoaded) {
+        return QStringLiteral("Настройки не загружены: загрузите их из устройства, откройте из файла или создайте "
+                              "мастером быстрой настройки.");
+    }
+    QStringList lines{QStringLiteral("Настройки %1.").arg(s.settingsSource)};
+    lines << (s.changed ? QStringLiteral("Изменены и еще не сохранены ни в файл, ни в трекер.")
+                        : QStringLiteral("Изменений после загрузки или сохранения нет."));
+    lines << (s.lastWritten.isEmpty() ? QStringLiteral("В этом сеансе в трекер не записывались.")
+                                      : QStringLiteral("Последняя запись в трекер: %1.").arg(s.lastWritten));
+    lines << (s.lastBackup.isEmpty() ? QStringLiteral("Резервных копий настроек трекеров нет.")
+                                     : QStringLiteral("Последняя резервная копия: %1, в папке резервных копий "
+                                                                    "(«Файл» → «Восстановить из резервной копии...»).")
+                                                         .arg(s.lastBackup));
+    return lines.join('\n');
+}
+
+void TOverviewFrame::Update() {
+    const OverviewState s = state_ ? state_() : OverviewState{};
+    TrackerText->setText(TrackerLines(s));
+    SettingsText->setText(SettingsLines(s));
+}
+
+}  // namespace z51::app

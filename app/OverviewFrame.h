@@ -1,0 +1,51 @@
+#pragma once
+// The overview shown on the tree's root and on "Настройки": what is known of
+// the tracker (port, id, version), where the settings in the window come
+// from and whether they were changed, written or backed up, and buttons for
+// the usual next steps. It edits nothing.
+
+#include "app/Page.h"
+
+#include <QList>
+#include <QString>
+
+#include <functional>
+
+class QAction;
+class QLabel;
+
+namespace z51::app {
+
+// What the overview says; the main window fills it.
+struct OverviewState {
+    QString port;              // where the tracker last answered; empty: not yet
+    qint64 id = -1;            // -1: not known
+    QString type, version;     // empty: not known
+    bool settingsLoaded = false;
+    QString settingsSource;    // "загружены из трекера", "открыты из файла ...", ...
+    bool changed = false;      // since they were last loaded, saved or written
+    QString lastWritten;       // empty: not written in this session
+    QString lastBackup;        // empty: no backup
+};
+
+class TOverviewFrame final : public TPage {
+    Q_OBJECT
+public:
+    TOverviewFrame(QWidget* parent, PageContext context, std::function<OverviewState()> state,
+                   const QList<QAction*>& nextSteps);
+
+    // Shows the state as it is now.
+    void Update() override;
+
+    QLabel* TrackerText;
+    QLabel* SettingsText;
+
+    // The two texts for a state, as the page shows them.
+    static QString TrackerLines(const OverviewState& state);
+    static QString SettingsLines(const OverviewState& state);
+
+private:
+    std::function<OverviewState()> state_;
+};
+
+}  // namespace z51::app
