@@ -339,7 +339,7 @@ bool TMainForm::MainTreeChanging(QTreeWidgetItem* node) {
         // The root and "Настройки" show the overview instead of an empty panel.
         currentPage_ = new TOverviewFrame(Panel1, PageContext{settings_, dialogs_, &device_, portStore_},
                                           [this] { return Overview(); },
-                                          {LoadConfigTableAction, ImportValuesFromTxt, ShowWizard, SaveConfigTableAction,
+                                          {LoadConfigTableAction, ImportValuesFromTxt, ShowWizardTool, SaveConfigTableAction,
                                            ExportValuesInTxt});
         Panel1->layout()->addWidget(currentPage_);
         currentPage_->Update();

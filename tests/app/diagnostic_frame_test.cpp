@@ -18,6 +18,10 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
+#include <QChart>
+#include <QDateTime>
+#include <QDateTimeAxis>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -106,6 +110,34 @@ TEST(DiagnosticFrame, ChartSamplesAsCsvAndClear) {
     chart.Clear();
     EXPECT_EQ(chart.Series(8)->count(), 0);
     EXPECT_TRUE(chart.Samples().empty());
+}
+
+// The time axis follows the samples: from the first to the last (a minute
+// at least) until they span ten minutes, then the last ten minutes.
+TEST(DiagnosticFrame, TimeAxisFollowsTheSamples) {
+    tools::DiagnosticChart chart;
+    auto* axis = qobject_cast<QDateTimeAxis*>(chart.Chart()->axes(Qt::Horizontal).value(0));
+    ASSERT_NE(axis, nullptr);
+    tools::DiagnosticSample s;
+    const qint64 start = 1714550400000;
+    struct Step {
+        qint64 at;          // the sample's time after the start
+        qint64 from, to;    // the axis range after it, from the start
+    };
+    const Step steps[] = {
+        {0, 0, 60000},
+        {30000, 0, 60000},
+        {90000, 0, 90000},
+        {9 * 60000, 0, 9 * 60000},
+        {11 * 60000, 90000, 11 * 60000},  // the samples before 1:00 have left the plot
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.at);
+        s.msecsUtc = start + step.at;
+        chart.AddSample(s);
+        EXPECT_EQ(axis->min().toMSecsSinceEpoch(), start + step.from);
+        EXPECT_EQ(axis->max().toMSecsSinceEpoch(), start + step.to);
+    }
 }
 
 // The calibration questions: proposals from the last answers, millivolts

@@ -9,6 +9,7 @@
 #include "support/sim_process.h"
 #include "tools/LogFrame.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QEventLoop>
 #include <QPlainTextEdit>
@@ -206,6 +207,30 @@ TEST(LogFrame, CanBoxFollowsHardwareOption) {
     p.page.ShowServiceSheet(true);
     p.page.CheckBox2->click();
     EXPECT_EQ(p.settings.HardwareOption, 1);
+}
+
+}  // namespace
+}  // namespace z51::testing
+
+namespace z51::testing {
+namespace {
+
+// Idle, the progress bar stands at 0 (no busy indicator); the view's own
+// context menu offers the service sheet; a track export from a view without
+// positions says why nothing is written.
+TEST(LogFrame, IdleViewMenuAndAnEmptyTrack) {
+    LogPage p("/dev/z51-no-such-port");
+    EXPECT_GT(p.page.ProgressBar1->maximum(), 0) << "a range of (0, 0) draws the busy indicator";
+    EXPECT_EQ(p.page.ProgressBar1->value(), 0);
+    EXPECT_EQ(p.page.Memo->contextMenuPolicy(), Qt::CustomContextMenu);
+    ASSERT_NE(p.page.ServiceAction(), nullptr);
+    EXPECT_EQ(p.page.ServiceAction()->text(), "Служебные настройки");
+
+    p.page.AppendLines({"№, время регистрации, тип,       содержимое сообщения", "1, 01.05.2024 8:00:00, EVENT, DI2_On"});
+    p.page.Button6Click();
+    ASSERT_EQ(p.dialogs.shown.size(), 1u);
+    EXPECT_EQ(p.dialogs.shown[0].kind, "message");
+    EXPECT_TRUE(p.dialogs.shown[0].text.startsWith("В журнале нет координат")) << p.dialogs.shown[0].text.toStdString();
 }
 
 }  // namespace

@@ -33,7 +33,15 @@ TEST(Screen, EveryTextIsWhole) {
     window.show();
     ASSERT_TRUE(window.LoadFromDevice());
     std::vector<std::string> cut;
-    app::ForEachView(window, [&cut](const QString& name, QWidget& view) {
+    const int treeWidth = window.Tree()->width();
+    app::ForEachView(window, [&](const QString& name, QWidget& view) {
+        // The tree keeps its width whatever page is shown; a dialog opens
+        // no wider than the window it belongs to.
+        if (&view == &window) {
+            EXPECT_EQ(window.Tree()->width(), treeWidth) << name.toStdString();
+        } else {
+            EXPECT_LE(view.width(), window.width()) << name.toStdString();
+        }
         const auto allowed = kAllowed.find(name.toStdString());
         for (const std::string& text : CutTexts(view)) {
             if (allowed != kAllowed.end() && allowed->second.count(text)) continue;
