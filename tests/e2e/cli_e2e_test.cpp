@@ -609,7 +609,21 @@ TEST(CliE2E, PortGoneDuringAReadIsALostLink) {
     QProcess read;
     read.start(QStringLiteral(Z51_CTL_PATH), {"--port", QString::fromStdString(sim->link()), "log", "read"});
     ASSERT_TRUE(read.waitForStarted());
-    QThread::msleep(1500);  // the read is under way
+    // Cut the line only once z51ctl holds the port: however slowly it starts
+    // on a busy machine, the tracker is then gone in the middle of the read.
+    const std::filesystem::path pty = std::filesystem::canonical(sim->link());
+    const std::filesystem::path fds = "/proc/" + std::to_string(read.processId()) + "/fd";
+    bool holds = false;
+    while (!holds && read.state() == QProcess::Running) {
+        std::error_code ec;
+        for (const auto& fd : std::filesystem::directory_iterator(fds, ec)) {
+            std::error_code linkError;
+            if (std::filesystem::read_symlink(fd.path(), linkError) == pty) holds = true;
+        }
+        if (!holds) QThread::msleep(10);
+    }
+    ASSERT_TRUE(holds) << "z51ctl ended before it opened the port";
+    QThread::msleep(300);
     sim.reset();
     read.waitForFinished(120000);
     const std::string err = read.readAllStandardError().toStdString();
