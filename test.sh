@@ -1,28 +1,58 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the test configuration (AddressSanitizer and
-# UndefinedBehaviorSanitizer) with two jobs and runs every test through ctest.
+# UndefinedBehaviorSanitizer) with two jobs and runs every test through ctest,
+# then the release build and its package, the fuzzers and the Windows check.
+# Prints the time each step took when it ends.
 set -euo pipefail
 cd "$(dirname "$0")"
 
+steps=()
+started=$(date +%s)
+step_start=$started
+# Ends the step under way: its name and seconds go to the summary.
+step_done() {
+  local now
+  now=$(date +%s)
+  steps+=("$(printf '%-34s %5d s' "$1" $((now - step_start)))")
+  step_start=$now
+}
+summary() {
+  local status=$?
+  echo >&2
+  echo "Steps of ./test.sh:" >&2
+  for s in "${steps[@]}"; do echo "  $s" >&2; done
+  echo "  $(printf '%-34s %5d s' 'in all' $(($(date +%s) - started)))" >&2
+  rm -rf "${z51_own_home:-}"
+  return $status
+}
+
 ./scripts/install-deps.sh
+step_done "packages"
+# The compiler cache lives in the build folder, not in the run's own home.
+export CCACHE_DIR="$PWD/build/ccache"
 # Everything below runs with a home of its own: the user's files stay as they are.
 . scripts/own-home.sh
+trap summary EXIT
 
 build=build/test
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DZ51_SANITIZE=ON
 cmake --build "$build" -j2
+step_done "test build (sanitizers)"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 ctest --test-dir "$build" --output-on-failure -j2
+step_done "ctest"
 
 # The configuration users build: release, tests included, build only. g++
 # warns differently at -O2, and warnings are errors.
 cmake -S . -B build/release-all -DCMAKE_BUILD_TYPE=Release > /dev/null
 cmake --build build/release-all -j2
+step_done "release build"
 
 # The Debian package from that build, which lintian must pass without an error.
 ./scripts/package.sh build/release-all > /dev/null
+step_done "package and lintian"
 
 # Every parser that takes outside bytes under libFuzzer: the message decoder
 # for a minute, the others for 20 seconds each (3 minutes in all), each from
@@ -32,6 +62,7 @@ if command -v clang++-14 > /dev/null; then
   fuzz=build/fuzz
   CXX=clang++-14 cmake -S . -B "$fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZ51_FUZZ=ON > /dev/null
   cmake --build "$fuzz" -j2
+  step_done "fuzz build"
   rm -rf "$fuzz/seeds" && mkdir -p "$fuzz/seeds"
   "$build/tests/z51_fuzz_seeds" "$fuzz/seeds/message" > /dev/null
   for name in message settings_text settings_file cp1251 log_lines image; do
@@ -45,6 +76,7 @@ if command -v clang++-14 > /dev/null; then
       || { tail -n 60 "$fuzz/$name.log"; echo "The $name fuzzer found a fault." >&2; exit 1; }
     echo "$name fuzzer: $(grep -E '^stat::number_of_executed_units' "$fuzz/$name.log" | awk '{print $2}') runs" >&2
   done
+  step_done "fuzzers"
 else
   echo "clang++-14 is missing: the fuzzers did not run." >&2
 fi
@@ -52,3 +84,4 @@ fi
 # The Qt-free core as a Windows program: cross-built with MinGW-w64 and its
 # tests run under Wine (about a minute once the packages are there).
 ./scripts/windows-check.sh
+step_done "Windows check"

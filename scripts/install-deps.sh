@@ -12,8 +12,10 @@ packages=(
   clang-14 libclang-rt-14-dev
   libcli11-dev nlohmann-json3-dev
   dpkg-dev scdoc lintian
+  gpsbabel ccache
 )
-# Callers may ask for more (the benchmarks want gpsbabel).
+# Callers may ask for more. gpsbabel reads the GPX and KML exports back in
+# the tests; ccache caches compilations.
 packages+=("$@")
 
 missing=()
