@@ -73,11 +73,16 @@ TEST(SlowLine, FirmwareUpdateAt9600) {
     SimProcess sim({"--baud", "9600"});
     ASSERT_TRUE(sim.ready());
     SlowRig rig(sim.link());
-    const auto image = tools::FirmwareImage::FromResource(tools::MakeCarriedImage());
+    // A short image on the same path: four whole fragments of 1024 bytes and
+    // a short last one (the 8 leading bytes and the image's 4116). The whole
+    // 131 084-byte transfer at 9600 baud (about 140 s) is timed in bench/link.sh.
+    const auto image = tools::FirmwareImage::FromResource(
+        tools::MakeCarriedImage("ORTEX Z51", "000.009", tools::FirmwareImage::kHeaderSize + 4116));
     ASSERT_TRUE(image);
     ASSERT_EQ(rig.device.BeginFirmwareUpdate(), 1);
     tools::FirmwareTransfer transfer(*image);
     while (!transfer.AllSent()) ASSERT_EQ(transfer.SendNext(rig.device), 1) << transfer.FragmentsSent();
+    EXPECT_EQ(transfer.FragmentsSent(), 5u);
     EXPECT_EQ(transfer.Commit(rig.device), 1);
 }
 
