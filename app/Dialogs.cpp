@@ -1,6 +1,7 @@
 #include "app/Dialogs.h"
 
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
@@ -67,6 +68,11 @@ std::optional<QString> RunFileDialog(QWidget* owner, const QString& filter, cons
     });
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    // Qt's own dialog (where the desktop offers none) shows its columns
+    // whole: names, sizes, types and dates as wide as they are.
+    for (QHeaderView* header : dialog.findChildren<QHeaderView*>()) {
+        if (header->orientation() == Qt::Horizontal) header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return dialog.selectedFiles().first();
 }

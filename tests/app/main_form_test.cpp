@@ -323,6 +323,8 @@ TEST(MainForm, QtOwnTextsAreRussian) {
     // names in the file dialog follow the default locale, Russian.
     EXPECT_EQ(QLocale().language(), QLocale::Russian);
     EXPECT_EQ(QLocale().monthName(12), "декабря");
+    // A text the Russian translation of Qt 6.4 lacks, which the file dialog shows for every folder.
+    EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Folder"), "Папка");
 }
 
 // A file that is not a settings file changes nothing; skipped lines of a
