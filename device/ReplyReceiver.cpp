@@ -20,7 +20,7 @@ int ReplyReceiver::AwaitReply(ortex::io::InputStream& in, std::uint16_t expected
                               std::unique_ptr<Message>& reply, LinePace pace) {
     reply.reset();
     if (state_ == 0) {
-        start_ = steady_clock::now() + pace.requestOnWire;
+        start_ = clock_->Now() + duration_cast<Clock::TimePoint::duration>(pace.requestOnWire);
         lastByte_ = start_;
         state_ = 1;
     }
@@ -30,10 +30,10 @@ int ReplyReceiver::AwaitReply(ortex::io::InputStream& in, std::uint16_t expected
     const auto deadline = [&] {
         const std::size_t frameBytes = state_ >= 2 ? 8 + std::size_t{sizeWord_} : 0;
         const auto quiet = std::max(start_, lastByte_) + timeout;
-        return std::min(quiet, start_ + timeout + pace.WireTime(frameBytes));
+        return std::min(quiet, start_ + timeout + duration_cast<Clock::TimePoint::duration>(pace.WireTime(frameBytes)));
     };
 
-    for (auto now = steady_clock::now(); now < deadline(); now = steady_clock::now()) {
+    for (auto now = clock_->Now(); now < deadline(); now = clock_->Now()) {
         bool progressed = false;
         if (state_ == 1 && in.Available() >= 4) {
             std::uint8_t header[4];
@@ -68,7 +68,7 @@ int ReplyReceiver::AwaitReply(ortex::io::InputStream& in, std::uint16_t expected
             state_ = 4;
             progressed = true;
         }
-        if (progressed) lastByte_ = steady_clock::now();
+        if (progressed) lastByte_ = clock_->Now();
         if (state_ == 4) {
             state_ = 0;
             reply = CreateMessage(typeWord_, body_.data(), sizeWord_);
@@ -83,11 +83,11 @@ int ReplyReceiver::AwaitReply(ortex::io::InputStream& in, std::uint16_t expected
             if (!in.IsOpen()) break;  // the link went away: nothing more can come
             const auto left = duration_cast<milliseconds>(deadline() - now) + milliseconds(1);
             if (abandoned) {
-                std::this_thread::sleep_for(left);  // nothing more is read: the wait runs out
-            } else if (!in.WaitForMore(static_cast<int>(left.count()))) {
+                clock_->SleepFor(left);  // nothing more is read: the wait runs out
+            } else if (!in.WaitForMore(static_cast<int>(left.count())) && clock_->Now() - now < milliseconds(1)) {
                 // A stream that fails at once (a hung-up line) must not turn
-                // this loop into a busy wait.
-                std::this_thread::sleep_for(std::min(left, milliseconds(10)));
+                // this loop into a busy wait; one that waited is not held longer.
+                clock_->SleepFor(std::min(left, milliseconds(10)));
             }
         }
     }

@@ -6,6 +6,7 @@
 // read the receiver blocks in the stream's wait for the remaining time,
 // so a silent tracker costs no CPU.
 
+#include "device/Clock.h"
 #include "device/Message.h"
 #include "device/Streams.h"
 
@@ -38,6 +39,9 @@ class ReplyReceiver {
 public:
     static constexpr std::size_t kMaxBodySize = 8184;
 
+    // Waits by `clock` (the system's steady clock unless a test drives one).
+    explicit ReplyReceiver(Clock& clock = SystemClock()) : clock_(&clock) {}
+
     // Waits for one frame of `expectedType`. 1 with the message in `reply`;
     // -2 when no complete frame came in time (also after a header announcing
     // more than 8184 body bytes, which abandons the frame, and at once when
@@ -53,9 +57,10 @@ public:
     int State() const { return state_; }
 
 private:
+    Clock* clock_;
     int state_ = 0;
-    std::chrono::steady_clock::time_point start_{};
-    std::chrono::steady_clock::time_point lastByte_{};
+    Clock::TimePoint start_{};
+    Clock::TimePoint lastByte_{};
     std::uint16_t typeWord_ = 0;
     std::uint16_t sizeWord_ = 0;
     std::size_t received_ = 0;

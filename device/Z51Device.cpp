@@ -52,7 +52,13 @@ void CopyField(char* field, std::size_t width, std::string_view text) {
 
 Z51_Device::Z51_Device(std::unique_ptr<SerialLink> link, PortNameStore* store, Reporter* reporter,
                        DeviceTimings timings)
-    : link_(std::move(link)), store_(store), reporter_(reporter), timings_(timings), replyTimeout_(timings.reply) {
+    : link_(std::move(link)),
+      store_(store),
+      reporter_(reporter),
+      timings_(timings),
+      replyTimeout_(timings.reply),
+      clock_(timings.clock ? *timings.clock : SystemClock()),
+      receiver_(clock_) {
     link_->SetName(store_ ? store_->Load() : std::string());
 }
 
@@ -62,10 +68,10 @@ void Z51_Device::SetPortName(const std::string& name) { link_->SetName(name); }
 
 bool Z51_Device::WriteRequest(m::Message& request, std::size_t& bytes) {
     CountingOutput out(link_->Output());
-    auto lastProgress = steady_clock::now();
+    auto lastProgress = clock_.Now();
     std::size_t seen = 0;
     while (!request.WriteTo(out)) {
-        const auto now = steady_clock::now();
+        const auto now = clock_.Now();
         if (out.Count() != seen) {
             seen = out.Count();
             lastProgress = now;
@@ -73,7 +79,7 @@ bool Z51_Device::WriteRequest(m::Message& request, std::size_t& bytes) {
             bytes = out.Count();
             return false;
         }
-        std::this_thread::sleep_for(milliseconds(1));  // the window is full: let it drain
+        clock_.SleepFor(milliseconds(1));  // the window is full: let it drain
     }
     bytes = out.Count();
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 // The device object over a serial link.
 
+#include "device/Clock.h"
 #include "device/DeviceInterface.h"
 #include "device/PortFailure.h"
 #include "device/Reporter.h"
@@ -25,6 +26,8 @@ struct DeviceTimings {
     // reply waits allow for the request's and the reply's time on the wire.
     // 0 leaves the plain time-outs.
     int lineBytesPerSecond = 960;
+    // The clock the waits go by; none: the system's steady clock.
+    Clock* clock = nullptr;
 };
 
 class Z51_Device final : public DeviceInterface {
@@ -82,6 +85,7 @@ private:
     Reporter* reporter_;
     DeviceTimings timings_;
     std::chrono::milliseconds replyTimeout_;
+    Clock& clock_;
     ReplyReceiver receiver_;
     bool answered_ = false;
     TrackerSeen seen_;

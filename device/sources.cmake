@@ -1,6 +1,7 @@
 # The protocol side of the device link: no Qt here (the serial port lives in
 # the z51serial target).
 target_sources(z51core PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/Clock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FrameWriter.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Message.cpp
   ${CMAKE_CURRENT_LIST_DIR}/IdentityMessages.cpp

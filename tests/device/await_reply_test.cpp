@@ -17,15 +17,22 @@ constexpr auto kTimeout = milliseconds(250);
 struct Outcome {
     int result;
     std::unique_ptr<m::Message> reply;
-    milliseconds elapsed;
+    milliseconds elapsed;  // on the driven clock
 };
 
-Outcome Await(ScheduledInputStream& in, std::uint16_t expected, milliseconds timeout = kTimeout) {
-    ReplyReceiver receiver;
+// Every wait goes by a clock the test drives: the stream's bytes arrive on
+// it and the receiver's time-outs run out on it, in an instant of real time.
+struct Driven {
+    device::ManualClock clock;
+    ScheduledInputStream in{clock};
+};
+
+Outcome Await(Driven& d, std::uint16_t expected, milliseconds timeout = kTimeout, device::LinePace pace = {}) {
+    ReplyReceiver receiver(d.clock);
     Outcome o{};
-    const auto start = steady_clock::now();
-    o.result = receiver.AwaitReply(in, expected, timeout, o.reply);
-    o.elapsed = duration_cast<milliseconds>(steady_clock::now() - start);
+    const auto start = d.clock.Now();
+    o.result = receiver.AwaitReply(d.in, expected, timeout, o.reply, pace);
+    o.elapsed = duration_cast<milliseconds>(d.clock.Now() - start);
     EXPECT_EQ(receiver.State(), 0);
     return o;
 }
@@ -33,32 +40,33 @@ Outcome Await(ScheduledInputStream& in, std::uint16_t expected, milliseconds tim
 const auto kIdReply = Hex("0B 00 04 00 78 56 34 12 AA BB CC DD");
 
 TEST(AwaitReply, CompleteFrameGivesTheMessage) {
-    ScheduledInputStream in;
-    in.Feed(kIdReply);
-    const Outcome o = Await(in, m::MSG_TYPE_TRACKER_ID);
+    Driven d;
+    d.in.Feed(kIdReply);
+    const Outcome o = Await(d, m::MSG_TYPE_TRACKER_ID);
     ASSERT_EQ(o.result, 1);
     EXPECT_EQ(dynamic_cast<m::IdInfoMessage&>(*o.reply).GetId(), 0x12345678u);
-    EXPECT_LT(o.elapsed, milliseconds(100));
+    EXPECT_EQ(o.elapsed, milliseconds(0));
 }
 
 TEST(AwaitReply, FrameArrivingInPiecesIsAssembled) {
-    ScheduledInputStream in;
-    in.Feed(Hex("0B 00"), 0);
-    in.Feed(Hex("04 00 78"), 20);
-    in.Feed(Hex("56 34"), 40);
-    in.Feed(Hex("12 00 00"), 60);
-    in.Feed(Hex("00 00"), 80);
-    const Outcome o = Await(in, m::MSG_TYPE_TRACKER_ID);
+    Driven d;
+    d.in.Feed(Hex("0B 00"), 0);
+    d.in.Feed(Hex("04 00 78"), 20);
+    d.in.Feed(Hex("56 34"), 40);
+    d.in.Feed(Hex("12 00 00"), 60);
+    d.in.Feed(Hex("00 00"), 80);
+    const Outcome o = Await(d, m::MSG_TYPE_TRACKER_ID);
     ASSERT_EQ(o.result, 1);
+    EXPECT_EQ(o.elapsed, milliseconds(80)) << "complete with its last piece";
     EXPECT_EQ(dynamic_cast<m::IdInfoMessage&>(*o.reply).GetId(), 0x12345678u);
 }
 
 // A reply that drips in one byte at a time must not lose bytes to reads
 // that ask for more than has arrived.
 TEST(AwaitReply, SlowDripStillArrivesWhole) {
-    ScheduledInputStream in;
-    for (std::size_t i = 0; i < kIdReply.size(); ++i) in.Feed({kIdReply[i]}, static_cast<int>(i) * 5);
-    const Outcome o = Await(in, m::MSG_TYPE_TRACKER_ID);
+    Driven d;
+    for (std::size_t i = 0; i < kIdReply.size(); ++i) d.in.Feed({kIdReply[i]}, static_cast<int>(i) * 5);
+    const Outcome o = Await(d, m::MSG_TYPE_TRACKER_ID);
     EXPECT_EQ(o.result, 1);
 }
 
@@ -82,17 +90,18 @@ TEST(AwaitReply, FailuresGiveTheirResultCodes) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ScheduledInputStream in;
-        if (!c.bytes.empty()) in.Feed(c.bytes);
-        const Outcome o = Await(in, m::MSG_TYPE_TRACKER_ID);
+        Driven d;
+        if (!c.bytes.empty()) d.in.Feed(c.bytes);
+        const Outcome o = Await(d, m::MSG_TYPE_TRACKER_ID);
         EXPECT_EQ(o.result, c.result);
         EXPECT_EQ(o.reply, nullptr);
         if (c.waitsFullTimeout) {
+            // The time-out, and the one millisecond the last wait rounds up.
             EXPECT_GE(o.elapsed, kTimeout);
-            EXPECT_LT(o.elapsed, kTimeout + milliseconds(200));
-            EXPECT_LT(in.waits, 10) << "waiting must block, not poll";
+            EXPECT_LE(o.elapsed, kTimeout + milliseconds(1));
+            EXPECT_LT(d.in.waits, 10) << "waiting must block, not poll";
         } else {
-            EXPECT_LT(o.elapsed, kTimeout);
+            EXPECT_EQ(o.elapsed, milliseconds(0));
         }
     }
 }
@@ -102,9 +111,9 @@ TEST(AwaitReply, LargestBodyIsAccepted) {
     frame.resize(4 + 8184, 'a');
     frame.back() = 0;
     frame.resize(frame.size() + 4, 0);
-    ScheduledInputStream in;
-    in.Feed(frame);
-    const Outcome o = Await(in, m::MSG_TYPE_SETTINGS);
+    Driven d;
+    d.in.Feed(frame);
+    const Outcome o = Await(d, m::MSG_TYPE_SETTINGS);
     ASSERT_EQ(o.result, 1);
     EXPECT_EQ(dynamic_cast<m::SettingsMessage&>(*o.reply).GetText().size(), 8183u);
 }
@@ -125,42 +134,38 @@ TEST(AwaitReply, SlowLineAllowsForTheWire) {
         const char* what;
         std::vector<std::pair<std::vector<std::uint8_t>, int>> chunks;  // bytes, due after ms
         int result;
-        milliseconds atLeast, below;
+        milliseconds ends;  // when the wait ends, on the driven clock
     };
     const Case cases[] = {
-        {"reply after the request's wire time plus most of the time-out",
-         {{kIdReply, 500}}, 1, milliseconds(500), milliseconds(600)},
+        {"reply after the request's wire time plus most of the time-out", {{kIdReply, 500}}, 1, milliseconds(500)},
         {"bytes keep coming beyond the time-out",
          {{Hex("0B 00 04 00"), 400}, {Hex("78 56"), 600}, {Hex("34 12"), 750}, {Hex("AA BB CC DD"), 850}},
-         1, milliseconds(850), milliseconds(950)},
-        {"silence ends the wait at the time-out after the request crossed", {}, -2, milliseconds(550),
-         milliseconds(700)},
-        {"a header, then silence: the time-out counts from the last byte",
-         {{Hex("0B 00 04 00"), 400}}, -2, milliseconds(650), milliseconds(800)},
+         1, milliseconds(850)},
+        // Silence: the time-out counts from when the request has crossed (300 + 250 ms).
+        {"silence ends the wait at the time-out after the request crossed", {}, -2, milliseconds(550)},
+        // A header at 400 ms, then silence: 250 ms after the last byte.
+        {"a header, then silence: the time-out counts from the last byte", {{Hex("0B 00 04 00"), 400}}, -2,
+         milliseconds(650)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        // Timed from before the stream's schedule starts, so a byte due at
-        // 850 ms is never seen to arrive before 850 ms.
-        const auto start = steady_clock::now();
-        ScheduledInputStream in;
-        for (const auto& [bytes, at] : c.chunks) in.Feed(bytes, at);
-        ReplyReceiver receiver;
-        std::unique_ptr<m::Message> reply;
-        EXPECT_EQ(receiver.AwaitReply(in, m::MSG_TYPE_TRACKER_ID, kTimeout, reply, slow), c.result);
-        const auto elapsed = duration_cast<milliseconds>(steady_clock::now() - start);
-        EXPECT_GE(elapsed, c.atLeast);
-        EXPECT_LT(elapsed, c.below);
+        Driven d;
+        for (const auto& [bytes, at] : c.chunks) d.in.Feed(bytes, at);
+        const Outcome o = Await(d, m::MSG_TYPE_TRACKER_ID, kTimeout, slow);
+        EXPECT_EQ(o.result, c.result);
+        // A time-out ends one millisecond late: the last wait rounds up.
+        EXPECT_GE(o.elapsed, c.ends);
+        EXPECT_LE(o.elapsed, c.ends + milliseconds(c.result == 1 ? 0 : 1));
     }
 }
 
 // A stream that closes under the wait (the link went away) ends it at once.
 TEST(AwaitReply, ClosedStreamEndsTheWait) {
-    ScheduledInputStream in;
-    in.Close();
-    const Outcome o = Await(in, m::MSG_TYPE_TRACKER_ID, milliseconds(2000));
+    Driven d;
+    d.in.Close();
+    const Outcome o = Await(d, m::MSG_TYPE_TRACKER_ID, milliseconds(2000));
     EXPECT_EQ(o.result, -2);
-    EXPECT_LT(o.elapsed, milliseconds(100));
+    EXPECT_EQ(o.elapsed, milliseconds(0));
 }
 
 }  // namespace

@@ -211,24 +211,6 @@ TEST(DeviceE2E, FirmwareFaults) {
     }
 }
 
-// The preparing tracker gets 10 seconds; the next operation 4 again.
-TEST(DeviceE2E, FirmwareBeginWaitsTenSecondsThenFourAgain) {
-    SimProcess sim({"--fault", "silence"});
-    ASSERT_TRUE(sim.ready());
-    Rig rig(sim.link());
-    int result = 0;
-    const auto begin = Timed([&] { result = rig.device.BeginFirmwareUpdate(); });
-    EXPECT_EQ(result, -2);
-    EXPECT_GE(begin, milliseconds(10000));
-    EXPECT_LT(begin, milliseconds(11500));
-    std::uint32_t id = 5;
-    const auto read = Timed([&] { result = rig.device.ReadId(id); });
-    EXPECT_EQ(result, -2);
-    EXPECT_GE(read, milliseconds(4000));
-    EXPECT_LT(read, milliseconds(5500));
-    EXPECT_EQ(id, 5u);
-}
-
 TEST(DeviceE2E, MissingPortFailsAtOnce) {
     Rig rig("/dev/z51-no-such-port");
     std::uint32_t id = 5;

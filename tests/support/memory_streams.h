@@ -2,6 +2,7 @@
 // In-memory stand-ins for the port's streams, so framing and reply handling
 // are tested without a port.
 
+#include "device/Clock.h"
 #include "device/Streams.h"
 
 #include <algorithm>
@@ -51,9 +52,9 @@ private:
 // construction. Waiting sleeps until the next chunk is due.
 class ScheduledInputStream final : public ortex::io::InputStream {
 public:
-    using Clock = std::chrono::steady_clock;
-
-    ScheduledInputStream() : start_(Clock::now()) {}
+    // Bytes arrive by `clock`: waiting on a driven clock moves it to the
+    // next arrival (or by the time waited), so no test waits for real.
+    explicit ScheduledInputStream(device::Clock& clock = device::SystemClock()) : clock_(clock), start_(clock.Now()) {}
     void Feed(std::vector<std::uint8_t> bytes, int afterMs = 0) {
         chunks_.push_back({start_ + std::chrono::milliseconds(afterMs), std::move(bytes)});
         std::stable_sort(chunks_.begin(), chunks_.end(), [](const Chunk& a, const Chunk& b) { return a.due < b.due; });
@@ -77,12 +78,12 @@ public:
     }
     bool WaitForMore(int ms) override {
         ++waits;
-        const auto until = Clock::now() + std::chrono::milliseconds(ms);
+        const auto until = clock_.Now() + std::chrono::milliseconds(ms);
         if (chunks_.empty() || chunks_.front().due > until) {
-            std::this_thread::sleep_until(until);
+            clock_.SleepFor(until - clock_.Now());
             return false;
         }
-        std::this_thread::sleep_until(chunks_.front().due);
+        clock_.SleepFor(chunks_.front().due - clock_.Now());
         return true;
     }
     void Discard() override {
@@ -94,16 +95,17 @@ public:
 
 private:
     struct Chunk {
-        Clock::time_point due;
+        device::Clock::TimePoint due;
         std::vector<std::uint8_t> bytes;
     };
-    Clock::time_point start_;
+    device::Clock& clock_;
+    device::Clock::TimePoint start_;
     std::vector<Chunk> chunks_;
     std::vector<std::uint8_t> ready_;
     bool open_ = true;
 
     void Arrive() {
-        const auto now = Clock::now();
+        const auto now = clock_.Now();
         while (!chunks_.empty() && chunks_.front().due <= now) {
             ready_.insert(ready_.end(), chunks_.front().bytes.begin(), chunks_.front().bytes.end());
             chunks_.erase(chunks_.begin());
