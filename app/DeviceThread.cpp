@@ -86,7 +86,7 @@ void DeviceThread::Start(Operation operation) {
         EmitStatus();
         return;
     }
-    Run(std::move(operation));
+    Run(std::move(operation), false);
 }
 
 void DeviceThread::EmitStatus() {
@@ -96,15 +96,14 @@ void DeviceThread::EmitStatus() {
     emit StatusChanged(text);
 }
 
-void DeviceThread::Run(Operation operation) {
-    const bool wasBusy = running_ != nullptr;
+void DeviceThread::Run(Operation operation, bool handOver) {
     auto running = std::make_shared<Running>();
     running_ = running;
     closeQuestion_ = operation.closeQuestion;
     stepwise_ = operation.stepwise;
     status_ = operation.status;
     runningOwner_ = operation.owner;
-    if (!wasBusy) emit BusyChanged(true);
+    if (!handOver) emit BusyChanged(true);
     EmitStatus();
     emit ProgressChanged(0, 0);
     QMetaObject::invokeMethod(worker_, [worker = worker_, owner = this, running, op = std::move(operation)] {
@@ -148,9 +147,7 @@ void DeviceThread::RunNextOrIdle() {
     if (!queue_.empty()) {
         Operation next = std::move(queue_.front());
         queue_.pop_front();
-        // Still busy: BusyChanged stays true across the hand-over.
-        running_ = std::make_shared<Running>();
-        Run(std::move(next));
+        Run(std::move(next), true);  // still busy: no BusyChanged across the hand-over
         return;
     }
     emit StatusChanged(QString());

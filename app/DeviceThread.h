@@ -129,7 +129,8 @@ private:
     const void* runningOwner_ = nullptr;
     bool stepwise_ = false;
 
-    void Run(Operation operation);
+    // Starts `operation` now; `handOver` when it follows another without a pause.
+    void Run(Operation operation, bool handOver);
     // Starts the next queued operation, or goes idle when none waits.
     void RunNextOrIdle();
     void EmitStatus();

@@ -401,10 +401,9 @@ void TMainForm::RefreshOverview() {
 }
 
 void TMainForm::OnTrackerSeen(const QString& port, qint64 id, const QString& type, const QString& version) {
-    trackerPort_ = port;
-    trackerId_ = id;
-    trackerType_ = type;
-    trackerVersion_ = version;
+    const TrackerFacts seen{port, id, type, version};
+    if (seen == tracker_) return;
+    tracker_ = seen;
     QStringList parts{id >= 0 ? QStringLiteral("Трекер %1").arg(id) : QStringLiteral("Трекер")};
     if (!version.isEmpty()) parts << QStringLiteral("версия %1").arg(version);
     trackerLabel_->setText(parts.join(QStringLiteral(", ")) + QStringLiteral(" на ") + port);
@@ -414,10 +413,7 @@ void TMainForm::OnTrackerSeen(const QString& port, qint64 id, const QString& typ
 
 OverviewState TMainForm::Overview() const {
     OverviewState s;
-    s.port = trackerPort_;
-    s.id = trackerId_;
-    s.type = trackerType_;
-    s.version = trackerVersion_;
+    s.tracker = tracker_;
     s.settingsLoaded = settingsLoaded_;
     s.settingsSource = settingsSource_;
     s.changed = SettingsChangedSinceKept();

@@ -4,6 +4,7 @@
 // settings files and the pages.
 
 #include "app/Dialogs.h"
+#include "app/OverviewFrame.h"
 #include "app/Page.h"
 #include "app/DeviceThread.h"
 #include "settings/SettingsImage.h"
@@ -91,7 +92,7 @@ public:
     // What closing the window now would lose, one line each; none: nothing.
     QStringList WhatClosingLoses() const;
     // What the overview page shows now.
-    struct OverviewState Overview() const;
+    OverviewState Overview() const;
     // The lines of the last import's list of values not stored as written.
     QStringList LastImportNotes() const { return importNotes_; }
     bool SettingsLoaded() const { return settingsLoaded_; }
@@ -143,8 +144,7 @@ private:
     QStringList importNotes_;
     QPushButton* importNotesButton_ = nullptr;
     QLabel* trackerLabel_ = nullptr;  // the tracker's id and version, once known
-    QString trackerPort_, trackerType_, trackerVersion_;
-    qint64 trackerId_ = -1;
+    TrackerFacts tracker_;
     QString settingsSource_;
     QString lastWritten_;
     QTreeWidget* MainTree;
@@ -175,6 +175,8 @@ private:
     bool SaveSettingsToFile();
     bool IsKept(const TPage* page) const;
     void ShowImportNotes();
+    // After every operation: acts only when the facts changed (the automatic
+    // diagnostic refresh reports the same ones twice a second).
     void OnTrackerSeen(const QString& port, qint64 id, const QString& type, const QString& version);
     void NoteWritten(const settings::SettingsImage& written);
     void RefreshOverview();

@@ -44,7 +44,7 @@ TOverviewFrame::TOverviewFrame(QWidget* parent, PageContext context, std::functi
     layout->addStretch();
 }
 
-QString TOverviewFrame::TrackerLines(const OverviewState& s) {
+QString TOverviewFrame::TrackerLines(const TrackerFacts& s) {
     if (s.port.isEmpty()) {
         return QStringLiteral("Трекер в этом сеансе еще не отвечал. Загрузите настройки из устройства или найдите "
                               "трекер кнопкой «Поиск порта» на странице «Обновление».");
@@ -77,7 +77,7 @@ QString TOverviewFrame::SettingsLines(const OverviewState& s) {
 
 void TOverviewFrame::Update() {
     const OverviewState s = state_ ? state_() : OverviewState{};
-    TrackerText->setText(TrackerLines(s));
+    TrackerText->setText(TrackerLines(s.tracker));
     SettingsText->setText(SettingsLines(s));
 }
 

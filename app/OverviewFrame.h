@@ -16,11 +16,17 @@ class QLabel;
 
 namespace z51::app {
 
+// What the exchanges so far told of the tracker.
+struct TrackerFacts {
+    QString port;           // where the tracker last answered; empty: not yet
+    qint64 id = -1;         // -1: not known
+    QString type, version;  // empty: not known
+    bool operator==(const TrackerFacts&) const = default;
+};
+
 // What the overview says; the main window fills it.
 struct OverviewState {
-    QString port;              // where the tracker last answered; empty: not yet
-    qint64 id = -1;            // -1: not known
-    QString type, version;     // empty: not known
+    TrackerFacts tracker;
     bool settingsLoaded = false;
     QString settingsSource;    // "загружены из трекера", "открыты из файла ...", ...
     bool changed = false;      // since they were last loaded, saved or written
@@ -41,7 +47,7 @@ public:
     QLabel* SettingsText;
 
     // The two texts for a state, as the page shows them.
-    static QString TrackerLines(const OverviewState& state);
+    static QString TrackerLines(const TrackerFacts& tracker);
     static QString SettingsLines(const OverviewState& state);
 
 private:

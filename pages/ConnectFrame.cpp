@@ -14,10 +14,10 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include <cstring>
 #include <functional>
 
 #include "settings/ValueLimits.h"
+#include "settings/ValueList.h"
 
 namespace z51::pages {
 
@@ -192,26 +192,13 @@ std::vector<TConnectFrame::TextField> TConnectFrame::TextFields() const {
     };
 }
 
-namespace {
-
-// The field of a text variable of the connection page, by its name.
-std::pair<char*, std::size_t> TextPlace(settings::SettingsImage& s, const QString& variable) {
-    if (variable == QLatin1String("PinCod")) return {s.PinCod, sizeof s.PinCod};
-    if (variable == QLatin1String("AccesPointName")) return {s.AccesPointName, sizeof s.AccesPointName};
-    if (variable == QLatin1String("AccesLogin")) return {s.AccesLogin, sizeof s.AccesLogin};
-    if (variable == QLatin1String("AccesPassword")) return {s.AccesPassword, sizeof s.AccesPassword};
-    if (variable == QLatin1String("ServerIP")) return {s.ServerIP, sizeof s.ServerIP};
-    if (variable == QLatin1String("ServerPort")) return {s.ServerPort, sizeof s.ServerPort};
-    return {s.ServerPassword, sizeof s.ServerPassword};
-}
-
-}  // namespace
 
 void TConnectFrame::Update() {
     settings::SettingsImage& s = Settings();
+    settings::PC_OptionManager manager(s);
+    const settings::AbstractValueList& values = manager.ValueList();
     for (const TextField& f : TextFields()) {
-        const auto [field, size] = TextPlace(s, f.variable);
-        const std::string stored(field, strnlen(field, size));
+        const std::string stored(values.TextValue(values.FindIndex(f.variable.toStdString())));
         f.edit->setText(app::FromCp1251(stored));
         app::MarkEdit(f.edit, app::TextNotes(f.variable, stored, cut_.count(f.edit) > 0, f.keep));
     }
@@ -222,13 +209,16 @@ void TConnectFrame::Update() {
     Edit2->setText(QString::number(s.minMicEnergy));
     Edit3->setText(QString::number(s.sampSlncePrd));
     shown_.clear();
-    for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit4, Edit12, Edit13}) shown_[edit] = edit->text();
+    for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit4, Edit12, Edit13, Edit10}) shown_[edit] = edit->text();
     // A stored value outside its limit (as a tracker may hold it) is shown
     // marked and kept as it is until the user changes it.
-    const std::pair<QLineEdit*, std::int16_t> limited[] = {{Edit4, s.SpeakerVolume}, {Edit12, s.MicLevel}};
-    for (const auto& [edit, value] : limited) {
-        const settings::NumberLimit limit =
-            settings::LimitOf(edit == Edit4 ? std::string_view("SpeakerVolume") : std::string_view("MicLevel"));
+    const struct {
+        QLineEdit* edit;
+        const char* variable;
+        std::int16_t value;
+    } limited[] = {{Edit4, "SpeakerVolume", s.SpeakerVolume}, {Edit12, "MicLevel", s.MicLevel}};
+    for (const auto& [edit, variable, value] : limited) {
+        const settings::NumberLimit limit = settings::LimitOf(std::string_view(variable));
         app::MarkEdit(edit, limit.Holds(value) ? QStringList()
                                                : QStringList{QStringLiteral("значение вне допустимого диапазона %1 … %2; "
                                                                             "оставлено как есть, пока его не изменят")
@@ -248,6 +238,8 @@ void TConnectFrame::Apply() {
     // Everything is checked before anything is stored: the page stores into
     // a copy, which replaces the settings only when every field was accepted.
     settings::SettingsImage s = Settings();
+    settings::PC_OptionManager manager(s);
+    settings::AbstractValueList& values = manager.ValueList();
     std::set<const QLineEdit*> cut;
     for (const TextField& f : TextFields()) {
         if (!app::CheckCp1251Field(f.edit, f.label, Dialogs_())) return;
@@ -264,10 +256,7 @@ void TConnectFrame::Apply() {
             }
         }
         if (text.size() > f.keep) cut.insert(f.edit);
-        const auto [field, size] = TextPlace(s, f.variable);
-        const std::string bytes = app::ToCp1251(text.left(f.keep));
-        std::memset(field, 0, size);
-        std::memcpy(field, bytes.data(), std::min(bytes.size(), size - 1));
+        values.SetFromText(values.FindIndex(f.variable.toStdString()), app::ToCp1251(text.left(f.keep)));
     }
     if (ComboBox1->currentIndex() >= 0) s.Protocol = static_cast<std::int16_t>(ComboBox1->currentIndex());
 

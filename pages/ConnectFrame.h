@@ -56,8 +56,9 @@ private:
     std::vector<TextField> TextFields() const;
     std::uint32_t MaskFromBoxes() const;
     void ShowMask(std::uint32_t mask);
-    // The number fields' texts as the last Update showed them: a value the
-    // user did not touch is kept as it is, even outside its limit.
+    // The number fields' and the server port's texts as the last Update
+    // showed them: a value the user did not touch is kept as it is, even
+    // outside its limit.
     std::map<const QLineEdit*, QString> shown_;
     // The text fields the last Apply cut to their length.
     std::set<const QLineEdit*> cut_;

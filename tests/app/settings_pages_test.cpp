@@ -196,6 +196,18 @@ TEST(SettingsPages, UntouchedValueOutsideItsLimitDoesNotTrapThePage) {
     EXPECT_EQ(p.image.SpeakerVolume, 120);
 }
 
+// The same for a server port that is no port number (read from a file).
+TEST(SettingsPages, UntouchedServerPortDoesNotTrapThePage) {
+    On<TConnectFrame> p;
+    settings::SetFieldText(p.image.ServerPort, "http");
+    p.page.Update();
+    p.page.Edit6->setText("internet");
+    p.page.Apply();
+    EXPECT_TRUE(p.dialogs.shown.empty());
+    EXPECT_EQ(std::string(FieldText(p.image.AccesPointName)), "internet");
+    EXPECT_EQ(std::string(FieldText(p.image.ServerPort)), "http");
+}
+
 // The connection page checks its texts as the grid pages do: a character
 // outside code page 1251 is refused with the field named and nothing
 // stored; a text cut, too long for the settings text, or holding a comma
