@@ -1,8 +1,5 @@
 #include "sim/PtyServer.h"
 
-#include "device/IdentityMessages.h"
-#include "device/MessageFactory.h"
-
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -12,29 +9,13 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <map>
 #include <thread>
 
 namespace z51::sim {
 
-namespace m = ortex::tlm::messages;
 using namespace std::chrono;
 
-bool FaultPlan::Parse(const std::string& name, Kind& kind) {
-    static const std::map<std::string, Kind> kinds = {
-        {"none", Kind::None},           {"silence", Kind::Silence},     {"wrong-type", Kind::WrongType},
-        {"undecodable", Kind::Undecodable}, {"oversize", Kind::Oversize}, {"no-trailer", Kind::NoTrailer},
-        {"garbage", Kind::Garbage},     {"stale", Kind::Stale},         {"drip", Kind::Drip},
-        {"hangup", Kind::Hangup},
-    };
-    const auto it = kinds.find(name);
-    if (it == kinds.end()) return false;
-    kind = it->second;
-    return true;
-}
-
-PtyServer::PtyServer(std::string linkPath, TrackerModel& model, FaultPlan faults, int baud)
-    : linkPath_(std::move(linkPath)), model_(model), faults_(faults), baud_(baud) {}
+PtyServer::PtyServer(std::string linkPath, TrackerLine& line) : linkPath_(std::move(linkPath)), line_(line) {}
 
 PtyServer::~PtyServer() {
     ClosePty();
@@ -74,99 +55,26 @@ void PtyServer::ClosePty() {
 
 bool PtyServer::Start(std::string& error) { return OpenPty(error); }
 
-nanoseconds PtyServer::WireTime(std::size_t bytes) const {
-    if (baud_ <= 0) return nanoseconds(0);
-    // 8N1: ten bit times per byte.
-    return nanoseconds(static_cast<std::int64_t>(bytes) * 10 * 1'000'000'000 / baud_);
-}
-
-void PtyServer::Send(const std::vector<std::uint8_t>& bytes, bool drip) {
-    const std::size_t chunk = drip ? 1 : baud_ > 0 ? 16 : bytes.size();
+void PtyServer::PlayOut(const Answer& answer) {
     const auto start = steady_clock::now();
-    for (std::size_t sent = 0; sent < bytes.size();) {
-        const std::size_t n = std::min(chunk, bytes.size() - sent);
-        // At a paced speed a chunk is handed over once its last byte would
-        // have crossed the line.
-        if (baud_ > 0 && !drip) std::this_thread::sleep_until(start + WireTime(sent + n));
-        const ssize_t w = ::write(master_, bytes.data() + sent, n);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            return;
-        }
-        sent += static_cast<std::size_t>(w);
-        if (drip) std::this_thread::sleep_for(milliseconds(3));
-    }
-}
-
-namespace {
-
-std::vector<std::uint8_t> WithTrailer(const m::Message& message) {
-    auto frame = message.Serialize();
-    frame.resize(frame.size() + 4, 0);
-    return frame;
-}
-
-}  // namespace
-
-void PtyServer::HandleFrame(const std::vector<std::uint8_t>& frame) {
-    const auto word = static_cast<std::uint16_t>(frame[0] | frame[1] << 8);
-    const std::size_t size = static_cast<std::size_t>(frame[2] | frame[3] << 8);
-    const auto request = m::CreateMessage(word, frame.data() + 4, size);
-    if (!request) return;
-    if (request->GetType() == m::MSG_TYPE_FIRMWARE_FRAGMENT && ++fragmentsSeen_ == faults_.hangupFragment && !hungUp_) {
-        hungUp_ = true;  // the fragment is lost with the line
-        HangUp();
-        return;
-    }
-    const auto reply = model_.Answer(*request);
-    if (!reply) return;
-
-    if (faults_.delayMs > 0) std::this_thread::sleep_for(milliseconds(faults_.delayMs));
-    using Kind = FaultPlan::Kind;
-    std::vector<std::uint8_t> bytes = WithTrailer(*reply);
-    switch (faults_.kind) {
-        case Kind::None:
-            break;
-        case Kind::Silence:
-            return;
-        case Kind::WrongType:
-            bytes = reply->GetType() == m::MSG_TYPE_TEXT ? WithTrailer(m::IdInfoMessage(1))
-                                                         : WithTrailer(m::TextMessage("wrong"));
-            break;
-        case Kind::Undecodable:
-            bytes = {0xFF, 0x7F, 0x00, 0x00, 0, 0, 0, 0};  // type 0x7FFF: no such message
-            break;
-        case Kind::Oversize:
-            bytes = {bytes[0], bytes[1], 0xF9, 0x1F};  // 8185 body bytes announced
-            break;
-        case Kind::NoTrailer:
-            bytes.resize(bytes.size() - 4);
-            break;
-        case Kind::Garbage:
-            bytes.insert(bytes.begin(), {0xEE, 0x6E, 0x00, 0x00});
-            break;
-        case Kind::Stale: {
-            const auto stale = WithTrailer(m::IdInfoMessage(0xDEADBEEF));
-            bytes.insert(bytes.end(), stale.begin(), stale.end());
-            break;
-        }
-        case Kind::Drip:
-            Send(bytes, true);
-            return;
-        case Kind::Hangup: {
-            bytes.resize(bytes.size() / 2);
-            Send(bytes);
-            HangUp();
-            return;
+    for (const ReplyPiece& piece : answer.pieces) {
+        std::this_thread::sleep_until(start + piece.after);
+        for (std::size_t sent = 0; sent < piece.bytes.size();) {
+            const ssize_t w = ::write(master_, piece.bytes.data() + sent, piece.bytes.size() - sent);
+            if (w < 0) {
+                if (errno == EINTR) continue;
+                return;
+            }
+            sent += static_cast<std::size_t>(w);
         }
     }
-    Send(bytes);
+    if (answer.hangUp) HangUp();
 }
 
 void PtyServer::HangUp() {
     // Drop the line, then offer a fresh one under the same path.
     ClosePty();
-    pending_.clear();
+    line_.Dropped();
     std::this_thread::sleep_for(milliseconds(50));
     std::string error;
     OpenPty(error);
@@ -176,7 +84,7 @@ void PtyServer::Serve(const std::atomic<bool>& stop) {
     // At a paced speed the simulator takes a few bytes at a time, each chunk
     // once it would have crossed the line, as a real 9600-baud line delivers
     // them; a large request then takes its wire time to arrive.
-    const std::size_t chunk = baud_ > 0 ? 16 : 4096;
+    const std::size_t chunk = line_.Baud() > 0 ? 16 : 4096;
     std::vector<std::uint8_t> buffer(chunk);
     auto lineFree = steady_clock::now();  // when the line has delivered all read so far
     bool backlog = false;                 // the last read filled its chunk: more was waiting
@@ -187,29 +95,15 @@ void PtyServer::Serve(const std::atomic<bool>& stop) {
         if (ready <= 0 || !(fd.revents & POLLIN)) continue;
         const ssize_t n = ::read(master_, buffer.data(), buffer.size());
         if (n <= 0) continue;
-        if (baud_ > 0) {
+        if (line_.Baud() > 0) {
             // Bytes that were already waiting followed the previous ones on the
             // line without a gap; after an idle line they start now.
             const auto from = backlog ? lineFree : std::max(lineFree, steady_clock::now());
-            lineFree = from + WireTime(static_cast<std::size_t>(n));
+            lineFree = from + line_.WireTime(static_cast<std::size_t>(n));
             std::this_thread::sleep_until(lineFree);
             backlog = static_cast<std::size_t>(n) == chunk;
         }
-        pending_.insert(pending_.end(), buffer.begin(), buffer.begin() + n);
-
-        // Take every complete frame (header, body, trailer) that has arrived.
-        while (pending_.size() >= 4) {
-            const std::size_t size = static_cast<std::size_t>(pending_[2] | pending_[3] << 8);
-            if (size > 8184) {  // not a frame start: skip a byte and look again
-                pending_.erase(pending_.begin());
-                continue;
-            }
-            const std::size_t total = 4 + size + 4;
-            if (pending_.size() < total) break;
-            const std::vector<std::uint8_t> frame(pending_.begin(), pending_.begin() + static_cast<long>(total));
-            pending_.erase(pending_.begin(), pending_.begin() + static_cast<long>(total));
-            HandleFrame(frame);
-        }
+        for (const Answer& answer : line_.Arrived(buffer.data(), static_cast<std::size_t>(n))) PlayOut(answer);
     }
 }
 

@@ -86,7 +86,8 @@ int main(int argc, char** argv) {
     config.alter = z51::settings::Utf8ToCp1251(parser.value(alter).toStdString());
 
     z51::sim::TrackerModel model(config);
-    z51::sim::PtyServer server(parser.value(link).toStdString(), model, faults, baudRate);
+    z51::sim::TrackerLine line(model, faults, baudRate);
+    z51::sim::PtyServer server(parser.value(link).toStdString(), line);
     std::string error;
     if (!server.Start(error)) {
         std::cerr << "z51-sim: " << error << "\n";

@@ -75,16 +75,13 @@ TEST(DiagnosticFrame, AutoRefreshAndALostTracker) {
     DiagPage p(sim->link());
     p.page.CheckBox1->click();
     ASSERT_TRUE(p.page.CheckBox1->isChecked());
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (p.page.Refreshes() < 3 && std::chrono::steady_clock::now() < deadline) Spin(50);
+    while (p.page.Refreshes() < 3) Spin(50);
     EXPECT_GE(p.page.Refreshes(), 3);
     EXPECT_EQ(p.page.Chart->Samples().size(), static_cast<std::size_t>(p.page.Refreshes()));
     EXPECT_TRUE(p.dialogs.shown.empty());
 
     sim.reset();  // unplugged
-    while (p.page.CheckBox1->isChecked() && std::chrono::steady_clock::now() < deadline + std::chrono::seconds(10)) {
-        Spin(50);
-    }
+    while (p.page.CheckBox1->isChecked()) Spin(50);
     p.device.WaitIdle();
     Spin(1500);  // three more ticks would have fired
     EXPECT_FALSE(p.page.CheckBox1->isChecked());

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 
 #include <unistd.h>
@@ -117,16 +118,16 @@ TEST(LogFrame, NoTrackerShowsTheFailure) {
     EXPECT_TRUE(p.Lines().empty());
 }
 
-// On a slow line: the export works on what has been read while the read
-// goes on, stop keeps the lines read so far, and a new read starts afresh.
+// On a slow tracker (a fifth of a second for each reply of about 200
+// records): the export works on what has been read while the read goes on,
+// stop keeps the lines read so far, and a new read starts afresh.
 TEST(LogFrame, StopAndExportDuringARead) {
-    SimProcess sim({"--baud", "9600", "--log-records", "300"});
+    SimProcess sim({"--delay", "200", "--log-records", "10000"});
     ASSERT_TRUE(sim.ready());
     LogPage p(sim.link());
     TempDir dir;
     p.page.Button2->click();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (p.page.Memo->blockCount() < 20 && std::chrono::steady_clock::now() < deadline) Spin(20);
+    while (p.page.Memo->blockCount() < 20) Spin(20);
     ASSERT_TRUE(p.page.Reading());
     EXPECT_TRUE(p.page.Button6->isEnabled());
     EXPECT_FALSE(p.page.Button4->isEnabled());
@@ -139,18 +140,26 @@ TEST(LogFrame, StopAndExportDuringARead) {
     EXPECT_FALSE(p.page.Reading());
     const std::size_t kept = p.Lines().size();
     EXPECT_GT(kept, 20u);
-    EXPECT_LT(kept, 250u) << "the read went on after the stop";
+    EXPECT_LT(kept, 5000u) << "the read went on after the stop";
 
     p.page.Button2->click();
     // The new read empties the view once the tracker gave its bounds.
-    while (static_cast<std::size_t>(p.page.Memo->blockCount()) >= kept &&
-           std::chrono::steady_clock::now() < deadline + std::chrono::seconds(10)) {
-        Spin(10);
-    }
+    while (static_cast<std::size_t>(p.page.Memo->blockCount()) >= kept) Spin(10);
     p.page.Button5Click();
     p.device.WaitIdle();
-    EXPECT_EQ(p.Lines().front(), "№, время регистрации, тип,       содержимое сообщения");
-    EXPECT_LT(p.Lines().size(), kept) << "a new read starts with an empty view";
+    // A new read starts with an empty view: one header, then the records
+    // from the first on, in order (some records have lines of their own
+    // after the numbered one).
+    const std::vector<std::string> lines = p.Lines();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines.front(), "№, время регистрации, тип,       содержимое сообщения");
+    EXPECT_EQ(std::stoi(lines[1]), 1);
+    int last = 0;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (lines[i].empty() || !std::isdigit(static_cast<unsigned char>(lines[i][0]))) continue;
+        ASSERT_GT(std::stoi(lines[i]), last) << "line " << i << ": " << lines[i];
+        last = std::stoi(lines[i]);
+    }
 }
 
 // GPX and CSV from the same points as the KML; a failed export names the

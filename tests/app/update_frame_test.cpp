@@ -36,10 +36,10 @@ namespace {
 using tools::TUpdateFrame;
 
 struct UpdatePage {
-    explicit UpdatePage(const std::string& port)
+    explicit UpdatePage(const std::string& port, device::DeviceTimings timings = {})
         : store(port),
           pageStore(port),
-          device(DeviceOn(store)),
+          device(DeviceOn(store, timings)),
           settings(settings::ZeroImage()),
           page(nullptr, app::PageContext{settings, dialogs, &device, &pageStore}) {
         QObject::connect(&device, &app::DeviceThread::Report,
@@ -119,11 +119,13 @@ TEST_F(UpdateFrame, CurrentVersionAsksFirst) {
 }
 
 // A fragment the tracker does not acknowledge ends the update; the next
-// update goes through.
+// update goes through. (A one-second reply time-out keeps it quick.)
 TEST_F(UpdateFrame, DroppedFragmentThenASecondUpdate) {
     SimProcess sim({"--drop-fragment", "3"});
     ASSERT_TRUE(sim.ready());
-    UpdatePage p(sim.link());
+    device::DeviceTimings quick;
+    quick.reply = std::chrono::milliseconds(1000);
+    UpdatePage p(sim.link(), quick);
     p.dialogs.answers = {true};
     p.page.Button5Click();
     p.device.WaitIdle();
@@ -146,8 +148,7 @@ TEST_F(UpdateFrame, CancelSendsNoCommitAndNoRestartWithoutOk) {
     UpdatePage p(sim.link());
     p.dialogs.answers = {true};
     p.page.Button5Click();
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (p.page.SaveProgress->value() < 5 && std::chrono::steady_clock::now() < deadline) Spin(10);
+    while (p.page.SaveProgress->value() < 5) Spin(10);
     EXPECT_TRUE(p.page.CancelButton->isEnabled());
     p.page.CancelButtonClick();
     p.device.WaitIdle();

@@ -1,6 +1,9 @@
-// Firmware transfers cut at a random fragment, by a line that drops or a
+// z51ctl's firmware update cut at a fragment, by a line that drops or a
 // fragment the tracker never acknowledges: the update ends with its failure
-// status and the old firmware, and an immediate second update succeeds.
+// status and says the old firmware stays, and an immediate second update
+// succeeds. Every fragment of both cuts is tried on a driven clock by the
+// simulated tracker's tests; here the whole program meets each cut once,
+// over a real pseudo-terminal, at a random fragment.
 
 #include "settings/temp_dir.h"
 #include "support/ctl_process.h"
@@ -18,11 +21,10 @@
 namespace z51::testing {
 namespace {
 
-TEST(CutTransfers, EveryCutUpdateCanBeRepeated) {
+TEST(CutTransfers, Z51ctlUpdatesAgainAfterACut) {
     std::mt19937 random(20);
-    for (int trial = 0; trial < 20; ++trial) {
+    for (const bool hangUp : {true, false}) {
         const int fragment = std::uniform_int_distribution<int>(1, 129)(random);
-        const bool hangUp = random() % 2 == 0;
         SCOPED_TRACE(std::string(hangUp ? "line dropped" : "fragment unanswered") + " at fragment " +
                      std::to_string(fragment));
         SimProcess sim({hangUp ? "--hangup-fragment" : "--drop-fragment", QString::number(fragment)});
@@ -33,7 +35,7 @@ TEST(CutTransfers, EveryCutUpdateCanBeRepeated) {
         EXPECT_NE(cut.err.find("Обновление отменено."), std::string::npos) << cut.err;
         EXPECT_NE(cut.err.find("в трекере осталась прежняя прошивка"), std::string::npos);
         // A dropped line comes back after a moment, as a replugged tracker does.
-        for (int wait = 0; wait < 100 && !std::filesystem::exists(sim.link()); ++wait) {
+        while (!std::filesystem::exists(sim.link())) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(100));

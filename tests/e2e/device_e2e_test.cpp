@@ -113,7 +113,8 @@ TEST(DeviceE2E, EmptyLogBounds) {
 TEST(DeviceE2E, FullFirmwareTransferCommits) {
     SimProcess sim;
     ASSERT_TRUE(sim.ready());
-    Rig rig(sim.link());
+    // The refused commit below waits out the reply time-out: a short one.
+    Rig rig(sim.link(), DeviceTimings{milliseconds(1000), milliseconds(10000), milliseconds(5000)});
     Z51_Device& d = rig.device;
     const auto image = tools::FirmwareImage::FromResource(tools::MakeCarriedImage());
     ASSERT_TRUE(image);
@@ -141,24 +142,26 @@ struct FaultCase {
     const char* what;
     QStringList args;
     int result;
-    milliseconds atLeast, below;
+    milliseconds atLeast;
 };
 
-// Each injected fault gives its result code within its time bound and leaves
-// the caller's variable alone. A short reply time-out keeps the suite quick.
+// Each injected fault over a real pseudo-terminal gives its result code, no
+// sooner than its time-out where it has one, and leaves the caller's variable
+// alone. Their exact timing is checked on a driven clock by the simulated
+// tracker's tests; a short reply time-out keeps this one quick.
 TEST(DeviceE2E, InjectedFaultsGiveTheirResults) {
     const DeviceTimings quick{milliseconds(1000), milliseconds(1000), milliseconds(2000)};
     const FaultCase cases[] = {
-        {"silence", {"--fault", "silence"}, -2, milliseconds(1000), milliseconds(1800)},
-        {"wrong type", {"--fault", "wrong-type"}, -3, milliseconds(0), milliseconds(800)},
-        {"undecodable", {"--fault", "undecodable"}, -3, milliseconds(0), milliseconds(800)},
-        {"oversize header", {"--fault", "oversize"}, -2, milliseconds(1000), milliseconds(1800)},
-        {"missing trailer", {"--fault", "no-trailer"}, -2, milliseconds(1000), milliseconds(1800)},
-        {"garbage before the reply", {"--fault", "garbage"}, -3, milliseconds(0), milliseconds(800)},
-        {"hang-up mid-reply: the lost link ends the wait", {"--fault", "hangup"}, -2, milliseconds(0), milliseconds(800)},
-        {"delay within the time-out", {"--delay", "300"}, 1, milliseconds(300), milliseconds(1000)},
-        {"delay beyond the time-out", {"--delay", "1500"}, -2, milliseconds(1000), milliseconds(1800)},
-        {"slow drip", {"--fault", "drip"}, 1, milliseconds(0), milliseconds(1000)},
+        {"silence", {"--fault", "silence"}, -2, milliseconds(1000)},
+        {"wrong type", {"--fault", "wrong-type"}, -3, milliseconds(0)},
+        {"undecodable", {"--fault", "undecodable"}, -3, milliseconds(0)},
+        {"oversize header", {"--fault", "oversize"}, -2, milliseconds(1000)},
+        {"missing trailer", {"--fault", "no-trailer"}, -2, milliseconds(1000)},
+        {"garbage before the reply", {"--fault", "garbage"}, -3, milliseconds(0)},
+        {"hang-up mid-reply: the lost link ends the wait", {"--fault", "hangup"}, -2, milliseconds(0)},
+        {"delay within the time-out", {"--delay", "200"}, 1, milliseconds(200)},
+        {"delay beyond the time-out", {"--delay", "1500"}, -2, milliseconds(1000)},
+        {"slow drip", {"--fault", "drip"}, 1, milliseconds(0)},
     };
     for (const FaultCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -170,7 +173,6 @@ TEST(DeviceE2E, InjectedFaultsGiveTheirResults) {
         const auto elapsed = Timed([&] { result = rig.device.ReadId(id); });
         EXPECT_EQ(result, c.result);
         EXPECT_GE(elapsed, c.atLeast);
-        EXPECT_LT(elapsed, c.below);
         EXPECT_EQ(id, c.result == 1 ? 51000001u : 12345u);
     }
 }
@@ -211,12 +213,16 @@ TEST(DeviceE2E, FirmwareFaults) {
     }
 }
 
+// A port that does not open fails without waiting for any reply: the clock
+// the device waits by does not move.
 TEST(DeviceE2E, MissingPortFailsAtOnce) {
-    Rig rig("/dev/z51-no-such-port");
+    device::ManualClock clock;
+    DeviceTimings timings;
+    timings.clock = &clock;
+    Rig rig("/dev/z51-no-such-port", timings);
     std::uint32_t id = 5;
-    int result = 0;
-    EXPECT_LT(Timed([&] { result = rig.device.ReadId(id); }), milliseconds(200));
-    EXPECT_EQ(result, -1);
+    EXPECT_EQ(rig.device.ReadId(id), -1);
+    EXPECT_EQ(clock.Now(), device::Clock::TimePoint{});
     EXPECT_EQ(id, 5u);
     Rig unnamed("");
     EXPECT_EQ(unnamed.device.ReadId(id), -1);

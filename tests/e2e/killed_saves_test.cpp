@@ -1,7 +1,10 @@
-// z51ctl killed with SIGKILL at random moments while it replaces a file of
-// each kind: the file is always its old content or its complete new
-// content, never empty or partial, and at most one temporary file is left,
-// which the next save removes.
+// z51ctl killed with SIGKILL while it replaces a file of each kind: half the
+// kills at a random moment of the run, half aimed at the write itself (as
+// soon as the temporary file appears). The file is always its old content or
+// its complete new content, never empty or partial; at most one temporary
+// file is left, which the next save removes; and a real share of the aimed
+// kills did land while the file was being written, or the test proves
+// nothing.
 
 #include "settings/temp_dir.h"
 #include "support/sim_process.h"
@@ -29,6 +32,21 @@ void RemovePortLock(const std::string& port) {
         const std::filesystem::path lock = std::filesystem::path(folder) / ("LCK.." + name);
         std::error_code ec;
         std::filesystem::remove(lock, ec);
+    }
+}
+
+std::filesystem::path TempOf(const std::filesystem::path& file) {
+    std::filesystem::path temp = file;
+    temp += ".~tmp";
+    return temp;
+}
+
+// Waits until the save's temporary file appears or the run ends.
+void AwaitTempFile(const std::filesystem::path& file, QProcess& run) {
+    const std::filesystem::path temp = TempOf(file);
+    std::error_code ec;
+    while (!std::filesystem::exists(temp, ec)) {
+        if (run.state() != QProcess::Running || run.waitForFinished(0)) return;
     }
 }
 
@@ -76,12 +94,19 @@ TEST(KilledSaves, FileIsOldOrNewNeverBroken) {
         ASSERT_NE(fresh, old);
 
         int killedMidway = 0;
+        int aimed = 0, duringWrite = 0;
         for (int trial = 0; trial < 100; ++trial) {
             WriteBytes(kind.file, old);
             QProcess run;
             run.start(QStringLiteral(Z51_CTL_PATH), kind.args);
             ASSERT_TRUE(run.waitForStarted(10000));
-            QThread::msleep(std::uniform_int_distribution<int>(0, runMs + 5)(random));
+            const bool aim = trial % 2 == 1;
+            if (aim) {
+                AwaitTempFile(kind.file, run);
+                ++aimed;
+            } else {
+                QThread::msleep(std::uniform_int_distribution<int>(0, runMs + 5)(random));
+            }
             run.kill();  // SIGKILL
             run.waitForFinished(10000);
             RemovePortLock(sim.link());
@@ -89,7 +114,12 @@ TEST(KilledSaves, FileIsOldOrNewNeverBroken) {
             ASSERT_TRUE(now == old || now == fresh) << "trial " << trial << ": " << now.size() << " bytes, neither old nor new";
             killedMidway += now == old;
             ASSERT_LE(Leftovers(kind.file), 1) << "trial " << trial;
+            // A temporary file left behind: the kill came between its creation
+            // and the rename.
+            if (aim && Leftovers(kind.file) == 1) ++duringWrite;
         }
+        EXPECT_GE(duringWrite * 4, aimed) << duringWrite << " of " << aimed
+                                          << " aimed kills landed while the file was being written";
         // The next save clears what a killed one left.
         QProcess again;
         again.start(QStringLiteral(Z51_CTL_PATH), kind.args);
@@ -97,7 +127,8 @@ TEST(KilledSaves, FileIsOldOrNewNeverBroken) {
         EXPECT_EQ(again.exitCode(), 0) << again.readAllStandardError().toStdString();
         EXPECT_TRUE(ReadBytes(kind.file) == fresh);
         EXPECT_EQ(Leftovers(kind.file), 0);
-        RecordProperty(kind.what, killedMidway);
+        RecordProperty(kind.what, std::to_string(killedMidway) + " kept the old content, " +
+                                      std::to_string(duringWrite) + " killed while writing");
     }
 }
 

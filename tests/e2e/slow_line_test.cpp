@@ -1,6 +1,9 @@
 // The device object against the simulator paced at 9600 baud in both
-// directions: replies and requests that take seconds on the wire must not be
-// cut off by the reply time-outs.
+// directions, over a real pseudo-terminal: replies and requests that take
+// longer on the wire than the reply time-out must not be cut off by it. A
+// short time-out lets short transfers show it; the whole settings text, log
+// and image at 9600 baud run on a driven clock in the simulated tracker's
+// tests, and bench/link.sh times the whole image on a real line.
 
 #include "device/Z51Device.h"
 #include "serial/VcomLink.h"
@@ -13,21 +16,28 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <chrono>
 
 namespace z51::testing {
 namespace {
 
 using device::Z51_Device;
 
+// Half a second: less than any transfer below takes on the wire.
+constexpr std::chrono::milliseconds kShortTimeout(500);
+
 struct SlowRig {
-    explicit SlowRig(const std::string& port) : store(port), device(std::make_unique<serial::VcomLink>(nullptr), &store, nullptr) {}
+    explicit SlowRig(const std::string& port)
+        : store(port),
+          device(std::make_unique<serial::VcomLink>(nullptr), &store, nullptr,
+                 device::DeviceTimings{kShortTimeout, kShortTimeout, std::chrono::milliseconds(5000)}) {}
     device::MemoryPortStore store;
     Z51_Device device;
 };
 
+// 40 records: about 1.5 s on the wire in one reply.
 TEST(SlowLine, WholeLogReadsAt9600) {
-    SimProcess sim({"--baud", "9600", "--log-records", "300"});
+    SimProcess sim({"--baud", "9600", "--log-records", "40"});
     ASSERT_TRUE(sim.ready());
     SlowRig rig(sim.link());
     const tools::FixedZoneFormatter time(0);
@@ -35,40 +45,28 @@ TEST(SlowLine, WholeLogReadsAt9600) {
     std::vector<std::string> lines;
     ASSERT_EQ(reader.Start(lines), 1);
     while (!reader.Done()) ASSERT_EQ(reader.Step(lines), 1) << "at record " << reader.Cursor();
-    EXPECT_EQ(reader.RecordsRead(), 300u);
+    EXPECT_EQ(reader.RecordsRead(), 40u);
 }
 
-// A text of every variable off its default (several kilobytes: seconds each
-// way at 9600 baud) writes, reads back and gives the same image.
-TEST(SlowLine, FullSettingsWriteAndReadBackAt9600) {
+// About a kilobyte of settings text (a second each way) writes and reads
+// back the same.
+TEST(SlowLine, SettingsWriteAndReadBackAt9600) {
     SimProcess sim({"--baud", "9600"});
     ASSERT_TRUE(sim.ready());
     SlowRig rig(sim.link());
-    settings::SettingsImage sent = settings::testing::PopulatedImage(false);
-    settings::PC_OptionManager sentManager(sent);
-    const settings::SettingsText text = settings::BuildSettingsText(sentManager.ValueList());
-    ASSERT_GT(text.text.size(), 4000u);
-    ASSERT_EQ(rig.device.WriteSettings(text.text), 1);
-
+    settings::SettingsImage image = settings::testing::PopulatedImage(false);
+    settings::PC_OptionManager manager(image);
+    const std::string whole = settings::BuildSettingsText(manager.ValueList()).text;
+    const std::string text = whole.substr(0, whole.find('\n', 1000) + 1);
+    ASSERT_GT(text.size(), 1000u);
+    ASSERT_EQ(rig.device.WriteSettings(text), 1);
     std::string back;
     ASSERT_EQ(rig.device.ReadSettings(back), 1);
-    settings::SettingsImage read = settings::ZeroImage();
-    settings::PC_OptionManager readManager(read);
-    settings::ReadSettingsText(readManager.ValueList(), back);
-    settings::AbstractValueList& a = sentManager.ValueList();
-    settings::AbstractValueList& b = readManager.ValueList();
-    for (int i = 0; i < a.Count(); ++i) {
-        std::string want, got;
-        a.GetLine(i, want);
-        b.GetLine(i, got);
-        // Lines too long for the tracker are left out of the text by design.
-        if (std::find(text.omitted.begin(), text.omitted.end(), want) != text.omitted.end()) continue;
-        EXPECT_EQ(want, got);
-    }
+    EXPECT_EQ(back, text);
 }
 
-// The whole carried image crosses at 9600 baud (about 140 s on the wire) and
-// commits.
+// Firmware fragments of a kilobyte (about 1.1 s each on the wire) cross and
+// commit.
 TEST(SlowLine, FirmwareUpdateAt9600) {
     SimProcess sim({"--baud", "9600"});
     ASSERT_TRUE(sim.ready());

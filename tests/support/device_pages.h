@@ -23,10 +23,12 @@ inline void Spin(int ms) {
     loop.exec();
 }
 
-// Makes the device object on the device thread, on the port `store` holds.
-inline app::DeviceThread::DeviceFactory DeviceOn(device::MemoryPortStore& store) {
-    return [&store](device::Reporter& reporter) {
-        return std::make_unique<device::Z51_Device>(std::make_unique<serial::VcomLink>(&reporter), &store, &reporter);
+// Makes the device object on the device thread, on the port `store` holds;
+// a test of a fault may shorten the time-outs.
+inline app::DeviceThread::DeviceFactory DeviceOn(device::MemoryPortStore& store, device::DeviceTimings timings = {}) {
+    return [&store, timings](device::Reporter& reporter) {
+        return std::make_unique<device::Z51_Device>(std::make_unique<serial::VcomLink>(&reporter), &store, &reporter,
+                                                    timings);
     };
 }
 
