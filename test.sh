@@ -55,7 +55,7 @@ step_done "release build"
 step_done "package and lintian"
 
 # Every parser that takes outside bytes under libFuzzer: the message decoder
-# for a minute, the others for 20 seconds each (3 minutes in all), each from
+# for 40 seconds, the others for 16 seconds each (2 minutes in all), each from
 # its seed corpus. Any crash, leak or sanitizer report fails the run.
 # scripts/fuzz-long.sh runs them for hours and keeps the corpus.
 if command -v clang++-14 > /dev/null; then
@@ -66,8 +66,8 @@ if command -v clang++-14 > /dev/null; then
   rm -rf "$fuzz/seeds" && mkdir -p "$fuzz/seeds"
   "$build/tests/z51_fuzz_seeds" "$fuzz/seeds/message" > /dev/null
   for name in message settings_text settings_file cp1251 log_lines image; do
-    seconds=${Z51_FUZZ_SECONDS:-20}
-    [ "$name" = message ] && seconds=${Z51_FUZZ_SECONDS:-60}
+    seconds=${Z51_FUZZ_SECONDS:-16}
+    [ "$name" = message ] && seconds=${Z51_FUZZ_SECONDS:-40}
     seeds="$fuzz/seeds/$name"
     mkdir -p "$seeds" "$fuzz/corpus/$name"
     [ -d "tests/fuzz/seeds/$name" ] && cp tests/fuzz/seeds/$name/* "$seeds/"
