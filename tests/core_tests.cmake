@@ -23,4 +23,3 @@ add_executable(z51_core_tests
 target_include_directories(z51_core_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})
 target_link_libraries(z51_core_tests PRIVATE z51core GTest::gtest)
 z51_strict(z51_core_tests)
-z51_precompile(z51_core_tests <gtest/gtest.h> <string> <vector>)
