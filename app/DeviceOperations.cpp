@@ -4,26 +4,16 @@
 
 namespace z51::app {
 
-Operation LoadSettingsOperation(std::function<void(int, const QString&, const std::string&)> done) {
+Operation LoadSettingsOperation(std::function<void(device::Result, const QString&, const std::string&)> done) {
     auto text = std::make_shared<std::string>();
     Operation op;
     op.status = QStringLiteral("Загрузка настроек...");
     op.work = [text](device::Z51_Device& device, OperationControl&) { return device.ReadSettings(*text); };
-    op.done = [text, done = std::move(done)](int result, const QString& failure) { done(result, failure, *text); };
+    op.done = [text, done = std::move(done)](device::Result result, const QString& failure) { done(result, failure, *text); };
     return op;
 }
 
-Operation WriteSettingsOperation(std::string text, std::function<void(int, const QString&)> done) {
-    Operation op;
-    op.status = QStringLiteral("Запись настроек...");
-    op.work = [text = std::move(text)](device::Z51_Device& device, OperationControl&) {
-        return device.WriteSettings(text);
-    };
-    op.done = std::move(done);
-    return op;
-}
-
-Operation PortSearchOperation(std::vector<std::string> candidates, std::function<void(int, const QString&)> done) {
+Operation PortSearchOperation(std::vector<std::string> candidates, std::function<void(device::Result, const QString&)> done) {
     auto found = std::make_shared<std::string>();
     Operation op;
     op.status = QStringLiteral("Поиск порта...");
@@ -40,12 +30,12 @@ Operation PortSearchOperation(std::vector<std::string> candidates, std::function
             control.SetProgress(static_cast<int>(index), total);
             return true;
         });
-        if (stopped) return kOperationStopped;
-        if (!ok) return static_cast<int>(device::kReplyTimeout);
+        if (stopped) return device::Result::Stopped;
+        if (!ok) return device::Result::Timeout;
         *found = device.PortName();
-        return static_cast<int>(device::kReplyOk);
+        return device::Result::Ok;
     };
-    op.done = [found, done = std::move(done)](int result, const QString&) {
+    op.done = [found, done = std::move(done)](device::Result result, const QString&) {
         done(result, QString::fromStdString(*found));
     };
     return op;

@@ -11,15 +11,12 @@
 namespace z51::app {
 
 // Reads the settings text. `done` gets it on success.
-Operation LoadSettingsOperation(std::function<void(int result, const QString& failure, const std::string& text)> done);
-
-// Writes a settings text.
-Operation WriteSettingsOperation(std::string text, std::function<void(int result, const QString& failure)> done);
+Operation LoadSettingsOperation(std::function<void(device::Result result, const QString& failure, const std::string& text)> done);
 
 // Tries the ports in order for a tracker ("Поиск порта X..." for each, with
 // progress); the device reports what it found. Stopping it ends the scan
-// before the next port. Result: 1 found, -2 none answered, kOperationStopped.
+// before the next port. Result: Ok found, Timeout none answered, Stopped.
 Operation PortSearchOperation(std::vector<std::string> candidates,
-                              std::function<void(int result, const QString& port)> done);
+                              std::function<void(device::Result result, const QString& port)> done);
 
 }  // namespace z51::app

@@ -109,14 +109,14 @@ void DeviceThread::Run(Operation operation, bool handOver) {
     QMetaObject::invokeMethod(worker_, [worker = worker_, owner = this, running, op = std::move(operation)] {
         // Exchanges never run on the window's thread.
         assert(QThread::currentThread() != QCoreApplication::instance()->thread());
-        int result = kOperationStopped;
+        device::Result result = device::Result::Stopped;
         QString failure;
         if (!running->stop) {
             Control control(owner, running);
             worker->reporter->muted = op.quietReports;
             result = op.work(*worker->device, control);
             worker->reporter->muted = false;
-            if (result < 0) failure = QString::fromStdString(worker->device->FailureText(result));
+            if (device::Failed(result)) failure = QString::fromStdString(worker->device->FailureText(result));
         }
         const device::Z51_Device::TrackerSeen seen = worker->device->Seen();
         QMetaObject::invokeMethod(owner, [owner, running, result, failure, done = op.done, seen] {
@@ -129,8 +129,8 @@ void DeviceThread::Run(Operation operation, bool handOver) {
     }, Qt::QueuedConnection);
 }
 
-void DeviceThread::Finish(const std::shared_ptr<Running>& which, int result, const QString& failure,
-                          const std::function<void(int, const QString&)>& done) {
+void DeviceThread::Finish(const std::shared_ptr<Running>& which, device::Result result, const QString& failure,
+                          const std::function<void(device::Result, const QString&)>& done) {
     if (!IsCurrent(which)) return;  // abandoned: the late result changes nothing
     // The next one waiting starts before this one's outcome is shown, so a
     // message box on the outcome never holds up the queue.

@@ -21,7 +21,6 @@ class QThread;
 namespace z51::app {
 
 // The result of an operation the user stopped before it ended.
-inline constexpr int kOperationStopped = 0;
 
 // What an operation may do on the device thread besides its exchanges.
 class OperationControl {
@@ -41,13 +40,13 @@ public:
 struct Operation {
     QString status;  // shown while it runs, e.g. "Загрузка настроек..."
     // Runs on the device thread: one exchange, or a sequence that checks
-    // Stopped() before each request. Returns the device result (1 success,
-    // negative failure, kOperationStopped).
-    std::function<int(device::Z51_Device&, OperationControl&)> work;
+    // Stopped() before each request. Returns the device result (Ok, a
+    // failure, or Stopped).
+    std::function<device::Result(device::Z51_Device&, OperationControl&)> work;
     // Runs on the window's thread with the result and, for a failure, the
     // message naming the port and the reason. Not called for an operation
     // the user abandoned.
-    std::function<void(int result, const QString& failure)> done;
+    std::function<void(device::Result result, const QString& failure)> done;
     // Asked (default: stay) before the window closes while this runs.
     QString closeQuestion;
     // A sequence of exchanges: the status bar's stop ends it before its next
@@ -135,8 +134,8 @@ private:
     void RunNextOrIdle();
     void EmitStatus();
 
-    void Finish(const std::shared_ptr<Running>& which, int result, const QString& failure,
-                const std::function<void(int, const QString&)>& done);
+    void Finish(const std::shared_ptr<Running>& which, device::Result result, const QString& failure,
+                const std::function<void(device::Result, const QString&)>& done);
     bool IsCurrent(const std::shared_ptr<Running>& which) const { return running_ == which; }
 };
 

@@ -31,10 +31,10 @@ FirstStart::~FirstStart() {
 }
 
 void FirstStart::Begin(std::vector<std::string> candidates) {
-    Operation search = PortSearchOperation(std::move(candidates), [this](int result, const QString& port) {
-        if (result > 0) {
+    Operation search = PortSearchOperation(std::move(candidates), [this](device::Result result, const QString& port) {
+        if (device::Succeeded(result)) {
             window_.statusBar()->showMessage(QStringLiteral("Трекер найден: порт %1").arg(port), 10000);
-        } else if (result != kOperationStopped) {
+        } else if (result != device::Result::Stopped) {
             OfferDemo();
         }
         emit Finished();

@@ -451,10 +451,10 @@ QStringList TMainForm::WhatClosingLoses() const {
 }
 
 void TMainForm::StartLoad() {
-    device_.Start(LoadSettingsOperation([this](int result, const QString& failure, const std::string& text) {
-        lastLoadOk_ = result == device::kReplyOk;
+    device_.Start(LoadSettingsOperation([this](device::Result result, const QString& failure, const std::string& text) {
+        lastLoadOk_ = result == device::Result::Ok;
         if (!lastLoadOk_) {
-            if (result != kOperationStopped) dialogs_.Message(QStringLiteral("Загрузка не возможна"), failure);
+            if (result != device::Result::Stopped) dialogs_.Message(QStringLiteral("Загрузка не возможна"), failure);
             return;
         }
         settings::PC_OptionManager manager(settings_);

@@ -97,7 +97,6 @@ public:
     QStringList LastImportNotes() const { return importNotes_; }
     bool SettingsLoaded() const { return settingsLoaded_; }
 
-    QString CaptionBase() const { return captionBase_; }
     // The settings image and the dialogs the window works with.
     settings::SettingsImage& Settings() { return settings_; }
     Dialogs& WindowDialogs() { return dialogs_; }

@@ -6,7 +6,7 @@
 #include "settings/SettingsText.h"
 #include "settings/ValueList.h"
 #include "tools/BackupFolder.h"
-#include "tools/SettingsBackups.h"
+#include "tools/TrackerBackup.h"
 
 #include <ctime>
 #include <memory>
@@ -24,25 +24,25 @@ struct Job {
 };
 
 void WriteAndVerify(const std::shared_ptr<Job>& job) {
-    auto outcome = std::make_shared<std::pair<int, std::string>>(0, std::string());  // write result, text read back
+    auto outcome = std::make_shared<std::pair<device::Result, std::string>>(device::Result::Stopped, std::string());  // write result, text read back
     settings::PC_OptionManager manager(job->sent);
     const std::string text = settings::BuildSettingsText(manager.ValueList()).text;
     Operation op;
     op.status = QStringLiteral("Запись настроек...");
     op.work = [text, outcome](device::Z51_Device& d, OperationControl&) {
         outcome->first = d.WriteSettings(text);
-        if (outcome->first < 0) return outcome->first;
+        if (device::Failed(outcome->first)) return outcome->first;
         // The read-back's own result: the write itself succeeded.
         return d.ReadSettings(outcome->second);
     };
-    op.done = [job, outcome](int result, const QString& failure) {
-        if (result == kOperationStopped && outcome->first == 0) return;
-        if (outcome->first < 0) {
+    op.done = [job, outcome](device::Result result, const QString& failure) {
+        if (result == device::Result::Stopped && outcome->first == device::Result::Stopped) return;
+        if (device::Failed(outcome->first)) {
             job->dialogs.Message(job->failureTitle, failure);
             if (job->after) job->after(false);
             return;
         }
-        if (result < 0) {
+        if (device::Failed(result)) {
             job->dialogs.Message(QStringLiteral("Сообщение"),
                                  QStringLiteral("Настройки записаны, но не проверены: трекер не отдал их обратно.\n") +
                                      failure);
@@ -66,33 +66,17 @@ void WriteAndVerify(const std::shared_ptr<Job>& job) {
 void StartSafeWrite(DeviceThread& device, Dialogs& dialogs, const settings::SettingsImage& sent,
                     const QString& failureTitle, std::function<void(bool)> after) {
     auto job = std::make_shared<Job>(Job{device, dialogs, sent, failureTitle, std::move(after)});
-    struct Held {
-        std::uint32_t id = 0;
-        std::string text;
-        std::string saved;  // the backup's path, or the reason it is missing (UTF-8)
-        bool ok = false;
-    };
-    auto held = std::make_shared<Held>();
+    auto held = std::make_shared<tools::TrackerBackup>();
     Operation backup;
     backup.status = QStringLiteral("Резервная копия настроек трекера...");
     backup.work = [held](device::Z51_Device& d, OperationControl&) {
-        int result = d.ReadId(held->id);
-        if (result >= 0) result = d.ReadSettings(held->text);
-        if (result < 0) return result;
-        settings::SettingsImage image = settings::ImageFromSettingsText(held->text);
-        std::filesystem::path path;
-        if (auto error = tools::WriteBackup(tools::BackupFolder(), held->id, std::time(nullptr), image, &path)) {
-            held->saved = error->Message();
-        } else {
-            held->saved = settings::PathText(path);
-            held->ok = true;
-        }
-        return result;
+        *held = tools::KeepTrackerBackup(d, tools::BackupFolder(), std::time(nullptr));
+        return held->result;
     };
-    backup.done = [job, held](int result, const QString& failure) {
-        if (result == kOperationStopped) return;
-        if (!held->ok) {
-            const QString why = result < 0 ? failure : FromUtf8(held->saved);
+    backup.done = [job, held](device::Result result, const QString& failure) {
+        if (result == device::Result::Stopped) return;
+        if (!held->Kept()) {
+            const QString why = device::Failed(result) || !held->error ? failure : FromUtf8(held->error->Message());
             if (!job->dialogs.Ask(QStringLiteral("Внимание"),
                                   QStringLiteral("Резервную копию настроек трекера сохранить не удалось:\n") + why +
                                       QStringLiteral("\nЗаписать настройки без резервной копии?"),

@@ -466,8 +466,8 @@ void TWizardForm::Button6Click() {
                            Operation restart;
                            restart.status = QStringLiteral("Перезагрузка трекера...");
                            restart.work = [](device::Z51_Device& d, OperationControl&) { return d.Restart(); };
-                           restart.done = [&dialogs](int r, const QString& f) {
-                               if (r < 0) return dialogs.Message(QStringLiteral("Ошибка"), f);
+                           restart.done = [&dialogs](device::Result r, const QString& f) {
+                               if (device::Failed(r)) return dialogs.Message(QStringLiteral("Ошибка"), f);
                                dialogs.Message(QStringLiteral("Перезагрузка ..."),
                                                QStringLiteral("Дождитесь звукового сигнала от трекера и нажмите OK"));
                            };

@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
         std::uint32_t id = 0;
         const double cpu0 = CpuSeconds();
         const auto t0 = steady_clock::now();
-        const int result = device->ReadId(id);
+        const int result = static_cast<int>(device->ReadId(id));
         const double wall = duration<double>(steady_clock::now() - t0).count();
         const double cpu = CpuSeconds() - cpu0;
         std::printf("ReadId against a silent tracker: result %d, wall %.3f s, CPU %.4f s = %.2f%% of wall (target < 2%%)\n",
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
         for (int i = 0; i < 200; ++i) {
             std::uint32_t id = 0;
             const auto t0 = steady_clock::now();
-            if (device->ReadId(id) != 1) {
+            if (device->ReadId(id) != z51::device::Result::Ok) {
                 std::printf("ReadId failed\n");
                 return 1;
             }
@@ -92,13 +92,13 @@ int main(int argc, char** argv) {
         const auto buffer = image->TransferBuffer();
         std::size_t wireBytes = 8 + 8;  // begin and its acknowledgement
         const auto t0 = steady_clock::now();
-        if (device->BeginFirmwareUpdate() != 1) return 1;
+        if (device->BeginFirmwareUpdate() != z51::device::Result::Ok) return 1;
         for (std::size_t offset = 0; offset < buffer.size(); offset += 1024) {
             const auto n = static_cast<std::uint16_t>(std::min<std::size_t>(1024, buffer.size() - offset));
-            if (device->SendFirmwareFragment(buffer.data() + offset, static_cast<std::uint32_t>(offset), n) != 1) return 1;
+            if (device->SendFirmwareFragment(buffer.data() + offset, static_cast<std::uint32_t>(offset), n) != z51::device::Result::Ok) return 1;
             wireBytes += 4 + 6 + n + 4 + 8;  // fragment frame and acknowledgement
         }
-        if (device->CommitFirmwareUpdate(image->Crc(), static_cast<std::uint32_t>(image->Length())) != 1) return 1;
+        if (device->CommitFirmwareUpdate(image->Crc(), static_cast<std::uint32_t>(image->Length())) != z51::device::Result::Ok) return 1;
         wireBytes += 16 + 8;
         const double wall = duration<double>(steady_clock::now() - t0).count();
         const double wire = static_cast<double>(wireBytes) * 10 / kBaud;
@@ -114,14 +114,14 @@ int main(int argc, char** argv) {
         auto device = DeviceOn(port);
         std::size_t wireBytes = 0, records = 0;
         std::uint32_t first = 0, last = 0;
-        if (device->ReadLogBounds(first, last) != 1) {
+        if (device->ReadLogBounds(first, last) != z51::device::Result::Ok) {
             std::printf("Log read: the bounds did not come\n");
             return 1;
         }
         const auto t0 = steady_clock::now();  // the read itself: every request and reply counted
         for (std::uint32_t cursor = first;;) {
             std::unique_ptr<ortex::tlm::messages::LogRecordsMessage> reply;
-            if (device->ReadLogRecords(reply, cursor, 4096) != 1) {
+            if (device->ReadLogRecords(reply, cursor, 4096) != z51::device::Result::Ok) {
                 std::printf("Log read: no reply at record %u\n", cursor);
                 return 1;
             }

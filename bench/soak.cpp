@@ -46,7 +46,7 @@ long ResidentKb() {
 struct Fault {
     const char* name;
     QStringList args;
-    int expected;  // ReadId's result
+    z51::device::Result expected;  // ReadId's result
 };
 
 }  // namespace
@@ -60,12 +60,13 @@ int main(int argc, char** argv) {
     const int exchanges = argc > 2 ? std::atoi(argv[2]) : 10000;
     const bool resultsOnly = argc > 3 && std::string(argv[3]) == "--results-only";
     const milliseconds timeout(150);
+    using R = z51::device::Result;
     const std::vector<Fault> faults = {
-        {"silence", {"--fault", "silence"}, -2},         {"wrong type", {"--fault", "wrong-type"}, -3},
-        {"undecodable", {"--fault", "undecodable"}, -3}, {"oversize", {"--fault", "oversize"}, -2},
-        {"no trailer", {"--fault", "no-trailer"}, -2},   {"garbage", {"--fault", "garbage"}, -3},
-        {"stale bytes", {"--fault", "stale"}, 1},        {"drip", {"--fault", "drip"}, 1},
-        {"hang-up", {"--fault", "hangup"}, -2},          {"delay", {"--delay", "20"}, 1},
+        {"silence", {"--fault", "silence"}, R::Timeout},         {"wrong type", {"--fault", "wrong-type"}, R::Invalid},
+        {"undecodable", {"--fault", "undecodable"}, R::Invalid}, {"oversize", {"--fault", "oversize"}, R::Timeout},
+        {"no trailer", {"--fault", "no-trailer"}, R::Timeout},   {"garbage", {"--fault", "garbage"}, R::Invalid},
+        {"stale bytes", {"--fault", "stale"}, R::Ok},        {"drip", {"--fault", "drip"}, R::Ok},
+        {"hang-up", {"--fault", "hangup"}, R::Timeout},          {"delay", {"--delay", "20"}, R::Ok},
     };
     std::vector<std::unique_ptr<Sim>> sims;
     std::vector<std::unique_ptr<z51::device::MemoryPortStore>> stores;
@@ -86,14 +87,15 @@ int main(int argc, char** argv) {
         const std::size_t k = random() % faults.size();
         std::uint32_t id = 0;
         const auto t0 = steady_clock::now();
-        const int result = devices[k]->ReadId(id);
+        const z51::device::Result result = devices[k]->ReadId(id);
         const double ms = duration<double, std::milli>(steady_clock::now() - t0).count();
         auto& [count, longest] = byFault[faults[k].name];
         ++count;
         longest = std::max(longest, ms);
         if (result != faults[k].expected) {
             ++wrong;
-            if (wrong <= 5) std::printf("exchange %d, %s: result %d, expected %d\n", i, faults[k].name, result, faults[k].expected);
+            if (wrong <= 5) std::printf("exchange %d, %s: result %d, expected %d\n", i, faults[k].name,
+                                        static_cast<int>(result), static_cast<int>(faults[k].expected));
         }
         if (!resultsOnly && ms > duration<double, std::milli>(timeout).count() + 1000) ++late;
         // A dropped line is offered again after a moment, as a replugged tracker is.

@@ -145,7 +145,7 @@ int main(int argc, char** argv) {
         {"port search, two silent ports first",
          [&] {
              device.Start(z51::app::PortSearchOperation({silent1.link(), silent2.link(), tracker.link()},
-                                                        [](int, const QString&) {}));
+                                                        [](z51::device::Result, const QString&) {}));
          }},
     };
     double worstOfAll = 0;

@@ -48,7 +48,7 @@ device::Z51_Device& Cli::Device() {
     return *device_;
 }
 
-int Cli::DeviceFailed(int result) const {
+int Cli::DeviceFailed(device::Result result) const {
     // A port that was there for earlier exchanges of this command and is
     // gone now: the line was lost (unplugged), which is no missing port.
     const device::PortProblem problem = device_ ? device_->LastFailure().problem : device::PortProblem::None;
@@ -59,8 +59,8 @@ int Cli::DeviceFailed(int result) const {
     }
     Err() << (device_ ? device_->FailureText(result) : device::DeviceFailureText(result, {}, {})) << "\n";
     switch (result) {
-        case device::kPortClosed: return kExitNoPort;
-        case device::kReplyTimeout: return kExitTimeout;
+        case device::Result::PortClosed: return kExitNoPort;
+        case device::Result::Timeout: return kExitTimeout;
         default: return kExitBadReply;
     }
 }

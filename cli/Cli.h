@@ -58,7 +58,7 @@ public:
     serial::SettingsPortStore& PortStore() { return store_; }
 
     // Prints the failure of a device operation and gives its exit code.
-    int DeviceFailed(int result) const;
+    int DeviceFailed(device::Result result) const;
     int Usage(const std::string& message) const;
     int Failed(const std::string& message) const;
 

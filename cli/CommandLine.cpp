@@ -37,7 +37,8 @@ constexpr const char* kUsage =
     "                                 считать журнал (текст; трек KML, GPX, CSV)\n"
     "  log clear --yes                стереть журнал\n"
     "  firmware info                  встроенный образ прошивки\n"
-    "  firmware update [--yes]        обновить прошивку\n"
+    "  firmware update [--yes] [--no-backup]\n"
+    "                                 обновить прошивку (с резервной копией настроек)\n"
     "  firmware save-image FILE       сохранить образ (сервисная сборка)\n"
     "  diag [--watch]                 диагностика (--watch: каждые 500 мс)\n"
     "  calibrate AI_VOLTS BAT_VOLTS   калибровка (сервисная сборка)\n"
@@ -67,6 +68,7 @@ enum OptionSet : unsigned {
     kWatchFlag = 4,
     kYesFlag = 8,
     kWriteFlags = 16,  // --no-verify, --no-backup, --merge, --verbose
+    kNoBackupFlag = 32,  // --no-backup alone
 };
 
 struct CommandEntry {
@@ -97,7 +99,7 @@ const CommandEntry kCommands[] = {
     {"log", "read", LogReadCommand, kOutputOption | kTrackOptions, "log read [-o TEXT] [--kml KML] [--gpx GPX] [--csv CSV]"},
     {"log", "clear", LogClearCommand, kYesFlag, "log clear --yes (журнал стирается без вопроса, поэтому нужен --yes)"},
     {"firmware", "info", FirmwareInfoCommand, kNoOptions, "firmware info"},
-    {"firmware", "update", FirmwareUpdateCommand, kYesFlag, "firmware update [--yes]"},
+    {"firmware", "update", FirmwareUpdateCommand, kYesFlag | kNoBackupFlag, "firmware update [--yes] [--no-backup]"},
     {"firmware", "save-image", FirmwareSaveImageCommand, kNoOptions, "firmware save-image FILE"},
 };
 
@@ -158,6 +160,7 @@ struct Parser {
             }
             if (entry.options & kWatchFlag) leaf->add_flag("--watch", a.watch);
             if (entry.options & kYesFlag) leaf->add_flag("--yes", a.yes);
+            if (entry.options & kNoBackupFlag) leaf->add_flag("--no-backup", a.noBackup);
             if (entry.options & kWriteFlags) {
                 leaf->add_flag("--no-verify", a.noVerify);
                 leaf->add_flag("--no-backup", a.noBackup);

@@ -82,7 +82,7 @@ int IdCommand(Cli& cli, const CommandArgs& command) {
     const Args& args = command.operands;
     if (!args.empty()) return cli.Usage("id: лишние аргументы");
     std::uint32_t id = 0;
-    if (const int r = cli.Device().ReadId(id); r < 0) return cli.DeviceFailed(r);
+    if (const device::Result r = cli.Device().ReadId(id); device::Failed(r)) return cli.DeviceFailed(r);
     cli.trackerId = id;
     if (cli.Json()) {
         PrintJson(cli.Out(), {{"id", id}});
@@ -101,7 +101,7 @@ int SetIdCommand(Cli& cli, const CommandArgs& command) {
     if (args[0].empty() || *end != '\0' || id < INT32_MIN || id > UINT32_MAX) {
         return cli.Failed("'" + args[0] + "' is not a valid integer value");
     }
-    if (const int r = cli.Device().SetId(static_cast<std::uint32_t>(id)); r < 0) return cli.DeviceFailed(r);
+    if (const device::Result r = cli.Device().SetId(static_cast<std::uint32_t>(id)); device::Failed(r)) return cli.DeviceFailed(r);
     cli.Out() << "Установлен серийный номер:" << static_cast<std::uint32_t>(id) << "\n";
     return kExitOk;
 }
@@ -110,7 +110,7 @@ int VersionCommand(Cli& cli, const CommandArgs& command) {
     const Args& args = command.operands;
     if (!args.empty()) return cli.Usage("version: лишние аргументы");
     std::string text;
-    if (const int r = cli.Device().ReadVersion(text); r < 0) return cli.DeviceFailed(r);
+    if (const device::Result r = cli.Device().ReadVersion(text); device::Failed(r)) return cli.DeviceFailed(r);
     device::VersionRecord record;
     cli.Device().SplitVersionText(record, text);
     if (cli.Json()) {
@@ -129,7 +129,7 @@ int VersionCommand(Cli& cli, const CommandArgs& command) {
 int RestartCommand(Cli& cli, const CommandArgs& command) {
     const Args& args = command.operands;
     if (!args.empty()) return cli.Usage("restart: лишние аргументы");
-    if (const int r = cli.Device().Restart(); r < 0) return cli.DeviceFailed(r);
+    if (const device::Result r = cli.Device().Restart(); device::Failed(r)) return cli.DeviceFailed(r);
     if (!cli.Quiet()) cli.Out() << "Команда перезагрузки отправлена.\n";
     return kExitOk;
 }
@@ -141,7 +141,7 @@ int DiagCommand(Cli& cli, const CommandArgs& command) {
     std::signal(SIGINT, OnInterrupt);
     do {
         ortex::tlm::messages::DiagnosticBlock block{};
-        if (const int r = cli.Device().ReadDiagnostic(block); r < 0) return cli.DeviceFailed(r);
+        if (const device::Result r = cli.Device().ReadDiagnostic(block); device::Failed(r)) return cli.DeviceFailed(r);
         if (cli.Json()) {
             // --watch gives one document per line (JSON Lines).
             PrintJson(cli.Out(), DiagnosticJson(ortex::tlm::messages::DiagnosticView::Read(block)), watch);
@@ -164,7 +164,7 @@ int CalibrateCommand(Cli& cli, const CommandArgs& command) {
             return cli.Failed("'" + *text + "' is not a valid floating point value (0 ... 65.535 В)");
         }
     }
-    if (const int r = cli.Device().StartCalibration(analog, battery); r < 0) return cli.DeviceFailed(r);
+    if (const device::Result r = cli.Device().StartCalibration(analog, battery); device::Failed(r)) return cli.DeviceFailed(r);
     cli.Out() << "Калибровка запущена.\nДождитесь звукового сигнала ...\n";
     return kExitOk;
 }

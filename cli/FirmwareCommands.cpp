@@ -1,6 +1,7 @@
 // firmware info | update | save-image.
 
 #include "cli/Cli.h"
+#include "cli/TrackerBackupStep.h"
 #include "settings/Cp1251.h"
 #include "tools/CarriedImage.h"
 #include "tools/FirmwareTransfer.h"
@@ -26,7 +27,7 @@ int InfoCommand(Cli& cli, const tools::FirmwareImage& image, const CommandArgs& 
 int UpdateCommand(Cli& cli, const tools::FirmwareImage& image, const CommandArgs& command) {
     const Args& args = command.operands;
     const bool yes = command.yes;
-    if (!args.empty()) return cli.Usage("firmware update [--yes]");
+    if (!args.empty()) return cli.Usage("firmware update [--yes] [--no-backup]");
     // The update replaces the tracker's firmware: asked before anything is
     // sent, on a terminal; without one only --yes starts it.
     if (!yes && !cli.Confirm("После обновления возможно произойдет сброс настроек. Начать обновление прошивки трекера?")) {
@@ -36,7 +37,7 @@ int UpdateCommand(Cli& cli, const tools::FirmwareImage& image, const CommandArgs
     device::Z51_Device& d = cli.Device();
 
     std::string versionText;
-    if (const int r = d.ReadVersion(versionText); r < 0) return cli.DeviceFailed(r);
+    if (const device::Result r = d.ReadVersion(versionText); device::Failed(r)) return cli.DeviceFailed(r);
     device::VersionRecord record;
     d.SplitVersionText(record, versionText);
     const std::string trackerVersion = device::RecordText(record.version, sizeof record.version);
@@ -48,14 +49,22 @@ int UpdateCommand(Cli& cli, const tools::FirmwareImage& image, const CommandArgs
     }
 
     cli.Err() << "Подготовка к обновлению, ждите ...\n";
-    if (const int r = d.BeginFirmwareUpdate(); r < 0) {
+    // An update may reset the settings: they are kept first, as the window
+    // keeps them.
+    if (!command.noBackup) {
+        if (const int code = ReadAndKeepBackup(cli, nullptr, true); code != kExitOk) {
+            cli.Err() << "Обновление не начато (без резервной копии: --no-backup).\n";
+            return code;
+        }
+    }
+    if (const device::Result r = d.BeginFirmwareUpdate(); device::Failed(r)) {
         cli.Err() << "Обновление отменено.\n";
         return cli.DeviceFailed(r);
     }
     cli.Err() << "Загрузка новой версии программы ...\n";
     tools::FirmwareTransfer transfer(image);
     while (!transfer.AllSent()) {
-        if (const int r = transfer.SendNext(d); r < 0) {
+        if (const device::Result r = transfer.SendNext(d); device::Failed(r)) {
             cli.EndProgress();
             cli.Err() << "Ошибка при передачи данных\nОбновление отменено.\n" << tools::kTransferBrokenOff << "\n";
             return cli.DeviceFailed(r);
@@ -63,7 +72,7 @@ int UpdateCommand(Cli& cli, const tools::FirmwareImage& image, const CommandArgs
         cli.Progress("Фрагменты", transfer.FragmentsSent(), transfer.ProgressMaximum());
     }
     cli.EndProgress();
-    if (const int r = transfer.Commit(d); r < 0) {
+    if (const device::Result r = transfer.Commit(d); device::Failed(r)) {
         cli.Err() << "Нет подтвеждения CRC\nОбновление отменено.\n" << tools::kCommitUnconfirmed << "\n";
         return cli.DeviceFailed(r);
     }
@@ -71,7 +80,7 @@ int UpdateCommand(Cli& cli, const tools::FirmwareImage& image, const CommandArgs
     if (!yes && !cli.Confirm("Новая версия програмы загружена. Для применения нужна перезагрузка. Перегрузить прибор сейчас?")) {
         return kExitOk;
     }
-    if (const int r = d.Restart(); r < 0) return cli.DeviceFailed(r);
+    if (const device::Result r = d.Restart(); device::Failed(r)) return cli.DeviceFailed(r);
     cli.Out() << "Дождитесь звукового сигнала от трекера.\n";
     return kExitOk;
 }

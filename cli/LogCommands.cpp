@@ -20,7 +20,7 @@ int LogBoundsCommand(Cli& cli, const CommandArgs& command) {
     const Args& args = command.operands;
     if (!args.empty()) return cli.Usage("log bounds");
     std::uint32_t first = 0, last = 0;
-    if (const int r = cli.Device().ReadLogBounds(first, last); r < 0) return cli.DeviceFailed(r);
+    if (const device::Result r = cli.Device().ReadLogBounds(first, last); device::Failed(r)) return cli.DeviceFailed(r);
     if (cli.Json()) {
         PrintJson(cli.Out(), LogBoundsJson(first, last));
         return kExitOk;
@@ -54,9 +54,9 @@ int LogReadCommand(Cli& cli, const CommandArgs& command) {
     tools::LogReader reader(cli.Device(), time);
     std::vector<std::string> lines;
     std::vector<tools::TrackPoint> points;
-    if (const int r = reader.Start(lines); r < 0) return cli.DeviceFailed(r);
+    if (const device::Result r = reader.Start(lines); device::Failed(r)) return cli.DeviceFailed(r);
     while (!reader.Done()) {
-        if (const int r = reader.Step(lines, &points); r < 0) {
+        if (const device::Result r = reader.Step(lines, &points); device::Failed(r)) {
             cli.EndProgress();
             return cli.DeviceFailed(r);
         }
@@ -89,7 +89,7 @@ int LogClearCommand(Cli& cli, const CommandArgs& command) {
         return cli.Usage("log clear --yes (журнал стирается без вопроса, поэтому нужен --yes)");
     }
     std::uint32_t last = 0;
-    if (const int r = cli.Device().ClearLog(last); r < 0) return cli.DeviceFailed(r);
+    if (const device::Result r = cli.Device().ClearLog(last); device::Failed(r)) return cli.DeviceFailed(r);
     cli.Out() << tools::LogClearedLine(last) << "\n";
     return kExitOk;
 }

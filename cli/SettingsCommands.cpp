@@ -2,6 +2,7 @@
 
 #include "cli/Cli.h"
 #include "cli/JsonOutput.h"
+#include "cli/TrackerBackupStep.h"
 #include "settings/Cp1251.h"
 #include "rules/CodeList.h"
 #include "rules/RuleTable.h"
@@ -72,7 +73,7 @@ int SettingsReadCommand(Cli& cli, const CommandArgs& command) {
     const std::optional<std::string>& output = command.output;
     if (!command.operands.empty()) return cli.Usage("settings read [-o FILE]");
     std::string text;
-    if (const int r = cli.Device().ReadSettings(text); r < 0) return cli.DeviceFailed(r);
+    if (const device::Result r = cli.Device().ReadSettings(text); device::Failed(r)) return cli.DeviceFailed(r);
     settings::SettingsImage image = settings::ImageFromSettingsText(text);
     return WriteOutput(cli, output, settings::SettingsFileBytes(image), OutputText::Cp1251);
 }
@@ -101,7 +102,7 @@ int SettingsReadIntoFolderCommand(Cli& cli, const CommandArgs& command) {
     std::filesystem::create_directories(folder, ec);
     if (ec) return cli.Failed("Не удалось создать папку \"" + *command.output + "\": " + settings::SystemReason(ec));
     std::uint32_t id = 0;
-    if (const int r = cli.Device().ReadId(id); r < 0) return cli.DeviceFailed(r);
+    if (const device::Result r = cli.Device().ReadId(id); device::Failed(r)) return cli.DeviceFailed(r);
     cli.trackerId = id;
     CommandArgs args = command;
     args.output = settings::PathText(folder / ClaimFileName(folder, id));
@@ -109,29 +110,6 @@ int SettingsReadIntoFolderCommand(Cli& cli, const CommandArgs& command) {
     cli.Out() << "Настройки сохранены: " << *args.output << "\n";
     return kExitOk;
 }
-
-namespace {
-
-// Reads what the tracker holds now and, unless `keep` is false, keeps it as
-// a backup before it is overwritten.
-int ReadHeld(Cli& cli, settings::SettingsImage& held, bool keep) {
-    device::Z51_Device& d = cli.Device();
-    std::uint32_t id = 0;
-    std::string text;
-    if (const int r = d.ReadId(id); r < 0) return cli.DeviceFailed(r);
-    cli.trackerId = id;
-    if (const int r = d.ReadSettings(text); r < 0) return cli.DeviceFailed(r);
-    held = settings::ImageFromSettingsText(text);
-    if (!keep) return kExitOk;
-    std::filesystem::path path;
-    if (auto error = tools::WriteBackup(tools::BackupFolder(), id, std::time(nullptr), held, &path)) {
-        return cli.Failed("Резервная копия не сохранена: " + error->Message());
-    }
-    cli.Err() << "Резервная копия настроек трекера: " << path.string() << "\n";
-    return kExitOk;
-}
-
-}  // namespace
 
 int SettingsWriteCommand(Cli& cli, const CommandArgs& command) {
     const Args& args = command.operands;
@@ -152,7 +130,7 @@ int SettingsWriteCommand(Cli& cli, const CommandArgs& command) {
     settings::SettingsImage held = settings::ZeroImage();
     const bool readHeld = !noBackup || command.merge;
     if (readHeld) {
-        if (const int code = ReadHeld(cli, held, !noBackup); code != kExitOk) {
+        if (const int code = ReadAndKeepBackup(cli, &held, !noBackup); code != kExitOk) {
             if (!noBackup) cli.Err() << "Запись отменена (без резервной копии: --no-backup).\n";
             return code;
         }
@@ -176,13 +154,13 @@ int SettingsWriteCommand(Cli& cli, const CommandArgs& command) {
             for (const auto& d : changes) cli.Out() << "  " << d.Line() << "\n";
         }
     }
-    if (const int r = cli.Device().WriteSettings(text); r < 0) return cli.DeviceFailed(r);
+    if (const device::Result r = cli.Device().WriteSettings(text); device::Failed(r)) return cli.DeviceFailed(r);
     if (noVerify) {
         cli.Out() << "Настройки записаны.\n";
         return kExitOk;
     }
     std::string back;
-    if (const int r = cli.Device().ReadSettings(back); r < 0) {
+    if (const device::Result r = cli.Device().ReadSettings(back); device::Failed(r)) {
         cli.Out() << "Настройки записаны, но не проверены: трекер не отдал их обратно.\n";
         cli.DeviceFailed(r);
         return kExitFailure;
@@ -207,7 +185,7 @@ int SettingsDiffCommand(Cli& cli, const CommandArgs& command) {
         if (auto error = settings::ReadSettingsFile(args[1], second)) return cli.Failed(error->Message());
     } else {
         std::string text;
-        if (const int r = cli.Device().ReadSettings(text); r < 0) return cli.DeviceFailed(r);
+        if (const device::Result r = cli.Device().ReadSettings(text); device::Failed(r)) return cli.DeviceFailed(r);
         second = settings::ImageFromSettingsText(text);
     }
     const auto differences = settings::DiffImages(first, second);

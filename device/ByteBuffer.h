@@ -22,11 +22,6 @@ public:
     std::uint16_t GetU16() { return static_cast<std::uint16_t>(Get(2)); }
     std::uint32_t GetU32() { return static_cast<std::uint32_t>(Get(4)); }
     std::uint64_t GetU64() { return Get(8); }
-    void GetBytes(void* destination, std::size_t n) {
-        Need(n);
-        if (n) std::memcpy(destination, cursor_, n);
-        cursor_ += n;
-    }
 
     void PutU8(std::uint8_t v) { Put(v, 1); }
     void PutU16(std::uint16_t v) { Put(v, 2); }

@@ -8,6 +8,7 @@
 
 #include "device/FirmwareMessages.h"
 #include "device/LogMessages.h"
+#include "device/Result.h"
 
 #include <cstdint>
 #include <memory>
@@ -29,21 +30,21 @@ class DeviceInterface {
 public:
     virtual ~DeviceInterface() = default;
     virtual void SetPortName(const std::string& name) = 0;
-    virtual int ReadSettings(std::string& text) = 0;
-    virtual int WriteSettings(const std::string& text) = 0;
-    virtual int ReadId(std::uint32_t& id) = 0;
-    virtual int SetId(std::uint32_t id) = 0;
-    virtual int ReadVersion(std::string& text) = 0;
-    virtual int ReadLogBounds(std::uint32_t& first, std::uint32_t& last) = 0;
-    virtual int ReadLogRecords(std::unique_ptr<ortex::tlm::messages::LogRecordsMessage>& reply,
+    virtual Result ReadSettings(std::string& text) = 0;
+    virtual Result WriteSettings(const std::string& text) = 0;
+    virtual Result ReadId(std::uint32_t& id) = 0;
+    virtual Result SetId(std::uint32_t id) = 0;
+    virtual Result ReadVersion(std::string& text) = 0;
+    virtual Result ReadLogBounds(std::uint32_t& first, std::uint32_t& last) = 0;
+    virtual Result ReadLogRecords(std::unique_ptr<ortex::tlm::messages::LogRecordsMessage>& reply,
                                std::uint32_t fromIndex, std::uint16_t maxBodySize) = 0;
-    virtual int ClearLog(std::uint32_t& last) = 0;
-    virtual int BeginFirmwareUpdate() = 0;
-    virtual int SendFirmwareFragment(const std::uint8_t* data, std::uint32_t offset, std::uint16_t length) = 0;
-    virtual int CommitFirmwareUpdate(std::uint32_t crc, std::uint32_t length) = 0;
-    virtual int StartCalibration(std::uint16_t analogMillivolts, std::uint16_t batteryMillivolts) = 0;
-    virtual int ReadDiagnostic(ortex::tlm::messages::DiagnosticBlock& block) = 0;
-    virtual int Restart() = 0;
+    virtual Result ClearLog(std::uint32_t& last) = 0;
+    virtual Result BeginFirmwareUpdate() = 0;
+    virtual Result SendFirmwareFragment(const std::uint8_t* data, std::uint32_t offset, std::uint16_t length) = 0;
+    virtual Result CommitFirmwareUpdate(std::uint32_t crc, std::uint32_t length) = 0;
+    virtual Result StartCalibration(std::uint16_t analogMillivolts, std::uint16_t batteryMillivolts) = 0;
+    virtual Result ReadDiagnostic(ortex::tlm::messages::DiagnosticBlock& block) = 0;
+    virtual Result Restart() = 0;
     virtual void SplitVersionText(VersionRecord& record, const std::string& text) = 0;
     // Probes the candidate ports in order for a tracker; reports the outcome
     // and remembers the port found.
@@ -51,7 +52,7 @@ public:
 
     // Beyond the tracker's operations: the message for a failed operation's
     // result, naming the port and the reason (UTF-8).
-    virtual std::string FailureText(int result) const = 0;
+    virtual std::string FailureText(Result result) const = 0;
 };
 
 // The fields of a version record as texts.

@@ -44,13 +44,13 @@ std::string DescribePortFailure(const PortFailure& f) {
     return {};
 }
 
-std::string DeviceFailureText(int result, const PortFailure& failure, const std::string& port) {
+std::string DeviceFailureText(Result result, const PortFailure& failure, const std::string& port) {
     std::string text = "Устройство не подключено или занято\n";
     if (failure.problem != PortProblem::None) return text + DescribePortFailure(failure);
     switch (result) {
-        case kPortClosed:
+        case Result::PortClosed:
             return text + DescribePortFailure({PortProblem::Other, port, {}});
-        case kReplyTimeout:
+        case Result::Timeout:
             return text + "Нет ответа от трекера на порту " + Named(port) + ".";
         default:
             return text + "Ответ на порту " + Named(port) + " не распознан (не тот тип или повреждён).";

@@ -2,6 +2,8 @@
 // Why the port failed, in words a user can act on. The serial port records
 // the reason; the window and z51ctl show the same text built here.
 
+#include "device/Result.h"
+
 #include <string>
 
 namespace z51::device {
@@ -29,6 +31,6 @@ std::string DescribePortFailure(const PortFailure& failure);
 
 // The message for a failed device operation: the common failure text, then
 // what went wrong on which port. `result` is the operation's negative result.
-std::string DeviceFailureText(int result, const PortFailure& failure, const std::string& port);
+std::string DeviceFailureText(Result result, const PortFailure& failure, const std::string& port);
 
 }  // namespace z51::device

@@ -16,8 +16,8 @@ nanoseconds LinePace::WireTime(std::size_t bytes) const {
     return nanoseconds(static_cast<std::int64_t>(bytes) * 1'000'000'000 / bytesPerSecond);
 }
 
-int ReplyReceiver::AwaitReply(ortex::io::InputStream& in, std::uint16_t expectedType, milliseconds timeout,
-                              std::unique_ptr<Message>& reply, LinePace pace) {
+Result ReplyReceiver::AwaitReply(ortex::io::InputStream& in, std::uint16_t expectedType, milliseconds timeout,
+                                 std::unique_ptr<Message>& reply, LinePace pace) {
     reply.reset();
     if (state_ == 0) {
         start_ = clock_->Now() + duration_cast<Clock::TimePoint::duration>(pace.requestOnWire);
@@ -72,12 +72,12 @@ int ReplyReceiver::AwaitReply(ortex::io::InputStream& in, std::uint16_t expected
         if (state_ == 4) {
             state_ = 0;
             reply = CreateMessage(typeWord_, body_.data(), sizeWord_);
-            if (!reply) return kReplyInvalid;
+            if (!reply) return Result::Invalid;
             if (reply->GetType() != expectedType) {
                 reply.reset();
-                return kReplyInvalid;
+                return Result::Invalid;
             }
-            return kReplyOk;
+            return Result::Ok;
         }
         if (!progressed) {
             if (!in.IsOpen()) break;  // the link went away: nothing more can come
@@ -92,7 +92,7 @@ int ReplyReceiver::AwaitReply(ortex::io::InputStream& in, std::uint16_t expected
         }
     }
     state_ = 0;
-    return kReplyTimeout;
+    return Result::Timeout;
 }
 
 }  // namespace z51::device

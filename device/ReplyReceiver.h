@@ -8,6 +8,7 @@
 
 #include "device/Clock.h"
 #include "device/Message.h"
+#include "device/Result.h"
 #include "device/Streams.h"
 
 #include <array>
@@ -17,13 +18,6 @@
 
 namespace z51::device {
 
-// Results of a device exchange.
-enum ReplyResult : int {
-    kReplyOk = 1,
-    kPortClosed = -1,   // the port did not open
-    kReplyTimeout = -2,  // no complete reply in time
-    kReplyInvalid = -3,  // the reply did not decode or had another type
-};
 
 // How the line paces a reply. With no line speed the wait is the plain
 // time-out; on a line of known speed the wait starts once the request has
@@ -42,16 +36,16 @@ public:
     // Waits by `clock` (the system's steady clock unless a test drives one).
     explicit ReplyReceiver(Clock& clock = SystemClock()) : clock_(&clock) {}
 
-    // Waits for one frame of `expectedType`. 1 with the message in `reply`;
-    // -2 when no complete frame came in time (also after a header announcing
+    // Waits for one frame of `expectedType`. Ok with the message in `reply`;
+    // Timeout when no complete frame came in time (also after a header announcing
     // more than 8184 body bytes, which abandons the frame, and at once when
-    // the stream closes under the wait: the link is gone); -3 when the frame
-    // does not decode or is of another type.
+    // the stream closes under the wait: the link is gone); Invalid when the
+    // frame does not decode or is of another type.
     //
     // The wait starts `pace.requestOnWire` from now. It ends when `timeout`
     // passes without a byte, and at the latest `timeout` plus the announced
     // frame's own wire time after its start.
-    int AwaitReply(ortex::io::InputStream& in, std::uint16_t expectedType, std::chrono::milliseconds timeout,
+    Result AwaitReply(ortex::io::InputStream& in, std::uint16_t expectedType, std::chrono::milliseconds timeout,
                    std::unique_ptr<ortex::tlm::messages::Message>& reply, LinePace pace = {});
 
     int State() const { return state_; }

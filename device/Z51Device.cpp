@@ -85,17 +85,17 @@ bool Z51_Device::WriteRequest(m::Message& request, std::size_t& bytes) {
     return true;
 }
 
-int Z51_Device::Exchange(m::Message& request, std::uint16_t expected, std::unique_ptr<m::Message>& reply) {
+Result Z51_Device::Exchange(m::Message& request, std::uint16_t expected, std::unique_ptr<m::Message>& reply) {
     // Bytes left over from an abandoned exchange must not pass for the reply.
     link_->Input().Discard();
     std::size_t sent = 0;
-    if (!WriteRequest(request, sent)) return kReplyTimeout;
+    if (!WriteRequest(request, sent)) return Result::Timeout;
     // The port took the request; it still has to cross the line before the
     // tracker can answer.
     LinePace pace{timings_.lineBytesPerSecond, {}};
     pace.requestOnWire = pace.WireTime(sent);
-    const int result = receiver_.AwaitReply(link_->Input(), expected, replyTimeout_, reply, pace);
-    if (result == kReplyOk) {
+    const Result result = receiver_.AwaitReply(link_->Input(), expected, replyTimeout_, reply, pace);
+    if (result == Result::Ok) {
         answered_ = true;
         // Another port is another tracker: what was seen of the last one goes.
         if (seen_.port != link_->Name()) seen_ = {link_->Name(), std::nullopt, {}, {}};
@@ -103,49 +103,49 @@ int Z51_Device::Exchange(m::Message& request, std::uint16_t expected, std::uniqu
     return result;
 }
 
-int Z51_Device::Run(m::Message& request, std::uint16_t expected, std::unique_ptr<m::Message>& reply) {
-    if (!link_->Open()) return kPortClosed;
-    const int result = Exchange(request, expected, reply);
+Result Z51_Device::Run(m::Message& request, std::uint16_t expected, std::unique_ptr<m::Message>& reply) {
+    if (!link_->Open()) return Result::PortClosed;
+    const Result result = Exchange(request, expected, reply);
     link_->Close();
     return result;
 }
 
-int Z51_Device::ReadSettings(std::string& text) {
+Result Z51_Device::ReadSettings(std::string& text) {
     m::ReqSettingsMessage request;
     std::unique_ptr<m::Message> reply;
-    const int result = Run(request, m::MSG_TYPE_SETTINGS, reply);
-    if (result == kReplyOk) text = As<m::SettingsMessage>(reply).GetText();
+    const Result result = Run(request, m::MSG_TYPE_SETTINGS, reply);
+    if (result == Result::Ok) text = As<m::SettingsMessage>(reply).GetText();
     return result;
 }
 
-int Z51_Device::WriteSettings(const std::string& text) {
+Result Z51_Device::WriteSettings(const std::string& text) {
     m::SettingsMessage request(text);
     std::unique_ptr<m::Message> reply;
     return Run(request, m::MSG_TYPE_SETTINGS, reply);
 }
 
-int Z51_Device::ReadId(std::uint32_t& id) {
+Result Z51_Device::ReadId(std::uint32_t& id) {
     m::ReqIdInfoMessage request;
     std::unique_ptr<m::Message> reply;
-    const int result = Run(request, m::MSG_TYPE_TRACKER_ID, reply);
-    if (result == kReplyOk) {
+    const Result result = Run(request, m::MSG_TYPE_TRACKER_ID, reply);
+    if (result == Result::Ok) {
         id = As<m::IdInfoMessage>(reply).GetId();
         seen_.id = id;
     }
     return result;
 }
 
-int Z51_Device::SetId(std::uint32_t id) {
+Result Z51_Device::SetId(std::uint32_t id) {
     m::IdSetMessage request(id);
     std::unique_ptr<m::Message> reply;
     return Run(request, m::MSG_TYPE_TRACKER_ID, reply);
 }
 
-int Z51_Device::ReadVersion(std::string& text) {
+Result Z51_Device::ReadVersion(std::string& text) {
     m::ReqVersionMessage request;
     std::unique_ptr<m::Message> reply;
-    const int result = Run(request, m::MSG_TYPE_TEXT, reply);
-    if (result == kReplyOk) {
+    const Result result = Run(request, m::MSG_TYPE_TEXT, reply);
+    if (result == Result::Ok) {
         text = As<m::TextMessage>(reply).GetText();
         VersionRecord record;
         SplitVersionText(record, text);
@@ -155,64 +155,64 @@ int Z51_Device::ReadVersion(std::string& text) {
     return result;
 }
 
-int Z51_Device::ReadLogBounds(std::uint32_t& first, std::uint32_t& last) {
-    if (!link_->Open()) return kPortClosed;
+Result Z51_Device::ReadLogBounds(std::uint32_t& first, std::uint32_t& last) {
+    if (!link_->Open()) return Result::PortClosed;
     // The first index comes from a small log request, the last from the
     // last-index request; both on one opening of the port.
     m::ReqLogRecordsMessage logRequest(0, 1000);
     std::unique_ptr<m::Message> reply;
     std::uint32_t firstIndex = 0;
     bool firstKnown = false;
-    if (Exchange(logRequest, m::MSG_TYPE_LOG_RECORDS, reply) == kReplyOk) {
+    if (Exchange(logRequest, m::MSG_TYPE_LOG_RECORDS, reply) == Result::Ok) {
         const auto& records = As<m::LogRecordsMessage>(reply);
         firstIndex = records.RecordCount() > 0 ? records.Record(0).index : 0;
         firstKnown = true;
     }
     m::ReqLastLogIndexMessage lastRequest;
-    const int result = Exchange(lastRequest, m::MSG_TYPE_LAST_LOG_INDEX, reply);
+    const Result result = Exchange(lastRequest, m::MSG_TYPE_LAST_LOG_INDEX, reply);
     link_->Close();
-    if (result == kReplyOk) {
+    if (result == Result::Ok) {
         last = As<m::LastLogIndexMessage>(reply).GetLastIndex();
         if (firstKnown) first = firstIndex;
     }
     return result;
 }
 
-int Z51_Device::ReadLogRecords(std::unique_ptr<m::LogRecordsMessage>& out, std::uint32_t fromIndex,
+Result Z51_Device::ReadLogRecords(std::unique_ptr<m::LogRecordsMessage>& out, std::uint32_t fromIndex,
                                std::uint16_t maxBodySize) {
     m::ReqLogRecordsMessage request(fromIndex, maxBodySize);
     std::unique_ptr<m::Message> reply;
-    const int result = Run(request, m::MSG_TYPE_LOG_RECORDS, reply);
-    if (result == kReplyOk) out.reset(static_cast<m::LogRecordsMessage*>(reply.release()));
+    const Result result = Run(request, m::MSG_TYPE_LOG_RECORDS, reply);
+    if (result == Result::Ok) out.reset(static_cast<m::LogRecordsMessage*>(reply.release()));
     return result;
 }
 
-int Z51_Device::ClearLog(std::uint32_t& last) {
+Result Z51_Device::ClearLog(std::uint32_t& last) {
     m::ClearLogMessage request;
     std::unique_ptr<m::Message> reply;
-    const int result = Run(request, m::MSG_TYPE_LAST_LOG_INDEX, reply);
-    if (result == kReplyOk) last = As<m::LastLogIndexMessage>(reply).GetLastIndex();
+    const Result result = Run(request, m::MSG_TYPE_LAST_LOG_INDEX, reply);
+    if (result == Result::Ok) last = As<m::LastLogIndexMessage>(reply).GetLastIndex();
     return result;
 }
 
-int Z51_Device::BeginFirmwareUpdate() {
+Result Z51_Device::BeginFirmwareUpdate() {
     m::BeginFirmwareUpdateMessage request;
     std::unique_ptr<m::Message> reply;
-    if (!link_->Open()) return kPortClosed;
+    if (!link_->Open()) return Result::PortClosed;
     replyTimeout_ = timings_.firmwareBegin;
-    const int result = Exchange(request, m::MSG_TYPE_BEGIN_FIRMWARE_UPDATE_ACK, reply);
+    const Result result = Exchange(request, m::MSG_TYPE_BEGIN_FIRMWARE_UPDATE_ACK, reply);
     link_->Close();
     replyTimeout_ = timings_.reply;
     return result;
 }
 
-int Z51_Device::SendFirmwareFragment(const std::uint8_t* data, std::uint32_t offset, std::uint16_t length) {
+Result Z51_Device::SendFirmwareFragment(const std::uint8_t* data, std::uint32_t offset, std::uint16_t length) {
     m::FirmwareFragmentMessage request(offset, data, length);
     std::unique_ptr<m::Message> reply;
     return Run(request, m::MSG_TYPE_FIRMWARE_FRAGMENT_ACK, reply);
 }
 
-int Z51_Device::CommitFirmwareUpdate(std::uint32_t crc, std::uint32_t length) {
+Result Z51_Device::CommitFirmwareUpdate(std::uint32_t crc, std::uint32_t length) {
     m::CommitFirmwareUpdateMessage request;
     request.SetCrc(crc);
     request.SetLength(length);
@@ -220,28 +220,28 @@ int Z51_Device::CommitFirmwareUpdate(std::uint32_t crc, std::uint32_t length) {
     return Run(request, m::MSG_TYPE_COMMIT_FIRMWARE_UPDATE_ACK, reply);
 }
 
-int Z51_Device::StartCalibration(std::uint16_t analogMillivolts, std::uint16_t batteryMillivolts) {
+Result Z51_Device::StartCalibration(std::uint16_t analogMillivolts, std::uint16_t batteryMillivolts) {
     m::StartCalibrationMessage request(analogMillivolts, batteryMillivolts);
     std::unique_ptr<m::Message> reply;
     return Run(request, m::MSG_TYPE_TRACKER_ID, reply);
 }
 
-int Z51_Device::ReadDiagnostic(m::DiagnosticBlock& block) {
+Result Z51_Device::ReadDiagnostic(m::DiagnosticBlock& block) {
     m::ReqDiagnosticMessage request;
     std::unique_ptr<m::Message> reply;
-    const int result = Run(request, m::MSG_TYPE_DIAGNOSTIC_STATE_Z51, reply);
-    if (result == kReplyOk) block = As<m::DiagnosticMessage>(reply).GetBlock();
+    const Result result = Run(request, m::MSG_TYPE_DIAGNOSTIC_STATE_Z51, reply);
+    if (result == Result::Ok) block = As<m::DiagnosticMessage>(reply).GetBlock();
     return result;
 }
 
-int Z51_Device::Restart() {
-    if (!link_->Open()) return kPortClosed;
+Result Z51_Device::Restart() {
+    if (!link_->Open()) return Result::PortClosed;
     link_->Input().Discard();
     m::RestartMessage request;
     std::size_t sent = 0;
     WriteRequest(request, sent);
     link_->Close();
-    return kReplyOk;
+    return Result::Ok;
 }
 
 void Z51_Device::SplitVersionText(VersionRecord& record, const std::string& text) {
@@ -269,9 +269,9 @@ bool Z51_Device::FindDevice(const std::vector<std::string>& candidates, const Pr
         }
         link_->SetName(port);
         std::uint32_t id = 0;
-        if (ReadId(id) < 0) continue;
+        if (Failed(ReadId(id))) continue;
         std::string versionText;
-        if (ReadVersion(versionText) < 0) continue;
+        if (Failed(ReadVersion(versionText))) continue;
         VersionRecord record;
         SplitVersionText(record, versionText);
         if (reporter_) {

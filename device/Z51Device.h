@@ -39,21 +39,21 @@ public:
 
     void SetPortName(const std::string& name) override;
     std::string PortName() const { return link_->Name(); }
-    int ReadSettings(std::string& text) override;
-    int WriteSettings(const std::string& text) override;
-    int ReadId(std::uint32_t& id) override;
-    int SetId(std::uint32_t id) override;
-    int ReadVersion(std::string& text) override;
-    int ReadLogBounds(std::uint32_t& first, std::uint32_t& last) override;
-    int ReadLogRecords(std::unique_ptr<ortex::tlm::messages::LogRecordsMessage>& reply, std::uint32_t fromIndex,
+    Result ReadSettings(std::string& text) override;
+    Result WriteSettings(const std::string& text) override;
+    Result ReadId(std::uint32_t& id) override;
+    Result SetId(std::uint32_t id) override;
+    Result ReadVersion(std::string& text) override;
+    Result ReadLogBounds(std::uint32_t& first, std::uint32_t& last) override;
+    Result ReadLogRecords(std::unique_ptr<ortex::tlm::messages::LogRecordsMessage>& reply, std::uint32_t fromIndex,
                        std::uint16_t maxBodySize) override;
-    int ClearLog(std::uint32_t& last) override;
-    int BeginFirmwareUpdate() override;
-    int SendFirmwareFragment(const std::uint8_t* data, std::uint32_t offset, std::uint16_t length) override;
-    int CommitFirmwareUpdate(std::uint32_t crc, std::uint32_t length) override;
-    int StartCalibration(std::uint16_t analogMillivolts, std::uint16_t batteryMillivolts) override;
-    int ReadDiagnostic(ortex::tlm::messages::DiagnosticBlock& block) override;
-    int Restart() override;
+    Result ClearLog(std::uint32_t& last) override;
+    Result BeginFirmwareUpdate() override;
+    Result SendFirmwareFragment(const std::uint8_t* data, std::uint32_t offset, std::uint16_t length) override;
+    Result CommitFirmwareUpdate(std::uint32_t crc, std::uint32_t length) override;
+    Result StartCalibration(std::uint16_t analogMillivolts, std::uint16_t batteryMillivolts) override;
+    Result ReadDiagnostic(ortex::tlm::messages::DiagnosticBlock& block) override;
+    Result Restart() override;
     void SplitVersionText(VersionRecord& record, const std::string& text) override;
     bool FindDevice(const std::vector<std::string>& candidates) override;
     // The same scan, asking `beforeProbe` before each port is tried; when it
@@ -62,11 +62,10 @@ public:
     using ProbeGate = std::function<bool(std::size_t index, const std::string& port)>;
     bool FindDevice(const std::vector<std::string>& candidates, const ProbeGate& beforeProbe);
 
-    std::chrono::milliseconds ReplyTimeout() const { return replyTimeout_; }
     // Why the port failed in the last operation (PortProblem::None when it
     // did not), and the whole message for a failed operation's result.
     PortFailure LastFailure() const { return link_->LastFailure(); }
-    std::string FailureText(int result) const override { return DeviceFailureText(result, LastFailure(), PortName()); }
+    std::string FailureText(Result result) const override { return DeviceFailureText(result, LastFailure(), PortName()); }
     // What the exchanges so far told of the tracker on the current port:
     // shown by the window once known, never asked for on its own.
     struct TrackerSeen {
@@ -91,10 +90,10 @@ private:
     TrackerSeen seen_;
 
     // One request and its reply on an open port.
-    int Exchange(ortex::tlm::messages::Message& request, std::uint16_t expected,
+    Result Exchange(ortex::tlm::messages::Message& request, std::uint16_t expected,
                  std::unique_ptr<ortex::tlm::messages::Message>& reply);
     // Open, exchange, close.
-    int Run(ortex::tlm::messages::Message& request, std::uint16_t expected,
+    Result Run(ortex::tlm::messages::Message& request, std::uint16_t expected,
             std::unique_ptr<ortex::tlm::messages::Message>& reply);
     // Writes the request; false when the port stopped taking bytes. `bytes`
     // is how many went out.

@@ -75,7 +75,6 @@ public:
     // The cells whose text the last Store cut: (row, table column).
     const std::set<std::pair<int, int>>& LastCut() const { return lastCut_; }
 
-    const GridSpec& Spec() const { return spec_; }
     // Toggles the type cell under the cursor (double click, Enter, Space).
     void ToggleType();
 

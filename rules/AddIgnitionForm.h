@@ -15,7 +15,6 @@ public:
     explicit TAddIgnitionForm(QWidget* parent = nullptr);
 
     // -1 none; 0 ... 3 for DI2, DI3, DI4, DI5.
-    int ChosenIndex() const { return chosen_; }
     // DI2 ... DI5 for the chosen item, 0 for none.
     int ChosenInput() const { return chosen_ < 0 ? 0 : chosen_ + 2; }
 

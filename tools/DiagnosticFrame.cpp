@@ -133,10 +133,10 @@ void TDiagnosticFrame::Button1Click() {
     app::Operation op;
     op.status = QStringLiteral("Диагностика...");
     op.work = [block](device::Z51_Device& d, app::OperationControl&) { return d.ReadDiagnostic(*block); };
-    op.done = [this, block](int result, const QString& failure) {
+    op.done = [this, block](device::Result result, const QString& failure) {
         refreshing_ = false;
-        if (result == app::kOperationStopped) return;
-        if (result < 0) {
+        if (result == device::Result::Stopped) return;
+        if (device::Failed(result)) {
             // Off first, so a lost tracker raises one message, not one every half second.
             StopAuto();
             Dialogs_().Message(kError, failure);
@@ -163,9 +163,9 @@ void TDiagnosticFrame::Button2Click() {
     op.work = [mv = *millivolts](device::Z51_Device& d, app::OperationControl&) {
         return d.StartCalibration(mv.analog, mv.battery);
     };
-    op.done = [this](int result, const QString& failure) {
-        if (result == app::kOperationStopped) return;
-        if (result < 0) return Dialogs_().Message(kError, failure);
+    op.done = [this](device::Result result, const QString& failure) {
+        if (result == device::Result::Stopped) return;
+        if (device::Failed(result)) return Dialogs_().Message(kError, failure);
         Memo1->appendPlainText(QStringLiteral("Калибровка запущена."));
         Memo1->appendPlainText(QStringLiteral("Дождитесь звукового сигнала ..."));
     };

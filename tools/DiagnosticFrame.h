@@ -33,7 +33,6 @@ public:
     void ClearChartClick();
     void SaveSamplesClick();
 
-    bool HasData() const { return hasData_; }
     int Refreshes() const { return refreshes_; }
 
     QPlainTextEdit* Memo1;

@@ -4,18 +4,18 @@
 
 namespace z51::tools {
 
-int FirmwareTransfer::SendNext(device::DeviceInterface& device) {
+device::Result FirmwareTransfer::SendNext(device::DeviceInterface& device) {
     const std::size_t n = std::min(kFragmentSize, buffer_.size() - sent_);
-    const int result = device.SendFirmwareFragment(buffer_.data() + sent_, static_cast<std::uint32_t>(sent_),
+    const device::Result result = device.SendFirmwareFragment(buffer_.data() + sent_, static_cast<std::uint32_t>(sent_),
                                                    static_cast<std::uint16_t>(n));
-    if (result >= 0) {
+    if (!device::Failed(result)) {
         sent_ += n;
         ++fragments_;
     }
     return result;
 }
 
-int FirmwareTransfer::Commit(device::DeviceInterface& device) const {
+device::Result FirmwareTransfer::Commit(device::DeviceInterface& device) const {
     return device.CommitFirmwareUpdate(image_.Crc(), static_cast<std::uint32_t>(image_.Length()));
 }
 

@@ -35,8 +35,8 @@ public:
     std::size_t FragmentsSent() const { return fragments_; }
 
     // Sends the next fragment; the cursor moves only when it was acknowledged.
-    int SendNext(device::DeviceInterface& device);
-    int Commit(device::DeviceInterface& device) const;
+    device::Result SendNext(device::DeviceInterface& device);
+    device::Result Commit(device::DeviceInterface& device) const;
 
 private:
     const FirmwareImage& image_;

@@ -175,9 +175,9 @@ void TLogFrame::Button1Click() {
     op.work = [bounds](device::Z51_Device& d, app::OperationControl&) {
         return d.ReadLogBounds(bounds->first, bounds->second);
     };
-    op.done = [this, bounds](int result, const QString& failure) {
-        if (result == app::kOperationStopped) return;
-        if (result < 0) return ShowDeviceFailure(failure);
+    op.done = [this, bounds](device::Result result, const QString& failure) {
+        if (result == device::Result::Stopped) return;
+        if (device::Failed(result)) return ShowDeviceFailure(failure);
         auto lines = LogBoundsLines(bounds->first, bounds->second);
         lines.emplace_back();
         AppendLines(lines);
@@ -196,8 +196,8 @@ void TLogFrame::Button2Click() {
         const LocaleTimeFormatter time;
         LogReader reader(d, time);
         std::vector<std::string> header;
-        const int started = reader.Start(header);
-        if (started < 0) return started;  // nothing changes on the page
+        const device::Result started = reader.Start(header);
+        if (device::Failed(started)) return started;  // nothing changes on the page
         const int expected = static_cast<int>(reader.Expected());
         control.Post([page, expected] {
             if (!page) return;
@@ -210,10 +210,10 @@ void TLogFrame::Button2Click() {
         });
         control.SetProgress(0, expected);
         while (!reader.Done()) {
-            if (control.Stopped()) return static_cast<int>(app::kOperationStopped);
+            if (control.Stopped()) return device::Result::Stopped;
             auto batch = std::make_shared<LogBatch>();
-            const int result = reader.Step(batch->lines, &batch->points);
-            if (result < 0) return result;
+            const device::Result result = reader.Step(batch->lines, &batch->points);
+            if (device::Failed(result)) return result;
             batch->records = static_cast<int>(reader.LastStepRecords());
             control.Post([page, batch] {
                 if (!page) return;
@@ -223,11 +223,11 @@ void TLogFrame::Button2Click() {
             });
             control.SetProgress(static_cast<int>(reader.RecordsRead()), expected);
         }
-        return static_cast<int>(device::kReplyOk);
+        return device::Result::Ok;
     };
-    op.done = [this](int result, const QString& failure) {
+    op.done = [this](device::Result result, const QString& failure) {
         SetReading(false);  // the end of a read
-        if (result < 0) ShowDeviceFailure(failure);
+        if (device::Failed(result)) ShowDeviceFailure(failure);
     };
     StartOwn(std::move(op));
 }
@@ -247,9 +247,9 @@ void TLogFrame::Button3Click() {
     app::Operation op;
     op.status = QStringLiteral("Очистка журнала...");
     op.work = [last](device::Z51_Device& d, app::OperationControl&) { return d.ClearLog(*last); };
-    op.done = [this, last](int result, const QString& failure) {
-        if (result == app::kOperationStopped) return;
-        if (result < 0) return ShowDeviceFailure(failure);
+    op.done = [this, last](device::Result result, const QString& failure) {
+        if (result == device::Result::Stopped) return;
+        if (device::Failed(result)) return ShowDeviceFailure(failure);
         AppendLines({LogClearedLine(*last), std::string()});
     };
     StartOwn(std::move(op));

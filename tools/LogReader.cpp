@@ -26,10 +26,10 @@ std::string LogClearedLine(std::uint32_t last) {
     return "Журнал стерт, последний индекс: " + std::to_string(static_cast<std::int64_t>(last) - 1);
 }
 
-int LogReader::Start(std::vector<std::string>& lines) {
+device::Result LogReader::Start(std::vector<std::string>& lines) {
     std::uint32_t first = 0, last = 0;
-    const int result = device_.ReadLogBounds(first, last);
-    if (result < 0) return result;
+    const device::Result result = device_.ReadLogBounds(first, last);
+    if (device::Failed(result)) return result;
     first_ = cursor_ = first;
     last_ = last;
     recordsRead_ = 0;
@@ -39,11 +39,11 @@ int LogReader::Start(std::vector<std::string>& lines) {
     return result;
 }
 
-int LogReader::Step(std::vector<std::string>& lines, std::vector<TrackPoint>* points) {
+device::Result LogReader::Step(std::vector<std::string>& lines, std::vector<TrackPoint>* points) {
     std::unique_ptr<ortex::tlm::messages::LogRecordsMessage> reply;
     lastStep_ = 0;
-    const int result = device_.ReadLogRecords(reply, cursor_, kLogRequestSize);
-    if (result < 0) return result;
+    const device::Result result = device_.ReadLogRecords(reply, cursor_, kLogRequestSize);
+    if (device::Failed(result)) return result;
     lastStep_ = reply->RecordCount();
     if (reply->RecordCount() == 0) {
         done_ = true;

@@ -30,12 +30,12 @@ public:
     LogReader(device::DeviceInterface& device, const TimeFormatter& time) : device_(device), time_(time) {}
 
     // Asks for the bounds and starts the view with its header line.
-    int Start(std::vector<std::string>& lines);
+    device::Result Start(std::vector<std::string>& lines);
     // One request from the cursor on; its records become lines (and, when
     // `points` is given, the positions among them become track points).
     // Returns the device result; Done() is true after a reply without
     // records.
-    int Step(std::vector<std::string>& lines, std::vector<TrackPoint>* points = nullptr);
+    device::Result Step(std::vector<std::string>& lines, std::vector<TrackPoint>* points = nullptr);
     // How many records the last step brought.
     std::size_t LastStepRecords() const { return lastStep_; }
 

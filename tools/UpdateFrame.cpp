@@ -11,10 +11,8 @@
 #include "tools/BackupFolder.h"
 #include "tools/CarriedImage.h"
 #include "tools/QtPath.h"
-#include "tools/SettingsBackups.h"
-
-#include <ctime>
 #include "tools/FirmwareTransfer.h"
+#include "tools/TrackerBackup.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -32,6 +30,7 @@
 #include <QVBoxLayout>
 
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <thread>
 
@@ -202,8 +201,8 @@ void TUpdateFrame::ComboBox1Change(const QString& text) {
 
 void TUpdateFrame::Button6Click() {
     // The chosen port first.
-    StartOwn(app::PortSearchOperation(serial::CandidatePortsFrom(PortStore() ? PortStore()->Load() : std::string()), [this](int result, const QString&) {
-        if (result == device::kReplyOk) Update();
+    StartOwn(app::PortSearchOperation(serial::CandidatePortsFrom(PortStore() ? PortStore()->Load() : std::string()), [this](device::Result result, const QString&) {
+        if (result == device::Result::Ok) Update();
     }));
 }
 
@@ -213,17 +212,17 @@ void TUpdateFrame::Button3Click() {
     op.status = QStringLiteral("Чтение версии...");
     op.work = [text](device::Z51_Device& d, app::OperationControl&) {
         std::string versionText;
-        const int result = d.ReadVersion(versionText);
-        if (result < 0) return result;
+        const device::Result result = d.ReadVersion(versionText);
+        if (device::Failed(result)) return result;
         device::VersionRecord record;
         d.SplitVersionText(record, versionText);
         *text = {device::RecordText(record.type, sizeof record.type),
                  device::RecordText(record.version, sizeof record.version)};
         return result;
     };
-    op.done = [this, text](int result, const QString& failure) {
-        if (result == app::kOperationStopped) return;
-        if (result < 0) return ShowError(kError, failure);
+    op.done = [this, text](device::Result result, const QString& failure) {
+        if (result == device::Result::Stopped) return;
+        if (device::Failed(result)) return ShowError(kError, failure);
         Append(QStringLiteral("Тип устройства   : ") + app::FromCp1251(text->first));
         Append(QStringLiteral("Версия прошивки : ") + app::FromCp1251(text->second));
     };
@@ -235,9 +234,9 @@ void TUpdateFrame::Button4Click() {
     app::Operation op;
     op.status = QStringLiteral("Чтение номера...");
     op.work = [id](device::Z51_Device& d, app::OperationControl&) { return d.ReadId(*id); };
-    op.done = [this, id](int result, const QString& failure) {
-        if (result == app::kOperationStopped) return;
-        if (result < 0) return ShowError(kError, failure);
+    op.done = [this, id](device::Result result, const QString& failure) {
+        if (result == device::Result::Stopped) return;
+        if (device::Failed(result)) return ShowError(kError, failure);
         Append(QStringLiteral("Идентификационный номер:") + QString::number(*id));
     };
     StartOwn(std::move(op));
@@ -257,9 +256,9 @@ void TUpdateFrame::Button2Click() {
     op.work = [number](device::Z51_Device& d, app::OperationControl&) {
         return d.SetId(static_cast<std::uint32_t>(number));
     };
-    op.done = [this, number](int result, const QString& failure) {
-        if (result == app::kOperationStopped) return;
-        if (result < 0) return ShowError(kError, failure);
+    op.done = [this, number](device::Result result, const QString& failure) {
+        if (result == device::Result::Stopped) return;
+        if (device::Failed(result)) return ShowError(kError, failure);
         Append(QStringLiteral("Установлен серийный номер:") + QString::number(static_cast<std::uint32_t>(number)));
         Append(QStringLiteral("Перезагрузка, дождитесь звукового сигнала ..."));
         nextSerial = number + 1;
@@ -301,13 +300,13 @@ void TUpdateFrame::Button5Click() {
     op.status = QStringLiteral("Чтение версии...");
     op.work = [version](device::Z51_Device& d, app::OperationControl&) {
         std::string text;
-        const int result = d.ReadVersion(text);
-        if (result >= 0) *version = VersionField(d, text);
+        const device::Result result = d.ReadVersion(text);
+        if (!device::Failed(result)) *version = VersionField(d, text);
         return result;
     };
-    op.done = [this, version](int result, const QString& failure) {
-        if (result == app::kOperationStopped) return;
-        if (result < 0) return ShowError(kError, failure);
+    op.done = [this, version](device::Result result, const QString& failure) {
+        if (result == device::Result::Stopped) return;
+        if (device::Failed(result)) return ShowError(kError, failure);
         CheckVersion(*version);
     };
     StartOwn(std::move(op));
@@ -331,34 +330,25 @@ void TUpdateFrame::CheckVersion(const std::string& trackerVersion) {
 }
 
 void TUpdateFrame::KeepBackup() {
-    struct Backup {
-        std::uint32_t id = 0;
-        std::string text;
-    };
-    auto backup = std::make_shared<Backup>();
+    auto backup = std::make_shared<TrackerBackup>();
     app::Operation op;
     op.status = QStringLiteral("Резервная копия настроек...");
-    op.work = [backup](device::Z51_Device& d, app::OperationControl& control) {
-        const int result = d.ReadId(backup->id);
-        if (result < 0 || control.Stopped()) return result;
-        return d.ReadSettings(backup->text);
+    op.work = [backup](device::Z51_Device& d, app::OperationControl&) {
+        *backup = KeepTrackerBackup(d, tools::BackupFolder(), std::time(nullptr));
+        return backup->result;
     };
-    op.done = [this, backup](int result, const QString& failure) {
+    op.done = [this, backup](device::Result result, const QString& failure) {
         QString saved;
-        if (result == device::kReplyOk) {
-            settings::SettingsImage image = settings::ImageFromSettingsText(backup->text);
-            std::filesystem::path path;
-            if (auto error = WriteBackup(tools::BackupFolder(), backup->id, std::time(nullptr), image, &path)) {
-                Append(app::FromUtf8(error->Message()));
-            } else {
-                saved = app::FromUtf8(settings::PathText(path));
-            }
+        if (backup->Kept()) {
+            saved = app::FromUtf8(settings::PathText(backup->path));
+        } else if (backup->error) {
+            Append(app::FromUtf8(backup->error->Message()));
         }
         if (!saved.isEmpty()) {
             Append(QStringLiteral("Настройки трекера сохранены в файл: ") + saved);
         } else if (!Dialogs_().Ask(kAttention,
                                    QStringLiteral("Не удалось сохранить резервную копию настроек трекера.\n") +
-                                       (result < 0 ? failure + QStringLiteral("\n") : QString()) +
+                                       (device::Failed(result) ? failure + QStringLiteral("\n") : QString()) +
                                        QStringLiteral("Продолжить обновление без резервной копии?"),
                                    app::Buttons::OkCancel, app::DefaultAnswer::Safe)) {
             Append(kCancelled);
@@ -381,8 +371,8 @@ void TUpdateFrame::Transfer() {
                   device::Z51_Device& d, app::OperationControl& control) {
         using Stage = TransferOutcome::Stage;
         outcome->stage = Stage::Begin;
-        const int begun = d.BeginFirmwareUpdate();
-        if (begun < 0) return begun;
+        const device::Result begun = d.BeginFirmwareUpdate();
+        if (device::Failed(begun)) return begun;
         control.Post([page, fragments] {
             if (!page) return;
             page->Append(QStringLiteral("Загрузка новой версии программы ..."));
@@ -396,10 +386,10 @@ void TUpdateFrame::Transfer() {
             // Stopped before the next fragment: no commit follows, the old firmware stays.
             if (control.Stopped()) {
                 outcome->stage = Stage::Stopped;
-                return static_cast<int>(app::kOperationStopped);
+                return device::Result::Stopped;
             }
-            const int sent = transfer.SendNext(d);
-            if (sent < 0) return sent;
+            const device::Result sent = transfer.SendNext(d);
+            if (device::Failed(sent)) return sent;
             const int done = static_cast<int>(transfer.FragmentsSent());
             control.Post([page, done] {
                 if (page) page->SaveProgress->setValue(done);
@@ -407,17 +397,17 @@ void TUpdateFrame::Transfer() {
             control.SetProgress(done, fragments);
         }
         outcome->stage = Stage::Commit;
-        const int committed = transfer.Commit(d);
-        if (committed < 0) return committed;
+        const device::Result committed = transfer.Commit(d);
+        if (device::Failed(committed)) return committed;
         outcome->stage = Stage::Done;
         return committed;
     };
-    op.done = [this, outcome](int result, const QString& failure) {
+    op.done = [this, outcome](device::Result result, const QString& failure) {
         using Stage = TransferOutcome::Stage;
         CancelButton->setEnabled(false);
         switch (outcome->stage) {
             case Stage::Begin:
-                if (result < 0) ShowError(kError, failure);
+                if (device::Failed(result)) ShowError(kError, failure);
                 Append(kCancelled);
                 return EndUpdate();
             case Stage::Stopped:
@@ -456,27 +446,27 @@ void TUpdateFrame::RestartAndWait() {
     op.status = QStringLiteral("Перезагрузка трекера...");
     op.stepwise = true;
     op.work = [version](device::Z51_Device& d, app::OperationControl& control) {
-        const int restarted = d.Restart();
-        if (restarted < 0) return restarted;
+        const device::Result restarted = d.Restart();
+        if (device::Failed(restarted)) return restarted;
         // The tracker is back once it answers again: ask every second for 30 s.
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (std::chrono::steady_clock::now() < until) {
             std::this_thread::sleep_for(std::chrono::seconds(1));
-            if (control.Stopped()) return static_cast<int>(app::kOperationStopped);
+            if (control.Stopped()) return device::Result::Stopped;
             std::string text;
-            if (d.ReadVersion(text) >= 0) {
+            if (!device::Failed(d.ReadVersion(text))) {
                 *version = VersionField(d, text);
-                return static_cast<int>(device::kReplyOk);
+                return device::Result::Ok;
             }
         }
-        return static_cast<int>(device::kReplyTimeout);
+        return device::Result::Timeout;
     };
-    op.done = [this, version](int result, const QString& failure) {
-        if (result == device::kReplyOk) {
+    op.done = [this, version](device::Result result, const QString& failure) {
+        if (result == device::Result::Ok) {
             Append(QStringLiteral("Трекер перезагружен, версия прошивки: ") + app::FromCp1251(*version));
-        } else if (result == app::kOperationStopped) {
+        } else if (result == device::Result::Stopped) {
             Append(QStringLiteral("Ожидание трекера прервано."));
-        } else if (result == device::kPortClosed) {
+        } else if (result == device::Result::PortClosed) {
             ShowError(kError, failure);
         } else {
             Append(QStringLiteral("Трекер не ответил в течение 30 с после перезагрузки. Дождитесь звукового сигнала "

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <optional>
 #include <vector>
 
 namespace z51::testing {
@@ -53,11 +54,11 @@ TEST(DeviceThread, ExchangesRunOffTheWindowThreadOneAtATime) {
             ranOn = QThread::currentThread();
             mostInside = std::max(mostInside.load(), ++inside);
             std::uint32_t id = 0;
-            const int r = d.ReadId(id);
+            const device::Result r = d.ReadId(id);
             --inside;
             return r;
         };
-        op.done = [&finished, n](int r, const QString&) { finished.push_back(r == 1 ? n : -n); };
+        op.done = [&finished, n](device::Result r, const QString&) { finished.push_back(r == device::Result::Ok ? n : -n); };
         return op;
     };
     device.Start(make(1));
@@ -108,19 +109,19 @@ TEST(DeviceThread, StoppedPortSearchProbesNoFurther) {
         if (s.contains(QString::fromStdString(silent1.link()))) device.Stop();
     });
     QObject::connect(&device, &app::DeviceThread::Report, [&](const QString& c, const QString&) { reports << c; });
-    int result = 99;
+    std::optional<device::Result> result;
     device.Start(app::PortSearchOperation({silent1.link(), silent2.link(), tracker.link()},
-                                          [&result](int r, const QString&) { result = r; }));
+                                          [&result](device::Result r, const QString&) { result = r; }));
     device.WaitIdle();
-    EXPECT_EQ(result, app::kOperationStopped);
+    EXPECT_EQ(result, device::Result::Stopped);
     EXPECT_EQ(statuses.filter("Поиск порта /").size(), 1) << statuses.join('|').toStdString();
     EXPECT_TRUE(reports.isEmpty()) << "a stopped search reports nothing";
 
     // Not stopped, it goes on to the tracker and reports it, in order.
     QObject::disconnect(&device, &app::DeviceThread::StatusChanged, nullptr, nullptr);
-    device.Start(app::PortSearchOperation({tracker.link()}, [&result](int r, const QString&) { result = r; }));
+    device.Start(app::PortSearchOperation({tracker.link()}, [&result](device::Result r, const QString&) { result = r; }));
     device.WaitIdle();
-    EXPECT_EQ(result, 1);
+    EXPECT_EQ(result, device::Result::Ok);
     EXPECT_EQ(reports, QStringList{"Устройство найдено"});
 }
 

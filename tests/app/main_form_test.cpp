@@ -242,7 +242,7 @@ TEST(MainForm, LoadEditWriteAndReadBackThroughTheSimulator) {
     device::MemoryPortStore store(sim.link());
     device::Z51_Device reader(std::make_unique<serial::VcomLink>(nullptr), &store, nullptr);
     std::string text;
-    ASSERT_EQ(reader.ReadSettings(text), 1);
+    ASSERT_EQ(reader.ReadSettings(text), device::Result::Ok);
     EXPECT_NE(text.find("TrackMode=3\n"), std::string::npos) << text;
     EXPECT_NE(text.find("MinSpeedSet=25\n"), std::string::npos) << text;
     EXPECT_NE(text.find("AccesPointName=internet\n"), std::string::npos) << text;

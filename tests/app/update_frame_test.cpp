@@ -170,7 +170,7 @@ TEST_F(UpdateFrame, DecliningTheRestartSendsNone) {
     device::MemoryPortStore direct(sim.link());
     device::Z51_Device d(std::make_unique<serial::VcomLink>(nullptr), &direct, nullptr);
     std::string text;
-    ASSERT_EQ(d.ReadVersion(text), 1);
+    ASSERT_EQ(d.ReadVersion(text), device::Result::Ok);
     EXPECT_EQ(text, "ORTEX Z51\n000.008\nsim");
 }
 

@@ -15,7 +15,7 @@ namespace m = ortex::tlm::messages;
 constexpr auto kTimeout = milliseconds(250);
 
 struct Outcome {
-    int result;
+    device::Result result;
     std::unique_ptr<m::Message> reply;
     milliseconds elapsed;  // on the driven clock
 };
@@ -43,7 +43,7 @@ TEST(AwaitReply, CompleteFrameGivesTheMessage) {
     Driven d;
     d.in.Feed(kIdReply);
     const Outcome o = Await(d, m::MSG_TYPE_TRACKER_ID);
-    ASSERT_EQ(o.result, 1);
+    ASSERT_EQ(o.result, device::Result::Ok);
     EXPECT_EQ(dynamic_cast<m::IdInfoMessage&>(*o.reply).GetId(), 0x12345678u);
     EXPECT_EQ(o.elapsed, milliseconds(0));
 }
@@ -56,7 +56,7 @@ TEST(AwaitReply, FrameArrivingInPiecesIsAssembled) {
     d.in.Feed(Hex("12 00 00"), 60);
     d.in.Feed(Hex("00 00"), 80);
     const Outcome o = Await(d, m::MSG_TYPE_TRACKER_ID);
-    ASSERT_EQ(o.result, 1);
+    ASSERT_EQ(o.result, device::Result::Ok);
     EXPECT_EQ(o.elapsed, milliseconds(80)) << "complete with its last piece";
     EXPECT_EQ(dynamic_cast<m::IdInfoMessage&>(*o.reply).GetId(), 0x12345678u);
 }
@@ -67,26 +67,26 @@ TEST(AwaitReply, SlowDripStillArrivesWhole) {
     Driven d;
     for (std::size_t i = 0; i < kIdReply.size(); ++i) d.in.Feed({kIdReply[i]}, static_cast<int>(i) * 5);
     const Outcome o = Await(d, m::MSG_TYPE_TRACKER_ID);
-    EXPECT_EQ(o.result, 1);
+    EXPECT_EQ(o.result, device::Result::Ok);
 }
 
 TEST(AwaitReply, FailuresGiveTheirResultCodes) {
     struct Case {
         const char* what;
         std::vector<std::uint8_t> bytes;
-        int result;
+        device::Result result;
         bool waitsFullTimeout;
     };
     std::vector<std::uint8_t> oversized = Hex("C9 00 F9 1F");  // 8185 body bytes announced
     oversized.resize(4 + 8185 + 4, 'a');
     const Case cases[] = {
-        {"silence", {}, -2, true},
-        {"missing trailer", Hex("0B 00 04 00 78 56 34 12"), -2, true},
-        {"half a header", Hex("0B 00"), -2, true},
-        {"header announcing 8185 bytes", oversized, -2, true},
-        {"reply of another type", Hex("96 00 02 00 00 00 00 00 00 00"), -3, false},
-        {"reply that does not decode", Hex("0B 00 05 00 01 02 03 04 05 00 00 00 00"), -3, false},
-        {"unknown type", Hex("15 00 00 00 00 00 00 00"), -3, false},
+        {"silence", {}, device::Result::Timeout, true},
+        {"missing trailer", Hex("0B 00 04 00 78 56 34 12"), device::Result::Timeout, true},
+        {"half a header", Hex("0B 00"), device::Result::Timeout, true},
+        {"header announcing 8185 bytes", oversized, device::Result::Timeout, true},
+        {"reply of another type", Hex("96 00 02 00 00 00 00 00 00 00"), device::Result::Invalid, false},
+        {"reply that does not decode", Hex("0B 00 05 00 01 02 03 04 05 00 00 00 00"), device::Result::Invalid, false},
+        {"unknown type", Hex("15 00 00 00 00 00 00 00"), device::Result::Invalid, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -114,7 +114,7 @@ TEST(AwaitReply, LargestBodyIsAccepted) {
     Driven d;
     d.in.Feed(frame);
     const Outcome o = Await(d, m::MSG_TYPE_SETTINGS);
-    ASSERT_EQ(o.result, 1);
+    ASSERT_EQ(o.result, device::Result::Ok);
     EXPECT_EQ(dynamic_cast<m::SettingsMessage&>(*o.reply).GetText().size(), 8183u);
 }
 
@@ -133,19 +133,19 @@ TEST(AwaitReply, SlowLineAllowsForTheWire) {
     struct Case {
         const char* what;
         std::vector<std::pair<std::vector<std::uint8_t>, int>> chunks;  // bytes, due after ms
-        int result;
+        device::Result result;
         milliseconds ends;  // when the wait ends, on the driven clock
     };
     const Case cases[] = {
-        {"reply after the request's wire time plus most of the time-out", {{kIdReply, 500}}, 1, milliseconds(500)},
+        {"reply after the request's wire time plus most of the time-out", {{kIdReply, 500}}, device::Result::Ok, milliseconds(500)},
         {"bytes keep coming beyond the time-out",
          {{Hex("0B 00 04 00"), 400}, {Hex("78 56"), 600}, {Hex("34 12"), 750}, {Hex("AA BB CC DD"), 850}},
-         1, milliseconds(850)},
+         device::Result::Ok, milliseconds(850)},
         // Silence: the time-out counts from when the request has crossed (300 + 250 ms).
-        {"silence ends the wait at the time-out after the request crossed", {}, -2, milliseconds(550)},
+        {"silence ends the wait at the time-out after the request crossed", {}, device::Result::Timeout, milliseconds(550)},
         // A header at 400 ms, then silence: 250 ms after the last byte.
-        {"a header, then silence: the time-out counts from the last byte", {{Hex("0B 00 04 00"), 400}}, -2,
-         milliseconds(650)},
+        {"a header, then silence: the time-out counts from the last byte", {{Hex("0B 00 04 00"), 400}},
+         device::Result::Timeout, milliseconds(650)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -155,7 +155,7 @@ TEST(AwaitReply, SlowLineAllowsForTheWire) {
         EXPECT_EQ(o.result, c.result);
         // A time-out ends one millisecond late: the last wait rounds up.
         EXPECT_GE(o.elapsed, c.ends);
-        EXPECT_LE(o.elapsed, c.ends + milliseconds(c.result == 1 ? 0 : 1));
+        EXPECT_LE(o.elapsed, c.ends + milliseconds(c.result == device::Result::Ok ? 0 : 1));
     }
 }
 
@@ -164,7 +164,7 @@ TEST(AwaitReply, ClosedStreamEndsTheWait) {
     Driven d;
     d.in.Close();
     const Outcome o = Await(d, m::MSG_TYPE_TRACKER_ID, milliseconds(2000));
-    EXPECT_EQ(o.result, -2);
+    EXPECT_EQ(o.result, device::Result::Timeout);
     EXPECT_EQ(o.elapsed, milliseconds(0));
 }
 

@@ -38,14 +38,14 @@ TEST(DeviceTimeouts, FirmwareBeginWaitsTenSecondsThenFourAgain) {
     device::Z51_Device device(std::make_unique<SilentLink>(clock), nullptr, nullptr, timings);
 
     auto start = clock.Now();
-    EXPECT_EQ(device.BeginFirmwareUpdate(), -2);
+    EXPECT_EQ(device.BeginFirmwareUpdate(), device::Result::Timeout);
     const auto begin = duration_cast<milliseconds>(clock.Now() - start);
     EXPECT_GE(begin, milliseconds(10000));
     EXPECT_LT(begin, milliseconds(10050));
 
     std::uint32_t id = 5;
     start = clock.Now();
-    EXPECT_EQ(device.ReadId(id), -2);
+    EXPECT_EQ(device.ReadId(id), device::Result::Timeout);
     const auto read = duration_cast<milliseconds>(clock.Now() - start);
     EXPECT_GE(read, milliseconds(4000));
     EXPECT_LT(read, milliseconds(4050));

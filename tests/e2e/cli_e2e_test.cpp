@@ -110,6 +110,44 @@ TEST(CliE2E, FirmwareUpdateRunsToTheRestart) {
     EXPECT_EQ(again.status, 1);
 }
 
+// An update may reset the tracker's settings: z51ctl keeps them as a backup
+// first, as the window does; when it cannot, nothing is sent unless
+// --no-backup says to go on without.
+TEST(CliE2E, FirmwareUpdateKeepsABackupFirst) {
+    TempDir dir;
+    const QByteArray data = qgetenv("XDG_DATA_HOME");
+    {
+        SCOPED_TRACE("the backup kept");
+        SimProcess sim;
+        ASSERT_TRUE(sim.ready());
+        qputenv("XDG_DATA_HOME", Path(dir / "data").toUtf8());
+        const CtlRun update = Ctl(On(sim, {"firmware", "update", "--yes"}));
+        EXPECT_EQ(update.status, 0) << update.err;
+        const auto said = update.err.find("Резервная копия настроек трекера: ");
+        ASSERT_NE(said, std::string::npos) << update.err;
+        EXPECT_LT(said, update.err.find("Загрузка новой версии программы")) << "kept before the transfer";
+        const CtlRun backups = Ctl({"settings", "backups"});
+        EXPECT_NE(backups.out.find("51000001  "), std::string::npos) << backups.out;
+    }
+    {
+        SCOPED_TRACE("no backup possible: nothing sent");
+        SimProcess sim;
+        ASSERT_TRUE(sim.ready());
+        WriteBytes(dir / "a-file", "");
+        qputenv("XDG_DATA_HOME", Path(dir / "a-file" / "data").toUtf8());
+        const CtlRun refused = Ctl(On(sim, {"firmware", "update", "--yes"}));
+        EXPECT_EQ(refused.status, 1);
+        EXPECT_NE(refused.err.find("Резервная копия не сохранена: "), std::string::npos) << refused.err;
+        EXPECT_NE(refused.err.find("Обновление не начато (без резервной копии: --no-backup)."), std::string::npos);
+        EXPECT_EQ(Ctl(On(sim, {"version"})).out.find("000.009"), std::string::npos) << "the old firmware stays";
+
+        const CtlRun without = Ctl(On(sim, {"firmware", "update", "--yes", "--no-backup"}));
+        EXPECT_EQ(without.status, 0) << without.err;
+        EXPECT_NE(Ctl(On(sim, {"version"})).out.find("000.009"), std::string::npos);
+    }
+    qputenv("XDG_DATA_HOME", data);
+}
+
 // Every output of a log read is checked before the tracker is asked, and the
 // files are replaced only when all are written: a bad --kml path leaves the
 // text file as it was.

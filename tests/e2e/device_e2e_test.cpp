@@ -47,32 +47,32 @@ TEST(DeviceE2E, EveryOperationSucceeds) {
     Z51_Device& d = rig.device;
 
     std::uint32_t id = 0;
-    ASSERT_EQ(d.ReadId(id), 1);
+    ASSERT_EQ(d.ReadId(id), device::Result::Ok);
     EXPECT_EQ(id, 51000001u);
-    EXPECT_EQ(d.SetId(77), 1);
-    EXPECT_EQ(d.ReadId(id), 1);
+    EXPECT_EQ(d.SetId(77), device::Result::Ok);
+    EXPECT_EQ(d.ReadId(id), device::Result::Ok);
     EXPECT_EQ(id, 77u);
 
     std::string version;
-    ASSERT_EQ(d.ReadVersion(version), 1);
+    ASSERT_EQ(d.ReadVersion(version), device::Result::Ok);
     device::VersionRecord record;
     d.SplitVersionText(record, version);
     EXPECT_STREQ(record.type, "ORTEX Z51");
     EXPECT_STREQ(record.version, "000.008");
 
     const std::string text = "TrackMode=3\nEvent0=512\nServerPort=0465\n";
-    EXPECT_EQ(d.WriteSettings(text), 1);
+    EXPECT_EQ(d.WriteSettings(text), device::Result::Ok);
     std::string readBack;
-    ASSERT_EQ(d.ReadSettings(readBack), 1);
+    ASSERT_EQ(d.ReadSettings(readBack), device::Result::Ok);
     EXPECT_EQ(readBack, text);
 
     std::uint32_t first = 99, last = 99;
-    ASSERT_EQ(d.ReadLogBounds(first, last), 1);
+    ASSERT_EQ(d.ReadLogBounds(first, last), device::Result::Ok);
     EXPECT_EQ(first, 1u);
     EXPECT_EQ(last, 121u);
 
     std::unique_ptr<m::LogRecordsMessage> records;
-    ASSERT_EQ(d.ReadLogRecords(records, 1, 4096), 1);
+    ASSERT_EQ(d.ReadLogRecords(records, 1, 4096), device::Result::Ok);
     ASSERT_GT(records->RecordCount(), 10u);
     EXPECT_EQ(records->Record(0).index, 1u);
     std::set<std::uint16_t> types;
@@ -84,18 +84,18 @@ TEST(DeviceE2E, EveryOperationSucceeds) {
     EXPECT_EQ(types, (std::set<std::uint16_t>{92, 96, 101, 111, 112, 113, 141}));
 
     m::DiagnosticBlock block{};
-    ASSERT_EQ(d.ReadDiagnostic(block), 1);
+    ASSERT_EQ(d.ReadDiagnostic(block), device::Result::Ok);
     EXPECT_NEAR(m::DiagnosticView::Read(block).rtcTime, static_cast<double>(std::time(nullptr)), 5);
 
-    EXPECT_EQ(d.StartCalibration(12500, 4500), 1);
+    EXPECT_EQ(d.StartCalibration(12500, 4500), device::Result::Ok);
 
-    ASSERT_EQ(d.ClearLog(last), 1);
+    ASSERT_EQ(d.ClearLog(last), device::Result::Ok);
     EXPECT_EQ(last, 0u);  // numbering starts again
     first = 99;
-    ASSERT_EQ(d.ReadLogBounds(first, last), 1);
+    ASSERT_EQ(d.ReadLogBounds(first, last), device::Result::Ok);
     EXPECT_EQ(first, 0u);  // an empty log
 
-    EXPECT_EQ(d.Restart(), 1);
+    EXPECT_EQ(d.Restart(), device::Result::Ok);
 }
 
 TEST(DeviceE2E, EmptyLogBounds) {
@@ -103,7 +103,7 @@ TEST(DeviceE2E, EmptyLogBounds) {
     ASSERT_TRUE(sim.ready());
     Rig rig(sim.link());
     std::uint32_t first = 99, last = 99;
-    ASSERT_EQ(rig.device.ReadLogBounds(first, last), 1);
+    ASSERT_EQ(rig.device.ReadLogBounds(first, last), device::Result::Ok);
     EXPECT_EQ(first, 0u);
     EXPECT_EQ(last, 0u);
 }
@@ -121,27 +121,27 @@ TEST(DeviceE2E, FullFirmwareTransferCommits) {
     ASSERT_EQ(image->Length(), 131084u);
     const auto buffer = image->TransferBuffer();
 
-    ASSERT_EQ(d.BeginFirmwareUpdate(), 1);
+    ASSERT_EQ(d.BeginFirmwareUpdate(), device::Result::Ok);
     int fragments = 0;
     for (std::size_t offset = 0; offset < buffer.size(); offset += 1024) {
         const auto n = static_cast<std::uint16_t>(std::min<std::size_t>(1024, buffer.size() - offset));
-        ASSERT_EQ(d.SendFirmwareFragment(buffer.data() + offset, static_cast<std::uint32_t>(offset), n), 1) << offset;
+        ASSERT_EQ(d.SendFirmwareFragment(buffer.data() + offset, static_cast<std::uint32_t>(offset), n), device::Result::Ok) << offset;
         ++fragments;
     }
     EXPECT_EQ(fragments, 129);
-    EXPECT_EQ(d.CommitFirmwareUpdate(image->Crc() ^ 1, static_cast<std::uint32_t>(image->Length())), -2)
+    EXPECT_EQ(d.CommitFirmwareUpdate(image->Crc() ^ 1, static_cast<std::uint32_t>(image->Length())), device::Result::Timeout)
         << "a wrong checksum must not be acknowledged";
-    ASSERT_EQ(d.CommitFirmwareUpdate(image->Crc(), static_cast<std::uint32_t>(image->Length())), 1);
-    ASSERT_EQ(d.Restart(), 1);
+    ASSERT_EQ(d.CommitFirmwareUpdate(image->Crc(), static_cast<std::uint32_t>(image->Length())), device::Result::Ok);
+    ASSERT_EQ(d.Restart(), device::Result::Ok);
     std::string version;
-    ASSERT_EQ(d.ReadVersion(version), 1);
+    ASSERT_EQ(d.ReadVersion(version), device::Result::Ok);
     EXPECT_EQ(version, "ORTEX Z51\n000.009\nsim");
 }
 
 struct FaultCase {
     const char* what;
     QStringList args;
-    int result;
+    device::Result result;
     milliseconds atLeast;
 };
 
@@ -152,16 +152,16 @@ struct FaultCase {
 TEST(DeviceE2E, InjectedFaultsGiveTheirResults) {
     const DeviceTimings quick{milliseconds(1000), milliseconds(1000), milliseconds(2000)};
     const FaultCase cases[] = {
-        {"silence", {"--fault", "silence"}, -2, milliseconds(1000)},
-        {"wrong type", {"--fault", "wrong-type"}, -3, milliseconds(0)},
-        {"undecodable", {"--fault", "undecodable"}, -3, milliseconds(0)},
-        {"oversize header", {"--fault", "oversize"}, -2, milliseconds(1000)},
-        {"missing trailer", {"--fault", "no-trailer"}, -2, milliseconds(1000)},
-        {"garbage before the reply", {"--fault", "garbage"}, -3, milliseconds(0)},
-        {"hang-up mid-reply: the lost link ends the wait", {"--fault", "hangup"}, -2, milliseconds(0)},
-        {"delay within the time-out", {"--delay", "200"}, 1, milliseconds(200)},
-        {"delay beyond the time-out", {"--delay", "1500"}, -2, milliseconds(1000)},
-        {"slow drip", {"--fault", "drip"}, 1, milliseconds(0)},
+        {"silence", {"--fault", "silence"}, device::Result::Timeout, milliseconds(1000)},
+        {"wrong type", {"--fault", "wrong-type"}, device::Result::Invalid, milliseconds(0)},
+        {"undecodable", {"--fault", "undecodable"}, device::Result::Invalid, milliseconds(0)},
+        {"oversize header", {"--fault", "oversize"}, device::Result::Timeout, milliseconds(1000)},
+        {"missing trailer", {"--fault", "no-trailer"}, device::Result::Timeout, milliseconds(1000)},
+        {"garbage before the reply", {"--fault", "garbage"}, device::Result::Invalid, milliseconds(0)},
+        {"hang-up mid-reply: the lost link ends the wait", {"--fault", "hangup"}, device::Result::Timeout, milliseconds(0)},
+        {"delay within the time-out", {"--delay", "200"}, device::Result::Ok, milliseconds(200)},
+        {"delay beyond the time-out", {"--delay", "1500"}, device::Result::Timeout, milliseconds(1000)},
+        {"slow drip", {"--fault", "drip"}, device::Result::Ok, milliseconds(0)},
     };
     for (const FaultCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -169,11 +169,11 @@ TEST(DeviceE2E, InjectedFaultsGiveTheirResults) {
         ASSERT_TRUE(sim.ready());
         Rig rig(sim.link(), quick);
         std::uint32_t id = 12345;
-        int result = 0;
+        device::Result result = device::Result::Stopped;
         const auto elapsed = Timed([&] { result = rig.device.ReadId(id); });
         EXPECT_EQ(result, c.result);
         EXPECT_GE(elapsed, c.atLeast);
-        EXPECT_EQ(id, c.result == 1 ? 51000001u : 12345u);
+        EXPECT_EQ(id, c.result == device::Result::Ok ? 51000001u : 12345u);
     }
 }
 
@@ -183,10 +183,10 @@ TEST(DeviceE2E, StaleBytesAreDiscardedBeforeEachRequest) {
     ASSERT_TRUE(sim.ready());
     Rig rig(sim.link());
     std::string version;
-    ASSERT_EQ(rig.device.ReadVersion(version), 1);
+    ASSERT_EQ(rig.device.ReadVersion(version), device::Result::Ok);
     for (int i = 0; i < 3; ++i) {
         std::uint32_t id = 0;
-        ASSERT_EQ(rig.device.ReadId(id), 1);
+        ASSERT_EQ(rig.device.ReadId(id), device::Result::Ok);
         EXPECT_EQ(id, 51000001u);
     }
 }
@@ -198,18 +198,18 @@ TEST(DeviceE2E, FirmwareFaults) {
         SimProcess sim({"--drop-fragment", "2"});
         ASSERT_TRUE(sim.ready());
         Rig rig(sim.link(), quick);
-        ASSERT_EQ(rig.device.BeginFirmwareUpdate(), 1);
-        EXPECT_EQ(rig.device.SendFirmwareFragment(data, 0, 1024), 1);
-        EXPECT_EQ(rig.device.SendFirmwareFragment(data, 1024, 1024), -2);
+        ASSERT_EQ(rig.device.BeginFirmwareUpdate(), device::Result::Ok);
+        EXPECT_EQ(rig.device.SendFirmwareFragment(data, 0, 1024), device::Result::Ok);
+        EXPECT_EQ(rig.device.SendFirmwareFragment(data, 1024, 1024), device::Result::Timeout);
     }
     {
         SimProcess sim({"--no-commit-ack"});
         ASSERT_TRUE(sim.ready());
         Rig rig(sim.link(), quick);
-        ASSERT_EQ(rig.device.BeginFirmwareUpdate(), 1);
+        ASSERT_EQ(rig.device.BeginFirmwareUpdate(), device::Result::Ok);
         std::vector<std::uint8_t> buffer(8, 0xFF);
-        ASSERT_EQ(rig.device.SendFirmwareFragment(buffer.data(), 0, 8), 1);
-        EXPECT_EQ(rig.device.CommitFirmwareUpdate(m::ComputeImageCrc(nullptr, 0), 0), -2);
+        ASSERT_EQ(rig.device.SendFirmwareFragment(buffer.data(), 0, 8), device::Result::Ok);
+        EXPECT_EQ(rig.device.CommitFirmwareUpdate(m::ComputeImageCrc(nullptr, 0), 0), device::Result::Timeout);
     }
 }
 
@@ -221,11 +221,11 @@ TEST(DeviceE2E, MissingPortFailsAtOnce) {
     timings.clock = &clock;
     Rig rig("/dev/z51-no-such-port", timings);
     std::uint32_t id = 5;
-    EXPECT_EQ(rig.device.ReadId(id), -1);
+    EXPECT_EQ(rig.device.ReadId(id), device::Result::PortClosed);
     EXPECT_EQ(clock.Now(), device::Clock::TimePoint{});
     EXPECT_EQ(id, 5u);
     Rig unnamed("");
-    EXPECT_EQ(unnamed.device.ReadId(id), -1);
+    EXPECT_EQ(unnamed.device.ReadId(id), device::Result::PortClosed);
 }
 
 TEST(DeviceE2E, FindDeviceFindsAndRemembersTheSimulator) {
@@ -254,13 +254,13 @@ TEST(DeviceE2E, StateFileKeepsTheSettingsAcrossRuns) {
         SimProcess sim(args);
         ASSERT_TRUE(sim.ready());
         Rig rig(sim.link());
-        ASSERT_EQ(rig.device.WriteSettings("Event7=513\n"), 1);
+        ASSERT_EQ(rig.device.WriteSettings("Event7=513\n"), device::Result::Ok);
     }
     SimProcess again(args);
     ASSERT_TRUE(again.ready());
     Rig rig(again.link());
     std::string text;
-    ASSERT_EQ(rig.device.ReadSettings(text), 1);
+    ASSERT_EQ(rig.device.ReadSettings(text), device::Result::Ok);
     EXPECT_EQ(text, "Event7=513\n");
     std::filesystem::remove(state);
 }
@@ -271,9 +271,9 @@ TEST(DeviceE2E, PacedLineTakesTheWireTime) {
     ASSERT_TRUE(sim.ready());
     Rig rig(sim.link());
     std::uint32_t id = 0;
-    int result = 0;
+    device::Result result = device::Result::Stopped;
     const auto elapsed = Timed([&] { result = rig.device.ReadId(id); });
-    EXPECT_EQ(result, 1);
+    EXPECT_EQ(result, device::Result::Ok);
     // 8 request bytes and 12 reply bytes at 120 bytes per second.
     EXPECT_GE(elapsed, milliseconds(20 * 1000 / 120));
 }

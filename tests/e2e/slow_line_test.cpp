@@ -43,8 +43,8 @@ TEST(SlowLine, WholeLogReadsAt9600) {
     const tools::FixedZoneFormatter time(0);
     tools::LogReader reader(rig.device, time);
     std::vector<std::string> lines;
-    ASSERT_EQ(reader.Start(lines), 1);
-    while (!reader.Done()) ASSERT_EQ(reader.Step(lines), 1) << "at record " << reader.Cursor();
+    ASSERT_EQ(reader.Start(lines), device::Result::Ok);
+    while (!reader.Done()) ASSERT_EQ(reader.Step(lines), device::Result::Ok) << "at record " << reader.Cursor();
     EXPECT_EQ(reader.RecordsRead(), 40u);
 }
 
@@ -59,9 +59,9 @@ TEST(SlowLine, SettingsWriteAndReadBackAt9600) {
     const std::string whole = settings::BuildSettingsText(manager.ValueList()).text;
     const std::string text = whole.substr(0, whole.find('\n', 1000) + 1);
     ASSERT_GT(text.size(), 1000u);
-    ASSERT_EQ(rig.device.WriteSettings(text), 1);
+    ASSERT_EQ(rig.device.WriteSettings(text), device::Result::Ok);
     std::string back;
-    ASSERT_EQ(rig.device.ReadSettings(back), 1);
+    ASSERT_EQ(rig.device.ReadSettings(back), device::Result::Ok);
     EXPECT_EQ(back, text);
 }
 
@@ -77,11 +77,11 @@ TEST(SlowLine, FirmwareUpdateAt9600) {
     const auto image = tools::FirmwareImage::FromResource(
         tools::MakeCarriedImage("ORTEX Z51", "000.009", tools::FirmwareImage::kHeaderSize + 4116));
     ASSERT_TRUE(image);
-    ASSERT_EQ(rig.device.BeginFirmwareUpdate(), 1);
+    ASSERT_EQ(rig.device.BeginFirmwareUpdate(), device::Result::Ok);
     tools::FirmwareTransfer transfer(*image);
-    while (!transfer.AllSent()) ASSERT_EQ(transfer.SendNext(rig.device), 1) << transfer.FragmentsSent();
+    while (!transfer.AllSent()) ASSERT_EQ(transfer.SendNext(rig.device), device::Result::Ok) << transfer.FragmentsSent();
     EXPECT_EQ(transfer.FragmentsSent(), 5u);
-    EXPECT_EQ(transfer.Commit(rig.device), 1);
+    EXPECT_EQ(transfer.Commit(rig.device), device::Result::Ok);
 }
 
 }  // namespace

@@ -108,12 +108,12 @@ TEST(VcomPort, AwaitReplyOverThePort) {
     std::unique_ptr<ortex::tlm::messages::Message> reply;
 
     pty.Send(Hex("0B 00 04 00 07 00 00 00 00 00 00 00"));
-    EXPECT_EQ(receiver.AwaitReply(in, 11, milliseconds(2000), reply), 1);
+    EXPECT_EQ(receiver.AwaitReply(in, 11, milliseconds(2000), reply), device::Result::Ok);
 
     rusage before{}, after{};
     getrusage(RUSAGE_SELF, &before);
     const auto start = steady_clock::now();
-    EXPECT_EQ(receiver.AwaitReply(in, 11, milliseconds(1000), reply), -2);
+    EXPECT_EQ(receiver.AwaitReply(in, 11, milliseconds(1000), reply), device::Result::Timeout);
     const auto wall = duration_cast<milliseconds>(steady_clock::now() - start);
     getrusage(RUSAGE_SELF, &after);
     const auto cpu = (after.ru_utime.tv_sec - before.ru_utime.tv_sec) * 1000 +

@@ -16,12 +16,12 @@ namespace {
 
 using namespace std::chrono;
 
-// Begin, every fragment, commit: the first failure's result, or 1.
-int Update(device::Z51_Device& d, const tools::FirmwareImage& image, std::size_t& fragments) {
-    if (const int r = d.BeginFirmwareUpdate(); r != 1) return r;
+// Begin, every fragment, commit: the first failure's result, or Ok.
+device::Result Update(device::Z51_Device& d, const tools::FirmwareImage& image, std::size_t& fragments) {
+    if (const device::Result r = d.BeginFirmwareUpdate(); r != device::Result::Ok) return r;
     tools::FirmwareTransfer transfer(image);
     while (!transfer.AllSent()) {
-        if (const int r = transfer.SendNext(d); r != 1) {
+        if (const device::Result r = transfer.SendNext(d); r != device::Result::Ok) {
             fragments = transfer.FragmentsSent();
             return r;
         }
@@ -52,20 +52,20 @@ TEST(SimulatedCutTransfers, EveryCutUpdateCanBeRepeated) {
             device::Z51_Device d(std::move(link), &store, nullptr, timings);
 
             std::size_t sent = 0;
-            EXPECT_EQ(Update(d, *image, sent), -2);
+            EXPECT_EQ(Update(d, *image, sent), device::Result::Timeout);
             EXPECT_EQ(sent, static_cast<std::size_t>(fragment - 1)) << "the cut fragment was not counted as sent";
             EXPECT_EQ(line.Drops(), hangUp ? 1 : 0);
             std::string version;
-            ASSERT_EQ(d.ReadVersion(version), hangUp ? -1 : 1) << "a dropped line is back only after a moment";
+            ASSERT_EQ(d.ReadVersion(version), hangUp ? device::Result::PortClosed : device::Result::Ok) << "a dropped line is back only after a moment";
             if (!hangUp) {
                 EXPECT_EQ(version, "ORTEX Z51\n000.008\nsim") << "nothing was committed";
             }
 
             clock.Advance(milliseconds(100));
-            EXPECT_EQ(Update(d, *image, sent), 1);
+            EXPECT_EQ(Update(d, *image, sent), device::Result::Ok);
             EXPECT_EQ(sent, static_cast<std::size_t>(total));
-            ASSERT_EQ(d.Restart(), 1);
-            ASSERT_EQ(d.ReadVersion(version), 1);
+            ASSERT_EQ(d.Restart(), device::Result::Ok);
+            ASSERT_EQ(d.ReadVersion(version), device::Result::Ok);
             EXPECT_EQ(version, "ORTEX Z51\n000.009\nsim");
         }
     }

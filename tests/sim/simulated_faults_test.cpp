@@ -16,7 +16,7 @@ using namespace std::chrono;
 struct FaultCase {
     const char* what;
     sim::FaultPlan faults;
-    int result;
+    device::Result result;
     milliseconds ends;  // on the driven clock, from the request
 };
 
@@ -31,17 +31,17 @@ TEST(SimulatedFaults, EachGivesItsResultAtItsTime) {
     using Kind = sim::FaultPlan::Kind;
     const milliseconds timeout(1000);
     const FaultCase cases[] = {
-        {"no fault", Fault(Kind::None), 1, milliseconds(0)},
-        {"silence: the whole time-out", Fault(Kind::Silence), -2, timeout},
-        {"wrong type: at once", Fault(Kind::WrongType), -3, milliseconds(0)},
-        {"undecodable: at once", Fault(Kind::Undecodable), -3, milliseconds(0)},
-        {"oversize header: the frame is abandoned, the time-out runs out", Fault(Kind::Oversize), -2, timeout},
-        {"missing trailer: the time-out", Fault(Kind::NoTrailer), -2, timeout},
-        {"garbage before the reply: at once", Fault(Kind::Garbage), -3, milliseconds(0)},
-        {"hang-up mid-reply: the lost link ends the wait", Fault(Kind::Hangup), -2, milliseconds(0)},
-        {"delay within the time-out", Fault(Kind::None, 300), 1, milliseconds(300)},
-        {"delay beyond the time-out", Fault(Kind::None, 1500), -2, timeout},
-        {"slow drip: complete with its twelfth byte", Fault(Kind::Drip), 1, milliseconds(33)},
+        {"no fault", Fault(Kind::None), device::Result::Ok, milliseconds(0)},
+        {"silence: the whole time-out", Fault(Kind::Silence), device::Result::Timeout, timeout},
+        {"wrong type: at once", Fault(Kind::WrongType), device::Result::Invalid, milliseconds(0)},
+        {"undecodable: at once", Fault(Kind::Undecodable), device::Result::Invalid, milliseconds(0)},
+        {"oversize header: the frame is abandoned, the time-out runs out", Fault(Kind::Oversize), device::Result::Timeout, timeout},
+        {"missing trailer: the time-out", Fault(Kind::NoTrailer), device::Result::Timeout, timeout},
+        {"garbage before the reply: at once", Fault(Kind::Garbage), device::Result::Invalid, milliseconds(0)},
+        {"hang-up mid-reply: the lost link ends the wait", Fault(Kind::Hangup), device::Result::Timeout, milliseconds(0)},
+        {"delay within the time-out", Fault(Kind::None, 300), device::Result::Ok, milliseconds(300)},
+        {"delay beyond the time-out", Fault(Kind::None, 1500), device::Result::Timeout, timeout},
+        {"slow drip: complete with its twelfth byte", Fault(Kind::Drip), device::Result::Ok, milliseconds(33)},
     };
     for (const FaultCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -59,7 +59,7 @@ TEST(SimulatedFaults, EachGivesItsResultAtItsTime) {
         const auto elapsed = duration_cast<milliseconds>(clock.Now() - start);
         EXPECT_GE(elapsed, c.ends);
         EXPECT_LE(elapsed, c.ends + milliseconds(1));
-        EXPECT_EQ(id, c.result == 1 ? 51000001u : 12345u);
+        EXPECT_EQ(id, c.result == device::Result::Ok ? 51000001u : 12345u);
     }
 }
 
@@ -73,10 +73,10 @@ TEST(SimulatedFaults, StaleFramesAreDiscardedBeforeEachRequest) {
     device::MemoryPortStore store("sim");
     device::Z51_Device device(std::make_unique<SimulatedLink>(tracker, clock), &store, nullptr, timings);
     std::string version;
-    ASSERT_EQ(device.ReadVersion(version), 1);
+    ASSERT_EQ(device.ReadVersion(version), device::Result::Ok);
     for (int i = 0; i < 3; ++i) {
         std::uint32_t id = 0;
-        ASSERT_EQ(device.ReadId(id), 1);
+        ASSERT_EQ(device.ReadId(id), device::Result::Ok);
         EXPECT_EQ(id, 51000001u);
     }
 }

@@ -49,8 +49,8 @@ TEST(SimulatedSlowLine, WholeLogReadsAt9600) {
     const tools::FixedZoneFormatter time(0);
     tools::LogReader reader(rig.Device(), time);
     std::vector<std::string> lines;
-    ASSERT_EQ(reader.Start(lines), 1);
-    while (!reader.Done()) ASSERT_EQ(reader.Step(lines), 1) << "at record " << reader.Cursor();
+    ASSERT_EQ(reader.Start(lines), device::Result::Ok);
+    while (!reader.Done()) ASSERT_EQ(reader.Step(lines), device::Result::Ok) << "at record " << reader.Cursor();
     EXPECT_EQ(reader.RecordsRead(), 300u);
     EXPECT_GT(rig.Elapsed(), seconds(4)) << "some replies took longer on the wire than the plain time-out";
 }
@@ -63,10 +63,10 @@ TEST(SimulatedSlowLine, FullSettingsWriteAndReadBackAt9600) {
     settings::PC_OptionManager sentManager(sent);
     const settings::SettingsText text = settings::BuildSettingsText(sentManager.ValueList());
     ASSERT_GT(text.text.size(), 4000u) << "longer on the wire than the 4-second time-out";
-    ASSERT_EQ(rig.Device().WriteSettings(text.text), 1);
+    ASSERT_EQ(rig.Device().WriteSettings(text.text), device::Result::Ok);
 
     std::string back;
-    ASSERT_EQ(rig.Device().ReadSettings(back), 1);
+    ASSERT_EQ(rig.Device().ReadSettings(back), device::Result::Ok);
     settings::SettingsImage read = settings::ZeroImage();
     settings::PC_OptionManager readManager(read);
     settings::ReadSettingsText(readManager.ValueList(), back);
@@ -91,14 +91,14 @@ TEST(SimulatedSlowLine, WholeFirmwareUpdateAt9600) {
     const auto image = tools::FirmwareImage::FromResource(tools::MakeCarriedImage());
     ASSERT_TRUE(image);
     device::Z51_Device& d = rig.Device();
-    ASSERT_EQ(d.BeginFirmwareUpdate(), 1);
+    ASSERT_EQ(d.BeginFirmwareUpdate(), device::Result::Ok);
     tools::FirmwareTransfer transfer(*image);
-    while (!transfer.AllSent()) ASSERT_EQ(transfer.SendNext(d), 1) << transfer.FragmentsSent();
+    while (!transfer.AllSent()) ASSERT_EQ(transfer.SendNext(d), device::Result::Ok) << transfer.FragmentsSent();
     EXPECT_EQ(transfer.FragmentsSent(), 129u);
-    ASSERT_EQ(transfer.Commit(d), 1);
-    ASSERT_EQ(d.Restart(), 1);
+    ASSERT_EQ(transfer.Commit(d), device::Result::Ok);
+    ASSERT_EQ(d.Restart(), device::Result::Ok);
     std::string version;
-    ASSERT_EQ(d.ReadVersion(version), 1);
+    ASSERT_EQ(d.ReadVersion(version), device::Result::Ok);
     EXPECT_EQ(version, "ORTEX Z51\n000.009\nsim");
     EXPECT_GE(rig.Elapsed(), seconds(image->Length() / 960));
 }

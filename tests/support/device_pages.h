@@ -41,7 +41,7 @@ struct HeldOperation {
         op.status = status;
         op.work = [released = released](device::Z51_Device&, app::OperationControl&) {
             while (!*released) QThread::msleep(5);
-            return 1;
+            return device::Result::Ok;
         };
         return op;
     }
