@@ -41,8 +41,53 @@ step_done "test build (sanitizers)"
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+
+# ctest spends most of its time waiting on simulators and pseudo-terminals:
+# the fuzz build and the Windows check use the idle cores meanwhile. Each
+# runs in a process group of its own (stopped if the run ends early), its
+# output in build/*.log, shown when it fails.
+fuzz=build/fuzz
+have_clang=$(command -v clang++-14 || true)
+side_pids=()
+side_logs=()
+start_beside() {
+  local log=$1
+  shift
+  setsid "$@" > "$log" 2>&1 &
+  side_pids+=($!)
+  side_logs+=("$log")
+}
+end_beside() {
+  local i status=0
+  for i in "${!side_pids[@]}"; do
+    if ! wait "${side_pids[$i]}"; then
+      tail -n 80 "${side_logs[$i]}" >&2
+      echo "Failed beside ctest: ${side_logs[$i]}" >&2
+      status=1
+    fi
+  done
+  side_pids=()
+  return $status
+}
+stop_beside() {
+  local status=$? pid
+  for pid in "${side_pids[@]}"; do kill -- "-$pid" 2> /dev/null || true; done
+  return $status  # the run's own status, for the summary
+}
+trap 'stop_beside; summary' EXIT
+if [ -n "$have_clang" ]; then
+  start_beside build/fuzz-build.log bash -c "CXX=clang++-14 cmake -S . -B '$fuzz' -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DZ51_FUZZ=ON > /dev/null && cmake --build '$fuzz' -j2"
+fi
+# The Qt-free core as a Windows program: cross-built with MinGW-w64 and its
+# tests run under Wine.
+start_beside build/windows-check.log ./scripts/windows-check.sh
+
 ctest --test-dir "$build" --output-on-failure -j2
-step_done "ctest"
+step_done "ctest (fuzz build, Windows check beside)"
+end_beside
+tail -n 2 build/windows-check.log >&2
+step_done "rest of fuzz build and Windows check"
 
 # The configuration users build: release, tests included, build only. g++
 # warns differently at -O2, and warnings are errors.
@@ -54,34 +99,33 @@ step_done "release build"
 ./scripts/package.sh build/release-all > /dev/null
 step_done "package and lintian"
 
-# Every parser that takes outside bytes under libFuzzer: the message decoder
-# for 40 seconds, the others for 16 seconds each (2 minutes in all), each from
-# its seed corpus. Any crash, leak or sanitizer report fails the run.
-# scripts/fuzz-long.sh runs them for hours and keeps the corpus.
-if command -v clang++-14 > /dev/null; then
-  fuzz=build/fuzz
-  CXX=clang++-14 cmake -S . -B "$fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZ51_FUZZ=ON > /dev/null
-  cmake --build "$fuzz" -j2
-  step_done "fuzz build"
+# Every parser that takes outside bytes under libFuzzer, from its seed
+# corpus: 2 minutes of fuzzing in all, in two lanes side by side (the message
+# decoder 40 s and the code page 16 s; the settings text, settings file, log
+# lines and firmware image 16 s each). Any crash, leak or sanitizer report
+# fails the run. scripts/fuzz-long.sh runs them for hours and keeps the
+# corpus.
+fuzz_one() {
+  local name=$1 seconds=$2 seeds="$fuzz/seeds/$1"
+  mkdir -p "$seeds" "$fuzz/corpus/$name"
+  [ -d "tests/fuzz/seeds/$name" ] && cp tests/fuzz/seeds/$name/* "$seeds/"
+  "$fuzz/z51_${name}_fuzzer" -max_total_time="$seconds" -max_len=8186 -print_final_stats=1 \
+    "$fuzz/corpus/$name" "$seeds" 2> "$fuzz/$name.log" \
+    || { tail -n 60 "$fuzz/$name.log"; echo "The $name fuzzer found a fault." >&2; return 1; }
+  echo "$name fuzzer: $(grep -E '^stat::number_of_executed_units' "$fuzz/$name.log" | awk '{print $2}') runs" >&2
+}
+fuzz_lane() {
+  local entry
+  for entry in "$@"; do fuzz_one "${entry%:*}" "${Z51_FUZZ_SECONDS:-${entry#*:}}" || return 1; done
+}
+if [ -n "$have_clang" ]; then
   rm -rf "$fuzz/seeds" && mkdir -p "$fuzz/seeds"
   "$build/tests/z51_fuzz_seeds" "$fuzz/seeds/message" > /dev/null
-  for name in message settings_text settings_file cp1251 log_lines image; do
-    seconds=${Z51_FUZZ_SECONDS:-16}
-    [ "$name" = message ] && seconds=${Z51_FUZZ_SECONDS:-40}
-    seeds="$fuzz/seeds/$name"
-    mkdir -p "$seeds" "$fuzz/corpus/$name"
-    [ -d "tests/fuzz/seeds/$name" ] && cp tests/fuzz/seeds/$name/* "$seeds/"
-    "$fuzz/z51_${name}_fuzzer" -max_total_time="$seconds" -max_len=8186 -print_final_stats=1 \
-      "$fuzz/corpus/$name" "$seeds" 2> "$fuzz/$name.log" \
-      || { tail -n 60 "$fuzz/$name.log"; echo "The $name fuzzer found a fault." >&2; exit 1; }
-    echo "$name fuzzer: $(grep -E '^stat::number_of_executed_units' "$fuzz/$name.log" | awk '{print $2}') runs" >&2
-  done
-  step_done "fuzzers"
+  fuzz_lane message:40 cp1251:16 &
+  lane=$!
+  fuzz_lane settings_text:16 settings_file:16 log_lines:16 image:16 || { wait $lane; exit 1; }
+  wait $lane
+  step_done "fuzzers (two lanes)"
 else
   echo "clang++-14 is missing: the fuzzers did not run." >&2
 fi
-
-# The Qt-free core as a Windows program: cross-built with MinGW-w64 and its
-# tests run under Wine (about a minute once the packages are there).
-./scripts/windows-check.sh
-step_done "Windows check"
