@@ -84,10 +84,10 @@ fi
 start_beside build/windows-check.log ./scripts/windows-check.sh
 
 ctest --test-dir "$build" --output-on-failure -j2
-step_done "ctest (fuzz build, Windows check beside)"
+step_done "ctest (+ fuzz build, Windows check)"
 end_beside
-tail -n 2 build/windows-check.log >&2
-step_done "rest of fuzz build and Windows check"
+tail -n 5 build/windows-check.log >&2
+step_done "fuzz build, Windows check: rest"
 
 # The configuration users build: release, tests included, build only. g++
 # warns differently at -O2, and warnings are errors.

@@ -27,6 +27,7 @@ private:
 // Lives on the device thread and owns the device object there.
 class DeviceThread::Worker final : public QObject {
 public:
+    std::shared_ptr<device::TraceSink> trace;  // outlives the device object that writes to it
     std::unique_ptr<device::Z51_Device> device;
     std::unique_ptr<ThreadReporter> reporter;
 };
@@ -78,6 +79,13 @@ DeviceThread::~DeviceThread() {
     }, Qt::QueuedConnection);
     thread_->wait();
     delete thread_;
+}
+
+void DeviceThread::SetTrace(std::shared_ptr<device::TraceSink> sink) {
+    QMetaObject::invokeMethod(worker_, [worker = worker_, sink = std::move(sink)] {
+        worker->device->SetTrace(sink.get());
+        worker->trace = sink;
+    }, Qt::QueuedConnection);
 }
 
 void DeviceThread::Start(Operation operation) {

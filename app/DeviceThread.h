@@ -101,6 +101,9 @@ public:
     // The port the device object uses from its next exchange on (after the
     // operation under way, if any).
     void SetPortName(const std::string& name);
+    // Every frame from the next exchange on goes to `sink` (none: the trace
+    // stops). Set on the device thread between exchanges.
+    void SetTrace(std::shared_ptr<device::TraceSink> sink);
 
 signals:
     void BusyChanged(bool busy);

@@ -6,6 +6,7 @@
 #include "app/OverviewFrame.h"
 #include "app/SafeWrite.h"
 #include "app/WizardForm.h"
+#include "device/Trace.h"
 #include "rules/AddIgnitionForm.h"
 #include "rules/RuleTable.h"
 #include "settings/SettingsDiff.h"
@@ -200,6 +201,9 @@ void TMainForm::CreateActions() {
     AddIgnition = make("AddIgnition_Menu", QStringLiteral("Добавить контроль зажигания (для подсчета моточасов)"),
                        QString());
     FileExit1 = make("FileExit1", QStringLiteral("Выход"), QStringLiteral("Exit|Quits the application"));
+    TraceAction = make("TraceAction", QStringLiteral("Журнал обмена..."),
+                       QStringLiteral("Записывать в файл каждый кадр обмена с трекером (для службы поддержки)"));
+    TraceAction->setCheckable(true);
     // The wizards arrive with their own pages; until then their entries are shown but not offered.
     ExportValuesInTxt->setEnabled(false);
     SaveConfigTableAction->setEnabled(false);
@@ -214,6 +218,7 @@ void TMainForm::CreateActions() {
     connect(ShowWizard, &QAction::triggered, this, [this] { ShowWizardClick(); });
     connect(CompareWithFile, &QAction::triggered, this, [this] { CompareWithFileClick(); });
     connect(RestoreBackup, &QAction::triggered, this, [this] { RestoreBackupClick(); });
+    connect(TraceAction, &QAction::toggled, this, [this](bool on) { TraceActionToggled(on); });
     connect(FileExit1, &QAction::triggered, this, &QWidget::close);
 }
 
@@ -230,6 +235,7 @@ void TMainForm::CreateMenusAndToolBar() {
     file->addSeparator();
     file->addAction(OpenHistoryAction);
     file->addAction(CodeExport);
+    file->addAction(TraceAction);
     file->addSeparator();
     file->addAction(FileExit1);
 
@@ -563,6 +569,26 @@ void TMainForm::RestoreBackupClick() {
     if (!ImportFile(*path)) return;
     settingsSource_ = QStringLiteral("восстановлены из резервной копии %1").arg(*path);
     MarkUnsaved();
+}
+
+void TMainForm::TraceActionToggled(bool on) {
+    if (!on) {
+        device_.SetTrace(nullptr);
+        statusBar()->showMessage(QStringLiteral("Журнал обмена остановлен"), 10000);
+        return;
+    }
+    const auto path = dialogs_.SaveFile(QStringLiteral("Журнал обмена | *.txt"), QStringLiteral("txt"));
+    auto trace = std::make_shared<device::FileTrace>();
+    std::optional<settings::FileError> error;
+    if (path) error = trace->Open(tools::ToPath(*path));
+    if (!path || error) {
+        if (error) dialogs_.Error(FromUtf8(error->Message()));
+        const QSignalBlocker quiet(TraceAction);  // no second round through this handler
+        TraceAction->setChecked(false);
+        return;
+    }
+    device_.SetTrace(std::move(trace));
+    statusBar()->showMessage(QStringLiteral("Журнал обмена пишется в файл %1").arg(*path), 10000);
 }
 
 void TMainForm::SelectNode(const QString& text) {

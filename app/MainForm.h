@@ -58,6 +58,9 @@ public:
     void CompareWithFileClick();
     // "Восстановить из резервной копии...": loads a backup into the window.
     void RestoreBackupClick();
+    // "Журнал обмена...": starts the traffic trace into a file the user
+    // chooses, or stops it.
+    void TraceActionToggled(bool on);
     // Show the comparison and pick a backup; tests put scripts in their place.
     std::function<void(TDiffForm& form)> ShowDiff;
     std::function<std::optional<QString>()> ChooseBackup;
@@ -123,6 +126,7 @@ public:
     QAction* RestoreBackup;
     QAction* ShowWizardTool;  // the same wizard under "Инструменты", with its own text
     QAction* AddIgnition;
+    QAction* TraceAction;  // checkable: the traffic trace is being written
     QAction* FileExit1;
 
 protected:

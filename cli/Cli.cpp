@@ -44,6 +44,7 @@ device::Z51_Device& Cli::Device() {
         device_ = std::make_unique<device::Z51_Device>(std::make_unique<serial::VcomLink>(&reporter_), &store_,
                                                        &reporter_);
         if (port_) device_->SetPortName(*port_);
+        device_->SetTrace(output_.trace);
     }
     return *device_;
 }

@@ -45,6 +45,7 @@ struct SessionOutput {
     bool quiet = false;
     bool json = false;
     bool interactive = true;  // may ask questions on the terminal
+    device::TraceSink* trace = nullptr;  // --trace: every frame sent and received
 };
 
 // One z51ctl session on one port (or the remembered one).

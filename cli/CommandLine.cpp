@@ -2,11 +2,14 @@
 
 #include "cli/Cli.h"
 #include "cli/Fleet.h"
+#include "device/Trace.h"
+#include "settings/TextFile.h"
 
 #include <CLI/CLI.hpp>
 
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,7 +18,7 @@ namespace z51::cli {
 namespace {
 
 constexpr const char* kUsage =
-    "Использование: z51ctl [--port PORT]... [--quiet] [--json] COMMAND [ARGS]\n"
+    "Использование: z51ctl [--port PORT]... [--quiet] [--json] [--trace FILE] COMMAND [ARGS]\n"
     "\n"
     "  ports                          порты, которые проверяет поиск\n"
     "  find                           найти трекер и запомнить его порт\n"
@@ -50,6 +53,8 @@ constexpr const char* kUsage =
     "firmware update --yes выполняются на всех трекерах сразу, затем печатается\n"
     "таблица результатов.\n"
     "--quiet: без индикатора хода операции.\n"
+    "--trace FILE: дописывать в FILE каждый отправленный и принятый кадр (время, порт,\n"
+    "направление, тип, байты) - для службы поддержки.\n"
     "--json: id, version, find, log bounds, diag, settings diff и settings check\n"
     "печатают один документ JSON.\n"
     "Файлы настроек и журнала в кодовой странице 1251; на терминал текст выводится в UTF-8.\n"
@@ -114,6 +119,7 @@ struct Parsed {
     bool quiet = false;
     bool json = false;
     bool help = false;
+    std::optional<std::string> trace;
     CommandArgs args;
 };
 
@@ -132,6 +138,7 @@ struct Parser {
         app.add_option("--port", parsed.ports)->allow_extra_args(false)->type_name("PORT");
         app.add_flag("--quiet", parsed.quiet);
         app.add_flag("--json", parsed.json);
+        app.add_option("--trace", parsed.trace)->allow_extra_args(false)->type_name("FILE");
         std::map<std::string, CLI::App*> groups;
         for (const CommandEntry& entry : kCommands) {
             CLI::App* parent = &app;
@@ -219,6 +226,8 @@ int RunCommandLine(int argc, char** argv) {
     try {
         parser.app.parse(argc, argv);
     } catch (const CLI::ParseError&) {
+        // An option left without its value: the only way the parser fails.
+        if (argc > 1 && std::string(argv[argc - 1]) == "--trace") return UsageError("--trace без имени файла", true);
         return WrongLine(parser, {}, true);
     }
     const Parsed& p = parser.parsed;
@@ -236,9 +245,20 @@ int RunCommandLine(int argc, char** argv) {
     if (leaf == parser.leaves.end() || !extras.empty()) return WrongLine(parser, extras, false);
     const CommandEntry& entry = *leaf->second;
 
+    // The trace file is opened before anything is sent, and names itself
+    // when it cannot be.
+    device::FileTrace trace;
+    if (p.trace) {
+        if (auto error = trace.Open(settings::PathFromUtf8(*p.trace))) {
+            std::cerr << "z51ctl: --trace: " << error->Message() << "\n";
+            return kExitFailure;
+        }
+    }
+    device::TraceSink* sink = p.trace ? &trace : nullptr;
+
     if (p.ports.size() <= 1) {
         Cli cli(p.ports.empty() ? std::nullopt : std::optional<std::string>(p.ports.front()),
-                SessionOutput{&std::cout, &std::cerr, p.quiet, p.json, true});
+                SessionOutput{&std::cout, &std::cerr, p.quiet, p.json, true, sink});
         return entry.run(cli, p.args);
     }
 
@@ -258,7 +278,7 @@ int RunCommandLine(int argc, char** argv) {
         if (!p.args.output) return UsageError("settings read на нескольких трекерах: -o ПАПКА", false);
         run = SettingsReadIntoFolderCommand;
     }
-    const auto results = RunOnPorts(p.ports, run, p.args);
+    const auto results = RunOnPorts(p.ports, run, p.args, sink);
     PrintFleetResults(std::cout, results, p.json);
     return FleetExitCode(results);
 }

@@ -52,7 +52,8 @@ std::string Padded(const std::string& text, std::size_t width) {
 
 }  // namespace
 
-std::vector<FleetResult> RunOnPorts(const std::vector<std::string>& ports, Command run, const CommandArgs& args) {
+std::vector<FleetResult> RunOnPorts(const std::vector<std::string>& ports, Command run, const CommandArgs& args,
+                                   device::TraceSink* trace) {
     std::vector<FleetResult> results(ports.size());
     {
         // QThreads, not plain threads: the serial port needs a Qt thread.
@@ -66,7 +67,7 @@ std::vector<FleetResult> RunOnPorts(const std::vector<std::string>& ports, Comma
                 {
                     // The session, its device object and its port live and
                     // die on this thread.
-                    Cli cli(ports[i], SessionOutput{&out, &err, true, false, false});
+                    Cli cli(ports[i], SessionOutput{&out, &err, true, false, false, trace});
                     r.exitCode = run(cli, args);
                     r.trackerId = cli.trackerId;
                 }

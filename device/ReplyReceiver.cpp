@@ -19,6 +19,8 @@ nanoseconds LinePace::WireTime(std::size_t bytes) const {
 Result ReplyReceiver::AwaitReply(ortex::io::InputStream& in, std::uint16_t expectedType, milliseconds timeout,
                                  std::unique_ptr<Message>& reply, LinePace pace) {
     reply.reset();
+    lastComplete_ = false;
+    partial_ = 0;
     if (state_ == 0) {
         start_ = clock_->Now() + duration_cast<Clock::TimePoint::duration>(pace.requestOnWire);
         lastByte_ = start_;
@@ -63,14 +65,14 @@ Result ReplyReceiver::AwaitReply(ortex::io::InputStream& in, std::uint16_t expec
             if (received_ == sizeWord_) state_ = 3;
         }
         if (state_ == 3 && in.Available() >= 4) {
-            std::uint8_t trailer[4];
-            in.Read(trailer, 4);
+            in.Read(trailer_.data(), 4);
             state_ = 4;
             progressed = true;
         }
         if (progressed) lastByte_ = clock_->Now();
         if (state_ == 4) {
             state_ = 0;
+            lastComplete_ = true;
             reply = CreateMessage(typeWord_, body_.data(), sizeWord_);
             if (!reply) return Result::Invalid;
             if (reply->GetType() != expectedType) {
@@ -91,8 +93,22 @@ Result ReplyReceiver::AwaitReply(ortex::io::InputStream& in, std::uint16_t expec
             }
         }
     }
+    partial_ = abandoned ? 4 : state_ == 2 ? 4 + received_ : state_ == 3 ? 4 + std::size_t{sizeWord_} : 0;
     state_ = 0;
     return Result::Timeout;
+}
+
+std::vector<std::uint8_t> ReplyReceiver::LastFrame() const {
+    std::vector<std::uint8_t> frame;
+    if (!lastComplete_) return frame;
+    frame.reserve(8 + std::size_t{sizeWord_});
+    frame.push_back(static_cast<std::uint8_t>(typeWord_ & 0xFF));
+    frame.push_back(static_cast<std::uint8_t>(typeWord_ >> 8));
+    frame.push_back(static_cast<std::uint8_t>(sizeWord_ & 0xFF));
+    frame.push_back(static_cast<std::uint8_t>(sizeWord_ >> 8));
+    frame.insert(frame.end(), body_.begin(), body_.begin() + sizeWord_);
+    frame.insert(frame.end(), trailer_.begin(), trailer_.end());
+    return frame;
 }
 
 }  // namespace z51::device

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace z51::device {
 
@@ -49,6 +50,12 @@ public:
                    std::unique_ptr<ortex::tlm::messages::Message>& reply, LinePace pace = {});
 
     int State() const { return state_; }
+    // The last wait's frame as it came (header, body, trailer), when one
+    // came whole; for the traffic trace. Built on request only.
+    bool LastFrameComplete() const { return lastComplete_; }
+    std::vector<std::uint8_t> LastFrame() const;
+    // Bytes of an incomplete frame the last wait gave up on.
+    std::size_t PartialBytes() const { return partial_; }
 
 private:
     Clock* clock_;
@@ -59,6 +66,9 @@ private:
     std::uint16_t sizeWord_ = 0;
     std::size_t received_ = 0;
     std::array<std::uint8_t, kMaxBodySize> body_{};
+    std::array<std::uint8_t, 4> trailer_{};
+    bool lastComplete_ = false;
+    std::size_t partial_ = 0;
 };
 
 }  // namespace z51::device

@@ -16,10 +16,10 @@ using namespace std::chrono;
 namespace {
 
 // Counts the bytes a request hands to the port, so the writer can tell a slow
-// line from a dead one.
+// line from a dead one; keeps them too when the exchange is traced.
 class CountingOutput final : public ortex::io::OutputStream {
 public:
-    explicit CountingOutput(ortex::io::OutputStream& out) : out_(out) {}
+    CountingOutput(ortex::io::OutputStream& out, std::vector<std::uint8_t>* kept) : out_(out), kept_(kept) {}
     bool IsOpen() override { return out_.IsOpen(); }
     void Close() override { out_.Close(); }
     bool Open() override { return out_.Open(); }
@@ -27,13 +27,17 @@ public:
     bool IsDrained() override { return out_.IsDrained(); }
     int Write(const std::uint8_t* data, int n) override {
         const int result = out_.Write(data, n);
-        if (result != -1) count_ += static_cast<std::size_t>(n);  // -2: queued, not yet all sent
+        if (result != -1) {
+            count_ += static_cast<std::size_t>(n);  // -2: queued, not yet all sent
+            if (kept_) kept_->insert(kept_->end(), data, data + n);
+        }
         return result;
     }
     std::size_t Count() const { return count_; }
 
 private:
     ortex::io::OutputStream& out_;
+    std::vector<std::uint8_t>* kept_;
     std::size_t count_ = 0;
 };
 
@@ -64,10 +68,35 @@ Z51_Device::Z51_Device(std::unique_ptr<SerialLink> link, PortNameStore* store, R
 
 Z51_Device::~Z51_Device() { link_->Close(); }
 
+bool Z51_Device::OpenLink() {
+    if (link_->Open()) return true;
+    if (trace_) {
+        const std::string text = DeviceFailureText(Result::PortClosed, LastFailure(), PortName());
+        trace_->Note(link_->Name(), text.substr(text.find('\n') + 1));
+    }
+    return false;
+}
+
+void Z51_Device::TraceReply(Result result) {
+    const std::string port = link_->Name();
+    if (receiver_.LastFrameComplete()) trace_->Frame(port, TraceDirection::Received, receiver_.LastFrame());
+    switch (result) {
+        case Result::Ok:
+            return;
+        case Result::Invalid:
+            trace_->Note(port, "ответ не распознан (не тот тип или повреждён)");
+            return;
+        default:
+            trace_->Note(port, "нет ответа за " + std::to_string(replyTimeout_.count()) + " мс" +
+                                   (receiver_.PartialBytes() ? " (пришло байт: " + std::to_string(receiver_.PartialBytes()) + ")" : ""));
+            return;
+    }
+}
+
 void Z51_Device::SetPortName(const std::string& name) { link_->SetName(name); }
 
-bool Z51_Device::WriteRequest(m::Message& request, std::size_t& bytes) {
-    CountingOutput out(link_->Output());
+bool Z51_Device::WriteRequest(m::Message& request, std::size_t& bytes, std::vector<std::uint8_t>* written) {
+    CountingOutput out(link_->Output(), written);
     auto lastProgress = clock_.Now();
     std::size_t seen = 0;
     while (!request.WriteTo(out)) {
@@ -89,12 +118,19 @@ Result Z51_Device::Exchange(m::Message& request, std::uint16_t expected, std::un
     // Bytes left over from an abandoned exchange must not pass for the reply.
     link_->Input().Discard();
     std::size_t sent = 0;
-    if (!WriteRequest(request, sent)) return Result::Timeout;
+    std::vector<std::uint8_t> written;
+    const bool wrote = WriteRequest(request, sent, trace_ ? &written : nullptr);
+    if (trace_) {
+        trace_->Frame(link_->Name(), TraceDirection::Sent, written);
+        if (!wrote) trace_->Note(link_->Name(), "порт не принял запрос целиком: отправлено " + std::to_string(sent) + " байт");
+    }
+    if (!wrote) return Result::Timeout;
     // The port took the request; it still has to cross the line before the
     // tracker can answer.
     LinePace pace{timings_.lineBytesPerSecond, {}};
     pace.requestOnWire = pace.WireTime(sent);
     const Result result = receiver_.AwaitReply(link_->Input(), expected, replyTimeout_, reply, pace);
+    if (trace_) TraceReply(result);
     if (result == Result::Ok) {
         answered_ = true;
         // Another port is another tracker: what was seen of the last one goes.
@@ -104,7 +140,7 @@ Result Z51_Device::Exchange(m::Message& request, std::uint16_t expected, std::un
 }
 
 Result Z51_Device::Run(m::Message& request, std::uint16_t expected, std::unique_ptr<m::Message>& reply) {
-    if (!link_->Open()) return Result::PortClosed;
+    if (!OpenLink()) return Result::PortClosed;
     const Result result = Exchange(request, expected, reply);
     link_->Close();
     return result;
@@ -156,7 +192,7 @@ Result Z51_Device::ReadVersion(std::string& text) {
 }
 
 Result Z51_Device::ReadLogBounds(std::uint32_t& first, std::uint32_t& last) {
-    if (!link_->Open()) return Result::PortClosed;
+    if (!OpenLink()) return Result::PortClosed;
     // The first index comes from a small log request, the last from the
     // last-index request; both on one opening of the port.
     m::ReqLogRecordsMessage logRequest(0, 1000);
@@ -198,7 +234,7 @@ Result Z51_Device::ClearLog(std::uint32_t& last) {
 Result Z51_Device::BeginFirmwareUpdate() {
     m::BeginFirmwareUpdateMessage request;
     std::unique_ptr<m::Message> reply;
-    if (!link_->Open()) return Result::PortClosed;
+    if (!OpenLink()) return Result::PortClosed;
     replyTimeout_ = timings_.firmwareBegin;
     const Result result = Exchange(request, m::MSG_TYPE_BEGIN_FIRMWARE_UPDATE_ACK, reply);
     link_->Close();
@@ -235,11 +271,13 @@ Result Z51_Device::ReadDiagnostic(m::DiagnosticBlock& block) {
 }
 
 Result Z51_Device::Restart() {
-    if (!link_->Open()) return Result::PortClosed;
+    if (!OpenLink()) return Result::PortClosed;
     link_->Input().Discard();
     m::RestartMessage request;
     std::size_t sent = 0;
-    WriteRequest(request, sent);
+    std::vector<std::uint8_t> written;
+    WriteRequest(request, sent, trace_ ? &written : nullptr);
+    if (trace_) trace_->Frame(link_->Name(), TraceDirection::Sent, written);
     link_->Close();
     return Result::Ok;
 }

@@ -7,6 +7,7 @@
 #include "device/Reporter.h"
 #include "device/ReplyReceiver.h"
 #include "device/SerialLink.h"
+#include "device/Trace.h"
 
 #include <chrono>
 #include <functional>
@@ -74,6 +75,9 @@ public:
         std::string type, version;         // from a version reply (UTF-8)
     };
     const TrackerSeen& Seen() const { return seen_; }
+    // Every frame sent and received from now on goes to `sink` (none: off).
+    // The sink must outlive its use here.
+    void SetTrace(TraceSink* sink) { trace_ = sink; }
     // The tracker has answered at least once on this device object: a port
     // that is gone after that was unplugged (or lost), not never there.
     bool AnsweredBefore() const { return answered_; }
@@ -88,6 +92,7 @@ private:
     ReplyReceiver receiver_;
     bool answered_ = false;
     TrackerSeen seen_;
+    TraceSink* trace_ = nullptr;
 
     // One request and its reply on an open port.
     Result Exchange(ortex::tlm::messages::Message& request, std::uint16_t expected,
@@ -97,7 +102,10 @@ private:
             std::unique_ptr<ortex::tlm::messages::Message>& reply);
     // Writes the request; false when the port stopped taking bytes. `bytes`
     // is how many went out.
-    bool WriteRequest(ortex::tlm::messages::Message& request, std::size_t& bytes);
+    bool WriteRequest(ortex::tlm::messages::Message& request, std::size_t& bytes, std::vector<std::uint8_t>* written);
+    void TraceReply(Result result);
+    // Opens the port; a failure is traced.
+    bool OpenLink();
 };
 
 }  // namespace z51::device

@@ -14,6 +14,7 @@ target_sources(z51core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/ImageCrc.cpp
   ${CMAKE_CURRENT_LIST_DIR}/ReplyReceiver.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Result.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Trace.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Z51Device.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PortFailure.cpp
 )

@@ -274,7 +274,7 @@ TEST(MainForm, MenusListTheirEntriesInOrder) {
          {"Создать ноый файл настройки ...", "Загрузить из устройства", "Открыть из файла...", "-",
           "Записать в устройство", "Сохранить в файл...", "Сравнить с файлом...", "Восстановить из резервной копии...", "-",
           "История версий программы ..",
-          "Экспорт кодов событий и списка переменных ..", "-", "Выход"}},
+          "Экспорт кодов событий и списка переменных ..", "Журнал обмена...", "-", "Выход"}},
         {"Инструменты", {"Мастер быстрой настройки", "Добавить контроль зажигания (для подсчета моточасов)"}},
     };
     const QList<QAction*> menus = w.form.menuBar()->actions();
@@ -286,6 +286,42 @@ TEST(MainForm, MenusListTheirEntriesInOrder) {
         for (QAction* a : menus[static_cast<qsizetype>(m)]->menu()->actions()) entries << EntryText(a);
         EXPECT_EQ(entries, expected[m].second);
     }
+}
+
+// "Журнал обмена..." writes every frame of the exchanges that follow into
+// the file chosen, until it is switched off; a file that cannot be opened is
+// named and leaves the trace off.
+TEST(MainForm, TraceWritesTheExchangesUntilSwitchedOff) {
+    SimProcess sim;
+    ASSERT_TRUE(sim.ready());
+    Window w(sim.link());
+    TempDir dir;
+    const auto load = [&] {
+        w.dialogs.answers = {true};
+        w.form.LoadConfigTableActionExecute();
+        w.device.WaitIdle();
+    };
+    w.dialogs.texts = {QString::fromStdString((dir / "trace.txt").string())};
+    w.form.TraceAction->trigger();
+    EXPECT_TRUE(w.form.TraceAction->isChecked());
+    load();
+    const std::string traced = ReadBytes(dir / "trace.txt");
+    EXPECT_NE(traced.find("  -> MSG_TYPE_REQUEST_SETTINGS ("), std::string::npos) << traced;
+    EXPECT_NE(traced.find("  <- MSG_TYPE_SETTINGS ("), std::string::npos) << traced;
+
+    w.form.TraceAction->trigger();
+    EXPECT_FALSE(w.form.TraceAction->isChecked());
+    load();
+    EXPECT_EQ(ReadBytes(dir / "trace.txt"), traced) << "nothing after it was switched off";
+
+    WriteBytes(dir / "a-file", "");
+    w.dialogs.texts = {QString::fromStdString((dir / "a-file" / "trace.txt").string())};
+    const std::size_t shown = w.dialogs.shown.size();
+    w.form.TraceAction->trigger();
+    EXPECT_FALSE(w.form.TraceAction->isChecked());
+    ASSERT_EQ(w.dialogs.shown.size(), shown + 2);  // the file dialog, then the error
+    EXPECT_EQ(w.dialogs.shown.back().kind, "error");
+    EXPECT_TRUE(w.dialogs.shown.back().text.contains("a-file")) << w.dialogs.shown.back().text.toStdString();
 }
 
 // Enter answers OK or Yes, except before what cannot be undone.

@@ -148,6 +148,33 @@ TEST(CliE2E, FirmwareUpdateKeepsABackupFirst) {
     qputenv("XDG_DATA_HOME", data);
 }
 
+// --trace appends every frame of the run to a file for support; a file that
+// cannot be opened stops the run before anything is sent.
+TEST(CliE2E, TraceFileHoldsEveryFrame) {
+    TempDir dir;
+    SimProcess sim;
+    ASSERT_TRUE(sim.ready());
+    const QString trace = Path(dir / "trace.txt");
+    ASSERT_EQ(Ctl(On(sim, {"--trace", trace, "id"})).status, 0);
+    ASSERT_EQ(Ctl(On(sim, {"--trace", trace, "version"})).status, 0);
+    const std::string text = ReadBytes(dir / "trace.txt");
+    for (const char* expected : {"  -> MSG_TYPE_REQUEST_TRACKER_ID (8 байт): 0A 00 00 00 00 00 00 00\n",
+                                 "  <- MSG_TYPE_TRACKER_ID (12 байт): 0B 00 04 00 C1 32 0A 03 00 00 00 00\n",
+                                 "  <- MSG_TYPE_TEXT ("}) {
+        EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+    }
+    EXPECT_NE(text.find(sim.link()), std::string::npos) << "the port is named";
+
+    WriteBytes(dir / "a-file", "");
+    const CtlRun refused = Ctl(On(sim, {"--trace", Path(dir / "a-file" / "trace.txt"), "id"}));
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("a-file/trace.txt"), std::string::npos) << refused.err;
+    EXPECT_EQ(refused.out, "");
+    const CtlRun missing = Ctl({"--trace"});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_NE(missing.err.find("--trace без имени файла"), std::string::npos) << missing.err;
+}
+
 // Every output of a log read is checked before the tracker is asked, and the
 // files are replaced only when all are written: a bad --kml path leaves the
 // text file as it was.
