@@ -1,6 +1,6 @@
 #include "app/DiffForm.h"
 
-#include "app/TextCodec.h"
+#include "ui/TextCodec.h"
 #include "settings/Cp1251.h"
 
 #include <QDialogButtonBox>

@@ -1,8 +1,8 @@
 #include "app/FirstStart.h"
 
-#include "app/DeviceOperations.h"
-#include "app/DeviceThread.h"
-#include "app/Dialogs.h"
+#include "ui/DeviceOperations.h"
+#include "ui/DeviceThread.h"
+#include "ui/Dialogs.h"
 #include "app/MainForm.h"
 
 #include <QCoreApplication>

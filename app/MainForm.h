@@ -3,10 +3,10 @@
 // time, and the actions that move the settings image between the tracker,
 // settings files and the pages.
 
-#include "app/Dialogs.h"
+#include "ui/Dialogs.h"
 #include "app/OverviewFrame.h"
-#include "app/Page.h"
-#include "app/DeviceThread.h"
+#include "ui/Page.h"
+#include "ui/DeviceThread.h"
 #include "settings/SettingsImage.h"
 
 #include <QMainWindow>

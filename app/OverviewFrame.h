@@ -4,7 +4,7 @@
 // from and whether they were changed, written or backed up, and buttons for
 // the usual next steps. It edits nothing.
 
-#include "app/Page.h"
+#include "ui/Page.h"
 
 #include <QList>
 #include <QString>

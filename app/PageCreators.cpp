@@ -6,10 +6,10 @@
 #include "pages/GridPages.h"
 #include "pages/IOFrame.h"
 #include "pages/TrackFrame.h"
-#include "rules/ActionListFrame.h"
-#include "tools/DiagnosticFrame.h"
-#include "tools/LogFrame.h"
-#include "tools/UpdateFrame.h"
+#include "pages/ActionListFrame.h"
+#include "pages/DiagnosticFrame.h"
+#include "pages/LogFrame.h"
+#include "pages/UpdateFrame.h"
 
 namespace z51::app {
 

@@ -3,12 +3,12 @@
 #include "app/DiffForm.h"
 #include "app/HistoryForm.h"
 #include "app/MainForm.h"
-#include "app/TextCodec.h"
+#include "ui/TextCodec.h"
 #include "app/WizardForm.h"
 #include "pages/TegListForm.h"
-#include "rules/AddIgnitionForm.h"
+#include "pages/AddIgnitionForm.h"
 #include "rules/Catalogue.h"
-#include "rules/EventActionEditForm.h"
+#include "pages/EventActionEditForm.h"
 #include "settings/SettingsDiff.h"
 
 #include <QApplication>

@@ -1,9 +1,9 @@
 #include "app/WizardForm.h"
 
-#include "app/DeviceOperations.h"
-#include "app/SafeWrite.h"
-#include "app/TextCheck.h"
-#include "app/TextCodec.h"
+#include "ui/DeviceOperations.h"
+#include "ui/SafeWrite.h"
+#include "ui/TextCheck.h"
+#include "ui/TextCodec.h"
 #include "settings/SettingsDiff.h"
 #include "settings/SettingsText.h"
 #include "settings/ValueLimits.h"

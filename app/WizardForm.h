@@ -4,8 +4,8 @@
 // PIN), written to the tracker on request and left in the main window as
 // unsaved settings.
 
-#include "app/DeviceThread.h"
-#include "app/Dialogs.h"
+#include "ui/DeviceThread.h"
+#include "ui/Dialogs.h"
 #include "settings/SettingsImage.h"
 
 #include <QDialog>

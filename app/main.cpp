@@ -5,16 +5,16 @@
 // Without --port the window looks for a tracker and, when none answers,
 // offers the built-in simulator (demonstration mode).
 
-#include "app/DeviceThread.h"
+#include "ui/DeviceThread.h"
 #include "app/FirstStart.h"
 #include "app/MainForm.h"
 #include "app/Screenshots.h"
-#include "app/StderrDialogs.h"
-#include "app/TextCodec.h"
+#include "ui/StderrDialogs.h"
+#include "ui/TextCodec.h"
 #include "app/Translations.h"
 #include "device/Z51Device.h"
 #include "serial/VcomLink.h"
-#include "tools/CarriedImage.h"
+#include "platform/CarriedImage.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

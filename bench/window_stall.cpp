@@ -5,13 +5,13 @@
 // which two are silent. Also prints the time from process start to the
 // window shown. Start it through bench/window.sh.
 
-#include "app/DeviceOperations.h"
-#include "app/DeviceThread.h"
+#include "ui/DeviceOperations.h"
+#include "ui/DeviceThread.h"
 #include "app/MainForm.h"
 #include "bench/sim_launcher.h"
 #include "device/Z51Device.h"
 #include "serial/VcomLink.h"
-#include "tools/LogFrame.h"
+#include "pages/LogFrame.h"
 #include "settings/ValueList.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "cli/Cli.h"
 #include "cli/TrackerBackupStep.h"
 #include "settings/Cp1251.h"
-#include "tools/CarriedImage.h"
+#include "platform/CarriedImage.h"
 #include "tools/FirmwareTransfer.h"
 
 #include <cstdio>

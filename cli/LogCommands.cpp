@@ -5,7 +5,7 @@
 #include "settings/Cp1251.h"
 #include "settings/TextFile.h"
 #include "tools/KmlExport.h"
-#include "tools/LocaleTimeFormatter.h"
+#include "platform/LocaleTimeFormatter.h"
 #include "tools/LogReader.h"
 #include "tools/TrackExport.h"
 

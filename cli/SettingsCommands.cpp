@@ -12,8 +12,8 @@
 #include "settings/TextFile.h"
 #include "settings/SystemReason.h"
 #include "settings/ValueNotes.h"
-#include "tools/BackupFolder.h"
-#include "tools/CarriedImage.h"
+#include "platform/BackupFolder.h"
+#include "platform/CarriedImage.h"
 #include "tools/SettingsBackups.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "cli/TrackerBackupStep.h"
 
-#include "tools/BackupFolder.h"
+#include "platform/BackupFolder.h"
 #include "tools/TrackerBackup.h"
 
 #include <ctime>

@@ -1,8 +1,8 @@
 #include "pages/ConnectFrame.h"
 
-#include "app/IntegerField.h"
-#include "app/TextCheck.h"
-#include "app/TextCodec.h"
+#include "ui/IntegerField.h"
+#include "ui/TextCheck.h"
+#include "ui/TextCodec.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 // the SIM's PIN, the audio channel and echo suppression; on its second tab
 // the protocol and the parts of the full-state message (MessageMask).
 
-#include "app/Page.h"
+#include "ui/Page.h"
 
 #include <QString>
 

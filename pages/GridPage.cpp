@@ -1,9 +1,9 @@
 #include "pages/GridPage.h"
 
-#include "app/TextCheck.h"
+#include "ui/TextCheck.h"
 
-#include "app/IntegerField.h"
-#include "app/TextCodec.h"
+#include "ui/IntegerField.h"
+#include "ui/TextCodec.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -7,7 +7,7 @@
 // modified on edits, and stores them back in Apply with the integer check,
 // the code page check and the length rules, never changing a text silently.
 
-#include "app/Page.h"
+#include "ui/Page.h"
 
 #include <QTableWidget>
 

@@ -2,7 +2,7 @@
 
 #include "settings/ValueLimits.h"
 
-#include "app/IntegerField.h"
+#include "ui/IntegerField.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 // outputs may be switched, the analogue inputs' thresholds and filters, the
 // pulse counters, and the RS485 and CAN modes.
 
-#include "app/Page.h"
+#include "ui/Page.h"
 
 class QCheckBox;
 class QComboBox;

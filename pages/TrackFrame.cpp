@@ -1,6 +1,6 @@
 #include "pages/TrackFrame.h"
 
-#include "app/IntegerField.h"
+#include "ui/IntegerField.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 // The track quality page: the track recording mode and the minimum speed.
 
-#include "app/Page.h"
+#include "ui/Page.h"
 
 class QLineEdit;
 class QRadioButton;

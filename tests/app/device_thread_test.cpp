@@ -1,8 +1,8 @@
 // The device thread: the window stays live while the tracker is slow, stops
 // and abandoned exchanges change nothing, and closing never crashes.
 
-#include "app/DeviceOperations.h"
-#include "app/DeviceThread.h"
+#include "ui/DeviceOperations.h"
+#include "ui/DeviceThread.h"
 #include "app/MainForm.h"
 #include "device/Z51Device.h"
 #include "serial/VcomLink.h"

@@ -2,15 +2,15 @@
 // one sample per refresh and one message when the tracker goes away, the
 // chart's samples as CSV, and the calibration questions.
 
-#include "app/DeviceThread.h"
+#include "ui/DeviceThread.h"
 #include "device/Z51Device.h"
 #include "serial/VcomLink.h"
 #include "support/device_pages.h"
 #include "support/scripted_dialogs.h"
 #include "support/sim_process.h"
-#include "tools/Calibration.h"
-#include "tools/DiagnosticChart.h"
-#include "tools/DiagnosticFrame.h"
+#include "pages/Calibration.h"
+#include "pages/DiagnosticChart.h"
+#include "pages/DiagnosticFrame.h"
 
 #include <QCheckBox>
 #include <QEventLoop>

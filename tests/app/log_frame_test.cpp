@@ -1,13 +1,13 @@
 // The log page against the simulator, headless, with scripted dialogs.
 
-#include "app/DeviceThread.h"
+#include "ui/DeviceThread.h"
 #include "device/Z51Device.h"
 #include "serial/VcomLink.h"
 #include "settings/temp_dir.h"
 #include "support/device_pages.h"
 #include "support/scripted_dialogs.h"
 #include "support/sim_process.h"
-#include "tools/LogFrame.h"
+#include "pages/LogFrame.h"
 
 #include <QAction>
 #include <QCheckBox>

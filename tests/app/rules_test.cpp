@@ -1,9 +1,9 @@
 // The rule list page, the rule editor and the ignition wizard, headless.
 
 #include "app/MainForm.h"
-#include "rules/ActionListFrame.h"
+#include "pages/ActionListFrame.h"
 #include "rules/Catalogue.h"
-#include "rules/EventActionEditForm.h"
+#include "pages/EventActionEditForm.h"
 #include "settings/SettingsFile.h"
 #include "settings/temp_dir.h"
 #include "settings/test_images.h"

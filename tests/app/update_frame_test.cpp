@@ -2,7 +2,7 @@
 // dialogs: the update end to end with its backup, the version questions,
 // dropped fragments, cancel, the restart question and the port list.
 
-#include "app/DeviceThread.h"
+#include "ui/DeviceThread.h"
 #include "device/Z51Device.h"
 #include "serial/VcomLink.h"
 #include "settings/temp_dir.h"
@@ -10,7 +10,7 @@
 #include "support/scripted_dialogs.h"
 #include "support/sim_process.h"
 #include "tools/FirmwareTransfer.h"
-#include "tools/UpdateFrame.h"
+#include "pages/UpdateFrame.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "app/DiffForm.h"
 #include "app/WizardForm.h"
 #include "settings/test_images.h"
-#include "tools/BackupFolder.h"
+#include "platform/BackupFolder.h"
 #include "tools/SettingsBackups.h"
 #include "settings/temp_dir.h"
 #include "support/device_pages.h"

@@ -3,7 +3,7 @@
 // event loop for a while, and a device thread over a port held in a
 // memory store.
 
-#include "app/DeviceThread.h"
+#include "ui/DeviceThread.h"
 #include "device/Z51Device.h"
 #include "serial/VcomLink.h"
 

@@ -2,7 +2,7 @@
 // Dialogs for GUI tests: every text shown is recorded, every question and
 // file dialog is answered from a queue (an empty queue answers Cancel).
 
-#include "app/Dialogs.h"
+#include "ui/Dialogs.h"
 
 #include <deque>
 #include <optional>

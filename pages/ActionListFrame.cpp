@@ -1,0 +1,274 @@
+#include "pages/ActionListFrame.h"
+
+#include "ui/TextCodec.h"
+#include "rules/Catalogue.h"
+#include "pages/EventActionEditForm.h"
+#include "rules/RuleTable.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <map>
+
+namespace z51::rules {
+
+namespace {
+
+constexpr int kCheckColumn = 7;
+
+// The editor as a modal dialog, made once per page.
+class DialogRuleEditor final : public RuleEditor {
+public:
+    DialogRuleEditor(app::Dialogs& dialogs, QWidget* owner) : form_(dialogs, owner) {}
+    bool Edit(const QString& caption, const settings::SettingsImage& image, settings::RuleRecord& rule) override {
+        form_.setWindowTitle(caption);
+        form_.settings = &image;
+        form_.eventCode = rule.event;
+        form_.actionCode = rule.action;
+        form_.modeMask = rule.modeMask;
+        if (form_.exec() != QDialog::Accepted) return false;
+        rule = {form_.eventCode, form_.actionCode, static_cast<std::uint8_t>(form_.modeMask)};
+        return true;
+    }
+
+private:
+    TEventActionEditForm form_;
+};
+
+QString ModeCaption(const settings::SettingsImage& image, int k) {
+    const QString name = app::FromCp1251(settings::FieldText(image.ModeName[k]));
+    return name.isEmpty() ? QStringLiteral("Mode%1").arg(k) : name;
+}
+
+QComboBox* Filter(const char* name, int visible) {
+    auto* box = new QComboBox;
+    box->setObjectName(QString::fromLatin1(name));
+    box->setMaxVisibleItems(visible);
+    return box;
+}
+
+}  // namespace
+
+TActionListFrame::TActionListFrame(QWidget* parent, app::PageContext context)
+    : TPage(parent, context),
+      dialogEditor_(std::make_unique<DialogRuleEditor>(context.dialogs, this)),
+      editor_(dialogEditor_.get()) {
+    setObjectName(QStringLiteral("TActionListFrame"));
+    auto* layout = new QVBoxLayout(this);
+
+    // Labels above their boxes, so the group names fit the page's width.
+    auto* filters = new QGridLayout;
+    ComboBox2 = Filter("ComboBox2", 15);
+    ComboBox3 = Filter("ComboBox3", 15);
+    ComboBox1 = Filter("ComboBox1", 5);
+    filters->addWidget(new QLabel(QStringLiteral("Фильт событий")), 0, 0);
+    filters->addWidget(ComboBox2, 1, 0);
+    filters->addWidget(new QLabel(QStringLiteral("Фильт действий")), 0, 1);
+    filters->addWidget(ComboBox3, 1, 1);
+    filters->addWidget(new QLabel(QStringLiteral("Фильтр  режимов")), 0, 2);
+    filters->addWidget(ComboBox1, 1, 2);
+    filters->setColumnStretch(0, 3);
+    filters->setColumnStretch(1, 3);
+    filters->setColumnStretch(2, 2);
+    layout->addLayout(filters);
+
+    ComboBox2->addItem(QStringLiteral("Все события"));
+    for (int g = 0; g < Events().GroupCount(); ++g) ComboBox2->addItem(app::FromUtf8(Events().GroupName(g)));
+    ComboBox3->addItem(QStringLiteral("Все действия"));
+    for (int g = 0; g < Actions().GroupCount(); ++g) ComboBox3->addItem(app::FromUtf8(Actions().GroupName(g)));
+    ComboBox1->addItems({QStringLiteral("Все режимы"), QStringLiteral("Mode0"), QStringLiteral("Mode1"),
+                         QStringLiteral("Mode2"), QStringLiteral("Mode3")});
+
+    List = new QTreeWidget;
+    List->setObjectName(QStringLiteral("List"));
+    List->setRootIsDecorated(false);
+    List->setUniformRowHeights(true);
+    List->setSelectionBehavior(QAbstractItemView::SelectRows);
+    List->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    List->setSortingEnabled(false);
+    List->setAlternatingRowColors(true);
+    layout->addWidget(List, 1);
+
+    CheckLabel = new QLabel;
+    CheckLabel->setObjectName(QStringLiteral("CheckLabel"));
+    layout->addWidget(CheckLabel);
+
+    auto* description = new QGroupBox(QStringLiteral("Описание"));
+    auto* descriptionLayout = new QVBoxLayout(description);
+    Label3 = new QLabel(QStringLiteral("При возникновении события:"));
+    Label4 = new QLabel(QStringLiteral("необходимо сделать следующее:"));
+    Label1 = new QLabel;
+    Label2 = new QLabel;
+    for (QLabel* label : {Label1, Label2}) {
+        label->setWordWrap(true);
+        QFont bold = label->font();
+        bold.setBold(true);
+        label->setFont(bold);
+    }
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label2->setObjectName(QStringLiteral("Label2"));
+    for (QLabel* label : {Label3, Label1, Label4, Label2}) descriptionLayout->addWidget(label);
+    layout->addWidget(description);
+
+    auto* buttons = new QHBoxLayout;
+    ButtonEdit = new QPushButton(QStringLiteral("Изменить"));
+    ButtonEdit->setObjectName(QStringLiteral("ButtonEdit"));
+    ButtonDelete = new QPushButton(QStringLiteral("Удалить"));
+    ButtonDelete->setObjectName(QStringLiteral("ButtonDelete"));
+    ButtonAdd = new QPushButton(QStringLiteral("Добавить..."));
+    ButtonAdd->setObjectName(QStringLiteral("ButtonAdd"));
+    ButtonEdit->setEnabled(false);
+    ButtonDelete->setEnabled(false);
+    buttons->addStretch();
+    for (QPushButton* b : {ButtonAdd, ButtonEdit, ButtonDelete}) buttons->addWidget(b);
+    layout->addLayout(buttons);
+
+    for (QComboBox* box : {ComboBox1, ComboBox2, ComboBox3}) {
+        connect(box, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { Update(); });
+    }
+    connect(List, &QTreeWidget::itemSelectionChanged, this, &TActionListFrame::ListChange);
+    connect(List, &QTreeWidget::itemDoubleClicked, this, [this] { ButtonEditClick(); });
+    connect(ButtonAdd, &QPushButton::clicked, this, &TActionListFrame::ButtonAddClick);
+    connect(ButtonEdit, &QPushButton::clicked, this, &TActionListFrame::ButtonEditClick);
+    connect(ButtonDelete, &QPushButton::clicked, this, &TActionListFrame::ButtonDeleteClick);
+}
+
+TActionListFrame::~TActionListFrame() = default;
+
+int TActionListFrame::SelectedSlot() const {
+    const QTreeWidgetItem* item = List->currentItem();
+    return item && item->isSelected() ? item->text(0).toInt() : -1;
+}
+
+void TActionListFrame::Update() {
+    settings::SettingsImage& image = Settings();
+    const int selectedRow = List->currentItem() ? List->indexOfTopLevelItem(List->currentItem()) : -1;
+    const QSignalBlocker quiet(List);
+    List->clear();
+
+    QStringList headers{QStringLiteral("#"), QStringLiteral("Событие"), QStringLiteral("Действие")};
+    for (int k = 0; k < settings::kModeCount; ++k) {
+        headers << ModeCaption(image, k);
+        ComboBox1->setItemText(k + 1, ModeCaption(image, k));
+    }
+    headers << QStringLiteral("Проверка");
+    List->setHeaderLabels(headers);
+    // "#" wide enough for the check's mark; a mode column as wide as its
+    // caption needs (a user's mode name may be long), so that at the default
+    // size every mode column is in view; the list scrolls beyond.
+    const int widths[] = {42, 140, 140};
+    for (int c = 0; c < 3; ++c) List->setColumnWidth(c, widths[c]);
+    const int headerMargin = 2 * List->header()->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, List->header()) + 6;
+    for (int k = 0; k < settings::kModeCount; ++k) {
+        List->setColumnWidth(3 + k, std::max(40, List->header()->fontMetrics().horizontalAdvance(headers[3 + k]) + headerMargin));
+    }
+
+    const int modeItem = ComboBox1->currentIndex();
+    const int modeFilter = modeItem <= 0 ? 0 : 1 << (modeItem - 1);
+    const int eventGroup = ComboBox2->currentIndex() - 1;
+    const int actionGroup = ComboBox3->currentIndex() - 1;
+
+    // The check's reasons by slot, to mark the rules that cannot work.
+    std::map<int, QStringList> reasons;
+    const auto findings = CheckRules(image);
+    for (const RuleFinding& f : findings) reasons[f.slot] << app::FromUtf8(f.reason);
+
+    for (int slot = 0; slot < settings::kRuleCount; ++slot) {
+        const settings::RuleRecord& r = image.rules[slot];
+        if (modeFilter != 0 && !(r.modeMask & modeFilter)) continue;
+        if (eventGroup >= 0 && Events().GroupOf(r.event) != eventGroup) continue;
+        if (actionGroup >= 0 && Actions().GroupOf(r.action) != actionGroup) continue;
+        auto* row = new QTreeWidgetItem(List);
+        row->setText(0, QString::number(slot));
+        // A code no catalogue entry carries is shown as it is, never dropped.
+        const auto text = [&](const Catalogue& catalogue, std::int16_t code) {
+            if (code == -1) return QString();
+            const QString node = app::FromUtf8(catalogue.NodeText(code, image));
+            return node.isEmpty() ? QStringLiteral("код %1 (неизвестен)").arg(code) : node;
+        };
+        row->setText(1, text(Events(), r.event));
+        row->setText(2, text(Actions(), r.action));
+        if (r.event != -1 && r.action != -1) {
+            for (int k = 0; k < settings::kModeCount; ++k) {
+                row->setText(3 + k, (r.modeMask >> k) & 1 ? QStringLiteral("+") : QStringLiteral("-"));
+                row->setTextAlignment(3 + k, Qt::AlignCenter);
+            }
+        }
+        if (const auto it = reasons.find(slot); it != reasons.end()) {
+            const QString why = it->second.join(QStringLiteral("; "));
+            // The mark at the row's start, where it is seen without scrolling;
+            // the reason in its own column and in every cell's hint.
+            row->setText(kCheckColumn, why);
+            row->setIcon(0, style()->standardIcon(QStyle::SP_MessageBoxWarning));
+            for (int c = 0; c <= kCheckColumn; ++c) row->setToolTip(c, why);
+        }
+    }
+    CheckLabel->setText(findings.empty()
+                            ? QStringLiteral("Проверка правил: замечаний нет.")
+                            : QStringLiteral("Проверка правил: правил с замечаниями: %1.")
+                                  .arg(static_cast<int>(reasons.size())));
+
+    const int rows = List->topLevelItemCount();
+    if (rows > 0) {
+        const int row = selectedRow >= 0 ? std::min(selectedRow, rows - 1) : 0;
+        List->setCurrentItem(List->topLevelItem(row));
+        List->topLevelItem(row)->setSelected(true);
+    }
+    ListChange();
+}
+
+void TActionListFrame::ListChange() {
+    const int slot = SelectedSlot();
+    const bool selected = slot >= 0;
+    ButtonEdit->setEnabled(selected);
+    ButtonDelete->setEnabled(selected);
+    for (QLabel* label : {Label1, Label2, Label3, Label4}) label->setVisible(selected);
+    if (!selected) return;
+    const settings::RuleRecord& r = Settings().rules[slot];
+    Label1->setText(app::FromUtf8(Events().FindDescription(r.event)));
+    Label2->setText(app::FromUtf8(Actions().FindDescription(r.action)));
+}
+
+void TActionListFrame::ButtonAddClick() {
+    const int slot = SelectedSlot();
+    settings::RuleRecord rule = slot >= 0 ? Settings().rules[slot] : settings::RuleRecord{-1, -1, 0};
+    if (!editor_->Edit(QStringLiteral("Добавление события"), Settings(), rule)) return;
+    switch (AddRule(Settings(), rule)) {
+        case AddResult::Duplicate:
+            Dialogs_().Message(QStringLiteral("Ошибка"), QStringLiteral("Выбранное Вами событие + действие уже имеется."));
+            return;
+        case AddResult::Full:
+            Dialogs_().Message(QStringLiteral("Ошибка"), QStringLiteral("Достигнуто максимальное количество событий"));
+            return;
+        case AddResult::Added:
+            break;
+    }
+    Update();
+}
+
+void TActionListFrame::ButtonEditClick() {
+    const int slot = SelectedSlot();
+    if (slot < 0 || Settings().rules[slot].IsFree()) return;
+    settings::RuleRecord rule = Settings().rules[slot];
+    if (!editor_->Edit(QStringLiteral("Изменение свойств события"), Settings(), rule)) return;
+    Settings().rules[slot] = rule;
+    Update();
+}
+
+void TActionListFrame::ButtonDeleteClick() {
+    const int slot = SelectedSlot();
+    if (slot < 0) return;
+    DeleteRule(Settings(), slot);
+    Update();
+}
+
+}  // namespace z51::rules

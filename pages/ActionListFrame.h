@@ -1,0 +1,64 @@
+#pragma once
+// The rule list page: the tracker's 50 rules (event, action, modes) with
+// filters by event group, action group and mode; adding, editing and
+// deleting through the rule editor, written into the settings image at once.
+// Each rule that cannot work as the user expects is marked with the reason,
+// and a line under the list counts them.
+
+#include "ui/Page.h"
+#include "settings/SettingsImage.h"
+
+#include <memory>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace z51::rules {
+
+// Shows the rule editor for one rule; true (and the rule changed) on OK.
+class RuleEditor {
+public:
+    virtual ~RuleEditor() = default;
+    virtual bool Edit(const QString& caption, const settings::SettingsImage& image, settings::RuleRecord& rule) = 0;
+};
+
+class TActionListFrame final : public app::TPage {
+    Q_OBJECT
+public:
+    TActionListFrame(QWidget* parent, app::PageContext context);
+    ~TActionListFrame() override;
+
+    void Update() override;
+    void ButtonAddClick();
+    void ButtonEditClick();
+    void ButtonDeleteClick();
+    void ListChange();
+
+    // Replaces the dialog editor (tests script their own).
+    void SetEditor(RuleEditor* editor) { editor_ = editor; }
+    // The slot of the selected row, or -1.
+    int SelectedSlot() const;
+
+    QComboBox* ComboBox1;  // modes
+    QComboBox* ComboBox2;  // event groups
+    QComboBox* ComboBox3;  // action groups
+    QTreeWidget* List;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* CheckLabel;  // how many rules the check marks
+    QPushButton* ButtonEdit;
+    QPushButton* ButtonDelete;
+    QPushButton* ButtonAdd;
+
+private:
+    std::unique_ptr<RuleEditor> dialogEditor_;
+    RuleEditor* editor_;
+};
+
+}  // namespace z51::rules

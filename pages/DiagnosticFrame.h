@@ -1,0 +1,56 @@
+#pragma once
+// The diagnostic page: the tracker's diagnostic block as text, read once or
+// every 500 ms on the device thread (a refresh never overlaps the previous
+// one; a failed one ends the automatic refresh with one message), a live
+// chart of the analogue inputs and satellites, and, in service builds, the
+// calibration of the analogue inputs.
+
+#include "ui/DeviceThread.h"
+#include "ui/Page.h"
+#include "device/FirmwareMessages.h"
+
+class QCheckBox;
+class QPlainTextEdit;
+class QPushButton;
+class QTimer;
+
+namespace z51::tools {
+
+class DiagnosticChart;
+
+class TDiagnosticFrame final : public app::TToolPage {
+    Q_OBJECT
+public:
+    TDiagnosticFrame(QWidget* parent, app::PageContext context);
+
+    // Shows the dump of the last block read; nothing before the first read.
+    void Update() override;
+
+    void Button1Click();  // "Обновить"
+    void AutoTick();      // every tick of "Авто": skipped while the tracker is busy
+    void Button2Click();  // "Калибровка" (service builds)
+    void CheckBox1Click();
+    void ClearChartClick();
+    void SaveSamplesClick();
+
+    int Refreshes() const { return refreshes_; }
+
+    QPlainTextEdit* Memo1;
+    QPushButton* Button1;
+    QCheckBox* CheckBox1;
+    QPushButton* Button2;
+    QPushButton* ClearChartButton;
+    QPushButton* SaveSamplesButton;
+    QTimer* Timer1;
+    DiagnosticChart* Chart;
+
+private:
+    ortex::tlm::messages::DiagnosticBlock block_{};
+    bool hasData_ = false;
+    bool refreshing_ = false;  // a refresh of this page is on its way
+    int refreshes_ = 0;
+
+    void StopAuto();
+};
+
+}  // namespace z51::tools

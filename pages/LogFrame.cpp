@@ -1,0 +1,292 @@
+#include "pages/LogFrame.h"
+
+#include "ui/TextCodec.h"
+#include "settings/TextFile.h"
+#include "tools/KmlExport.h"
+#include "platform/LocaleTimeFormatter.h"
+#include "tools/LogReader.h"
+#include "platform/QtPath.h"
+#include "tools/TrackExport.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace z51::tools {
+
+namespace {
+
+const QString kError = QStringLiteral("Ошибка");
+const QString kTextFilter = QStringLiteral("текст с разделителями | *.txt");
+const QString kTrackFilters = QStringLiteral("kml фалы | *.kml;;GPX | *.gpx;;CSV (UTF-8) | *.csv");
+
+QPushButton* MakeButton(const char* name, const QString& caption, const QString& hint) {
+    auto* button = new QPushButton(caption);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setToolTip(hint);
+    return button;
+}
+
+// What one reply of the log brought, handed from the device thread to the page.
+struct LogBatch {
+    std::vector<std::string> lines;
+    std::vector<TrackPoint> points;
+    int records = 0;
+};
+
+}  // namespace
+
+TLogFrame::TLogFrame(QWidget* parent, app::PageContext context) : TToolPage(parent, context) {
+    setObjectName(QStringLiteral("TLogFrame"));
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    sheets_ = new QStackedWidget;
+    outer->addWidget(sheets_);
+
+    auto* logSheet = new QWidget;
+    auto* layout = new QVBoxLayout(logSheet);
+    auto* buttons = new QHBoxLayout;
+    Button1 = MakeButton("Button1", QStringLiteral("Кол-во записей"), QStringLiteral("Показать состояние журнала"));
+    Button2 = MakeButton("Button2", QStringLiteral("Считать"), QStringLiteral("Считать журнал "));
+    Button5 = MakeButton("Button5", QStringLiteral("Остановить"), QStringLiteral("Остановить процесс чтения"));
+    Button3 = MakeButton("Button3", QStringLiteral("Очистить журнал"), QStringLiteral("Удалить все записи из прибора"));
+    Button4 = MakeButton("Button4", QStringLiteral("Сохранить"), QStringLiteral("Сохранить считанный журнал в файл"));
+    Button6 = MakeButton("Button6", QStringLiteral("Экспорт в KML"),
+                         QStringLiteral("Создание файла трека для просмотра в программе \"Google Планета Земля\""));
+    // Two rows, the tracker's operations and then the files, each button at
+    // its full width: six in one row do not fit the page at its default size.
+    buttons->setSpacing(8);
+    auto* files = new QHBoxLayout;
+    files->setSpacing(8);
+    for (QPushButton* b : {Button1, Button2, Button5, Button3, Button4, Button6}) {
+        b->setMinimumWidth(b->sizeHint().width());
+        (b == Button4 || b == Button6 ? files : buttons)->addWidget(b);
+    }
+    buttons->addStretch();
+    files->addStretch();
+    layout->addLayout(buttons);
+    layout->addLayout(files);
+    ProgressBar1 = new QProgressBar;
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    // At 0 while idle: a range of (0, 0) would draw Qt's busy indicator.
+    ProgressBar1->setRange(0, 1);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setTextVisible(false);
+    layout->addWidget(ProgressBar1);
+    // A plain text view lays out only the blocks it shows, so appending a
+    // reply's lines costs the same however long the log already is.
+    Memo = new QPlainTextEdit;
+    Memo->setObjectName(QStringLiteral("Memo"));
+    Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    layout->addWidget(Memo, 1);
+    sheets_->addWidget(logSheet);
+
+    // The service sheet: no tab leads to it; the page's context menu does.
+    auto* serviceSheet = new QWidget;
+    auto* serviceLayout = new QVBoxLayout(serviceSheet);
+    CheckBox2 = new QCheckBox(QStringLiteral("Включить CAN"));
+    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
+    serviceLayout->addWidget(CheckBox2);
+    serviceLayout->addStretch();
+    sheets_->addWidget(serviceSheet);
+
+    auto* serviceAction = new QAction(QStringLiteral("Служебные настройки"), this);
+    serviceAction->setCheckable(true);
+    connect(serviceAction, &QAction::toggled, this, &TLogFrame::ShowServiceSheet);
+    addAction(serviceAction);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+    // The view's own menu (copy, select all) offers the service sheet too:
+    // a right click in the view is where a user looks for it.
+    Memo->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Memo, &QWidget::customContextMenuRequested, this, [this, serviceAction](const QPoint& at) {
+        std::unique_ptr<QMenu> menu(Memo->createStandardContextMenu());
+        menu->addSeparator();
+        menu->addAction(serviceAction);
+        menu->exec(Memo->mapToGlobal(at));
+    });
+    serviceAction_ = serviceAction;
+
+    connect(Button1, &QPushButton::clicked, this, &TLogFrame::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &TLogFrame::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TLogFrame::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TLogFrame::Button4Click);
+    connect(Button5, &QPushButton::clicked, this, &TLogFrame::Button5Click);
+    connect(Button6, &QPushButton::clicked, this, &TLogFrame::Button6Click);
+    connect(CheckBox2, &QCheckBox::clicked, this, &TLogFrame::CheckBox2Click);
+    SetReading(false);
+}
+
+void TLogFrame::ShowServiceSheet(bool shown) { sheets_->setCurrentIndex(shown ? 1 : 0); }
+
+void TLogFrame::Update() {
+    const bool checked = Settings().HardwareOption == 1;
+    if (CheckBox2->isChecked() != checked) {
+        CheckBox2->setChecked(checked);
+        CheckBox2Click();
+    }
+}
+
+void TLogFrame::CheckBox2Click() { Settings().HardwareOption = CheckBox2->isChecked() ? 1 : 0; }
+
+std::vector<std::string> TLogFrame::ViewLines() const {
+    std::vector<std::string> lines;
+    const QString text = Memo->toPlainText();
+    if (text.isEmpty()) return lines;
+    const QStringList split = text.split('\n');
+    lines.reserve(static_cast<std::size_t>(split.size()));
+    for (const QString& line : split) lines.push_back(line.toStdString());
+    return lines;
+}
+
+void TLogFrame::AppendLines(const std::vector<std::string>& lines) {
+    if (lines.empty()) return;
+    QString batch;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i) batch += '\n';
+        batch += app::FromUtf8(lines[i]);
+    }
+    // One append per reply: the view adds its blocks at the end only.
+    Memo->appendPlainText(batch);
+}
+
+void TLogFrame::SetReading(bool reading) {
+    reading_ = reading;
+    Button5->setEnabled(reading);
+    for (QPushButton* b : {Button1, Button2, Button3, Button4}) b->setEnabled(!reading);
+}
+
+void TLogFrame::ShowDeviceFailure(const QString& failure) { Dialogs_().Message(kError, failure); }
+
+void TLogFrame::Button1Click() {
+    auto bounds = std::make_shared<std::pair<std::uint32_t, std::uint32_t>>();
+    app::Operation op;
+    op.status = QStringLiteral("Чтение состояния журнала...");
+    op.work = [bounds](device::Z51_Device& d, app::OperationControl&) {
+        return d.ReadLogBounds(bounds->first, bounds->second);
+    };
+    op.done = [this, bounds](device::Result result, const QString& failure) {
+        if (result == device::Result::Stopped) return;
+        if (device::Failed(result)) return ShowDeviceFailure(failure);
+        auto lines = LogBoundsLines(bounds->first, bounds->second);
+        lines.emplace_back();
+        AppendLines(lines);
+    };
+    StartOwn(std::move(op));
+}
+
+void TLogFrame::Button2Click() {
+    // Off until the read ends, also while it waits its turn behind another
+    // exchange: one click, one read.
+    Button2->setEnabled(false);
+    app::Operation op;
+    op.status = QStringLiteral("Чтение журнала...");
+    op.stepwise = true;
+    op.work = [page = QPointer<TLogFrame>(this)](device::Z51_Device& d, app::OperationControl& control) {
+        const LocaleTimeFormatter time;
+        LogReader reader(d, time);
+        std::vector<std::string> header;
+        const device::Result started = reader.Start(header);
+        if (device::Failed(started)) return started;  // nothing changes on the page
+        const int expected = static_cast<int>(reader.Expected());
+        control.Post([page, expected] {
+            if (!page) return;
+            page->ProgressBar1->setRange(0, expected);
+            page->ProgressBar1->setValue(0);
+            page->SetReading(true);
+            page->Memo->clear();
+            page->points_.clear();
+            page->AppendLines({kLogHeader});
+        });
+        control.SetProgress(0, expected);
+        while (!reader.Done()) {
+            if (control.Stopped()) return device::Result::Stopped;
+            auto batch = std::make_shared<LogBatch>();
+            const device::Result result = reader.Step(batch->lines, &batch->points);
+            if (device::Failed(result)) return result;
+            batch->records = static_cast<int>(reader.LastStepRecords());
+            control.Post([page, batch] {
+                if (!page) return;
+                page->AppendLines(batch->lines);
+                page->points_.insert(page->points_.end(), batch->points.begin(), batch->points.end());
+                page->ProgressBar1->setValue(page->ProgressBar1->value() + batch->records);
+            });
+            control.SetProgress(static_cast<int>(reader.RecordsRead()), expected);
+        }
+        return device::Result::Ok;
+    };
+    op.done = [this](device::Result result, const QString& failure) {
+        SetReading(false);  // the end of a read
+        if (device::Failed(result)) ShowDeviceFailure(failure);
+    };
+    StartOwn(std::move(op));
+}
+
+void TLogFrame::Button5Click() {
+    // The step under way finishes and its lines arrive; no request follows.
+    if (OwnsRunning() && Device()) Device()->Stop();
+}
+
+void TLogFrame::Button3Click() {
+    if (!Device()) return;
+    if (!Dialogs_().Ask(QStringLiteral("Внимание"), QStringLiteral("Стереть журнал? Вы уверены?"), app::Buttons::YesNo,
+                        app::DefaultAnswer::Safe)) {
+        return;
+    }
+    auto last = std::make_shared<std::uint32_t>(0);
+    app::Operation op;
+    op.status = QStringLiteral("Очистка журнала...");
+    op.work = [last](device::Z51_Device& d, app::OperationControl&) { return d.ClearLog(*last); };
+    op.done = [this, last](device::Result result, const QString& failure) {
+        if (result == device::Result::Stopped) return;
+        if (device::Failed(result)) return ShowDeviceFailure(failure);
+        AppendLines({LogClearedLine(*last), std::string()});
+    };
+    StartOwn(std::move(op));
+}
+
+void TLogFrame::Button4Click() {
+    const auto path = Dialogs_().SaveFile(kTextFilter, QStringLiteral("txt"));
+    if (!path) return;
+    std::string bytes;
+    for (const std::string& line : ViewLines()) bytes += app::ToCp1251(app::FromUtf8(line)) + "\r\n";
+    if (auto error = settings::WriteFileReplacing(ToPath(*path), bytes)) Dialogs_().Error(app::FromUtf8(error->Message()));
+}
+
+void TLogFrame::Button6Click() {
+    const std::vector<std::string> lines = ViewLines();
+    KmlResult kml = BuildKml(lines);
+    // A view without positions makes an empty track: said, nothing written.
+    if (points_.empty() && kml.error.empty() && kml.points == 0) {
+        Dialogs_().Message(QStringLiteral("Сообщение"),
+                           QStringLiteral("В журнале нет координат (записей GPS и FULL): трек строить не из чего. "
+                                          "Считайте журнал кнопкой \"Считать\"."));
+        return;
+    }
+    const auto path = Dialogs_().SaveFile(kTrackFilters, QStringLiteral("kml"));
+    if (!path) return;
+    std::string document;
+    if (path->endsWith(QStringLiteral(".gpx"), Qt::CaseInsensitive)) {
+        document = BuildGpx(points_);
+    } else if (path->endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) {
+        document = BuildCsv(points_);
+    } else {
+        if (!kml.error.empty()) return Dialogs_().Error(app::FromUtf8(kml.error));
+        document = std::move(kml.document);
+    }
+    if (auto error = settings::WriteFileReplacing(ToPath(*path), document)) {
+        Dialogs_().Error(app::FromUtf8(error->Message()));
+    }
+}
+
+}  // namespace z51::tools

@@ -1,0 +1,73 @@
+#pragma once
+// The log page: the tracker's log index range, reading the whole log into the
+// text view (on the device thread, one exchange per step, lines arriving a
+// reply at a time), stopping, clearing, saving as text and exporting the
+// track as KML, GPX or CSV. Its hidden service sheet holds "Включить CAN";
+// the page's context menu reaches it.
+
+#include "ui/DeviceThread.h"
+#include "ui/Page.h"
+#include "tools/TrackPoints.h"
+
+#include <QPointer>
+
+#include <string>
+#include <vector>
+
+class QAction;
+class QCheckBox;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QStackedWidget;
+
+namespace z51::tools {
+
+class TLogFrame final : public app::TToolPage {
+    Q_OBJECT
+public:
+    TLogFrame(QWidget* parent, app::PageContext context);
+
+    // Sets the CAN box from HardwareOption; a change runs its click handler.
+    void Update() override;
+
+    void Button1Click();  // "Кол-во записей"
+    void Button2Click();  // "Считать"
+    void Button3Click();  // "Очистить журнал"
+    void Button4Click();  // "Сохранить"
+    void Button5Click();  // "Остановить"
+    void Button6Click();  // "Экспорт в KML" (and GPX, CSV)
+    void CheckBox2Click();
+
+    bool Reading() const { return reading_; }
+    // The lines of the text view (UTF-8); none for an empty view.
+    std::vector<std::string> ViewLines() const;
+    // Appends lines (UTF-8) at the end of the view in one step, as a reply's
+    // lines arrive.
+    void AppendLines(const std::vector<std::string>& lines);
+    // Shows the service sheet (true) or the log sheet.
+    void ShowServiceSheet(bool shown);
+
+    QPushButton* Button1;
+    QPushButton* Button2;
+    QPushButton* Button3;
+    QPushButton* Button4;
+    QPushButton* Button5;
+    QPushButton* Button6;
+    QProgressBar* ProgressBar1;
+    QPlainTextEdit* Memo;
+    QCheckBox* CheckBox2;
+    // "Служебные настройки": on the page's and the view's context menus.
+    QAction* ServiceAction() const { return serviceAction_; }
+
+private:
+    QStackedWidget* sheets_;
+    QAction* serviceAction_ = nullptr;
+    bool reading_ = false;
+    std::vector<TrackPoint> points_;
+
+    void SetReading(bool reading);
+    void ShowDeviceFailure(const QString& failure);
+};
+
+}  // namespace z51::tools

@@ -1,0 +1,15 @@
+#include "platform/QtPath.h"
+
+#include <QFile>
+
+namespace z51::tools {
+
+std::filesystem::path ToPath(const QString& path) {
+#ifdef _WIN32
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+}  // namespace z51::tools

@@ -1,0 +1,205 @@
+#include "ui/DeviceThread.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QThread>
+
+#include <cassert>
+
+namespace z51::app {
+
+// The device layer's reports, passed to the window's thread in order.
+class DeviceThread::ThreadReporter final : public device::Reporter {
+public:
+    explicit ThreadReporter(DeviceThread* owner) : owner_(owner) {}
+    void ShowMessage(const std::string& caption, const std::string& text) override {
+        if (muted) return;
+        const QString c = QString::fromStdString(caption), t = QString::fromStdString(text);
+        QMetaObject::invokeMethod(owner_, [owner = owner_, c, t] { emit owner->Report(c, t); }, Qt::QueuedConnection);
+    }
+
+    bool muted = false;  // touched on the device thread only
+
+private:
+    DeviceThread* owner_;
+};
+
+// Lives on the device thread and owns the device object there.
+class DeviceThread::Worker final : public QObject {
+public:
+    std::shared_ptr<device::TraceSink> trace;  // outlives the device object that writes to it
+    std::unique_ptr<device::Z51_Device> device;
+    std::unique_ptr<ThreadReporter> reporter;
+};
+
+class DeviceThread::Control final : public OperationControl {
+public:
+    Control(DeviceThread* owner, std::shared_ptr<Running> running) : owner_(owner), running_(std::move(running)) {}
+    bool Stopped() const override { return running_->stop; }
+    void SetStatus(const QString& text) override {
+        QMetaObject::invokeMethod(owner_, [owner = owner_, which = running_, text] {
+            if (owner->IsCurrent(which)) emit owner->StatusChanged(text);
+        }, Qt::QueuedConnection);
+    }
+    void Post(std::function<void()> onWindow) override {
+        QMetaObject::invokeMethod(owner_, [owner = owner_, which = running_, onWindow = std::move(onWindow)] {
+            if (owner->IsCurrent(which)) onWindow();
+        }, Qt::QueuedConnection);
+    }
+    void SetProgress(int done, int total) override {
+        QMetaObject::invokeMethod(owner_, [owner = owner_, which = running_, done, total] {
+            if (owner->IsCurrent(which)) emit owner->ProgressChanged(done, total);
+        }, Qt::QueuedConnection);
+    }
+
+private:
+    DeviceThread* owner_;
+    std::shared_ptr<Running> running_;
+};
+
+DeviceThread::DeviceThread(DeviceFactory factory, QObject* parent)
+    : QObject(parent), thread_(new QThread), worker_(new Worker) {
+    thread_->setObjectName(QStringLiteral("device"));
+    worker_->moveToThread(thread_);
+    thread_->start();
+    QMetaObject::invokeMethod(worker_, [worker = worker_, owner = this, factory = std::move(factory)] {
+        worker->reporter = std::make_unique<ThreadReporter>(owner);
+        worker->device = factory(*worker->reporter);
+    }, Qt::QueuedConnection);
+}
+
+DeviceThread::~DeviceThread() {
+    queue_.clear();
+    if (running_) running_->stop = true;
+    // The device object and its port are freed on their own thread, after
+    // whatever operation is still running there.
+    QMetaObject::invokeMethod(worker_, [worker = worker_] {
+        delete worker;
+        QThread::currentThread()->quit();
+    }, Qt::QueuedConnection);
+    thread_->wait();
+    delete thread_;
+}
+
+void DeviceThread::SetTrace(std::shared_ptr<device::TraceSink> sink) {
+    QMetaObject::invokeMethod(worker_, [worker = worker_, sink = std::move(sink)] {
+        worker->device->SetTrace(sink.get());
+        worker->trace = sink;
+    }, Qt::QueuedConnection);
+}
+
+void DeviceThread::Start(Operation operation) {
+    if (running_) {
+        queue_.push_back(std::move(operation));
+        EmitStatus();
+        return;
+    }
+    Run(std::move(operation), false);
+}
+
+void DeviceThread::EmitStatus() {
+    if (!running_) return;
+    QString text = status_;
+    if (!queue_.empty()) text += QStringLiteral(" (ждут очереди: %1)").arg(queue_.size());
+    emit StatusChanged(text);
+}
+
+void DeviceThread::Run(Operation operation, bool handOver) {
+    auto running = std::make_shared<Running>();
+    running_ = running;
+    closeQuestion_ = operation.closeQuestion;
+    stepwise_ = operation.stepwise;
+    status_ = operation.status;
+    runningOwner_ = operation.owner;
+    if (!handOver) emit BusyChanged(true);
+    EmitStatus();
+    emit ProgressChanged(0, 0);
+    QMetaObject::invokeMethod(worker_, [worker = worker_, owner = this, running, op = std::move(operation)] {
+        // Exchanges never run on the window's thread.
+        assert(QThread::currentThread() != QCoreApplication::instance()->thread());
+        device::Result result = device::Result::Stopped;
+        QString failure;
+        if (!running->stop) {
+            Control control(owner, running);
+            worker->reporter->muted = op.quietReports;
+            result = op.work(*worker->device, control);
+            worker->reporter->muted = false;
+            if (device::Failed(result)) failure = QString::fromStdString(worker->device->FailureText(result));
+        }
+        const device::Z51_Device::TrackerSeen seen = worker->device->Seen();
+        QMetaObject::invokeMethod(owner, [owner, running, result, failure, done = op.done, seen] {
+            if (!seen.port.empty()) {
+                emit owner->TrackerSeen(QString::fromStdString(seen.port), seen.id ? qint64{*seen.id} : qint64{-1},
+                                        QString::fromStdString(seen.type), QString::fromStdString(seen.version));
+            }
+            owner->Finish(running, result, failure, done);
+        }, Qt::QueuedConnection);
+    }, Qt::QueuedConnection);
+}
+
+void DeviceThread::Finish(const std::shared_ptr<Running>& which, device::Result result, const QString& failure,
+                          const std::function<void(device::Result, const QString&)>& done) {
+    if (!IsCurrent(which)) return;  // abandoned: the late result changes nothing
+    // The next one waiting starts before this one's outcome is shown, so a
+    // message box on the outcome never holds up the queue.
+    RunNextOrIdle();
+    if (done) done(result, failure);
+}
+
+void DeviceThread::RunNextOrIdle() {
+    running_.reset();
+    closeQuestion_.clear();
+    status_.clear();
+    runningOwner_ = nullptr;
+    stepwise_ = false;
+    if (!queue_.empty()) {
+        Operation next = std::move(queue_.front());
+        queue_.pop_front();
+        Run(std::move(next), true);  // still busy: no BusyChanged across the hand-over
+        return;
+    }
+    emit StatusChanged(QString());
+    emit BusyChanged(false);
+}
+
+void DeviceThread::Stop() {
+    if (running_) running_->stop = true;
+}
+
+void DeviceThread::Abandon() {
+    if (!running_) return;
+    running_->stop = true;
+    RunNextOrIdle();
+}
+
+void DeviceThread::AbandonAll() {
+    queue_.clear();
+    Abandon();
+}
+
+void DeviceThread::AbandonOwnedBy(const void* owner) {
+    if (!owner) return;
+    std::erase_if(queue_, [owner](const Operation& op) { return op.owner == owner; });
+    if (RunningOwnedBy(owner)) {
+        Abandon();
+    } else {
+        EmitStatus();
+    }
+}
+
+void DeviceThread::SetPortName(const std::string& name) {
+    QMetaObject::invokeMethod(worker_, [worker = worker_, name] { worker->device->SetPortName(name); },
+                              Qt::QueuedConnection);
+}
+
+void DeviceThread::WaitIdle() {
+    while (running_) {
+        QEventLoop loop;
+        connect(this, &DeviceThread::BusyChanged, &loop, [&loop](bool busy) {
+            if (!busy) loop.quit();
+        });
+        loop.exec();
+    }
+}
+
+}  // namespace z51::app

@@ -1,0 +1,93 @@
+#include "ui/SafeWrite.h"
+
+#include "ui/DeviceOperations.h"
+#include "ui/TextCodec.h"
+#include "settings/SettingsDiff.h"
+#include "settings/SettingsText.h"
+#include "settings/ValueList.h"
+#include "platform/BackupFolder.h"
+#include "tools/TrackerBackup.h"
+
+#include <ctime>
+#include <memory>
+
+namespace z51::app {
+
+namespace {
+
+struct Job {
+    DeviceThread& device;
+    Dialogs& dialogs;
+    settings::SettingsImage sent;
+    QString failureTitle;
+    std::function<void(bool)> after;
+};
+
+void WriteAndVerify(const std::shared_ptr<Job>& job) {
+    auto outcome = std::make_shared<std::pair<device::Result, std::string>>(device::Result::Stopped, std::string());  // write result, text read back
+    settings::PC_OptionManager manager(job->sent);
+    const std::string text = settings::BuildSettingsText(manager.ValueList()).text;
+    Operation op;
+    op.status = QStringLiteral("Запись настроек...");
+    op.work = [text, outcome](device::Z51_Device& d, OperationControl&) {
+        outcome->first = d.WriteSettings(text);
+        if (device::Failed(outcome->first)) return outcome->first;
+        // The read-back's own result: the write itself succeeded.
+        return d.ReadSettings(outcome->second);
+    };
+    op.done = [job, outcome](device::Result result, const QString& failure) {
+        if (result == device::Result::Stopped && outcome->first == device::Result::Stopped) return;
+        if (device::Failed(outcome->first)) {
+            job->dialogs.Message(job->failureTitle, failure);
+            if (job->after) job->after(false);
+            return;
+        }
+        if (device::Failed(result)) {
+            job->dialogs.Message(QStringLiteral("Сообщение"),
+                                 QStringLiteral("Настройки записаны, но не проверены: трекер не отдал их обратно.\n") +
+                                     failure);
+        } else {
+            const auto differences = settings::VerifyWrite(job->sent, outcome->second);
+            if (differences.empty()) {
+                job->dialogs.Message(QStringLiteral("Сообщение"), QStringLiteral("Настройки записаны и проверены."));
+            } else {
+                QStringList lines{QStringLiteral("Трекер хранит не то, что записано (переменная: записано -> в трекере):")};
+                for (const auto& d : differences) lines << FromUtf8(d.Line());
+                job->dialogs.Message(QStringLiteral("Проверка записи"), lines.join('\n'));
+            }
+        }
+        if (job->after) job->after(true);
+    };
+    job->device.Start(std::move(op));
+}
+
+}  // namespace
+
+void StartSafeWrite(DeviceThread& device, Dialogs& dialogs, const settings::SettingsImage& sent,
+                    const QString& failureTitle, std::function<void(bool)> after) {
+    auto job = std::make_shared<Job>(Job{device, dialogs, sent, failureTitle, std::move(after)});
+    auto held = std::make_shared<tools::TrackerBackup>();
+    Operation backup;
+    backup.status = QStringLiteral("Резервная копия настроек трекера...");
+    backup.work = [held](device::Z51_Device& d, OperationControl&) {
+        *held = tools::KeepTrackerBackup(d, tools::BackupFolder(), std::time(nullptr));
+        return held->result;
+    };
+    backup.done = [job, held](device::Result result, const QString& failure) {
+        if (result == device::Result::Stopped) return;
+        if (!held->Kept()) {
+            const QString why = device::Failed(result) || !held->error ? failure : FromUtf8(held->error->Message());
+            if (!job->dialogs.Ask(QStringLiteral("Внимание"),
+                                  QStringLiteral("Резервную копию настроек трекера сохранить не удалось:\n") + why +
+                                      QStringLiteral("\nЗаписать настройки без резервной копии?"),
+                                  Buttons::OkCancel, DefaultAnswer::Safe)) {
+                if (job->after) job->after(false);
+                return;
+            }
+        }
+        WriteAndVerify(job);
+    };
+    device.Start(std::move(backup));
+}
+
+}  // namespace z51::app
