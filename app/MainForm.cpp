@@ -4,6 +4,7 @@
 #include "app/DiffForm.h"
 #include "app/HistoryForm.h"
 #include "app/OverviewFrame.h"
+#include "app/PageTable.h"
 #include "ui/SafeWrite.h"
 #include "app/WizardForm.h"
 #include "device/Trace.h"
@@ -43,21 +44,9 @@ namespace z51::app {
 namespace {
 
 const QString kAttention = QStringLiteral("Внимание");
+// Where a tree node keeps its page's id.
+constexpr int kPageIdRole = Qt::UserRole;
 const QString kSettingsFilter = QStringLiteral("текстовые файлы настроек трекера | *.txt");
-
-// The tree below the root, in order: node text and parent ("" = the root).
-const std::pair<const char*, const char*> kTreeNodes[] = {
-    {"Обновление", ""},        {"Журнал", ""},           {"Диагностика", ""},
-    {"Настройки", ""},         {"Связь", "Настройки"},   {"Входы и выходы", "Настройки"},
-    {"Исходящие SMS", "Настройки"}, {"Запросы USSD", "Настройки"}, {"Команды", "Настройки"},
-    {"Телефоны", "Настройки"}, {"Таймеры", "Настройки"}, {"Названия режимов", "Настройки"},
-    {"Качество трека", "Настройки"}, {"События", ""},
-};
-
-// The tool pages: made once, kept for the window's whole life, so a log read
-// or an automatic refresh goes on, and what they show stays, while another
-// page is shown.
-const QStringList kKeptPages = {QStringLiteral("Журнал"), QStringLiteral("Диагностика"), QStringLiteral("Обновление")};
 
 }  // namespace
 
@@ -263,13 +252,15 @@ void TMainForm::CreateMenusAndToolBar() {
 void TMainForm::BuildTree() {
     MainTree->clear();
     auto* root = new QTreeWidgetItem(MainTree, QStringList{texts_.type});
-    std::map<QString, QTreeWidgetItem*> byName;
-    for (const auto& [text, parent] : kTreeNodes) {
-        QTreeWidgetItem* under = *parent ? byName.at(QString::fromUtf8(parent)) : root;
-        byName[QString::fromUtf8(text)] = new QTreeWidgetItem(under, QStringList{QString::fromUtf8(text)});
+    std::map<PageId, QTreeWidgetItem*> items;
+    for (const PageEntry& entry : PageTable()) {
+        QTreeWidgetItem* under = entry.parent ? items.at(*entry.parent) : root;
+        auto* item = new QTreeWidgetItem(under, QStringList{QString::fromUtf8(entry.title)});
+        item->setData(0, kPageIdRole, static_cast<int>(entry.id));
+        items[entry.id] = item;
     }
     root->setExpanded(true);
-    byName.at(QStringLiteral("Настройки"))->setExpanded(true);
+    items.at(PageId::Settings)->setExpanded(true);
 }
 
 int TMainForm::TreeTextWidth() const {
@@ -336,12 +327,11 @@ bool TMainForm::MainTreeChanging(QTreeWidgetItem* node) {
     }
     Panel1->setVisible(settingsLoaded_);
     if (!node) return true;
-    const QString name = node->text(0);
-    static const QStringList alwaysShown = {QStringLiteral("Настройки"), QStringLiteral("Обновление"),
-                                            QStringLiteral("Журнал"), QStringLiteral("Диагностика")};
-    if (!node->parent() || alwaysShown.contains(name)) Panel1->setVisible(true);
-    const auto creator = PageCreators().find(name);
-    if (!node->parent() || name == QStringLiteral("Настройки")) {
+    // The root carries no page id; every other node its table entry's.
+    const PageEntry* entry =
+        node->parent() ? &PageOf(static_cast<PageId>(node->data(0, kPageIdRole).toInt())) : nullptr;
+    if (!entry || entry->alwaysShown) Panel1->setVisible(true);
+    if (!entry || !entry->create) {
         // The root and "Настройки" show the overview instead of an empty panel.
         currentPage_ = new TOverviewFrame(Panel1, PageContext{settings_, dialogs_, &device_, portStore_},
                                           [this] { return Overview(); },
@@ -351,15 +341,15 @@ bool TMainForm::MainTreeChanging(QTreeWidgetItem* node) {
         currentPage_->Update();
         return true;
     }
-    if (creator == PageCreators().end()) return true;
+    const QString name = QString::fromUtf8(entry->title);
     if (TPage* kept = KeptPage(name)) {
         currentPage_ = kept;
         kept->show();
         return true;
     }
-    currentPage_ = creator->second(Panel1, PageContext{settings_, dialogs_, &device_, portStore_});
+    currentPage_ = entry->create(Panel1, PageContext{settings_, dialogs_, &device_, portStore_});
     Panel1->layout()->addWidget(currentPage_);
-    if (kKeptPages.contains(name)) keptPages_[name] = currentPage_;
+    if (entry->kept) keptPages_[name] = currentPage_;
     currentPage_->Update();
     return true;
 }

@@ -186,8 +186,4 @@ private:
     void OnCurrentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
 };
 
-// The pages built so far, by their tree node text.
-using PageCreator = std::function<TPage*(QWidget* parent, PageContext context)>;
-const std::map<QString, PageCreator>& PageCreators();
-
 }  // namespace z51::app

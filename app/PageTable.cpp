@@ -1,0 +1,54 @@
+#include "app/PageTable.h"
+
+#include "pages/ActionListFrame.h"
+#include "pages/ConnectFrame.h"
+#include "pages/DiagnosticFrame.h"
+#include "pages/GridPages.h"
+#include "pages/IOFrame.h"
+#include "pages/LogFrame.h"
+#include "pages/TrackFrame.h"
+#include "pages/UpdateFrame.h"
+
+#include <stdexcept>
+
+namespace z51::app {
+
+namespace {
+
+template <typename Page>
+TPage* Make(QWidget* parent, PageContext context) {
+    return new Page(parent, context);
+}
+
+}  // namespace
+
+const std::vector<PageEntry>& PageTable() {
+    // The tool pages are made once and kept, so a log read or an automatic
+    // refresh goes on, and what they show stays, while another page is shown.
+    static const std::vector<PageEntry> table = {
+        {PageId::Update, std::nullopt, "Обновление", Make<tools::TUpdateFrame>, true, true},
+        {PageId::Log, std::nullopt, "Журнал", Make<tools::TLogFrame>, true, true},
+        {PageId::Diagnostic, std::nullopt, "Диагностика", Make<tools::TDiagnosticFrame>, true, true},
+        {PageId::Settings, std::nullopt, "Настройки", nullptr, false, true},
+        {PageId::Connection, PageId::Settings, "Связь", Make<pages::TConnectFrame>},
+        {PageId::InputsOutputs, PageId::Settings, "Входы и выходы", Make<pages::TIOFrame>},
+        {PageId::OutgoingSms, PageId::Settings, "Исходящие SMS", Make<pages::TSMSFrame1>},
+        {PageId::UssdRequests, PageId::Settings, "Запросы USSD", Make<pages::TUSSDFrame>},
+        {PageId::Commands, PageId::Settings, "Команды", Make<pages::TSmsCommandFrame>},
+        {PageId::Phones, PageId::Settings, "Телефоны", Make<pages::TTelephoneFrame>},
+        {PageId::Timers, PageId::Settings, "Таймеры", Make<pages::TTimerFrame>},
+        {PageId::ModeNames, PageId::Settings, "Названия режимов", Make<pages::TModeFrame>},
+        {PageId::TrackQuality, PageId::Settings, "Качество трека", Make<pages::TTrackFrame>},
+        {PageId::Rules, std::nullopt, "События", Make<rules::TActionListFrame>},
+    };
+    return table;
+}
+
+const PageEntry& PageOf(PageId id) {
+    for (const PageEntry& entry : PageTable()) {
+        if (entry.id == id) return entry;
+    }
+    throw std::logic_error("a page id without its table entry");
+}
+
+}  // namespace z51::app
