@@ -1,7 +1,7 @@
 #include "app/DiffForm.h"
 
-#include "ui/TextCodec.h"
 #include "settings/Cp1251.h"
+#include "ui/TextCodec.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -36,10 +36,10 @@ TDiffForm::TDiffForm(const std::vector<settings::VariableDifference>& difference
     setWindowTitle(QStringLiteral("Сравнение с файлом ") + fileName);
     resize(760, 480);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(differences_.empty()
-                                     ? QStringLiteral("Настройки в окне и в файле совпадают.")
-                                     : QStringLiteral("Отличий: %1. Двойной щелчок открывает страницу переменной.")
-                                           .arg(differences_.size())));
+    layout->addWidget(new QLabel(
+        differences_.empty()
+            ? QStringLiteral("Настройки в окне и в файле совпадают.")
+            : QStringLiteral("Отличий: %1. Двойной щелчок открывает страницу переменной.").arg(differences_.size())));
     Table = new QTableWidget(static_cast<int>(differences_.size()), 4);
     Table->setObjectName(QStringLiteral("Table"));
     Table->setHorizontalHeaderLabels({QStringLiteral("Переменная"), QStringLiteral("Описание"),
@@ -71,11 +71,13 @@ std::optional<QString> ChooseBackupDialog(const std::vector<tools::Backup>& back
     dialog.setWindowTitle(QStringLiteral("Восстановить из резервной копии"));
     dialog.resize(520, 400);
     auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(backups.empty() ? QStringLiteral("Резервных копий нет.")
-                                                 : QStringLiteral("Номер трекера и время записи (UTC), новые сверху:")));
+    layout->addWidget(new QLabel(backups.empty()
+                                     ? QStringLiteral("Резервных копий нет.")
+                                     : QStringLiteral("Номер трекера и время записи (UTC), новые сверху:")));
     auto* list = new QListWidget;
     for (const tools::Backup& b : backups) {
-        auto* item = new QListWidgetItem(QStringLiteral("%1    %2").arg(b.trackerId).arg(QString::fromStdString(b.utcTime)), list);
+        auto* item = new QListWidgetItem(
+            QStringLiteral("%1    %2").arg(b.trackerId).arg(QString::fromStdString(b.utcTime)), list);
         item->setData(Qt::UserRole, FromUtf8(settings::PathText(b.path)));
         item->setToolTip(item->data(Qt::UserRole).toString());
     }

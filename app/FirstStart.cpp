@@ -1,9 +1,9 @@
 #include "app/FirstStart.h"
 
+#include "app/MainForm.h"
 #include "ui/DeviceOperations.h"
 #include "ui/DeviceThread.h"
 #include "ui/Dialogs.h"
-#include "app/MainForm.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,7 +15,8 @@ namespace z51::app {
 
 QString SimulatorProgram() {
     const QDir here(QCoreApplication::applicationDirPath());
-    for (const QString& candidate : {here.filePath(QStringLiteral("z51-sim")), here.filePath(QStringLiteral("../sim/z51-sim"))}) {
+    for (const QString& candidate :
+         {here.filePath(QStringLiteral("z51-sim")), here.filePath(QStringLiteral("../sim/z51-sim"))}) {
         if (QFileInfo(candidate).isExecutable()) return QFileInfo(candidate).canonicalFilePath();
     }
     return QStandardPaths::findExecutable(QStringLiteral("z51-sim"));
@@ -69,8 +70,8 @@ void FirstStart::OfferDemo() {
 }
 
 QString FirstStart::StartSimulator(QString& error) {
-    const QString link = QDir(QDir::tempPath())
-                             .filePath(QStringLiteral("z51-demo-%1.tty").arg(QCoreApplication::applicationPid()));
+    const QString link =
+        QDir(QDir::tempPath()).filePath(QStringLiteral("z51-demo-%1.tty").arg(QCoreApplication::applicationPid()));
     simulator_.setProgram(program_);
     simulator_.setArguments({QStringLiteral("--link"), link});
     simulator_.setProcessChannelMode(QProcess::SeparateChannels);

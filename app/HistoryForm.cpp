@@ -11,8 +11,9 @@ THistoryForm::THistoryForm(QWidget* parent) : QDialog(parent, Qt::Tool), memo_(n
     resize(513, 429);
     memo_->setReadOnly(true);
     memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    memo_->setPlainText(QStringLiteral("При обновлении будет произведены все изменения  начиная от имеющейся\n"
-                                       "в трекере версии до последней указанной. \n"));
+    memo_->setPlainText(
+        QStringLiteral("При обновлении будет произведены все изменения  начиная от имеющейся\n"
+                       "в трекере версии до последней указанной. \n"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(memo_);

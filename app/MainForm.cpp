@@ -1,35 +1,35 @@
 #include "app/MainForm.h"
 
-#include "ui/DeviceOperations.h"
 #include "app/DiffForm.h"
 #include "app/HistoryForm.h"
 #include "app/OverviewFrame.h"
 #include "app/PageTable.h"
-#include "ui/SafeWrite.h"
 #include "app/WizardForm.h"
 #include "device/Trace.h"
 #include "pages/AddIgnitionForm.h"
-#include "rules/RuleTable.h"
-#include "settings/SettingsDiff.h"
 #include "platform/BackupFolder.h"
 #include "platform/QtPath.h"
-#include "tools/SettingsBackups.h"
-#include "ui/TextCodec.h"
 #include "rules/CodeList.h"
+#include "rules/RuleTable.h"
+#include "settings/SettingsDiff.h"
 #include "settings/SettingsFile.h"
 #include "settings/ValueList.h"
+#include "tools/SettingsBackups.h"
+#include "ui/DeviceOperations.h"
+#include "ui/SafeWrite.h"
+#include "ui/TextCodec.h"
 
 #include <algorithm>
 
 #include <QAction>
-#include <QCloseEvent>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDateTime>
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
 #include <QStatusBar>
@@ -50,8 +50,8 @@ const QString kSettingsFilter = QStringLiteral("текстовые файлы н
 
 }  // namespace
 
-TMainForm::TMainForm(DeviceThread& device, Dialogs& dialogs, settings::SettingsImage& settings,
-                     CaptionTexts texts, QWidget* parent)
+TMainForm::TMainForm(DeviceThread& device, Dialogs& dialogs, settings::SettingsImage& settings, CaptionTexts texts,
+                     QWidget* parent)
     : QMainWindow(parent), device_(device), dialogs_(dialogs), settings_(settings), texts_(std::move(texts)) {
     setObjectName(QStringLiteral("TMainForm"));
     resize(821, 661);
@@ -137,7 +137,8 @@ void TMainForm::CreateStatusBar() {
     connect(stopButton_, &QPushButton::clicked, this, &TMainForm::StopButtonClick);
     importNotesButton_ = new QPushButton(QStringLiteral("Подробнее..."), this);
     importNotesButton_->setObjectName(QStringLiteral("ImportNotesButton"));
-    importNotesButton_->setToolTip(QStringLiteral("Значения файла, записанные не так, как в файле, и пропущенные строки"));
+    importNotesButton_->setToolTip(
+        QStringLiteral("Значения файла, записанные не так, как в файле, и пропущенные строки"));
     importNotesButton_->setFlat(true);
     importNotesButton_->setVisible(false);
     connect(importNotesButton_, &QPushButton::clicked, this, &TMainForm::ShowImportNotes);
@@ -187,8 +188,8 @@ void TMainForm::CreateActions() {
     ShowWizardTool = make("ShowWizardTool", QStringLiteral("Мастер быстрой настройки"), QString());
     connect(ShowWizardTool, &QAction::triggered, ShowWizard, &QAction::trigger);
     connect(ShowWizard, &QAction::enabledChanged, ShowWizardTool, &QAction::setEnabled);
-    AddIgnition = make("AddIgnition_Menu", QStringLiteral("Добавить контроль зажигания (для подсчета моточасов)"),
-                       QString());
+    AddIgnition =
+        make("AddIgnition_Menu", QStringLiteral("Добавить контроль зажигания (для подсчета моточасов)"), QString());
     FileExit1 = make("FileExit1", QStringLiteral("Выход"), QStringLiteral("Exit|Quits the application"));
     TraceAction = make("TraceAction", QStringLiteral("Журнал обмена..."),
                        QStringLiteral("Записывать в файл каждый кадр обмена с трекером (для службы поддержки)"));
@@ -268,10 +269,12 @@ int TMainForm::TreeTextWidth() const {
     for (QTreeWidgetItemIterator it(MainTree); *it; ++it) {
         int depth = 0;
         for (const QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent()) ++depth;
-        widest = std::max(widest, depth * MainTree->indentation() + MainTree->fontMetrics().horizontalAdvance((*it)->text(0)));
+        widest = std::max(widest,
+                          depth * MainTree->indentation() + MainTree->fontMetrics().horizontalAdvance((*it)->text(0)));
     }
     const int margins = 2 * (MainTree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, MainTree) + 1);
-    return widest + margins + 2 * MainTree->frameWidth() + MainTree->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    return widest + margins + 2 * MainTree->frameWidth() + MainTree->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+           4;
 }
 
 void TMainForm::SetCaptionSuffix(const QString& suffix) {
@@ -333,10 +336,9 @@ bool TMainForm::MainTreeChanging(QTreeWidgetItem* node) {
     if (!entry || entry->alwaysShown) Panel1->setVisible(true);
     if (!entry || !entry->create) {
         // The root and "Настройки" show the overview instead of an empty panel.
-        currentPage_ = new TOverviewFrame(Panel1, PageContext{settings_, dialogs_, &device_, portStore_},
-                                          [this] { return Overview(); },
-                                          {LoadConfigTableAction, ImportValuesFromTxt, ShowWizardTool, SaveConfigTableAction,
-                                           ExportValuesInTxt});
+        currentPage_ = new TOverviewFrame(
+            Panel1, PageContext{settings_, dialogs_, &device_, portStore_}, [this] { return Overview(); },
+            {LoadConfigTableAction, ImportValuesFromTxt, ShowWizardTool, SaveConfigTableAction, ExportValuesInTxt});
         Panel1->layout()->addWidget(currentPage_);
         currentPage_->Update();
         return true;
@@ -481,10 +483,9 @@ void TMainForm::LoadConfigTableActionExecute() {
 void TMainForm::SaveConfigTableActionExecute() {
     if (!StoreModifiedPage(false)) return;
     if (!dialogs_.Ask(kAttention, QStringLiteral("Записать настройки в устройство?"), Buttons::OkCancel)) return;
-    StartSafeWrite(device_, dialogs_, settings_, QStringLiteral("Ошибка"),
-                   [this, sent = settings_](bool written) {
-                       if (written) NoteWritten(sent);
-                   });
+    StartSafeWrite(device_, dialogs_, settings_, QStringLiteral("Ошибка"), [this, sent = settings_](bool written) {
+        if (written) NoteWritten(sent);
+    });
 }
 
 void TMainForm::OnDeviceBusy(bool busy) {
@@ -525,7 +526,9 @@ TMainForm::~TMainForm() {
 
 TWizardForm* TMainForm::Wizard() {
     if (!wizard_) {
-        WizardHost host{settings_, dialogs_, &device_,
+        WizardHost host{settings_,
+                        dialogs_,
+                        &device_,
                         [this](bool openEditor) {
                             settingsSource_ = QStringLiteral("созданы мастером быстрой настройки");
                             MarkUnsaved();
@@ -547,9 +550,11 @@ void TMainForm::CompareWithFileClick() {
     const auto path = dialogs_.OpenFile(kSettingsFilter, QStringLiteral("txt"));
     if (!path) return;
     settings::SettingsImage file = settings::ZeroImage();
-    if (auto error = settings::ReadSettingsFile(tools::ToPath(*path), file)) return dialogs_.Error(FromUtf8(error->Message()));
+    if (auto error = settings::ReadSettingsFile(tools::ToPath(*path), file))
+        return dialogs_.Error(FromUtf8(error->Message()));
     settings::SettingsImage shown = settings_;
-    TDiffForm form(settings::DiffImages(shown, file), *path, [this](const QString& node) { SelectNode(node); }, this);
+    TDiffForm form(
+        settings::DiffImages(shown, file), *path, [this](const QString& node) { SelectNode(node); }, this);
     if (ShowDiff) ShowDiff(form);
 }
 
@@ -592,8 +597,9 @@ void TMainForm::SelectNode(const QString& text) {
 
 void TMainForm::AddIgnition_MenuClick() {
     if (!settingsLoaded_) {
-        dialogs_.Message(QStringLiteral("Ошибка"),
-                         QStringLiteral("Перед запуском мастера необходимо загрузить\nнастройки из файла или устройства"));
+        dialogs_.Message(
+            QStringLiteral("Ошибка"),
+            QStringLiteral("Перед запуском мастера необходимо загрузить\nнастройки из файла или устройства"));
         return;
     }
     if (!dialogs_.Ask(kAttention,
@@ -658,13 +664,14 @@ bool TMainForm::ImportFile(const QString& path) {
     MarkSettingsKept();
     // The import asks nothing; what the file sets, and what it did not
     // store as written, is said in the status bar, the list on request.
-    QStringList parts{QStringLiteral("Файл задает переменных: %1, остальные — значения по умолчанию")
-                          .arg(notes.namedVariables)};
+    QStringList parts{
+        QStringLiteral("Файл задает переменных: %1, остальные — значения по умолчанию").arg(notes.namedVariables)};
     if (!notes.changedValues.empty()) {
         parts << QStringLiteral("значений записано не так, как в файле: %1").arg(notes.changedValues.size());
     }
     if (notes.Skipped() > 0) {
-        parts << QStringLiteral("пропущено строк файла: %1 (не задают переменную или слишком длинные)").arg(notes.Skipped());
+        parts << QStringLiteral("пропущено строк файла: %1 (не задают переменную или слишком длинные)")
+                     .arg(notes.Skipped());
     }
     importNotes_.clear();
     for (const auto& list : {notes.changedValues, notes.unknownLines, notes.longLines}) {
@@ -675,9 +682,7 @@ bool TMainForm::ImportFile(const QString& path) {
     return true;
 }
 
-void TMainForm::ShowImportNotes() {
-    dialogs_.Message(QStringLiteral("Импорт настроек"), importNotes_.join('\n'));
-}
+void TMainForm::ShowImportNotes() { dialogs_.Message(QStringLiteral("Импорт настроек"), importNotes_.join('\n')); }
 
 void TMainForm::ImportValuesFromTxtExecute() {
     const auto path = dialogs_.OpenFile(kSettingsFilter, QStringLiteral("txt"));

@@ -3,18 +3,18 @@
 // time, and the actions that move the settings image between the tracker,
 // settings files and the pages.
 
-#include "ui/Dialogs.h"
 #include "app/OverviewFrame.h"
-#include "ui/Page.h"
-#include "ui/DeviceThread.h"
 #include "settings/SettingsImage.h"
+#include "ui/DeviceThread.h"
+#include "ui/Dialogs.h"
+#include "ui/Page.h"
 
 #include <QMainWindow>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
-#include <map>
 
 class QAction;
 class QFrame;
@@ -38,8 +38,8 @@ struct CaptionTexts {
 class TMainForm final : public QMainWindow {
     Q_OBJECT
 public:
-    TMainForm(DeviceThread& device, Dialogs& dialogs, settings::SettingsImage& settings,
-              CaptionTexts texts, QWidget* parent = nullptr);
+    TMainForm(DeviceThread& device, Dialogs& dialogs, settings::SettingsImage& settings, CaptionTexts texts,
+              QWidget* parent = nullptr);
     ~TMainForm() override;
 
     // Called before the selection moves to `node`; false keeps it where it is.

@@ -46,22 +46,26 @@ TOverviewFrame::TOverviewFrame(QWidget* parent, PageContext context, std::functi
 
 QString TOverviewFrame::TrackerLines(const TrackerFacts& s) {
     if (s.port.isEmpty()) {
-        return QStringLiteral("Трекер в этом сеансе еще не отвечал. Загрузите настройки из устройства или найдите "
-                              "трекер кнопкой «Поиск порта» на странице «Обновление».");
+        return QStringLiteral(
+            "Трекер в этом сеансе еще не отвечал. Загрузите настройки из устройства или найдите "
+            "трекер кнопкой «Поиск порта» на странице «Обновление».");
     }
     QStringList lines{QStringLiteral("Порт: %1").arg(s.port)};
     lines << (s.id >= 0 ? QStringLiteral("Идентификационный номер: %1").arg(s.id)
-                        : QStringLiteral("Идентификационный номер: еще не известен (кнопка «ID номер» на странице «Обновление»)"));
+                        : QStringLiteral(
+                              "Идентификационный номер: еще не известен (кнопка «ID номер» на странице «Обновление»)"));
     lines << (s.version.isEmpty()
-                  ? QStringLiteral("Версия прошивки трекера: еще не известна (кнопка «Версия ПО» на странице «Обновление»)")
+                  ? QStringLiteral(
+                        "Версия прошивки трекера: еще не известна (кнопка «Версия ПО» на странице «Обновление»)")
                   : QStringLiteral("Тип: %1, версия прошивки трекера: %2").arg(s.type, s.version));
     return lines.join('\n');
 }
 
 QString TOverviewFrame::SettingsLines(const OverviewState& s) {
     if (!s.settingsLoaded) {
-        return QStringLiteral("Настройки не загружены: загрузите их из устройства, откройте из файла или создайте "
-                              "мастером быстрой настройки.");
+        return QStringLiteral(
+            "Настройки не загружены: загрузите их из устройства, откройте из файла или создайте "
+            "мастером быстрой настройки.");
     }
     QStringList lines{QStringLiteral("Настройки %1.").arg(s.settingsSource)};
     lines << (s.changed ? QStringLiteral("Изменены и еще не сохранены ни в файл, ни в трекер.")
@@ -70,8 +74,8 @@ QString TOverviewFrame::SettingsLines(const OverviewState& s) {
                                       : QStringLiteral("Последняя запись в трекер: %1.").arg(s.lastWritten));
     lines << (s.lastBackup.isEmpty() ? QStringLiteral("Резервных копий настроек трекеров нет.")
                                      : QStringLiteral("Последняя резервная копия: %1, в папке резервных копий "
-                                                                    "(«Файл» → «Восстановить из резервной копии...»).")
-                                                         .arg(s.lastBackup));
+                                                      "(«Файл» → «Восстановить из резервной копии...»).")
+                                           .arg(s.lastBackup));
     return lines.join('\n');
 }
 

@@ -28,10 +28,10 @@ struct TrackerFacts {
 struct OverviewState {
     TrackerFacts tracker;
     bool settingsLoaded = false;
-    QString settingsSource;    // "загружены из трекера", "открыты из файла ...", ...
-    bool changed = false;      // since they were last loaded, saved or written
-    QString lastWritten;       // empty: not written in this session
-    QString lastBackup;        // empty: no backup
+    QString settingsSource;  // "загружены из трекера", "открыты из файла ...", ...
+    bool changed = false;    // since they were last loaded, saved or written
+    QString lastWritten;     // empty: not written in this session
+    QString lastBackup;      // empty: no backup
 };
 
 class TOverviewFrame final : public TPage {

@@ -3,13 +3,13 @@
 #include "app/DiffForm.h"
 #include "app/HistoryForm.h"
 #include "app/MainForm.h"
-#include "ui/TextCodec.h"
 #include "app/WizardForm.h"
-#include "pages/TegListForm.h"
 #include "pages/AddIgnitionForm.h"
-#include "rules/Catalogue.h"
 #include "pages/EventActionEditForm.h"
+#include "pages/TegListForm.h"
+#include "rules/Catalogue.h"
 #include "settings/SettingsDiff.h"
+#include "ui/TextCodec.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,13 +1,13 @@
 #include "app/WizardForm.h"
 
-#include "ui/DeviceOperations.h"
-#include "ui/SafeWrite.h"
-#include "ui/TextCheck.h"
-#include "ui/TextCodec.h"
 #include "settings/SettingsDiff.h"
 #include "settings/SettingsText.h"
 #include "settings/ValueLimits.h"
 #include "settings/ValueList.h"
+#include "ui/DeviceOperations.h"
+#include "ui/SafeWrite.h"
+#include "ui/TextCheck.h"
+#include "ui/TextCodec.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -45,7 +45,8 @@ constexpr std::array<Operator, 3> kOperators = {{
     {"БИЛАЙН", "internet.beeline.ru", "beeline", "beeline"},
 }};
 
-constexpr std::array<std::int32_t, 8> kReportPeriods = {30000, 60000, 120000, 300000, 600000, 1800000, 3600000, 7200000};
+constexpr std::array<std::int32_t, 8> kReportPeriods = {30000,  60000,   120000,  300000,
+                                                        600000, 1800000, 3600000, 7200000};
 constexpr std::array<std::int32_t, 6> kStatePeriods = {300000, 600000, 900000, 1800000, 3600000, 7200000};
 
 template <std::size_t N>
@@ -104,18 +105,21 @@ TWizardForm::TWizardForm(WizardHost host, QWidget* parent) : QDialog(parent), ho
         auto* boxLayout = new QVBoxLayout(box);
         RButServerORTEX = new QRadioButton(QStringLiteral("Сервер производителя (адрес — у поставщика)"));
         auto* note = new QLabel(QStringLiteral("не забудте ввести пароль! "));
-        auto* placeholder = new QLabel(QStringLiteral(
-            "Адрес сервера производителя программа не знает: вместо него стоит заглушка «%1». Узнайте адрес у "
-            "поставщика трекера и введите его, выбрав «Другой сервер».")
-                                           .arg(kMakerServer));
+        auto* placeholder = new QLabel(
+            QStringLiteral(
+                "Адрес сервера производителя программа не знает: вместо него стоит заглушка «%1». Узнайте адрес у "
+                "поставщика трекера и введите его, выбрав «Другой сервер».")
+                .arg(kMakerServer));
         placeholder->setWordWrap(true);
         RButServerManual = new QRadioButton(QStringLiteral("Другой сервер"));
-        ServerIPEdit = Edit("ServerIPEdit"), ServerPortEdit = Edit("ServerPortEdit"), PasswordEdit = Edit("PasswordEdit");
+        ServerIPEdit = Edit("ServerIPEdit"), ServerPortEdit = Edit("ServerPortEdit"),
+        PasswordEdit = Edit("PasswordEdit");
         auto* form = new QFormLayout;
         form->addRow(QStringLiteral("IP адрес сервера"), ServerIPEdit);
         form->addRow(QStringLiteral("Номер порта сервера"), ServerPortEdit);
         form->addRow(QStringLiteral("Пароль"), PasswordEdit);
-        for (QWidget* w : std::initializer_list<QWidget*>{RButServerORTEX, note, placeholder, RButServerManual}) boxLayout->addWidget(w);
+        for (QWidget* w : std::initializer_list<QWidget*>{RButServerORTEX, note, placeholder, RButServerManual})
+            boxLayout->addWidget(w);
         boxLayout->addLayout(form);
         pageLayout->addWidget(box);
         pageLayout->addStretch();
@@ -128,8 +132,9 @@ TWizardForm::TWizardForm(WizardHost host, QWidget* parent) : QDialog(parent), ho
         pageLayout->addWidget(new QLabel(QStringLiteral("Период передачи данных")));
         ComboBox1 = new QComboBox;
         ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-        ComboBox1->addItems({QStringLiteral("30 сек"), QStringLiteral("1 мин"), QStringLiteral("2 мин"), QStringLiteral("5 мин"),
-                             QStringLiteral("10 мин"), QStringLiteral("30 мин"), QStringLiteral("1 час"), QStringLiteral("2 часа")});
+        ComboBox1->addItems({QStringLiteral("30 сек"), QStringLiteral("1 мин"), QStringLiteral("2 мин"),
+                             QStringLiteral("5 мин"), QStringLiteral("10 мин"), QStringLiteral("30 мин"),
+                             QStringLiteral("1 час"), QStringLiteral("2 часа")});
         pageLayout->addWidget(ComboBox1);
         TrackCheckBox = new QCheckBox(QStringLiteral("Записывать путь движения (трек) в журнал"));
         pageLayout->addWidget(TrackCheckBox);
@@ -139,7 +144,8 @@ TWizardForm::TWizardForm(WizardHost host, QWidget* parent) : QDialog(parent), ho
         ComboBox2 = new QComboBox;
         ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
         ComboBox2->addItems({QStringLiteral("не записывать"), QStringLiteral("5 мин"), QStringLiteral("10 мин"),
-                             QStringLiteral("15 мин"), QStringLiteral("30 мин"), QStringLiteral("1 час"), QStringLiteral("2 часа")});
+                             QStringLiteral("15 мин"), QStringLiteral("30 мин"), QStringLiteral("1 час"),
+                             QStringLiteral("2 часа")});
         pageLayout->addWidget(ComboBox2);
         auto* debug = new QGroupBox(QStringLiteral("Дополнительные настройки (для отладки)"));
         auto* debugLayout = new QVBoxLayout(debug);
@@ -162,12 +168,14 @@ TWizardForm::TWizardForm(WizardHost host, QWidget* parent) : QDialog(parent), ho
         auto* pageLayout = new QVBoxLayout(page);
         auto* box = new QGroupBox(QStringLiteral("Запись данных"));
         auto* boxLayout = new QVBoxLayout(box);
-        auto* text = new QLabel(QStringLiteral("    Выбранные Вами параметры необходимо записать в устройство, или открыть в "
-                                               "редакторе настроек. Выберите нужные действия и нажмите кнопку \"Завершить\"."));
+        auto* text =
+            new QLabel(QStringLiteral("    Выбранные Вами параметры необходимо записать в устройство, или открыть в "
+                                      "редакторе настроек. Выберите нужные действия и нажмите кнопку \"Завершить\"."));
         text->setWordWrap(true);
         CheckBox1 = new QCheckBox(QStringLiteral("Записать в трекер"));
         CheckBox2 = new QCheckBox(QStringLiteral("Открыть в редакторе"));
-        CheckBox2->setToolTip(QStringLiteral("Показать страницу «Связь» с результатом; без отметки остаётся текущая страница"));
+        CheckBox2->setToolTip(
+            QStringLiteral("Показать страницу «Связь» с результатом; без отметки остаётся текущая страница"));
         // Finishing starts from the defaults: said before the user finishes.
         ResetNote = new QLabel;
         ResetNote->setObjectName(QStringLiteral("ResetNote"));
@@ -258,7 +266,8 @@ void TWizardForm::ShowResetNote() {
         "запросы USSD, правила и остальные), вернутся к значениям по умолчанию.");
     const bool loaded = !host_.settingsLoaded || host_.settingsLoaded();
     if (loaded) {
-        note += QStringLiteral(" По сравнению с настройками в окне изменится переменных: %1.").arg(PendingChanges().size());
+        note +=
+            QStringLiteral(" По сравнению с настройками в окне изменится переменных: %1.").arg(PendingChanges().size());
     }
     ResetNote->setText(note);
     ShowChanges->setVisible(loaded);
@@ -266,10 +275,10 @@ void TWizardForm::ShowResetNote() {
 
 void TWizardForm::ShowChangesClick() {
     const QStringList lines = PendingChanges();
-    host_.dialogs.Message(QStringLiteral("Изменения настроек"),
-                          lines.isEmpty() ? QStringLiteral("Настройки в окне не изменятся.")
-                                          : QStringLiteral("Изменится (переменная: сейчас -> после мастера):\n") +
-                                                lines.join('\n'));
+    host_.dialogs.Message(
+        QStringLiteral("Изменения настроек"),
+        lines.isEmpty() ? QStringLiteral("Настройки в окне не изменятся.")
+                        : QStringLiteral("Изменится (переменная: сейчас -> после мастера):\n") + lines.join('\n'));
 }
 
 void TWizardForm::UpdateButtons() {
@@ -345,8 +354,7 @@ bool TWizardForm::CheckTexts(int page) {
         // The wizard's settings go straight to the tracker: a text that would
         // arrive cut or split is refused rather than marked.
         const QString text = t.edit->text();
-        const QStringList notes =
-            TextNotes(t.variable, ToCp1251(text.left(t.keep)), text.size() > t.keep, t.keep);
+        const QStringList notes = TextNotes(t.variable, ToCp1251(text.left(t.keep)), text.size() > t.keep, t.keep);
         if (!notes.isEmpty()) {
             Refuse(t.edit, t.label + QStringLiteral(": ") + notes.join(QStringLiteral("; ")) + '.');
             return false;

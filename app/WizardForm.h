@@ -4,9 +4,9 @@
 // PIN), written to the tracker on request and left in the main window as
 // unsaved settings.
 
+#include "settings/SettingsImage.h"
 #include "ui/DeviceThread.h"
 #include "ui/Dialogs.h"
-#include "settings/SettingsImage.h"
 
 #include <QDialog>
 
@@ -71,8 +71,8 @@ public:
     QLineEdit *Edit1, *Edit2, *Edit3, *ServerIPEdit, *ServerPortEdit, *PasswordEdit, *PinEdit;
     QComboBox *ComboBox1, *ComboBox2;
     QCheckBox *TrackCheckBox, *ServerConnectCheckBox, *TrackPointCheckBox, *CheckBox1, *CheckBox2;
-    QLabel* ResetNote;          // last page: every other setting returns to its default
-    QPushButton* ShowChanges;   // last page: the list of the variables that change
+    QLabel* ResetNote;         // last page: every other setting returns to its default
+    QPushButton* ShowChanges;  // last page: the list of the variables that change
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -5,16 +5,16 @@
 // Without --port the window looks for a tracker and, when none answers,
 // offers the built-in simulator (demonstration mode).
 
-#include "ui/DeviceThread.h"
 #include "app/FirstStart.h"
 #include "app/MainForm.h"
 #include "app/Screenshots.h"
-#include "ui/StderrDialogs.h"
-#include "ui/TextCodec.h"
 #include "app/Translations.h"
 #include "device/Z51Device.h"
-#include "serial/VcomLink.h"
 #include "platform/CarriedImage.h"
+#include "serial/VcomLink.h"
+#include "ui/DeviceThread.h"
+#include "ui/StderrDialogs.h"
+#include "ui/TextCodec.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -121,8 +121,8 @@ int main(int argc, char** argv) {
     const std::optional<std::string> portName =
         parser.isSet(options.port) ? std::optional(parser.value(options.port).toStdString()) : std::nullopt;
     z51::app::DeviceThread device([&store, portName](z51::device::Reporter& reporter) {
-        auto made = std::make_unique<z51::device::Z51_Device>(std::make_unique<z51::serial::VcomLink>(&reporter), &store,
-                                                              &reporter);
+        auto made = std::make_unique<z51::device::Z51_Device>(std::make_unique<z51::serial::VcomLink>(&reporter),
+                                                              &store, &reporter);
         if (portName) made->SetPortName(*portName);
         return made;
     });
@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
 
     if (headless) {
         const bool loaded = parser.isSet(options.settingsFile) ? window.ImportFile(parser.value(options.settingsFile))
-                                                                : window.LoadFromDevice();
+                                                               : window.LoadFromDevice();
         if (!loaded) return 1;
         const bool saved = z51::app::SaveScreenshots(window, parser.value(options.screenshots));
         return saved && !stderrDialogs->Failed() ? 0 : 1;

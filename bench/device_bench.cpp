@@ -46,8 +46,8 @@ std::vector<std::uint8_t> LogReplyFrame() {
 void BM_DecodeLogReply(benchmark::State& state) {
     const auto frame = LogReplyFrame();
     for (auto _ : state) {
-        auto reply = m::CreateMessage(static_cast<std::uint16_t>(frame[0] | frame[1] << 8), frame.data() + 4,
-                                      frame.size() - 4);
+        auto reply =
+            m::CreateMessage(static_cast<std::uint16_t>(frame[0] | frame[1] << 8), frame.data() + 4, frame.size() - 4);
         auto& log = dynamic_cast<m::LogRecordsMessage&>(*reply);
         for (const m::LogRecord& r : log.Records()) benchmark::DoNotOptimize(m::DecodeLogRecord(r));
     }
@@ -57,8 +57,8 @@ BENCHMARK(BM_DecodeLogReply);
 
 void BM_DumpLogReply(benchmark::State& state) {
     const auto frame = LogReplyFrame();
-    const auto reply = m::CreateMessage(static_cast<std::uint16_t>(frame[0] | frame[1] << 8), frame.data() + 4,
-                                        frame.size() - 4);
+    const auto reply =
+        m::CreateMessage(static_cast<std::uint16_t>(frame[0] | frame[1] << 8), frame.data() + 4, frame.size() - 4);
     for (auto _ : state) benchmark::DoNotOptimize(m::DumpMessage(*reply));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * frame.size()));
 }

@@ -57,9 +57,10 @@ int main(int argc, char** argv) {
     });
     std::size_t points = 0;
     const double build = Seconds([&] { points = z51::tools::BuildKml(view).points; });
-    std::printf("KML export of %d log lines: %.3f s (building the document alone %.3f s, %zu points; the rest is the\n"
-                "safe write: a new file flushed to disk, then renamed)\n",
-                count, ours, build, points);
+    std::printf(
+        "KML export of %d log lines: %.3f s (building the document alone %.3f s, %zu points; the rest is the\n"
+        "safe write: a new file flushed to disk, then renamed)\n",
+        count, ours, build, points);
 
     const std::string command = "gpsbabel -t -i unicsv -f " + (dir / "trk.csv").string() +
                                 " -x transform,trk=wpt,del -o kml,points=0 -F " + (dir / "babel.kml").string();

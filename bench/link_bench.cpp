@@ -8,8 +8,8 @@
 // Start it through bench/link.sh, which builds it and the simulator.
 
 #include "bench/sim_launcher.h"
-#include "serial/VcomLink.h"
 #include "device/Z51Device.h"
+#include "serial/VcomLink.h"
 #include "tools/FirmwareImage.h"
 
 #include <QCoreApplication>
@@ -62,8 +62,9 @@ int main(int argc, char** argv) {
         const int result = static_cast<int>(device->ReadId(id));
         const double wall = duration<double>(steady_clock::now() - t0).count();
         const double cpu = CpuSeconds() - cpu0;
-        std::printf("ReadId against a silent tracker: result %d, wall %.3f s, CPU %.4f s = %.2f%% of wall (target < 2%%)\n",
-                    result, wall, cpu, 100 * cpu / wall);
+        std::printf(
+            "ReadId against a silent tracker: result %d, wall %.3f s, CPU %.4f s = %.2f%% of wall (target < 2%%)\n",
+            result, wall, cpu, 100 * cpu / wall);
     }
     {
         Sim sim(simPath, {});
@@ -80,8 +81,9 @@ int main(int argc, char** argv) {
             trips.push_back(duration<double, std::milli>(steady_clock::now() - t0).count());
         }
         std::sort(trips.begin(), trips.end());
-        std::printf("ReadId round trip, unpaced: median %.2f ms, 90th percentile %.2f ms over %zu calls (target median < 5 ms)\n",
-                    trips[trips.size() / 2], trips[trips.size() * 9 / 10], trips.size());
+        std::printf(
+            "ReadId round trip, unpaced: median %.2f ms, 90th percentile %.2f ms over %zu calls (target median < 5 ms)\n",
+            trips[trips.size() / 2], trips[trips.size() * 9 / 10], trips.size());
     }
     // The real line speed of the tracker's port (9600) and a fast one.
     for (const int kBaud : {115200, 9600}) {
@@ -95,15 +97,20 @@ int main(int argc, char** argv) {
         if (device->BeginFirmwareUpdate() != z51::device::Result::Ok) return 1;
         for (std::size_t offset = 0; offset < buffer.size(); offset += 1024) {
             const auto n = static_cast<std::uint16_t>(std::min<std::size_t>(1024, buffer.size() - offset));
-            if (device->SendFirmwareFragment(buffer.data() + offset, static_cast<std::uint32_t>(offset), n) != z51::device::Result::Ok) return 1;
+            if (device->SendFirmwareFragment(buffer.data() + offset, static_cast<std::uint32_t>(offset), n) !=
+                z51::device::Result::Ok)
+                return 1;
             wireBytes += 4 + 6 + n + 4 + 8;  // fragment frame and acknowledgement
         }
-        if (device->CommitFirmwareUpdate(image->Crc(), static_cast<std::uint32_t>(image->Length())) != z51::device::Result::Ok) return 1;
+        if (device->CommitFirmwareUpdate(image->Crc(), static_cast<std::uint32_t>(image->Length())) !=
+            z51::device::Result::Ok)
+            return 1;
         wireBytes += 16 + 8;
         const double wall = duration<double>(steady_clock::now() - t0).count();
         const double wire = static_cast<double>(wireBytes) * 10 / kBaud;
-        std::printf("Firmware transfer of %zu bytes at %d baud: %.2f s, wire time of %zu bytes %.2f s, ratio %.3f (target < 1.10)\n",
-                    image->Length(), kBaud, wall, wireBytes, wire, wall / wire);
+        std::printf(
+            "Firmware transfer of %zu bytes at %d baud: %.2f s, wire time of %zu bytes %.2f s, ratio %.3f (target < 1.10)\n",
+            image->Length(), kBaud, wall, wireBytes, wire, wall / wire);
     }
     {
         // The whole log of 10 000 records at 115200 baud, one request per
@@ -132,8 +139,9 @@ int main(int argc, char** argv) {
         }
         const double wall = duration<double>(steady_clock::now() - t0).count();
         const double wire = static_cast<double>(wireBytes) * 10 / kBaud;
-        std::printf("Log read of %zu records at %d baud: %.2f s, wire time of %zu bytes %.2f s, ratio %.3f (target <= 1.05)\n",
-                    records, kBaud, wall, wireBytes, wire, wall / wire);
+        std::printf(
+            "Log read of %zu records at %d baud: %.2f s, wire time of %zu bytes %.2f s, ratio %.3f (target <= 1.05)\n",
+            records, kBaud, wall, wireBytes, wire, wall / wire);
     }
     return 0;
 }

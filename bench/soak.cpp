@@ -62,11 +62,16 @@ int main(int argc, char** argv) {
     const milliseconds timeout(150);
     using R = z51::device::Result;
     const std::vector<Fault> faults = {
-        {"silence", {"--fault", "silence"}, R::Timeout},         {"wrong type", {"--fault", "wrong-type"}, R::Invalid},
-        {"undecodable", {"--fault", "undecodable"}, R::Invalid}, {"oversize", {"--fault", "oversize"}, R::Timeout},
-        {"no trailer", {"--fault", "no-trailer"}, R::Timeout},   {"garbage", {"--fault", "garbage"}, R::Invalid},
-        {"stale bytes", {"--fault", "stale"}, R::Ok},        {"drip", {"--fault", "drip"}, R::Ok},
-        {"hang-up", {"--fault", "hangup"}, R::Timeout},          {"delay", {"--delay", "20"}, R::Ok},
+        {"silence", {"--fault", "silence"}, R::Timeout},
+        {"wrong type", {"--fault", "wrong-type"}, R::Invalid},
+        {"undecodable", {"--fault", "undecodable"}, R::Invalid},
+        {"oversize", {"--fault", "oversize"}, R::Timeout},
+        {"no trailer", {"--fault", "no-trailer"}, R::Timeout},
+        {"garbage", {"--fault", "garbage"}, R::Invalid},
+        {"stale bytes", {"--fault", "stale"}, R::Ok},
+        {"drip", {"--fault", "drip"}, R::Ok},
+        {"hang-up", {"--fault", "hangup"}, R::Timeout},
+        {"delay", {"--delay", "20"}, R::Ok},
     };
     std::vector<std::unique_ptr<Sim>> sims;
     std::vector<std::unique_ptr<z51::device::MemoryPortStore>> stores;
@@ -76,7 +81,7 @@ int main(int argc, char** argv) {
         sims.push_back(std::make_unique<Sim>(argv[1], f.args));
         stores.push_back(std::make_unique<z51::device::MemoryPortStore>(sims.back()->link()));
         devices.push_back(std::make_unique<z51::device::Z51_Device>(std::make_unique<z51::serial::VcomLink>(nullptr),
-                                                                   stores.back().get(), nullptr, timings));
+                                                                    stores.back().get(), nullptr, timings));
     }
     std::mt19937 random(10000);
     std::map<std::string, std::pair<int, double>> byFault;  // count, longest ms
@@ -94,8 +99,9 @@ int main(int argc, char** argv) {
         longest = std::max(longest, ms);
         if (result != faults[k].expected) {
             ++wrong;
-            if (wrong <= 5) std::printf("exchange %d, %s: result %d, expected %d\n", i, faults[k].name,
-                                        static_cast<int>(result), static_cast<int>(faults[k].expected));
+            if (wrong <= 5)
+                std::printf("exchange %d, %s: result %d, expected %d\n", i, faults[k].name, static_cast<int>(result),
+                            static_cast<int>(faults[k].expected));
         }
         if (!resultsOnly && ms > duration<double, std::milli>(timeout).count() + 1000) ++late;
         // A dropped line is offered again after a moment, as a replugged tracker is.

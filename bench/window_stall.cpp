@@ -5,14 +5,14 @@
 // which two are silent. Also prints the time from process start to the
 // window shown. Start it through bench/window.sh.
 
-#include "ui/DeviceOperations.h"
-#include "ui/DeviceThread.h"
 #include "app/MainForm.h"
 #include "bench/sim_launcher.h"
 #include "device/Z51Device.h"
-#include "serial/VcomLink.h"
 #include "pages/LogFrame.h"
+#include "serial/VcomLink.h"
 #include "settings/ValueList.h"
+#include "ui/DeviceOperations.h"
+#include "ui/DeviceThread.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -52,7 +52,9 @@ public:
         std::printf("  message: %s: %s\n", title.toUtf8().constData(), text.section('\n', 0, 0).toUtf8().constData());
     }
     bool Ask(const QString&, const QString&, z51::app::Buttons, z51::app::DefaultAnswer) override { return true; }
-    int Choose(const QString&, const QString&, const QStringList&, int defaultIndex, int) override { return defaultIndex; }
+    int Choose(const QString&, const QString&, const QStringList&, int defaultIndex, int) override {
+        return defaultIndex;
+    }
     std::optional<QString> InputText(const QString&, const QString&, const QString&) override { return std::nullopt; }
     std::optional<QString> OpenFile(const QString&, const QString&) override { return std::nullopt; }
     std::optional<QString> SaveFile(const QString&, const QString&) override { return std::nullopt; }
@@ -167,7 +169,8 @@ int main(int argc, char** argv) {
         page.show();
         std::vector<std::string> batch;
         for (int i = 0; i < 100; ++i) {
-            batch.push_back(std::to_string(i) + ",  01.05.2024 11:00:00, FULL, Lat=055.75123, Lon=037.61235, TC=000123, "
+            batch.push_back(std::to_string(i) +
+                            ",  01.05.2024 11:00:00, FULL, Lat=055.75123, Lon=037.61235, TC=000123, "
                             "SQ=07, SC=07, DI=05, DO=C8, A0=1, A1=2, A2=3, A3=4, C0=10, C1=20, Сработал таймер 0");
         }
         int posted = 0;

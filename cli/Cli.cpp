@@ -41,8 +41,8 @@ Cli::Cli(std::optional<std::string> port, SessionOutput output)
 
 device::Z51_Device& Cli::Device() {
     if (!device_) {
-        device_ = std::make_unique<device::Z51_Device>(std::make_unique<serial::VcomLink>(&reporter_), &store_,
-                                                       &reporter_);
+        device_ =
+            std::make_unique<device::Z51_Device>(std::make_unique<serial::VcomLink>(&reporter_), &store_, &reporter_);
         if (port_) device_->SetPortName(*port_);
         device_->SetTrace(output_.trace);
     }
@@ -104,7 +104,8 @@ int WriteOutput(Cli& cli, const std::optional<std::string>& path, const std::str
         cli.Out() << (kind == OutputText::Cp1251 && toTerminal ? settings::Cp1251ToUtf8(bytes) : bytes) << std::flush;
         return kExitOk;
     }
-    if (auto error = settings::WriteFileReplacing(settings::PathFromUtf8(*path), bytes)) return cli.Failed(error->Message());
+    if (auto error = settings::WriteFileReplacing(settings::PathFromUtf8(*path), bytes))
+        return cli.Failed(error->Message());
     return kExitOk;
 }
 

@@ -2,8 +2,8 @@
 // What every z51ctl command shares: the parsed global options, the device
 // session, exit codes and the small output helpers.
 
-#include "serial/VcomLink.h"
 #include "device/Z51Device.h"
+#include "serial/VcomLink.h"
 
 #include <iosfwd>
 #include <memory>
@@ -15,13 +15,12 @@ namespace z51::cli {
 
 enum ExitCode : int {
     kExitOk = 0,
-    kExitFailure = 1,   // a file that cannot be read or written, a refused input
+    kExitFailure = 1,  // a file that cannot be read or written, a refused input
     kExitUsage = 2,
     kExitNoPort = 3,    // the port did not open
     kExitTimeout = 4,   // no complete reply in time
     kExitBadReply = 5,  // the reply did not decode or had another type
 };
-
 
 // Prints device reports (the port's failure messages, the scan's result) as
 // single lines on the session's error stream.
@@ -44,7 +43,7 @@ struct SessionOutput {
     std::ostream* err;
     bool quiet = false;
     bool json = false;
-    bool interactive = true;  // may ask questions on the terminal
+    bool interactive = true;             // may ask questions on the terminal
     device::TraceSink* trace = nullptr;  // --trace: every frame sent and received
 };
 

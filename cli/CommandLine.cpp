@@ -72,7 +72,7 @@ enum OptionSet : unsigned {
     kTrackOptions = 2,  // --kml, --gpx, --csv
     kWatchFlag = 4,
     kYesFlag = 8,
-    kWriteFlags = 16,  // --no-verify, --no-backup, --merge, --verbose
+    kWriteFlags = 16,    // --no-verify, --no-backup, --merge, --verbose
     kNoBackupFlag = 32,  // --no-backup alone
 };
 
@@ -95,13 +95,15 @@ const CommandEntry kCommands[] = {
     {nullptr, "restart", RestartCommand, kNoOptions, "restart: лишние аргументы"},
     {nullptr, "codes", CodesCommand, kNoOptions, "codes FILE"},
     {"settings", "read", SettingsReadCommand, kOutputOption, "settings read [-o FILE]"},
-    {"settings", "write", SettingsWriteCommand, kWriteFlags, "settings write [--no-verify] [--no-backup] [--merge] [--verbose] FILE"},
+    {"settings", "write", SettingsWriteCommand, kWriteFlags,
+     "settings write [--no-verify] [--no-backup] [--merge] [--verbose] FILE"},
     {"settings", "text", SettingsTextCommand, kNoOptions, "settings text FILE"},
     {"settings", "check", SettingsCheckCommand, kNoOptions, "settings check FILE"},
     {"settings", "diff", SettingsDiffCommand, kNoOptions, "settings diff FILE [FILE]"},
     {"settings", "backups", SettingsBackupsCommand, kNoOptions, "settings backups"},
     {"log", "bounds", LogBoundsCommand, kNoOptions, "log bounds"},
-    {"log", "read", LogReadCommand, kOutputOption | kTrackOptions, "log read [-o TEXT] [--kml KML] [--gpx GPX] [--csv CSV]"},
+    {"log", "read", LogReadCommand, kOutputOption | kTrackOptions,
+     "log read [-o TEXT] [--kml KML] [--gpx GPX] [--csv CSV]"},
     {"log", "clear", LogClearCommand, kYesFlag, "log clear --yes (журнал стирается без вопроса, поэтому нужен --yes)"},
     {"firmware", "info", FirmwareInfoCommand, kNoOptions, "firmware info"},
     {"firmware", "update", FirmwareUpdateCommand, kYesFlag | kNoBackupFlag, "firmware update [--yes] [--no-backup]"},
@@ -268,7 +270,8 @@ int RunCommandLine(int argc, char** argv) {
         if (!seen.insert(port).second) return UsageError("порт " + port + " указан дважды", false);
     }
     if (!RunsOnManyPorts(entry)) {
-        return UsageError("несколько --port: только settings write, settings read -o ПАПКА и firmware update --yes", false);
+        return UsageError("несколько --port: только settings write, settings read -o ПАПКА и firmware update --yes",
+                          false);
     }
     Command run = entry.run;
     if (entry.run == FirmwareUpdateCommand && !p.args.yes) {

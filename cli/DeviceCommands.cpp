@@ -2,8 +2,8 @@
 
 #include "cli/Cli.h"
 #include "cli/JsonOutput.h"
-#include "settings/Cp1251.h"
 #include "device/MessageDump.h"
+#include "settings/Cp1251.h"
 
 #include <chrono>
 #include <cmath>
@@ -101,7 +101,8 @@ int SetIdCommand(Cli& cli, const CommandArgs& command) {
     if (args[0].empty() || *end != '\0' || id < INT32_MIN || id > UINT32_MAX) {
         return cli.Failed("'" + args[0] + "' is not a valid integer value");
     }
-    if (const device::Result r = cli.Device().SetId(static_cast<std::uint32_t>(id)); device::Failed(r)) return cli.DeviceFailed(r);
+    if (const device::Result r = cli.Device().SetId(static_cast<std::uint32_t>(id)); device::Failed(r))
+        return cli.DeviceFailed(r);
     cli.Out() << "Установлен серийный номер:" << static_cast<std::uint32_t>(id) << "\n";
     return kExitOk;
 }
@@ -149,7 +150,8 @@ int DiagCommand(Cli& cli, const CommandArgs& command) {
             cli.Out() << ortex::tlm::messages::DumpMessage(ortex::tlm::messages::DiagnosticMessage(block));
             if (watch) cli.Out() << "\n" << std::flush;
         }
-        for (int i = 0; watch && i < 5 && !interrupted; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        for (int i = 0; watch && i < 5 && !interrupted; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
     } while (watch && !interrupted);
     return kExitOk;
 }
@@ -164,7 +166,8 @@ int CalibrateCommand(Cli& cli, const CommandArgs& command) {
             return cli.Failed("'" + *text + "' is not a valid floating point value (0 ... 65.535 В)");
         }
     }
-    if (const device::Result r = cli.Device().StartCalibration(analog, battery); device::Failed(r)) return cli.DeviceFailed(r);
+    if (const device::Result r = cli.Device().StartCalibration(analog, battery); device::Failed(r))
+        return cli.DeviceFailed(r);
     cli.Out() << "Калибровка запущена.\nДождитесь звукового сигнала ...\n";
     return kExitOk;
 }

@@ -2,8 +2,8 @@
 
 #include "cli/Cli.h"
 #include "cli/TrackerBackupStep.h"
-#include "settings/Cp1251.h"
 #include "platform/CarriedImage.h"
+#include "settings/Cp1251.h"
 #include "tools/FirmwareTransfer.h"
 
 #include <cstdio>
@@ -30,7 +30,8 @@ int UpdateCommand(Cli& cli, const tools::FirmwareImage& image, const CommandArgs
     if (!args.empty()) return cli.Usage("firmware update [--yes] [--no-backup]");
     // The update replaces the tracker's firmware: asked before anything is
     // sent, on a terminal; without one only --yes starts it.
-    if (!yes && !cli.Confirm("После обновления возможно произойдет сброс настроек. Начать обновление прошивки трекера?")) {
+    if (!yes &&
+        !cli.Confirm("После обновления возможно произойдет сброс настроек. Начать обновление прошивки трекера?")) {
         cli.Err() << "Обновление не начато (без вопроса: --yes).\n";
         return kExitFailure;
     }
@@ -77,7 +78,8 @@ int UpdateCommand(Cli& cli, const tools::FirmwareImage& image, const CommandArgs
         return cli.DeviceFailed(r);
     }
     cli.Out() << "Загрузка закончена.\n";
-    if (!yes && !cli.Confirm("Новая версия програмы загружена. Для применения нужна перезагрузка. Перегрузить прибор сейчас?")) {
+    if (!yes && !cli.Confirm(
+                    "Новая версия програмы загружена. Для применения нужна перезагрузка. Перегрузить прибор сейчас?")) {
         return kExitOk;
     }
     if (const device::Result r = d.Restart(); device::Failed(r)) return cli.DeviceFailed(r);
@@ -99,8 +101,7 @@ int SaveImageCommand(Cli& cli, const tools::FirmwareImage& image, const CommandA
 }
 
 // The commands that need the carried image load it first.
-int WithImage(Cli& cli, const CommandArgs& command,
-              int (*run)(Cli&, const tools::FirmwareImage&, const CommandArgs&)) {
+int WithImage(Cli& cli, const CommandArgs& command, int (*run)(Cli&, const tools::FirmwareImage&, const CommandArgs&)) {
     const auto image = tools::LoadCarriedImage();
     if (!image) return cli.Failed("Встроенный образ прошивки не найден");
     return run(cli, *image, command);
@@ -110,8 +111,6 @@ int WithImage(Cli& cli, const CommandArgs& command,
 
 int FirmwareInfoCommand(Cli& cli, const CommandArgs& command) { return WithImage(cli, command, InfoCommand); }
 int FirmwareUpdateCommand(Cli& cli, const CommandArgs& command) { return WithImage(cli, command, UpdateCommand); }
-int FirmwareSaveImageCommand(Cli& cli, const CommandArgs& command) {
-    return WithImage(cli, command, SaveImageCommand);
-}
+int FirmwareSaveImageCommand(Cli& cli, const CommandArgs& command) { return WithImage(cli, command, SaveImageCommand); }
 
 }  // namespace z51::cli

@@ -6,8 +6,8 @@
 #include <chrono>
 #include <cstdio>
 #include <iostream>
-#include <sstream>
 #include <memory>
+#include <sstream>
 
 #include <QThread>
 
@@ -53,7 +53,7 @@ std::string Padded(const std::string& text, std::size_t width) {
 }  // namespace
 
 std::vector<FleetResult> RunOnPorts(const std::vector<std::string>& ports, Command run, const CommandArgs& args,
-                                   device::TraceSink* trace) {
+                                    device::TraceSink* trace) {
     std::vector<FleetResult> results(ports.size());
     {
         // QThreads, not plain threads: the serial port needs a Qt thread.
@@ -110,8 +110,8 @@ void PrintFleetResults(std::ostream& out, const std::vector<FleetResult>& result
         for (const auto& row : rows) widths[c] = std::max(widths[c], Width(row[c]));
     }
     const auto line = [&](const std::array<std::string, 4>& cells) {
-        out << Padded(cells[0], widths[0]) << "  " << Padded(cells[1], widths[1]) << "  "
-            << Padded(cells[2], widths[2]) << "  " << cells[3] << "\n";
+        out << Padded(cells[0], widths[0]) << "  " << Padded(cells[1], widths[1]) << "  " << Padded(cells[2], widths[2])
+            << "  " << cells[3] << "\n";
     };
     line({headers[0], headers[1], headers[2], headers[3]});
     for (const auto& row : rows) line(row);

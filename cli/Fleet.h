@@ -16,13 +16,13 @@ struct FleetResult {
     int exitCode = kExitOk;
     std::string message;  // the run's last line of output or error, UTF-8
     double seconds = 0;
-    std::string errors;   // everything the run said on its error stream
+    std::string errors;  // everything the run said on its error stream
 };
 
 // Runs `run` on every port in parallel; a failing tracker never stops the
 // others. The sessions are quiet and never ask questions.
 std::vector<FleetResult> RunOnPorts(const std::vector<std::string>& ports, Command run, const CommandArgs& args,
-                                   device::TraceSink* trace = nullptr);
+                                    device::TraceSink* trace = nullptr);
 
 // The table (port, tracker id, result, time), or the same as JSON.
 void PrintFleetResults(std::ostream& out, const std::vector<FleetResult>& results, bool json);

@@ -44,7 +44,8 @@ Json DiagnosticJson(const ortex::tlm::messages::DiagnosticView& d) {
     Json analog = Json::array();
     for (int k : {0, 1, 2, 3, 12, 13, 14, 15}) {
         const auto& e = d.ai[static_cast<std::size_t>(k)];
-        analog.push_back({{"input", k}, {"in", e.in}, {"time", e.time}, {"out", e.out}, {"calibration", Decimal(e.calibration)}});
+        analog.push_back(
+            {{"input", k}, {"in", e.in}, {"time", e.time}, {"out", e.out}, {"calibration", Decimal(e.calibration)}});
     }
     return {
         {"rtc_time", d.rtcTime},
@@ -90,7 +91,8 @@ Json DifferencesJson(const std::vector<settings::VariableDifference>& difference
 Json FindingsJson(const std::vector<rules::RuleFinding>& findings, const std::vector<std::string>& values) {
     Json list = Json::array();
     for (const auto& f : findings) {
-        list.push_back({{"rule", f.slot}, {"event", f.event}, {"action", f.action}, {"reason", f.reason}, {"text", f.Line()}});
+        list.push_back(
+            {{"rule", f.slot}, {"event", f.event}, {"action", f.action}, {"reason", f.reason}, {"text", f.Line()}});
     }
     Json valueList = Json::array();
     for (const std::string& v : values) valueList.push_back(v);

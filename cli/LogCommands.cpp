@@ -2,10 +2,10 @@
 
 #include "cli/Cli.h"
 #include "cli/JsonOutput.h"
+#include "platform/LocaleTimeFormatter.h"
 #include "settings/Cp1251.h"
 #include "settings/TextFile.h"
 #include "tools/KmlExport.h"
-#include "platform/LocaleTimeFormatter.h"
 #include "tools/LogReader.h"
 #include "tools/TrackExport.h"
 

@@ -3,17 +3,17 @@
 #include "cli/Cli.h"
 #include "cli/JsonOutput.h"
 #include "cli/TrackerBackupStep.h"
-#include "settings/Cp1251.h"
+#include "platform/BackupFolder.h"
+#include "platform/CarriedImage.h"
 #include "rules/CodeList.h"
 #include "rules/RuleTable.h"
+#include "settings/Cp1251.h"
 #include "settings/SettingsDiff.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsText.h"
-#include "settings/TextFile.h"
 #include "settings/SystemReason.h"
+#include "settings/TextFile.h"
 #include "settings/ValueNotes.h"
-#include "platform/BackupFolder.h"
-#include "platform/CarriedImage.h"
 #include "tools/SettingsBackups.h"
 
 #include <algorithm>
@@ -34,8 +34,8 @@ bool LoadSettingsText(Cli& cli, const std::string& file, std::string& text, int&
                       settings::SettingsFileNotes* notesOut = nullptr) {
     settings::SettingsImage image = mergeOver ? *mergeOver : settings::ZeroImage();
     settings::SettingsFileNotes notes;
-    if (auto error = settings::ReadSettingsFile(file, image, &notes,
-                                                mergeOver ? settings::FileReading::Merge : settings::FileReading::Replace)) {
+    if (auto error = settings::ReadSettingsFile(
+            file, image, &notes, mergeOver ? settings::FileReading::Merge : settings::FileReading::Replace)) {
         exitCode = cli.Failed(error->Message());
         return false;
     }
@@ -231,8 +231,9 @@ int SettingsCheckCommand(Cli& cli, const CommandArgs& command) {
     for (std::string& line : settings::ValuesOutsideLimits(image)) {
         // A value the import already named is not named twice.
         const std::string name = line.substr(0, line.find('=') + 1);
-        const bool named = std::any_of(notes.changedValues.begin(), notes.changedValues.end(),
-                                       [&name](const std::string& n) { return n.find(": " + name) != std::string::npos; });
+        const bool named =
+            std::any_of(notes.changedValues.begin(), notes.changedValues.end(),
+                        [&name](const std::string& n) { return n.find(": " + name) != std::string::npos; });
         if (!named) values.push_back(std::move(line));
     }
     if (cli.Json()) {
@@ -250,7 +251,8 @@ int CodesCommand(Cli& cli, const CommandArgs& command) {
     if (args.size() != 1) return cli.Usage("codes FILE");
     const auto image = tools::LoadCarriedImage();
     if (!image) return cli.Failed("Встроенный образ прошивки не найден");
-    if (auto error = rules::WriteCodeList(args[0], settings::Cp1251ToUtf8(image->Version()))) return cli.Failed(error->Message());
+    if (auto error = rules::WriteCodeList(args[0], settings::Cp1251ToUtf8(image->Version())))
+        return cli.Failed(error->Message());
     return kExitOk;
 }
 

@@ -9,7 +9,8 @@
 namespace z51::cli {
 
 int ReadAndKeepBackup(Cli& cli, settings::SettingsImage* held, bool keep) {
-    tools::TrackerBackup backup = tools::KeepTrackerBackup(cli.Device(), tools::BackupFolder(), std::time(nullptr), keep);
+    tools::TrackerBackup backup =
+        tools::KeepTrackerBackup(cli.Device(), tools::BackupFolder(), std::time(nullptr), keep);
     if (backup.trackerId) cli.trackerId = backup.trackerId;
     if (!backup.Read()) return cli.DeviceFailed(backup.result);
     if (held) *held = backup.held;

@@ -8,8 +8,8 @@ namespace z51::device {
 
 struct CivilTime {
     std::int64_t year;
-    int month;    // 1 ... 12
-    int day;      // 1 ... 31
+    int month;  // 1 ... 12
+    int day;    // 1 ... 31
     int hour, minute, second;
     int weekday;  // 0 = Sunday
 };
@@ -30,8 +30,13 @@ inline CivilTime CivilFromSeconds(std::int64_t seconds) {
     const std::int64_t mp = (5 * doy + 2) / 153;
     const int day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
     const int month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    return {yoe + era * 400 + (month <= 2 ? 1 : 0), month, day, static_cast<int>(rest / 3600),
-            static_cast<int>(rest % 3600 / 60), static_cast<int>(rest % 60), weekday};
+    return {yoe + era * 400 + (month <= 2 ? 1 : 0),
+            month,
+            day,
+            static_cast<int>(rest / 3600),
+            static_cast<int>(rest % 3600 / 60),
+            static_cast<int>(rest % 60),
+            weekday};
 }
 
 }  // namespace z51::device

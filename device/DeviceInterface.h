@@ -37,7 +37,7 @@ public:
     virtual Result ReadVersion(std::string& text) = 0;
     virtual Result ReadLogBounds(std::uint32_t& first, std::uint32_t& last) = 0;
     virtual Result ReadLogRecords(std::unique_ptr<ortex::tlm::messages::LogRecordsMessage>& reply,
-                               std::uint32_t fromIndex, std::uint16_t maxBodySize) = 0;
+                                  std::uint32_t fromIndex, std::uint16_t maxBodySize) = 0;
     virtual Result ClearLog(std::uint32_t& last) = 0;
     virtual Result BeginFirmwareUpdate() = 0;
     virtual Result SendFirmwareFragment(const std::uint8_t* data, std::uint32_t offset, std::uint16_t length) = 0;

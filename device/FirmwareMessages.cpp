@@ -86,10 +86,29 @@ namespace {
 
 // Offsets of the block's fields.
 enum : std::size_t {
-    kGpsTime = 0, kLat = 8, kLon = 16, kSpeed = 24, kHeading = 28, kAltitude = 32, kHdop = 36,
-    kSatellites = 40, kValid = 41, kTimeToClose = 48, kTimeToReset = 52, kModemFlags = 56, kInque = 60,
-    kImei = 66, kImsi = 86, kAtState = 126, kIpAddress = 166, kInputs = 188, kAnalog = 196,
-    kAnalogEntrySize = 12, kCounters = 388, kRtcTime = 424, kIdentificationCode = 428,
+    kGpsTime = 0,
+    kLat = 8,
+    kLon = 16,
+    kSpeed = 24,
+    kHeading = 28,
+    kAltitude = 32,
+    kHdop = 36,
+    kSatellites = 40,
+    kValid = 41,
+    kTimeToClose = 48,
+    kTimeToReset = 52,
+    kModemFlags = 56,
+    kInque = 60,
+    kImei = 66,
+    kImsi = 86,
+    kAtState = 126,
+    kIpAddress = 166,
+    kInputs = 188,
+    kAnalog = 196,
+    kAnalogEntrySize = 12,
+    kCounters = 388,
+    kRtcTime = 424,
+    kIdentificationCode = 428,
 };
 constexpr std::size_t kImeiSize = 20, kImsiSize = 40, kAtStateSize = 40, kIpAddressSize = 22;
 

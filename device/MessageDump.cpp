@@ -63,14 +63,14 @@ void DumpParam(std::string& out, const MessageParam& p) {
     const int tag = p.Tag();
     switch (p.ValueType()) {
         case MessageParam::Char:
-            Appendf(out, "Tag%d(char)=%x, ", tag, static_cast<unsigned>(static_cast<int>(static_cast<std::int8_t>(in.GetU8()))));
+            Appendf(out, "Tag%d(char)=%x, ", tag,
+                    static_cast<unsigned>(static_cast<int>(static_cast<std::int8_t>(in.GetU8()))));
             return;
         case MessageParam::Short:
-            Appendf(out, "Tag%d(short)=%x, ", tag, static_cast<unsigned>(static_cast<int>(static_cast<std::int16_t>(in.GetU16()))));
+            Appendf(out, "Tag%d(short)=%x, ", tag,
+                    static_cast<unsigned>(static_cast<int>(static_cast<std::int16_t>(in.GetU16()))));
             return;
-        case MessageParam::Int:
-            Appendf(out, "Tag%d(int)=%x, ", tag, in.GetU32());
-            return;
+        case MessageParam::Int: Appendf(out, "Tag%d(int)=%x, ", tag, in.GetU32()); return;
         case MessageParam::LongLong:
             Appendf(out, "Tag%d(long long)=%llx, ", tag, static_cast<unsigned long long>(in.GetU64()));
             return;
@@ -91,8 +91,7 @@ void DumpParam(std::string& out, const MessageParam& p) {
         case MessageParam::String:
             Appendf(out, "Tag%d(string)=%s, ", tag, reinterpret_cast<const char*>(v.data()));
             return;
-        default:
-            Appendf(out, "Tag%d(unknown type), ", tag);
+        default: Appendf(out, "Tag%d(unknown type), ", tag);
     }
 }
 
@@ -106,7 +105,8 @@ void DumpStateFull(std::string& out, const StateFullInfoMessage& m) {
             static_cast<std::int8_t>(f.satCount), static_cast<std::int16_t>(f.eventType), f.Mask);
     const std::uint32_t mask = f.Mask;
     using S = StateFullInfoMessage;
-    if (mask & S::kGsmSignalQualityBit) Appendf(out, "gsmSignalQuality=%d, ", static_cast<std::int8_t>(f.gsmSignalQuality));
+    if (mask & S::kGsmSignalQualityBit)
+        Appendf(out, "gsmSignalQuality=%d, ", static_cast<std::int8_t>(f.gsmSignalQuality));
     if (mask & S::kMetersTraveledBit) Appendf(out, "metersTraveled=%d, ", static_cast<std::int32_t>(f.metersTraveled));
     if (mask & S::kIdentificationCodeBit) Appendf(out, "IdentificationCode=%x, ", f.IdentificationCode);
     if (mask & S::kDigitalInputsBit) Appendf(out, "DigitalInputs=%x, ", static_cast<unsigned>(f.DigitalInputs));
@@ -115,7 +115,8 @@ void DumpStateFull(std::string& out, const StateFullInfoMessage& m) {
         if (mask & S::AinBit(i)) Appendf(out, "AIN(%d)=%d, ", i, f.AIN[static_cast<std::size_t>(i)]);
     }
     for (int i = 0; i < S::kCounterCount; ++i) {
-        if (mask & S::CounterBit(i)) Appendf(out, "C(%d)=%d, ", i, static_cast<std::int32_t>(f.C[static_cast<std::size_t>(i)]));
+        if (mask & S::CounterBit(i))
+            Appendf(out, "C(%d)=%d, ", i, static_cast<std::int32_t>(f.C[static_cast<std::size_t>(i)]));
     }
     for (const MessageParam& p : f.params) DumpParam(out, p);
 }
@@ -179,7 +180,8 @@ void DumpDiagnostic(std::string& out, const DiagnosticMessage& m) {
     out += "---------- Discrete inputs--------------------------\n";
     for (int k = 0; k < 6; ++k) Appendf(out, k < 5 ? "DI%d:%d  " : "DI%d:%d\n", k, (d.discreteInputs >> k) & 1);
     for (int k = 0; k < 4; ++k) {
-        Appendf(out, k < 3 ? "C%d:%-10d  " : "C%d:%-10d\n", k, static_cast<std::int32_t>(d.counters[static_cast<std::size_t>(k)]));
+        Appendf(out, k < 3 ? "C%d:%-10d  " : "C%d:%-10d\n", k,
+                static_cast<std::int32_t>(d.counters[static_cast<std::size_t>(k)]));
     }
     out += "---------- Analog Inputs ---------------------------\n";
     out += " #      in   time       out      calibration\n";
@@ -192,8 +194,7 @@ void DumpDiagnostic(std::string& out, const DiagnosticMessage& m) {
             "ObservationTime: %svalid: %s, lat: %.5f, lon: %.5f,\nspeed: %.2f, heading: %.2f, altitude: %.2f\n"
             "Sattelites: %02d, HDOP: %.2f\n",
             AsctimeUtc(d.gpsTime).c_str(), d.valid ? " TRUE" : "FALSE", d.lat, d.lon, static_cast<double>(d.speed),
-            static_cast<double>(d.heading), static_cast<double>(d.altitude), d.satellites,
-            static_cast<double>(d.hdop));
+            static_cast<double>(d.heading), static_cast<double>(d.altitude), d.satellites, static_cast<double>(d.hdop));
     out += "----------- Modem ----------------------------------\n";
     Appendf(out,
             "AT_State: %-17s IP_address: %-20s \nIMEI: %-17s     IMSI: %-20s\nIdle=%s  OpenDemand=%s\n"
@@ -257,7 +258,8 @@ void DumpBody(std::string& out, const Message& message) {
             if (auto m = As<DiagnosticMessage>(message)) return DumpDiagnostic(out, *m);
             break;
         case MSG_TYPE_LAST_LOG_INDEX:
-            if (auto m = As<LastLogIndexMessage>(message)) return Appendf(out, ", body={lastIndex=%u", m->GetLastIndex());
+            if (auto m = As<LastLogIndexMessage>(message))
+                return Appendf(out, ", body={lastIndex=%u", m->GetLastIndex());
             break;
         case MSG_TYPE_REQUEST_LOG_RECORDS:
             if (auto m = As<ReqLogRecordsMessage>(message)) {
@@ -282,7 +284,8 @@ void DumpBody(std::string& out, const Message& message) {
             if (auto m = As<SetTrackerModeMessage>(message)) return Appendf(out, ", body={mode=%d", m->GetMode());
             break;
         case MSG_TYPE_GPRS_COMMAND:
-            if (auto m = As<GPRSCommandMessage>(message)) return Appendf(out, ", body={commandId=%d", m->GetCommandId());
+            if (auto m = As<GPRSCommandMessage>(message))
+                return Appendf(out, ", body={commandId=%d", m->GetCommandId());
             break;
         case MSG_TYPE_START_CALIBRATION:
             if (auto m = As<StartCalibrationMessage>(message)) {
@@ -297,8 +300,7 @@ void DumpBody(std::string& out, const Message& message) {
                 return;
             }
             break;
-        default:
-            break;
+        default: break;
     }
     out += ", body={";
 }
@@ -311,8 +313,8 @@ std::string AsctimeUtc(std::int64_t seconds) {
                                           "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     const z51::device::CivilTime t = z51::device::CivilFromSeconds(seconds);
     std::string text;
-    Appendf(text, "%.3s %.3s%3d %.2d:%.2d:%.2d %lld\n", kDays[t.weekday], kMonths[t.month - 1], t.day, t.hour,
-            t.minute, t.second, static_cast<long long>(t.year));
+    Appendf(text, "%.3s %.3s%3d %.2d:%.2d:%.2d %lld\n", kDays[t.weekday], kMonths[t.month - 1], t.day, t.hour, t.minute,
+            t.second, static_cast<long long>(t.year));
     return text;
 }
 

@@ -21,25 +21,20 @@ std::string WithDetail(std::string sentence, const std::string& detail) {
 std::string DescribePortFailure(const PortFailure& f) {
     const std::string port = Named(f.port);
     switch (f.problem) {
-        case PortProblem::None:
-            return {};
+        case PortProblem::None: return {};
         case PortProblem::NotFound:
             return f.port.empty() ? "Порт не задан: найдите трекер поиском порта или укажите порт."
                                   : "Порт " + port + " не существует.";
-        case PortProblem::NotSerial:
-            return port + " не является последовательным портом.";
-        case PortProblem::Busy:
-            return WithDetail("Порт " + port + " занят другой программой", f.detail);
+        case PortProblem::NotSerial: return port + " не является последовательным портом.";
+        case PortProblem::Busy: return WithDetail("Порт " + port + " занят другой программой", f.detail);
         case PortProblem::PermissionDenied:
             return "Нет прав на чтение и запись порта " + port +
                    ". Добавьте пользователя в группу dialout (sudo usermod -aG dialout $USER) и войдите в "
                    "систему заново.";
-        case PortProblem::LineSettings:
-            return WithDetail("Порт " + port + " не принимает параметры линии", f.detail);
+        case PortProblem::LineSettings: return WithDetail("Порт " + port + " не принимает параметры линии", f.detail);
         case PortProblem::LinkLost:
             return WithDetail("Связь с портом " + port + " потеряна во время обмена: трекер отключён?", f.detail);
-        case PortProblem::Other:
-            return WithDetail("Порт " + port + " не открывается", f.detail);
+        case PortProblem::Other: return WithDetail("Порт " + port + " не открывается", f.detail);
     }
     return {};
 }
@@ -48,12 +43,9 @@ std::string DeviceFailureText(Result result, const PortFailure& failure, const s
     std::string text = "Устройство не подключено или занято\n";
     if (failure.problem != PortProblem::None) return text + DescribePortFailure(failure);
     switch (result) {
-        case Result::PortClosed:
-            return text + DescribePortFailure({PortProblem::Other, port, {}});
-        case Result::Timeout:
-            return text + "Нет ответа от трекера на порту " + Named(port) + ".";
-        default:
-            return text + "Ответ на порту " + Named(port) + " не распознан (не тот тип или повреждён).";
+        case Result::PortClosed: return text + DescribePortFailure({PortProblem::Other, port, {}});
+        case Result::Timeout: return text + "Нет ответа от трекера на порту " + Named(port) + ".";
+        default: return text + "Ответ на порту " + Named(port) + " не распознан (не тот тип или повреждён).";
     }
 }
 

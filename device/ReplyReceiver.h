@@ -19,13 +19,12 @@
 
 namespace z51::device {
 
-
 // How the line paces a reply. With no line speed the wait is the plain
 // time-out; on a line of known speed the wait starts once the request has
 // crossed, and a reply whose bytes keep coming is not cut off.
 struct LinePace {
-    int bytesPerSecond = 0;                              // 0: no allowance for wire time
-    std::chrono::nanoseconds requestOnWire{0};           // still crossing when the wait starts
+    int bytesPerSecond = 0;                     // 0: no allowance for wire time
+    std::chrono::nanoseconds requestOnWire{0};  // still crossing when the wait starts
 
     std::chrono::nanoseconds WireTime(std::size_t bytes) const;
 };
@@ -47,7 +46,7 @@ public:
     // passes without a byte, and at the latest `timeout` plus the announced
     // frame's own wire time after its start.
     Result AwaitReply(ortex::io::InputStream& in, std::uint16_t expectedType, std::chrono::milliseconds timeout,
-                   std::unique_ptr<ortex::tlm::messages::Message>& reply, LinePace pace = {});
+                      std::unique_ptr<ortex::tlm::messages::Message>& reply, LinePace pace = {});
 
     int State() const { return state_; }
     // The last wait's frame as it came (header, body, trailer), when one

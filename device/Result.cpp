@@ -15,6 +15,8 @@ const char* ResultName(Result r) {
     return "unknown result";
 }
 
-std::ostream& operator<<(std::ostream& out, Result r) { return out << ResultName(r) << " (" << static_cast<int>(r) << ")"; }
+std::ostream& operator<<(std::ostream& out, Result r) {
+    return out << ResultName(r) << " (" << static_cast<int>(r) << ")";
+}
 
 }  // namespace z51::device

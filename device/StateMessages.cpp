@@ -148,8 +148,10 @@ std::size_t MessageParam::FixedWidth(std::uint8_t type) {
     switch (type) {
         case Char: return 1;
         case Short: return 2;
-        case Int: case Float: return 4;
-        case LongLong: case Double: return 8;
+        case Int:
+        case Float: return 4;
+        case LongLong:
+        case Double: return 8;
         default: return 0;
     }
 }
@@ -209,7 +211,7 @@ constexpr struct {
     std::uint32_t bit;
     std::size_t width;
 } kOptionalHeads[] = {
-    {StateFullInfoMessage::kGsmSignalQualityBit, 1}, {StateFullInfoMessage::kMetersTraveledBit, 4},
+    {StateFullInfoMessage::kGsmSignalQualityBit, 1},   {StateFullInfoMessage::kMetersTraveledBit, 4},
     {StateFullInfoMessage::kIdentificationCodeBit, 4}, {StateFullInfoMessage::kDigitalInputsBit, 2},
     {StateFullInfoMessage::kDigitalOutputsBit, 1},
 };
@@ -217,8 +219,10 @@ constexpr struct {
 std::size_t OptionalWidth(std::uint32_t mask) {
     std::size_t width = 0;
     for (const auto& head : kOptionalHeads) width += (mask & head.bit) ? head.width : 0;
-    for (int i = 0; i < StateFullInfoMessage::kAnalogCount; ++i) width += (mask & StateFullInfoMessage::AinBit(i)) ? 2 : 0;
-    for (int i = 0; i < StateFullInfoMessage::kCounterCount; ++i) width += (mask & StateFullInfoMessage::CounterBit(i)) ? 4 : 0;
+    for (int i = 0; i < StateFullInfoMessage::kAnalogCount; ++i)
+        width += (mask & StateFullInfoMessage::AinBit(i)) ? 2 : 0;
+    for (int i = 0; i < StateFullInfoMessage::kCounterCount; ++i)
+        width += (mask & StateFullInfoMessage::CounterBit(i)) ? 4 : 0;
     return width;
 }
 

@@ -81,14 +81,13 @@ void Z51_Device::TraceReply(Result result) {
     const std::string port = link_->Name();
     if (receiver_.LastFrameComplete()) trace_->Frame(port, TraceDirection::Received, receiver_.LastFrame());
     switch (result) {
-        case Result::Ok:
-            return;
-        case Result::Invalid:
-            trace_->Note(port, "ответ не распознан (не тот тип или повреждён)");
-            return;
+        case Result::Ok: return;
+        case Result::Invalid: trace_->Note(port, "ответ не распознан (не тот тип или повреждён)"); return;
         default:
-            trace_->Note(port, "нет ответа за " + std::to_string(replyTimeout_.count()) + " мс" +
-                                   (receiver_.PartialBytes() ? " (пришло байт: " + std::to_string(receiver_.PartialBytes()) + ")" : ""));
+            trace_->Note(
+                port, "нет ответа за " + std::to_string(replyTimeout_.count()) + " мс" +
+                          (receiver_.PartialBytes() ? " (пришло байт: " + std::to_string(receiver_.PartialBytes()) + ")"
+                                                    : ""));
             return;
     }
 }
@@ -122,7 +121,8 @@ Result Z51_Device::Exchange(m::Message& request, std::uint16_t expected, std::un
     const bool wrote = WriteRequest(request, sent, trace_ ? &written : nullptr);
     if (trace_) {
         trace_->Frame(link_->Name(), TraceDirection::Sent, written);
-        if (!wrote) trace_->Note(link_->Name(), "порт не принял запрос целиком: отправлено " + std::to_string(sent) + " байт");
+        if (!wrote)
+            trace_->Note(link_->Name(), "порт не принял запрос целиком: отправлено " + std::to_string(sent) + " байт");
     }
     if (!wrote) return Result::Timeout;
     // The port took the request; it still has to cross the line before the
@@ -215,7 +215,7 @@ Result Z51_Device::ReadLogBounds(std::uint32_t& first, std::uint32_t& last) {
 }
 
 Result Z51_Device::ReadLogRecords(std::unique_ptr<m::LogRecordsMessage>& out, std::uint32_t fromIndex,
-                               std::uint16_t maxBodySize) {
+                                  std::uint16_t maxBodySize) {
     m::ReqLogRecordsMessage request(fromIndex, maxBodySize);
     std::unique_ptr<m::Message> reply;
     const Result result = Run(request, m::MSG_TYPE_LOG_RECORDS, reply);

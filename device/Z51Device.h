@@ -4,8 +4,8 @@
 #include "device/Clock.h"
 #include "device/DeviceInterface.h"
 #include "device/PortFailure.h"
-#include "device/Reporter.h"
 #include "device/ReplyReceiver.h"
+#include "device/Reporter.h"
 #include "device/SerialLink.h"
 #include "device/Trace.h"
 
@@ -47,7 +47,7 @@ public:
     Result ReadVersion(std::string& text) override;
     Result ReadLogBounds(std::uint32_t& first, std::uint32_t& last) override;
     Result ReadLogRecords(std::unique_ptr<ortex::tlm::messages::LogRecordsMessage>& reply, std::uint32_t fromIndex,
-                       std::uint16_t maxBodySize) override;
+                          std::uint16_t maxBodySize) override;
     Result ClearLog(std::uint32_t& last) override;
     Result BeginFirmwareUpdate() override;
     Result SendFirmwareFragment(const std::uint8_t* data, std::uint32_t offset, std::uint16_t length) override;
@@ -66,13 +66,15 @@ public:
     // Why the port failed in the last operation (PortProblem::None when it
     // did not), and the whole message for a failed operation's result.
     PortFailure LastFailure() const { return link_->LastFailure(); }
-    std::string FailureText(Result result) const override { return DeviceFailureText(result, LastFailure(), PortName()); }
+    std::string FailureText(Result result) const override {
+        return DeviceFailureText(result, LastFailure(), PortName());
+    }
     // What the exchanges so far told of the tracker on the current port:
     // shown by the window once known, never asked for on its own.
     struct TrackerSeen {
-        std::string port;                  // the port it last answered on; empty: none yet
-        std::optional<std::uint32_t> id;   // from an id reply
-        std::string type, version;         // from a version reply (UTF-8)
+        std::string port;                 // the port it last answered on; empty: none yet
+        std::optional<std::uint32_t> id;  // from an id reply
+        std::string type, version;        // from a version reply (UTF-8)
     };
     const TrackerSeen& Seen() const { return seen_; }
     // Every frame sent and received from now on goes to `sink` (none: off).
@@ -96,10 +98,10 @@ private:
 
     // One request and its reply on an open port.
     Result Exchange(ortex::tlm::messages::Message& request, std::uint16_t expected,
-                 std::unique_ptr<ortex::tlm::messages::Message>& reply);
+                    std::unique_ptr<ortex::tlm::messages::Message>& reply);
     // Open, exchange, close.
     Result Run(ortex::tlm::messages::Message& request, std::uint16_t expected,
-            std::unique_ptr<ortex::tlm::messages::Message>& reply);
+               std::unique_ptr<ortex::tlm::messages::Message>& reply);
     // Writes the request; false when the port stopped taking bytes. `bytes`
     // is how many went out.
     bool WriteRequest(ortex::tlm::messages::Message& request, std::size_t& bytes, std::vector<std::uint8_t>* written);

@@ -1,9 +1,9 @@
 #include "pages/ActionListFrame.h"
 
-#include "ui/TextCodec.h"
-#include "rules/Catalogue.h"
 #include "pages/EventActionEditForm.h"
+#include "rules/Catalogue.h"
 #include "rules/RuleTable.h"
+#include "ui/TextCodec.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -167,9 +167,11 @@ void TActionListFrame::Update() {
     // size every mode column is in view; the list scrolls beyond.
     const int widths[] = {42, 140, 140};
     for (int c = 0; c < 3; ++c) List->setColumnWidth(c, widths[c]);
-    const int headerMargin = 2 * List->header()->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, List->header()) + 6;
+    const int headerMargin =
+        2 * List->header()->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, List->header()) + 6;
     for (int k = 0; k < settings::kModeCount; ++k) {
-        List->setColumnWidth(3 + k, std::max(40, List->header()->fontMetrics().horizontalAdvance(headers[3 + k]) + headerMargin));
+        List->setColumnWidth(
+            3 + k, std::max(40, List->header()->fontMetrics().horizontalAdvance(headers[3 + k]) + headerMargin));
     }
 
     const int modeItem = ComboBox1->currentIndex();
@@ -212,10 +214,10 @@ void TActionListFrame::Update() {
             for (int c = 0; c <= kCheckColumn; ++c) row->setToolTip(c, why);
         }
     }
-    CheckLabel->setText(findings.empty()
-                            ? QStringLiteral("Проверка правил: замечаний нет.")
-                            : QStringLiteral("Проверка правил: правил с замечаниями: %1.")
-                                  .arg(static_cast<int>(reasons.size())));
+    CheckLabel->setText(
+        findings.empty()
+            ? QStringLiteral("Проверка правил: замечаний нет.")
+            : QStringLiteral("Проверка правил: правил с замечаниями: %1.").arg(static_cast<int>(reasons.size())));
 
     const int rows = List->topLevelItemCount();
     if (rows > 0) {
@@ -244,13 +246,13 @@ void TActionListFrame::ButtonAddClick() {
     if (!editor_->Edit(QStringLiteral("Добавление события"), Settings(), rule)) return;
     switch (AddRule(Settings(), rule)) {
         case AddResult::Duplicate:
-            Dialogs_().Message(QStringLiteral("Ошибка"), QStringLiteral("Выбранное Вами событие + действие уже имеется."));
+            Dialogs_().Message(QStringLiteral("Ошибка"),
+                               QStringLiteral("Выбранное Вами событие + действие уже имеется."));
             return;
         case AddResult::Full:
             Dialogs_().Message(QStringLiteral("Ошибка"), QStringLiteral("Достигнуто максимальное количество событий"));
             return;
-        case AddResult::Added:
-            break;
+        case AddResult::Added: break;
     }
     Update();
 }

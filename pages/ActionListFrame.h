@@ -5,8 +5,8 @@
 // Each rule that cannot work as the user expects is marked with the reason,
 // and a line under the list counts them.
 
-#include "ui/Page.h"
 #include "settings/SettingsImage.h"
+#include "ui/Page.h"
 
 #include <memory>
 

@@ -7,8 +7,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QShowEvent>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -48,7 +48,8 @@ public:
         painter->save();
         painter->setPen(QPen(option.palette.color(QPalette::Dark), kGridLine));
         painter->setBrush(Qt::NoBrush);
-        painter->drawRect(QRectF(option.rect).adjusted(kGridLine / 2.0, kGridLine / 2.0, -kGridLine / 2.0, -kGridLine / 2.0));
+        painter->drawRect(
+            QRectF(option.rect).adjusted(kGridLine / 2.0, kGridLine / 2.0, -kGridLine / 2.0, -kGridLine / 2.0));
         painter->restore();
     }
     static constexpr int kGridLine = 2;
@@ -140,7 +141,9 @@ void TAddIgnitionForm::showEvent(QShowEvent* event) {
 void TAddIgnitionForm::FormActivate() {
     for (int r = 0; r < 2; ++r) {
         for (int c = 0; c < 9; ++c) {
-            Grid1->setItem(r, c, new QTableWidgetItem(QString::fromUtf8(kPins[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])));
+            Grid1->setItem(r, c,
+                           new QTableWidgetItem(
+                               QString::fromUtf8(kPins[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])));
         }
     }
     Grid1->clearSelection();

@@ -7,7 +7,8 @@ namespace z51::tools {
 namespace {
 
 // A voltage from the user's text; an error message and none when it is not a number.
-std::optional<double> AskVoltage(app::Dialogs& dialogs, const QString& caption, const QString& prompt, double proposed) {
+std::optional<double> AskVoltage(app::Dialogs& dialogs, const QString& caption, const QString& prompt,
+                                 double proposed) {
     const auto text = dialogs.InputText(caption, prompt, QString::number(proposed, 'g', 15));
     if (!text) return std::nullopt;
     bool ok = false;
@@ -31,9 +32,9 @@ std::uint16_t ToMillivolts(double volts) {
 }
 
 std::optional<CalibrationMillivolts> AskCalibration(app::Dialogs& dialogs, CalibrationVoltages& remembered) {
-    const auto analog = AskVoltage(dialogs, QStringLiteral("Аналоговые входа"),
-                                   QStringLiteral("Введите напряжение установленное на аналоговых входах "),
-                                   remembered.analog);
+    const auto analog =
+        AskVoltage(dialogs, QStringLiteral("Аналоговые входа"),
+                   QStringLiteral("Введите напряжение установленное на аналоговых входах "), remembered.analog);
     if (!analog) return std::nullopt;
     remembered.analog = *analog;
     const auto battery = AskVoltage(dialogs, QStringLiteral("Аккумуляторная батарея"),

@@ -11,8 +11,8 @@
 namespace z51::tools {
 
 struct CalibrationVoltages {
-    double analog = 20.0;   // volts on the analogue inputs
-    double battery = 4.2;   // volts on the battery
+    double analog = 20.0;  // volts on the analogue inputs
+    double battery = 4.2;  // volts on the battery
 };
 
 // The program-wide remembered voltages.

@@ -103,8 +103,8 @@ TConnectFrame::TConnectFrame(QWidget* parent, app::PageContext context) : TSetti
     modemLayout->addWidget(
         group(QStringLiteral("Дозвон"), {{"Повтор GPRS соединения при отсутствии связи через, (ms)", Edit13}}), 1, 0);
     modemLayout->addWidget(group(QStringLiteral("SIM карта"), {{"PIN код", Edit5}}), 1, 1);
-    modemLayout->addWidget(group(QStringLiteral("Аудиоканал"), {{"Громкость динамика, (%)", Edit4},
-                                                                 {"Чуствительность микрофона, (0-15)", Edit12}}),
+    modemLayout->addWidget(group(QStringLiteral("Аудиоканал"),
+                                 {{"Громкость динамика, (%)", Edit4}, {"Чуствительность микрофона, (0-15)", Edit12}}),
                            2, 0);
     modemLayout->addWidget(group(QStringLiteral("Подавление эха (Осторожно!)"),
                                  {{"voxGain", Edit1}, {"minMicEnergy", Edit2}, {"sampSlnce.Prd", Edit3}}),
@@ -120,9 +120,10 @@ TConnectFrame::TConnectFrame(QWidget* parent, app::PageContext context) : TSetti
     protocolLayout->addWidget(new QLabel(QStringLiteral("Используемый протокол")));
     ComboBox1 = new QComboBox;
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->addItems({QStringLiteral("Бинарный протокол трекера Z46 (сервисы мониторинга, принимающие протокол Z46)"),
-                         QStringLiteral("Бинарный протокол Z51 (сервис мониторинга производителя)"),
-                         QStringLiteral("Текстовый протокол (для Wialon)")});
+    ComboBox1->addItems(
+        {QStringLiteral("Бинарный протокол трекера Z46 (сервисы мониторинга, принимающие протокол Z46)"),
+         QStringLiteral("Бинарный протокол Z51 (сервис мониторинга производителя)"),
+         QStringLiteral("Текстовый протокол (для Wialon)")});
     protocolLayout->addWidget(ComboBox1);
     MessageBox = new QGroupBox(QStringLiteral("Состав сообщения"));
     auto* maskLayout = new QGridLayout(MessageBox);
@@ -152,7 +153,8 @@ TConnectFrame::TConnectFrame(QWidget* parent, app::PageContext context) : TSetti
     tabs->addTab(protocol, QStringLiteral("Протокол"));
 
     connect(ComboBox1, qOverload<int>(&QComboBox::activated), this, &TConnectFrame::ComboBox1Change);
-    for (QLineEdit* edit : {Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit15, Edit1, Edit2, Edit3, Edit4, Edit12, Edit13}) {
+    for (QLineEdit* edit :
+         {Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit15, Edit1, Edit2, Edit3, Edit4, Edit12, Edit13}) {
         // Typing into any field marks the page: keyboard edits must not go
         // unnoticed, on the number fields as on the texts.
         connect(edit, &QLineEdit::textEdited, this, [this] { MarkModified(); });
@@ -192,7 +194,6 @@ std::vector<TConnectFrame::TextField> TConnectFrame::TextFields() const {
     };
 }
 
-
 void TConnectFrame::Update() {
     settings::SettingsImage& s = Settings();
     settings::PC_OptionManager manager(s);
@@ -219,11 +220,12 @@ void TConnectFrame::Update() {
     } limited[] = {{Edit4, "SpeakerVolume", s.SpeakerVolume}, {Edit12, "MicLevel", s.MicLevel}};
     for (const auto& [edit, variable, value] : limited) {
         const settings::NumberLimit limit = settings::LimitOf(std::string_view(variable));
-        app::MarkEdit(edit, limit.Holds(value) ? QStringList()
-                                               : QStringList{QStringLiteral("значение вне допустимого диапазона %1 … %2; "
-                                                                            "оставлено как есть, пока его не изменят")
-                                                                 .arg(limit.min)
-                                                                 .arg(limit.max)});
+        app::MarkEdit(edit, limit.Holds(value)
+                                ? QStringList()
+                                : QStringList{QStringLiteral("значение вне допустимого диапазона %1 … %2; "
+                                                             "оставлено как есть, пока его не изменят")
+                                                  .arg(limit.min)
+                                                  .arg(limit.max)});
     }
     ComboBox1->setCurrentIndex(s.Protocol >= 0 && s.Protocol < ComboBox1->count() ? s.Protocol : -1);
     const auto mask = static_cast<std::uint32_t>(s.MessageMask);
@@ -284,17 +286,25 @@ void TConnectFrame::Apply() {
         std::function<void(std::int64_t)> store;
     };
     const NumberField numbers[] = {
-        {Edit1, QStringLiteral("voxGain"), {signed16.min, signed16.max},
+        {Edit1,
+         QStringLiteral("voxGain"),
+         {signed16.min, signed16.max},
          [&](std::int64_t v) { s.voxGain = static_cast<std::int16_t>(v); }},
-        {Edit2, QStringLiteral("minMicEnergy"), {signed16.min, signed16.max},
+        {Edit2,
+         QStringLiteral("minMicEnergy"),
+         {signed16.min, signed16.max},
          [&](std::int64_t v) { s.minMicEnergy = static_cast<std::int16_t>(v); }},
-        {Edit3, QStringLiteral("sampSlnce.Prd"), {signed16.min, signed16.max},
+        {Edit3,
+         QStringLiteral("sampSlnce.Prd"),
+         {signed16.min, signed16.max},
          [&](std::int64_t v) { s.sampSlncePrd = static_cast<std::int16_t>(v); }},
         {Edit4, QStringLiteral("Громкость динамика, (%)"), limitOf("SpeakerVolume"),
          [&](std::int64_t v) { s.SpeakerVolume = static_cast<std::int16_t>(v); }},
         {Edit12, QStringLiteral("Чуствительность микрофона, (0-15)"), limitOf("MicLevel"),
          [&](std::int64_t v) { s.MicLevel = static_cast<std::int16_t>(v); }},
-        {Edit13, QStringLiteral("Повтор GPRS соединения, (ms)"), {whole32.min, whole32.max},
+        {Edit13,
+         QStringLiteral("Повтор GPRS соединения, (ms)"),
+         {whole32.min, whole32.max},
          [&](std::int64_t v) { s.RepitConnectTime = static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); }},
     };
     for (const NumberField& field : numbers) {

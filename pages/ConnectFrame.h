@@ -38,9 +38,9 @@ public:
     QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8, *Edit9, *Edit10, *Edit12, *Edit13,
         *Edit15;
     QComboBox* ComboBox1;
-    QGroupBox* MessageBox;  // "Состав сообщения"
-    QCheckBox* CheckBox30;  // time and position: always
-    QCheckBox* CheckBox31;  // the mask itself: when it is not 0
+    QGroupBox* MessageBox;                    // "Состав сообщения"
+    QCheckBox* CheckBox30;                    // time and position: always
+    QCheckBox* CheckBox31;                    // the mask itself: when it is not 0
     std::array<QCheckBox*, 29> CheckBoxes{};  // CheckBox1 ... CheckBox29
     QLabel* Label14;
 

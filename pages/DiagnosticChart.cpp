@@ -6,8 +6,8 @@
 #include <QDateTimeAxis>
 #include <QLegendMarker>
 #include <QLineSeries>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QValueAxis>
 
 #include <algorithm>
 #include <cstdio>
@@ -23,8 +23,9 @@ constexpr std::size_t kMaxSamples = 2 * 60 * 60 * 24;
 
 DiagnosticChart::DiagnosticChart(QWidget* parent) : QWidget(parent), chart_(new QChart) {
     setObjectName(QStringLiteral("DiagnosticChart"));
-    setToolTip(QStringLiteral("Аналоговые входы (out) и спутники GPS, последние 10 минут. Щелчок по легенде скрывает "
-                              "или показывает линию."));
+    setToolTip(
+        QStringLiteral("Аналоговые входы (out) и спутники GPS, последние 10 минут. Щелчок по легенде скрывает "
+                       "или показывает линию."));
     chart_->legend()->setAlignment(Qt::AlignRight);
     chart_->setMargins(QMargins(4, 4, 4, 4));
     timeAxis_ = new QDateTimeAxis;

@@ -1,11 +1,11 @@
 #include "pages/DiagnosticFrame.h"
 
-#include "ui/TextCodec.h"
 #include "device/MessageDump.h"
-#include "settings/TextFile.h"
 #include "pages/Calibration.h"
 #include "pages/DiagnosticChart.h"
 #include "platform/QtPath.h"
+#include "settings/TextFile.h"
+#include "ui/TextCodec.h"
 
 #include <QCheckBox>
 #include <QDateTime>

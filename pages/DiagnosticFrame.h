@@ -5,9 +5,9 @@
 // chart of the analogue inputs and satellites, and, in service builds, the
 // calibration of the analogue inputs.
 
+#include "device/FirmwareMessages.h"
 #include "ui/DeviceThread.h"
 #include "ui/Page.h"
-#include "device/FirmwareMessages.h"
 
 class QCheckBox;
 class QPlainTextEdit;

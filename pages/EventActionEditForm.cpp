@@ -1,8 +1,8 @@
 #include "pages/EventActionEditForm.h"
 
+#include "rules/Catalogue.h"
 #include "ui/Dialogs.h"
 #include "ui/TextCodec.h"
-#include "rules/Catalogue.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -76,7 +76,8 @@ void FillTree(QTreeWidget* tree, const char* root, const Catalogue& catalogue, c
 
 }  // namespace
 
-TEventActionEditForm::TEventActionEditForm(app::Dialogs& dialogs, QWidget* parent) : QDialog(parent), dialogs_(dialogs) {
+TEventActionEditForm::TEventActionEditForm(app::Dialogs& dialogs, QWidget* parent)
+    : QDialog(parent), dialogs_(dialogs) {
     setObjectName(QStringLiteral("TEventActionEditForm"));
     // Narrower than the main window at its default size, which it opens over.
     resize(780, 560);
@@ -172,7 +173,8 @@ void TEventActionEditForm::FormShow() {
 
 void TEventActionEditForm::EventTreeChange(QTreeWidgetItem* node) {
     eventCode = node ? Events().FindCode(EntryName(node->text(0)).toStdString()) : std::int16_t{-1};
-    Label1->setText(eventCode == -1 ? QStringLiteral("не выбрано") : app::FromUtf8(Events().FindDescription(eventCode)));
+    Label1->setText(eventCode == -1 ? QStringLiteral("не выбрано")
+                                    : app::FromUtf8(Events().FindDescription(eventCode)));
     UpdateOk();
 }
 

@@ -152,8 +152,7 @@ bool BoundGrid::Store(settings::SettingsImage& image, app::Dialogs& dialogs, std
                 case GridColumn::Kind::TimerType:
                     col.number(image, row) = cellText == kOneShot ? settings::kTimerOneShot : settings::kTimerCyclic;
                     break;
-                case GridColumn::Kind::Count:
-                    break;  // information only
+                case GridColumn::Kind::Count: break;  // information only
                 case GridColumn::Kind::Text: {
                     QString text = col.trim ? cellText.trimmed() : cellText;
                     const QString where = spec_.rowName(row) + QStringLiteral(", \"") + col.header + '"';
@@ -220,7 +219,8 @@ void BoundGrid::ToggleType() {
 }
 
 void BoundGrid::keyPressEvent(QKeyEvent* event) {
-    const bool toggleKey = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
+    const bool toggleKey =
+        event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
     if (toggleKey && currentColumn() > 0 && Column(currentColumn()).kind == GridColumn::Kind::TimerType) {
         ToggleType();
         return;
@@ -296,7 +296,8 @@ void TGridPage::Apply() {
     if (!cut.empty()) {
         QStringList parts;
         for (const QString& c : cut) parts << c;
-        if (auto* main = qobject_cast<QMainWindow*>(window())) main->statusBar()->showMessage(parts.join(QStringLiteral("; ")));
+        if (auto* main = qobject_cast<QMainWindow*>(window()))
+            main->statusBar()->showMessage(parts.join(QStringLiteral("; ")));
     }
 }
 

@@ -62,7 +62,11 @@ TTimerFrame::TTimerFrame(QWidget* parent, app::PageContext context) : TGridPage(
     type.width = 80;
     type.kind = Kind::TimerType;
     type.number = [](SettingsImage& s, int n) -> std::int32_t& { return s.timers[n].type; };
-    TimersGrid = AddGrid({"TimersGrid", QStringLiteral("Имя"), 60, Named(QStringLiteral("TIMER")), settings::kTimerCount,
+    TimersGrid = AddGrid({"TimersGrid",
+                          QStringLiteral("Имя"),
+                          60,
+                          Named(QStringLiteral("TIMER")),
+                          settings::kTimerCount,
                           {period, type, CountColumn(QStringLiteral("Действий"), 60, 0x200)}},
                          QStringLiteral("Циклические таймера"), row);
     auto* help = new QLabel(QStringLiteral(
@@ -79,11 +83,19 @@ TTimerFrame::TTimerFrame(QWidget* parent, app::PageContext context) : TGridPage(
 TTelephoneFrame::TTelephoneFrame(QWidget* parent, app::PageContext context)
     : TGridPage(parent, context, "TTelephoneFrame") {
     auto* row = new QHBoxLayout;
-    InGrid = AddGrid({"InGrid", QStringLiteral("Имя"), 60, Named(QStringLiteral("INCALL")), settings::kPhoneCount,
+    InGrid = AddGrid({"InGrid",
+                      QStringLiteral("Имя"),
+                      60,
+                      Named(QStringLiteral("INCALL")),
+                      settings::kPhoneCount,
                       {PhoneColumn([](SettingsImage& s, int n) { return s.InCommingNumber[n]; },
                                    Named(QStringLiteral("InCommingNumber")))}},
                      QStringLiteral("Входящие"), row);
-    OutGrid = AddGrid({"OutGrid", QStringLiteral("Имя"), 65, Named(QStringLiteral("OUTCALL")), settings::kPhoneCount,
+    OutGrid = AddGrid({"OutGrid",
+                       QStringLiteral("Имя"),
+                       65,
+                       Named(QStringLiteral("OUTCALL")),
+                       settings::kPhoneCount,
                        {PhoneColumn([](SettingsImage& s, int n) { return s.OutCommingNumber[n]; },
                                     Named(QStringLiteral("OutCommingNumber")))}},
                       QStringLiteral("Исходящие"), row);
@@ -92,12 +104,18 @@ TTelephoneFrame::TTelephoneFrame(QWidget* parent, app::PageContext context)
 }
 
 TSMSFrame1::TSMSFrame1(QWidget* parent, app::PageContext context) : TGridPage(parent, context, "TSMSFrame1") {
-    SMSGrid = AddGrid({"SMSGrid", QStringLiteral("Имя"), 45, Named(QStringLiteral("SMS")), settings::kSmsCount,
-                       {TextColumn(QStringLiteral("Телефон"), 80, [](SettingsImage& s, int n) { return s.sms[n].number; },
-                                   16, Named(QStringLiteral("SMS"), QStringLiteral("_number"))),
-                        TextColumn(QStringLiteral("Текст SMS, (только латиница)"), 350,
-                                   [](SettingsImage& s, int n) { return s.sms[n].text; }, 80,
-                                   Named(QStringLiteral("SMS"), QStringLiteral("_text")))}},
+    SMSGrid = AddGrid({"SMSGrid",
+                       QStringLiteral("Имя"),
+                       45,
+                       Named(QStringLiteral("SMS")),
+                       settings::kSmsCount,
+                       {TextColumn(
+                            QStringLiteral("Телефон"), 80, [](SettingsImage& s, int n) { return s.sms[n].number; }, 16,
+                            Named(QStringLiteral("SMS"), QStringLiteral("_number"))),
+                        TextColumn(
+                            QStringLiteral("Текст SMS, (только латиница)"), 350,
+                            [](SettingsImage& s, int n) { return s.sms[n].text; }, 80,
+                            Named(QStringLiteral("SMS"), QStringLiteral("_text")))}},
                       QStringLiteral("Исходящие SMS"));
     Button1 = new QPushButton(QStringLiteral("Список тегов"));
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -116,11 +134,17 @@ void TSMSFrame1::Button1Click() {
 
 TSmsCommandFrame::TSmsCommandFrame(QWidget* parent, app::PageContext context)
     : TGridPage(parent, context, "TSmsCommandFrame") {
-    AddHelp(QStringLiteral("При получении SMS с заданным содержимым (командой), или получении GPRS сообщения с текстом "
-                           "команды  генерируется соответствующее событие -  \"Command#\""));
-    AddGrid({"Grid", QStringLiteral("#"), 70, Named(QStringLiteral("Command")), settings::kCommandCount,
-             {TextColumn(QStringLiteral("Текст команды (только латиница)"), 270,
-                         [](SettingsImage& s, int n) { return s.Command[n]; }, 64, Named(QStringLiteral("Command"))),
+    AddHelp(
+        QStringLiteral("При получении SMS с заданным содержимым (командой), или получении GPRS сообщения с текстом "
+                       "команды  генерируется соответствующее событие -  \"Command#\""));
+    AddGrid({"Grid",
+             QStringLiteral("#"),
+             70,
+             Named(QStringLiteral("Command")),
+             settings::kCommandCount,
+             {TextColumn(
+                  QStringLiteral("Текст команды (только латиница)"), 270,
+                  [](SettingsImage& s, int n) { return s.Command[n]; }, 64, Named(QStringLiteral("Command"))),
               CountColumn(QStringLiteral("Кол-во акций"), 80, 0x500)}},
             QStringLiteral("Команды"));
     Finish();
@@ -129,24 +153,36 @@ TSmsCommandFrame::TSmsCommandFrame(QWidget* parent, app::PageContext context)
 TUSSDFrame::TUSSDFrame(QWidget* parent, app::PageContext context) : TGridPage(parent, context, "TUSSDFrame") {
     AddHelp(QStringLiteral(
         "Пример запроса:  *100#  (*# обязательно) . Поле \"Телефон\" - номер на который отсылается SMS с ответом."));
-    AddGrid({"Grid", QStringLiteral("Имя #"), 70, Named(QStringLiteral("USSD")), settings::kUssdCount,
-             {TextColumn(QStringLiteral("*запрос#"), 80, [](SettingsImage& s, int n) { return s.ussd[n].request; }, 32,
-                         Named(QStringLiteral("USSD"), QStringLiteral("_Request"))),
-              TextColumn(QStringLiteral("Телефон"), 100, [](SettingsImage& s, int n) { return s.ussd[n].number; }, 16,
-                         Named(QStringLiteral("USSD"), QStringLiteral("_Number")))}},
+    AddGrid({"Grid",
+             QStringLiteral("Имя #"),
+             70,
+             Named(QStringLiteral("USSD")),
+             settings::kUssdCount,
+             {TextColumn(
+                  QStringLiteral("*запрос#"), 80, [](SettingsImage& s, int n) { return s.ussd[n].request; }, 32,
+                  Named(QStringLiteral("USSD"), QStringLiteral("_Request"))),
+              TextColumn(
+                  QStringLiteral("Телефон"), 100, [](SettingsImage& s, int n) { return s.ussd[n].number; }, 16,
+                  Named(QStringLiteral("USSD"), QStringLiteral("_Number")))}},
             QStringLiteral("USSD Запросы"));
     Finish();
 }
 
 TModeFrame::TModeFrame(QWidget* parent, app::PageContext context) : TGridPage(parent, context, "TModeFrame") {
-    AddHelp(QStringLiteral("Устройство может находится в одном из 4-х режимов. В зависимости от режима изменяется "
-                           "реакция устройства на возникающие события. После включения всегда устанавливается режим "
-                           "\"Mode0\"."));
+    AddHelp(
+        QStringLiteral("Устройство может находится в одном из 4-х режимов. В зависимости от режима изменяется "
+                       "реакция устройства на возникающие события. После включения всегда устанавливается режим "
+                       "\"Mode0\"."));
     // The names stay in the configurator: not in the settings text, so no
     // check of what the text can carry; at most 30 characters.
-    AddGrid({"Grid", QStringLiteral("Режим"), 70, Named(QStringLiteral("MODE")), settings::kModeCount,
-             {TextColumn(QStringLiteral("Пользовательское имя"), 200, [](SettingsImage& s, int n) { return s.ModeName[n]; },
-                         32, nullptr, 30)}},
+    AddGrid({"Grid",
+             QStringLiteral("Режим"),
+             70,
+             Named(QStringLiteral("MODE")),
+             settings::kModeCount,
+             {TextColumn(
+                 QStringLiteral("Пользовательское имя"), 200, [](SettingsImage& s, int n) { return s.ModeName[n]; }, 32,
+                 nullptr, 30)}},
             QStringLiteral("Список  режимов"));
     Finish();
 }

@@ -113,8 +113,8 @@ TIOFrame::TIOFrame(QWidget* parent, app::PageContext context) : TSettingsPage(pa
                          QStringLiteral("Demo MODBUS")});
     ComboBox2 = new QComboBox;
     ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->addItems({QStringLiteral("CAN выключен"),
-                         QStringLiteral("Протокол FMS: уровень топлива в AI12, расход топлива в С0.")});
+    ComboBox2->addItems(
+        {QStringLiteral("CAN выключен"), QStringLiteral("Протокол FMS: уровень топлива в AI12, расход топлива в С0.")});
     ports->addRow(QStringLiteral("Режим работы RS485 порта"), ComboBox1);
     ports->addRow(QStringLiteral("Режим работы CAN порта"), ComboBox2);
     tabs->addTab(Page(ports), QStringLiteral("RS485 и CAN"));
@@ -137,7 +137,8 @@ void TIOFrame::Update() {
     filling_ = true;
     Edit7->setText(Unsigned32(s.SpeedInputFilter));
     Edit8->setText(Unsigned32(s.SlowInputFilter));
-    for (int i = 0; i < 4; ++i) CheckListBox2->item(i)->setCheckState((s.OutputEnable >> i) & 1 ? Qt::Checked : Qt::Unchecked);
+    for (int i = 0; i < 4; ++i)
+        CheckListBox2->item(i)->setCheckState((s.OutputEnable >> i) & 1 ? Qt::Checked : Qt::Unchecked);
     AnalogGrid->clear();
     AnalogGrid->setColumnCount(4);
     AnalogGrid->setRowCount(16);
@@ -219,8 +220,8 @@ void TIOFrame::Apply() {
                 continue;
             }
             const QString name = QStringLiteral("AI%1, %2").arg(n).arg(column == 1 ? "Low set (mV)" : "High set (mV)");
-            const settings::NumberLimit limit = settings::LimitOf(column == 1 ? std::string_view("AnalogLowSet0")
-                                                                               : std::string_view("AnalogHiSet0"));
+            const settings::NumberLimit limit =
+                settings::LimitOf(column == 1 ? std::string_view("AnalogLowSet0") : std::string_view("AnalogHiSet0"));
             const auto value = app::ReadRangedCell(AnalogGrid, n, column, Dialogs_(), {name, limit.min, limit.max});
             if (!value) return;
             const auto stored = static_cast<std::int16_t>(static_cast<std::uint16_t>(*value));
@@ -230,7 +231,8 @@ void TIOFrame::Apply() {
 
     std::int16_t outputs = static_cast<std::int16_t>(s.OutputEnable & ~0xF);
     for (int i = 0; i < 4; ++i) {
-        if (CheckListBox2->item(i)->checkState() == Qt::Checked) outputs = static_cast<std::int16_t>(outputs | (1 << i));
+        if (CheckListBox2->item(i)->checkState() == Qt::Checked)
+            outputs = static_cast<std::int16_t>(outputs | (1 << i));
     }
     s.OutputEnable = outputs;
     Settings() = s;

@@ -1,12 +1,12 @@
 #include "pages/LogFrame.h"
 
-#include "ui/TextCodec.h"
+#include "platform/LocaleTimeFormatter.h"
+#include "platform/QtPath.h"
 #include "settings/TextFile.h"
 #include "tools/KmlExport.h"
-#include "platform/LocaleTimeFormatter.h"
 #include "tools/LogReader.h"
-#include "platform/QtPath.h"
 #include "tools/TrackExport.h"
+#include "ui/TextCodec.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -260,7 +260,8 @@ void TLogFrame::Button4Click() {
     if (!path) return;
     std::string bytes;
     for (const std::string& line : ViewLines()) bytes += app::ToCp1251(app::FromUtf8(line)) + "\r\n";
-    if (auto error = settings::WriteFileReplacing(ToPath(*path), bytes)) Dialogs_().Error(app::FromUtf8(error->Message()));
+    if (auto error = settings::WriteFileReplacing(ToPath(*path), bytes))
+        Dialogs_().Error(app::FromUtf8(error->Message()));
 }
 
 void TLogFrame::Button6Click() {

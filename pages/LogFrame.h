@@ -5,9 +5,9 @@
 // track as KML, GPX or CSV. Its hidden service sheet holds "Включить CAN";
 // the page's context menu reaches it.
 
+#include "tools/TrackPoints.h"
 #include "ui/DeviceThread.h"
 #include "ui/Page.h"
-#include "tools/TrackPoints.h"
 
 #include <QPointer>
 

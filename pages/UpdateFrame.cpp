@@ -1,18 +1,18 @@
 #include "pages/UpdateFrame.h"
 
-#include "ui/DeviceOperations.h"
-#include "ui/TextCodec.h"
 #include "device/ImageCrc.h"
+#include "platform/BackupFolder.h"
+#include "platform/CarriedImage.h"
+#include "platform/QtPath.h"
 #include "serial/VcomLink.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsText.h"
 #include "settings/TextFile.h"
 #include "settings/ValueList.h"
-#include "platform/BackupFolder.h"
-#include "platform/CarriedImage.h"
-#include "platform/QtPath.h"
 #include "tools/FirmwareTransfer.h"
 #include "tools/TrackerBackup.h"
+#include "ui/DeviceOperations.h"
+#include "ui/TextCodec.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -102,9 +102,10 @@ TUpdateFrame::TUpdateFrame(QWidget* parent, app::PageContext context)
     layout->addLayout(portRow);
 
     auto* infoRow = new QHBoxLayout;
-    Button4 = MakeButton("Button4", QStringLiteral("ID номер"), QStringLiteral("Вывести идентификационный номер прибора"));
-    Button3 = MakeButton("Button3", QStringLiteral("Версия ПО"),
-                         QStringLiteral("Вывод номера версии прибора и программы "));
+    Button4 =
+        MakeButton("Button4", QStringLiteral("ID номер"), QStringLiteral("Вывести идентификационный номер прибора"));
+    Button3 =
+        MakeButton("Button3", QStringLiteral("Версия ПО"), QStringLiteral("Вывод номера версии прибора и программы "));
     Button2 = MakeButton("Button2", QStringLiteral("Set Serial"));
     SaveBlowButton = MakeButton("SaveBlowButton", QStringLiteral("Save blow"));
     for (QPushButton* b : {Button4, Button3, Button2, SaveBlowButton}) infoRow->addWidget(b);
@@ -137,9 +138,9 @@ TUpdateFrame::TUpdateFrame(QWidget* parent, app::PageContext context)
 
 bool TUpdateFrame::CanLeave() {
     if (!updating_) return true;
-    return Dialogs_().Ask(kAttention,
-                          QStringLiteral("Идёт обновление прошивки. Прервать его? Прежняя прошивка останется в трекере."),
-                          app::Buttons::OkCancel, app::DefaultAnswer::Safe);
+    return Dialogs_().Ask(
+        kAttention, QStringLiteral("Идёт обновление прошивки. Прервать его? Прежняя прошивка останется в трекере."),
+        app::Buttons::OkCancel, app::DefaultAnswer::Safe);
 }
 
 QString TUpdateFrame::BackupFolder() { return app::FromUtf8(settings::PathText(tools::BackupFolder())); }
@@ -178,13 +179,15 @@ void TUpdateFrame::Update() {
     bool listed = false;
     for (const serial::PortChoice& c : choices) {
         const QString name = QString::fromStdString(c.name);
-        const QString shown = c.description.empty() ? name : name + QStringLiteral(" — ") + QString::fromStdString(c.description);
+        const QString shown =
+            c.description.empty() ? name : name + QStringLiteral(" — ") + QString::fromStdString(c.description);
         ComboBox1->addItem(shown, name);
         listed = listed || c.name == remembered;
     }
     // The remembered port is always offered, listed by the system or not (a
     // simulator's pseudo-terminal, a port unplugged for now).
-    if (!listed && !remembered.empty()) ComboBox1->addItem(QString::fromStdString(remembered), QString::fromStdString(remembered));
+    if (!listed && !remembered.empty())
+        ComboBox1->addItem(QString::fromStdString(remembered), QString::fromStdString(remembered));
     const int index = ComboBox1->findData(QString::fromStdString(remembered));
     ComboBox1->setCurrentIndex(index);
     filling_ = false;
@@ -201,9 +204,10 @@ void TUpdateFrame::ComboBox1Change(const QString& text) {
 
 void TUpdateFrame::Button6Click() {
     // The chosen port first.
-    StartOwn(app::PortSearchOperation(serial::CandidatePortsFrom(PortStore() ? PortStore()->Load() : std::string()), [this](device::Result result, const QString&) {
-        if (result == device::Result::Ok) Update();
-    }));
+    StartOwn(app::PortSearchOperation(serial::CandidatePortsFrom(PortStore() ? PortStore()->Load() : std::string()),
+                                      [this](device::Result result, const QString&) {
+                                          if (result == device::Result::Ok) Update();
+                                      }));
 }
 
 void TUpdateFrame::Button3Click() {
@@ -245,8 +249,8 @@ void TUpdateFrame::Button4Click() {
 void TUpdateFrame::Button2Click() {
 #ifdef Z51_SERVICE_BUILD
     if (!Device()) return;
-    const auto text = Dialogs_().InputText(QStringLiteral("Введите номер"), QStringLiteral("номер"),
-                                           QString::number(nextSerial));
+    const auto text =
+        Dialogs_().InputText(QStringLiteral("Введите номер"), QStringLiteral("номер"), QString::number(nextSerial));
     if (!text) return;
     bool ok = false;
     const std::int32_t number = text->trimmed().toInt(&ok);
@@ -365,8 +369,9 @@ void TUpdateFrame::Transfer() {
     app::Operation op;
     op.status = QStringLiteral("Обновление прошивки...");
     op.stepwise = true;
-    op.closeQuestion = QStringLiteral("Идёт обновление прошивки. Прервать его и закрыть программу? Прежняя прошивка "
-                                      "останется в трекере.");
+    op.closeQuestion = QStringLiteral(
+        "Идёт обновление прошивки. Прервать его и закрыть программу? Прежняя прошивка "
+        "останется в трекере.");
     op.work = [outcome, image = *image_, fragments, page = QPointer<TUpdateFrame>(this)](
                   device::Z51_Device& d, app::OperationControl& control) {
         using Stage = TransferOutcome::Stage;
@@ -424,8 +429,7 @@ void TUpdateFrame::Transfer() {
                 Append(kCancelled);
                 Append(QString::fromUtf8(kCommitUnconfirmed));
                 return EndUpdate();
-            case Stage::Done:
-                break;
+            case Stage::Done: break;
         }
         SaveProgress->setValue(SaveProgress->maximum());
         Append(QStringLiteral("Загрузка закончена."));
@@ -469,8 +473,9 @@ void TUpdateFrame::RestartAndWait() {
         } else if (result == device::Result::PortClosed) {
             ShowError(kError, failure);
         } else {
-            Append(QStringLiteral("Трекер не ответил в течение 30 с после перезагрузки. Дождитесь звукового сигнала "
-                                  "и проверьте версию кнопкой \"Версия ПО\"."));
+            Append(
+                QStringLiteral("Трекер не ответил в течение 30 с после перезагрузки. Дождитесь звукового сигнала "
+                               "и проверьте версию кнопкой \"Версия ПО\"."));
         }
     };
     Append(QStringLiteral("Перезагрузка, ожидание трекера ..."));

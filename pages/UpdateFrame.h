@@ -6,9 +6,9 @@
 // be cancelled between fragments (no commit is sent then, so the old
 // firmware stays), and after the restart waits for the tracker to come back.
 
+#include "tools/FirmwareImage.h"
 #include "ui/DeviceThread.h"
 #include "ui/Page.h"
-#include "tools/FirmwareImage.h"
 
 #include <QString>
 

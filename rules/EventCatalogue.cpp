@@ -5,8 +5,9 @@ namespace z51::rules {
 namespace {
 
 std::vector<CatalogueGroup> EventGroups() {
-    return {{0, "Дискретные входа"}, {1, "Аналоговые входа"}, {2, "Таймеры"}, {3, "Звонки"},
-            {4, "Системные"},        {5, "GPS"},              {6, "Команды"}};
+    return {{0, "Дискретные входа"}, {1, "Аналоговые входа"}, {2, "Таймеры"},
+            {3, "Звонки"},           {4, "Системные"},        {5, "GPS"},
+            {6, "Команды"}};
 }
 
 // Catalogue order, which is the order of trees and listings (not of codes).

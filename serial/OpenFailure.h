@@ -12,7 +12,7 @@ namespace z51::serial {
 
 // `name` as the user gave it; `path` the device path Qt resolved it to;
 // `qtReason` Qt's error text, kept when nothing better is known.
-device::PortFailure ClassifyOpenFailure(const std::string& name, const std::string& path,
-                                        bool qtSaysNotFound, const std::string& qtReason);
+device::PortFailure ClassifyOpenFailure(const std::string& name, const std::string& path, bool qtSaysNotFound,
+                                        const std::string& qtReason);
 
 }  // namespace z51::serial

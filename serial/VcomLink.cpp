@@ -21,7 +21,8 @@ std::unique_ptr<QSettings> OpenSettings(const std::string& iniFile) {
 // A 32-bit program's HKEY_LOCAL_MACHINE\SOFTWARE lands in the registry's
 // 32-bit view, so that view is read first.
 QString OriginalProgramPort(const std::string& iniFile) {
-    if (!iniFile.empty()) return QSettings(QString::fromStdString(iniFile), QSettings::IniFormat).value(kPortKey).toString();
+    if (!iniFile.empty())
+        return QSettings(QString::fromStdString(iniFile), QSettings::IniFormat).value(kPortKey).toString();
 #ifdef _WIN32
     const QString key = QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Ortex\\TrackerZ51");
     for (const QSettings::Format view : {QSettings::Registry32Format, QSettings::Registry64Format}) {

@@ -50,9 +50,9 @@ bool VCOM_Port::Open() {
     port_->setPortName(QString::fromStdString(name_));
     if (!port_->open(QIODevice::ReadWrite)) {
         const std::string path = QSerialPortInfo(*port_).systemLocation().toStdString();
-        failure_ = ClassifyOpenFailure(name_, path.empty() ? name_ : path,
-                                       port_->error() == QSerialPort::DeviceNotFoundError,
-                                       port_->errorString().toStdString());
+        failure_ =
+            ClassifyOpenFailure(name_, path.empty() ? name_ : path, port_->error() == QSerialPort::DeviceNotFoundError,
+                                port_->errorString().toStdString());
         port_->clearError();
         // A device without a line state is what the original reports as an
         // unreadable port status.

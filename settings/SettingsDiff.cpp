@@ -87,7 +87,8 @@ std::string VariableDescription(const std::string& name) {
         if (name.size() < prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
         if (name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) continue;
         const std::string number = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
-        if (!std::all_of(number.begin(), number.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
+        if (!std::all_of(number.begin(), number.end(),
+                         [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
             continue;
         }
         std::string text = d.text;
@@ -125,7 +126,8 @@ std::vector<VariableDifference> VerifyWrite(SettingsImage& sent, const std::stri
     std::vector<VariableDifference> differences = DiffImages(sent, held);
     for (VariableDifference& d : differences) {
         for (const std::string& omitted : text.omitted) {
-            if (omitted.rfind(d.name + "=", 0) == 0) d.reason = "строка длиннее 49 символов не помещается в текст настроек";
+            if (omitted.rfind(d.name + "=", 0) == 0)
+                d.reason = "строка длиннее 49 символов не помещается в текст настроек";
         }
     }
     return differences;

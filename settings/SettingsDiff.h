@@ -16,7 +16,7 @@ struct VariableDifference {
     std::string description;  // "SMS 3: текст" (UTF-8)
     std::string first;        // the value in the first image (code page 1251 for texts)
     std::string second;
-    std::string reason;       // UTF-8, empty for a plain difference
+    std::string reason;  // UTF-8, empty for a plain difference
 
     // "SMS3_text (SMS 3: текст): "a" -> "b"" in UTF-8, for lists and z51ctl.
     std::string Line() const;

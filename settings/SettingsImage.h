@@ -4,9 +4,9 @@
 // reference handed out by the main window. The byte layout is private to the
 // program; everything that leaves it goes through the settings text.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <algorithm>
 #include <cstring>
 #include <string_view>
 #include <type_traits>
@@ -140,8 +140,6 @@ void SetFieldText(char (&field)[N], std::string_view text) {
     StoreText(field, N, text);
 }
 
-inline bool ModeActive(const RuleRecord& rule, int mode) {
-    return (rule.modeMask >> mode) & 1u;
-}
+inline bool ModeActive(const RuleRecord& rule, int mode) { return (rule.modeMask >> mode) & 1u; }
 
 }  // namespace z51::settings

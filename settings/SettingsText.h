@@ -19,8 +19,8 @@ inline constexpr std::size_t kSettingsTextLineLimit = 50;
 std::vector<std::string> NonDefaultLines(AbstractValueList& values);
 
 struct SettingsText {
-    std::string text;                   // what goes to the tracker
-    std::vector<std::string> omitted;   // non-default lines too long to send
+    std::string text;                  // what goes to the tracker
+    std::vector<std::string> omitted;  // non-default lines too long to send
 };
 
 SettingsText BuildSettingsText(AbstractValueList& values);

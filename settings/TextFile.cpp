@@ -1,8 +1,8 @@
 #include "settings/TextFile.h"
 #include "settings/SystemReason.h"
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <system_error>
@@ -47,22 +47,26 @@ File OpenForReading(const std::filesystem::path& path) {
 // The system's own text for a Windows error code, as UTF-8.
 std::string WindowsErrorText(DWORD code) {
     wchar_t* text = nullptr;
-    const DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, code, 0,
-        reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    const DWORD length =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
     std::wstring wide = length != 0 && text ? std::wstring(text, length) : std::wstring();
     if (text) LocalFree(text);
-    while (!wide.empty() && (wide.back() == L'\r' || wide.back() == L'\n' || wide.back() == L'.' || wide.back() == L' ')) {
+    while (!wide.empty() &&
+           (wide.back() == L'\r' || wide.back() == L'\n' || wide.back() == L'.' || wide.back() == L' ')) {
         wide.pop_back();
     }
     if (wide.empty()) return "Windows error " + std::to_string(code);
-    const int bytes = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
+    const int bytes =
+        WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr, nullptr);
     std::string utf8(static_cast<std::size_t>(bytes), '\0');
     WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), utf8.data(), bytes, nullptr, nullptr);
     return utf8;
 }
 
-FileError WindowsError(const std::filesystem::path& path, DWORD code) { return {PathText(path), WindowsErrorText(code), true}; }
+FileError WindowsError(const std::filesystem::path& path, DWORD code) {
+    return {PathText(path), WindowsErrorText(code), true};
+}
 
 // Creates `temp` (which must not exist), writes `bytes` and flushes them to
 // the disk before closing, so the replacement that follows never exposes an

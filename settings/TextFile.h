@@ -36,8 +36,7 @@ std::filesystem::path PathFromUtf8(std::string_view utf8);
 // `maxLength` bytes are not kept in memory: `onLine` gets an empty view with
 // `tooLong` set. Empty lines are passed on as empty views.
 using LineHandler = std::function<void(std::string_view line, bool tooLong)>;
-std::optional<FileError> ReadLines(const std::filesystem::path& path, std::size_t maxLength,
-                                   const LineHandler& onLine);
+std::optional<FileError> ReadLines(const std::filesystem::path& path, std::size_t maxLength, const LineHandler& onLine);
 
 // A new file written and flushed to disk beside its target, not yet in its
 // place: Commit renames it over the target; dropping it removes it.

@@ -77,7 +77,8 @@ std::optional<std::string> ValueOutsideLimit(const OptionRecord& record, std::in
     if (record.name == "ServerPort" && !text.empty()) {
         int port = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
-        if (!IsDigits(text) || error != std::errc() || end != text.data() + text.size() || !kServerPortLimit.Holds(port)) {
+        if (!IsDigits(text) || error != std::errc() || end != text.data() + text.size() ||
+            !kServerPortLimit.Holds(port)) {
             return "не номер порта от 1 до 65535";
         }
     }

@@ -10,9 +10,7 @@ namespace {
 // The first "=" of a line counts only within this many characters.
 constexpr std::size_t kNameSearchLimit = 50;
 
-bool IsCSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
+bool IsCSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 bool IsTokenSeparator(char c) { return c == ',' || c == ';' || c == '\n'; }
 
@@ -59,9 +57,7 @@ std::int32_t ParseDecimal(std::string_view text) {
 
 AbstractValueList::AbstractValueList(SettingsImage& image) : table_(OptionTable()), image_(image) {}
 
-char* AbstractValueList::Place(const OptionRecord& record) {
-    return reinterpret_cast<char*>(&image_) + record.offset;
-}
+char* AbstractValueList::Place(const OptionRecord& record) { return reinterpret_cast<char*>(&image_) + record.offset; }
 
 const char* AbstractValueList::Place(const OptionRecord& record) const {
     return reinterpret_cast<const char*>(&image_) + record.offset;
@@ -87,9 +83,7 @@ void AbstractValueList::StoreNumber(const OptionRecord& record, std::int32_t val
             std::memcpy(place, &v, 2);
             break;
         }
-        default:
-            std::memcpy(place, &bits, 4);
-            break;
+        default: std::memcpy(place, &bits, 4); break;
     }
 }
 

@@ -1,7 +1,7 @@
 #include "settings/ValueNotes.h"
 
-#include "settings/ValueLimits.h"
 #include "settings/Cp1251.h"
+#include "settings/ValueLimits.h"
 #include "settings/ValueList.h"
 
 namespace z51::settings {

@@ -13,9 +13,15 @@ using namespace std::chrono;
 
 bool FaultPlan::Parse(const std::string& name, Kind& kind) {
     static const std::map<std::string, Kind> kinds = {
-        {"none", Kind::None},           {"silence", Kind::Silence},     {"wrong-type", Kind::WrongType},
-        {"undecodable", Kind::Undecodable}, {"oversize", Kind::Oversize}, {"no-trailer", Kind::NoTrailer},
-        {"garbage", Kind::Garbage},     {"stale", Kind::Stale},         {"drip", Kind::Drip},
+        {"none", Kind::None},
+        {"silence", Kind::Silence},
+        {"wrong-type", Kind::WrongType},
+        {"undecodable", Kind::Undecodable},
+        {"oversize", Kind::Oversize},
+        {"no-trailer", Kind::NoTrailer},
+        {"garbage", Kind::Garbage},
+        {"stale", Kind::Stale},
+        {"drip", Kind::Drip},
         {"hangup", Kind::Hangup},
     };
     const auto it = kinds.find(name);
@@ -24,7 +30,8 @@ bool FaultPlan::Parse(const std::string& name, Kind& kind) {
     return true;
 }
 
-TrackerLine::TrackerLine(TrackerModel& model, FaultPlan faults, int baud) : model_(model), faults_(faults), baud_(baud) {}
+TrackerLine::TrackerLine(TrackerModel& model, FaultPlan faults, int baud)
+    : model_(model), faults_(faults), baud_(baud) {}
 
 nanoseconds TrackerLine::WireTime(std::size_t bytes) const {
     if (baud_ <= 0) return nanoseconds(0);
@@ -105,10 +112,8 @@ Answer TrackerLine::AnswerFrame(const std::vector<std::uint8_t>& frame) {
     using Kind = FaultPlan::Kind;
     std::vector<std::uint8_t> bytes = WithTrailer(*reply);
     switch (faults_.kind) {
-        case Kind::None:
-            break;
-        case Kind::Silence:
-            return answer;
+        case Kind::None: break;
+        case Kind::Silence: return answer;
         case Kind::WrongType:
             bytes = reply->GetType() == m::MSG_TYPE_TEXT ? WithTrailer(m::IdInfoMessage(1))
                                                          : WithTrailer(m::TextMessage("wrong"));
@@ -119,20 +124,14 @@ Answer TrackerLine::AnswerFrame(const std::vector<std::uint8_t>& frame) {
         case Kind::Oversize:
             bytes = {bytes[0], bytes[1], 0xF9, 0x1F};  // 8185 body bytes announced
             break;
-        case Kind::NoTrailer:
-            bytes.resize(bytes.size() - 4);
-            break;
-        case Kind::Garbage:
-            bytes.insert(bytes.begin(), {0xEE, 0x6E, 0x00, 0x00});
-            break;
+        case Kind::NoTrailer: bytes.resize(bytes.size() - 4); break;
+        case Kind::Garbage: bytes.insert(bytes.begin(), {0xEE, 0x6E, 0x00, 0x00}); break;
         case Kind::Stale: {
             const auto stale = WithTrailer(m::IdInfoMessage(0xDEADBEEF));
             bytes.insert(bytes.end(), stale.begin(), stale.end());
             break;
         }
-        case Kind::Drip:
-            Paced(answer, bytes, start, true);
-            return answer;
+        case Kind::Drip: Paced(answer, bytes, start, true); return answer;
         case Kind::Hangup:
             bytes.resize(bytes.size() / 2);
             answer.hangUp = true;

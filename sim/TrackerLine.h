@@ -29,7 +29,7 @@ struct FaultPlan {
         Hangup,       // half the reply, then the line drops
     };
     Kind kind = Kind::None;
-    int delayMs = 0;  // before every reply
+    int delayMs = 0;         // before every reply
     int hangupFragment = 0;  // the line drops (once) when this firmware fragment (1-based) comes
 
     static bool Parse(const std::string& name, Kind& kind);

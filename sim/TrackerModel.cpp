@@ -22,7 +22,9 @@ namespace m = ortex::tlm::messages;
 using std::make_unique;
 
 TrackerModel::TrackerModel(TrackerConfig config)
-    : config_(std::move(config)), log_(MakeLog(config_.logRecords, config_.logFirst)), started_(std::chrono::steady_clock::now()) {
+    : config_(std::move(config)),
+      log_(MakeLog(config_.logRecords, config_.logFirst)),
+      started_(std::chrono::steady_clock::now()) {
     // The tracker's last index is the index its next record will get.
     lastIndex_ = log_.empty() ? 0 : log_.back().index + 1;
     if (!config_.stateFile.empty()) {
@@ -57,24 +59,20 @@ void TrackerModel::SaveState() const {
 
 std::unique_ptr<m::Message> TrackerModel::Answer(const m::Message& request) {
     switch (request.GetType()) {
-        case m::MSG_TYPE_REQUEST_TRACKER_ID:
-            return make_unique<m::IdInfoMessage>(config_.id);
+        case m::MSG_TYPE_REQUEST_TRACKER_ID: return make_unique<m::IdInfoMessage>(config_.id);
         case m::MSG_TYPE_SET_TRACKER_ID:
             config_.id = static_cast<const m::IdSetMessage&>(request).GetId();
             return make_unique<m::IdInfoMessage>(config_.id);
-        case m::MSG_TYPE_REQUEST_VERSION:
-            return make_unique<m::TextMessage>(VersionText());
+        case m::MSG_TYPE_REQUEST_VERSION: return make_unique<m::TextMessage>(VersionText());
         case m::MSG_TYPE_RESTART:
             if (pendingVersion_) config_.version = *std::exchange(pendingVersion_, std::nullopt);
             return nullptr;
-        case m::MSG_TYPE_REQUEST_SETTINGS:
-            return make_unique<m::SettingsMessage>(config_.settingsText);
+        case m::MSG_TYPE_REQUEST_SETTINGS: return make_unique<m::SettingsMessage>(config_.settingsText);
         case m::MSG_TYPE_SETTINGS:
             config_.settingsText = Altered(static_cast<const m::SettingsMessage&>(request).GetText());
             SaveState();
             return make_unique<m::SettingsMessage>(config_.settingsText);
-        case m::MSG_TYPE_REQUEST_LAST_LOG_INDEX:
-            return make_unique<m::LastLogIndexMessage>(lastIndex_);
+        case m::MSG_TYPE_REQUEST_LAST_LOG_INDEX: return make_unique<m::LastLogIndexMessage>(lastIndex_);
         case m::MSG_TYPE_REQUEST_LOG_RECORDS: {
             const auto& r = static_cast<const m::ReqLogRecordsMessage&>(request);
             return LogRecords(r.GetFromIndex(), r.GetMaxBodySize());
@@ -85,10 +83,8 @@ std::unique_ptr<m::Message> TrackerModel::Answer(const m::Message& request) {
             log_.clear();
             lastIndex_ = 0;
             return make_unique<m::LastLogIndexMessage>(lastIndex_);
-        case m::MSG_TYPE_REQUEST_DIAGNOSTIC_STATE_Z51:
-            return Diagnostic();
-        case m::MSG_TYPE_START_CALIBRATION:
-            return make_unique<m::IdInfoMessage>(config_.id);
+        case m::MSG_TYPE_REQUEST_DIAGNOSTIC_STATE_Z51: return Diagnostic();
+        case m::MSG_TYPE_START_CALIBRATION: return make_unique<m::IdInfoMessage>(config_.id);
         case m::MSG_TYPE_BEGIN_FIRMWARE_UPDATE:
             transfer_.clear();
             fragmentsSeen_ = 0;
@@ -110,8 +106,7 @@ std::unique_ptr<m::Message> TrackerModel::Answer(const m::Message& request) {
             if (config_.noCommitAck || !CommitIsValid(c.GetLength(), c.GetCrc())) return nullptr;
             return make_unique<m::CommitFirmwareUpdateAckMessage>();
         }
-        default:
-            return nullptr;
+        default: return nullptr;
     }
 }
 
@@ -165,7 +160,8 @@ std::unique_ptr<m::Message> TrackerModel::Diagnostic() const {
     v.ipAddress = "10.64.12.7";
     v.discreteInputs = static_cast<std::uint8_t>(0x01 | ((uptime / 5) % 2 ? 0x04 : 0));
     for (std::size_t i = 0; i < v.ai.size(); ++i) {
-        const auto level = static_cast<std::uint16_t>(500 * i + 200 * (1 + std::sin(uptime / 3.0 + static_cast<double>(i))));
+        const auto level =
+            static_cast<std::uint16_t>(500 * i + 200 * (1 + std::sin(uptime / 3.0 + static_cast<double>(i))));
         v.ai[i] = {level, static_cast<std::uint16_t>(level - level / 50), 10, 1.0f + 0.01f * static_cast<float>(i)};
     }
     v.ai[0].in = static_cast<std::uint16_t>(12400 + uptime % 100);

@@ -23,7 +23,7 @@ struct TrackerConfig {
     std::string stateFile;  // keeps the settings text across runs when set
     int logRecords = 300;
     std::uint32_t logFirst = 1;  // index of the oldest record
-    int dropFragment = 0;  // 1-based fragment of a transfer left without acknowledgement, once
+    int dropFragment = 0;        // 1-based fragment of a transfer left without acknowledgement, once
     bool noCommitAck = false;
     // "NAME=VALUE": the tracker keeps this value of NAME whatever it is sent
     // (a tracker that stores a setting differently). Empty: none.

@@ -41,7 +41,8 @@ int main(int argc, char** argv) {
     const QCommandLineOption state("state", "Файл, в котором хранятся настройки между запусками.", "FILE");
     const QCommandLineOption logRecords("log-records", "Число записей журнала.", "N", "300");
     const QCommandLineOption alter("alter", "Хранить NAME=VALUE вместо присланного значения NAME.", "NAME=VALUE");
-    const QCommandLineOption hangupFragment("hangup-fragment", "Оборвать линию (один раз) на N-м фрагменте прошивки.", "N", "0");
+    const QCommandLineOption hangupFragment("hangup-fragment", "Оборвать линию (один раз) на N-м фрагменте прошивки.",
+                                            "N", "0");
     const QCommandLineOption logFirst("log-first", "Индекс первой записи журнала.", "N", "1");
     const QCommandLineOption baud("baud", "Скорость линии, бит/с (0 - без ограничения).", "N", "0");
     const QCommandLineOption fault("fault",
@@ -49,9 +50,11 @@ int main(int argc, char** argv) {
                                    "stale, drip, hangup.",
                                    "NAME", "none");
     const QCommandLineOption delay("delay", "Задержка перед каждым ответом, мс.", "MS", "0");
-    const QCommandLineOption dropFragment("drop-fragment", "Не подтвердить N-й фрагмент передачи прошивки (один раз).", "N", "0");
+    const QCommandLineOption dropFragment("drop-fragment", "Не подтвердить N-й фрагмент передачи прошивки (один раз).",
+                                          "N", "0");
     const QCommandLineOption noCommitAck("no-commit-ack", "Не подтверждать завершение обновления.");
-    parser.addOptions({link, id, version, state, logRecords, logFirst, alter, hangupFragment, baud, fault, delay, dropFragment, noCommitAck});
+    parser.addOptions({link, id, version, state, logRecords, logFirst, alter, hangupFragment, baud, fault, delay,
+                       dropFragment, noCommitAck});
     parser.process(app);
 
     const auto usage = [&](const std::string& message) {
@@ -76,7 +79,8 @@ int main(int argc, char** argv) {
     config.logFirst = parser.value(logFirst).toUInt(&firstOk);
     if (!firstOk) return usage("--log-first: нужно целое число без знака");
     if (!ToInt(parser.value(baud), baudRate) || baudRate < 0) return usage("--baud: нужно целое число");
-    if (!ToInt(parser.value(hangupFragment), faults.hangupFragment)) return usage("--hangup-fragment: нужно целое число");
+    if (!ToInt(parser.value(hangupFragment), faults.hangupFragment))
+        return usage("--hangup-fragment: нужно целое число");
     if (!ToInt(parser.value(delay), faults.delayMs) || faults.delayMs < 0) return usage("--delay: нужно целое число");
     if (!ToInt(parser.value(dropFragment), config.dropFragment)) return usage("--drop-fragment: нужно целое число");
     if (!z51::sim::FaultPlan::Parse(parser.value(fault).toStdString(), faults.kind)) {

@@ -48,8 +48,8 @@ private:
 
 // The deterministic stand-in image the project carries: 133132 bytes, type
 // "ORTEX Z51", version "000.009", the rest filler from a fixed generator.
-std::vector<std::uint8_t> MakeCarriedImage(const std::string& type = "ORTEX Z51", const std::string& version = "000.009",
-                                           std::size_t resourceSize = 133132);
+std::vector<std::uint8_t> MakeCarriedImage(const std::string& type = "ORTEX Z51",
+                                           const std::string& version = "000.009", std::size_t resourceSize = 133132);
 
 // Whether the tracker's version text means an update is not needed: equal
 // or greater by plain byte comparison (so "1" is greater than "000.009").

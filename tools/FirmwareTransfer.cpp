@@ -7,7 +7,7 @@ namespace z51::tools {
 device::Result FirmwareTransfer::SendNext(device::DeviceInterface& device) {
     const std::size_t n = std::min(kFragmentSize, buffer_.size() - sent_);
     const device::Result result = device.SendFirmwareFragment(buffer_.data() + sent_, static_cast<std::uint32_t>(sent_),
-                                                   static_cast<std::uint16_t>(n));
+                                                              static_cast<std::uint16_t>(n));
     if (!device::Failed(result)) {
         sent_ += n;
         ++fragments_;

@@ -1,8 +1,8 @@
 #include "tools/KmlExport.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <algorithm>
 #include <cstdio>
 
 namespace z51::tools {

@@ -42,7 +42,8 @@ void Append(std::string& line, std::initializer_list<std::string_view> pieces) {
 template <typename Inputs, typename Channels>
 void AppendSensors(std::string& line, const Inputs& inputs, const Channels& channels) {
     for (std::size_t k = 0; k < inputs.size(); ++k) Append(line, {"D", std::to_string(k), inputs[k] ? "=1 " : "=0 "});
-    for (std::size_t k = 0; k < channels.size(); ++k) Append(line, {"A", std::to_string(k), "=", std::to_string(channels[k]), " "});
+    for (std::size_t k = 0; k < channels.size(); ++k)
+        Append(line, {"A", std::to_string(k), "=", std::to_string(channels[k]), " "});
 }
 
 std::string Head(const std::string& index, std::int32_t time, const TimeFormatter& format, const char* kind) {
@@ -59,7 +60,8 @@ std::string FormatDecimal(double value, int minIntegerDigits, int decimals) {
     std::string digits = text;
     const auto point = digits.find('.');
     const auto integerDigits = static_cast<int>(point == std::string::npos ? digits.size() : point);
-    if (integerDigits < minIntegerDigits) digits.insert(0, static_cast<std::size_t>(minIntegerDigits - integerDigits), '0');
+    if (integerDigits < minIntegerDigits)
+        digits.insert(0, static_cast<std::size_t>(minIntegerDigits - integerDigits), '0');
     // A negative value that rounds to zero is written without its sign.
     const bool negative = std::signbit(value) && digits.find_first_not_of("0.") != std::string::npos;
     return negative ? "-" + digits : digits;
@@ -99,7 +101,8 @@ std::optional<std::string> FormatLogRecord(const m::LogRecord& record, const Tim
             Append(line, {", SQ=", Padded(static_cast<std::int8_t>(f.gsmSignalQuality), 2)});
             Append(line, {", SC=", Padded(static_cast<std::int8_t>(f.satCount), 2)});
             Append(line, {", DI=", Hex2(f.dinp), ", DO=", Hex2(f.dout), ", "});
-            for (int k : {0, 1, 2, 3, 12, 13, 14, 15}) Append(line, {"A", std::to_string(k), "=", std::to_string(z.Ai(k)), ", "});
+            for (int k : {0, 1, 2, 3, 12, 13, 14, 15})
+                Append(line, {"A", std::to_string(k), "=", std::to_string(z.Ai(k)), ", "});
             for (int k : {0, 1}) Append(line, {"C", std::to_string(k), "=", std::to_string(z.C(k)), ", "});
             return line + EventDescription(f.eventType);
         }
@@ -122,10 +125,8 @@ std::optional<std::string> FormatLogRecord(const m::LogRecord& record, const Tim
             if (e.GetOccurenceTime() < 1) return m::DumpMessage(e);
             return Head(index, e.GetOccurenceTime(), time, "EVENT") + EventDescription(e.GetEventType());
         }
-        case m::MSG_TYPE_STATE_FULL_INFO:
-            return m::DumpMessage(*message);
-        default:
-            return std::nullopt;
+        case m::MSG_TYPE_STATE_FULL_INFO: return m::DumpMessage(*message);
+        default: return std::nullopt;
     }
 }
 

@@ -84,10 +84,11 @@ std::string IsoUtc(std::int64_t utcSeconds) {
 std::string BuildGpx(const std::vector<TrackPoint>& points) {
     std::string gpx;
     gpx.reserve(300 + points.size() * 280);
-    gpx += "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
-           "<gpx version=\"1.1\" creator=\"z51-configurator\" xmlns=\"http://www.topografix.com/GPX/1/1\" "
-           "xmlns:gpxtpx=\"http://www.garmin.com/xmlschemas/TrackPointExtension/v2\">\r\n"
-           "<trk><name>";
+    gpx +=
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+        "<gpx version=\"1.1\" creator=\"z51-configurator\" xmlns=\"http://www.topografix.com/GPX/1/1\" "
+        "xmlns:gpxtpx=\"http://www.garmin.com/xmlschemas/TrackPointExtension/v2\">\r\n"
+        "<trk><name>";
     gpx += XmlEscaped("Трек");
     gpx += "</name><trkseg>\r\n";
     for (const TrackPoint& p : points) {

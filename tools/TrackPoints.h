@@ -16,12 +16,12 @@ namespace z51::tools {
 struct TrackPoint {
     std::uint32_t index = 0;
     std::int64_t utcSeconds = 0;
-    double lat = 0, lon = 0;       // degrees
-    double speedKmh = 0;           // km/h
-    double heading = 0;            // degrees from north
-    double altitude = 0;           // metres
-    std::optional<int> satellites;       // FULL records only
-    std::optional<std::int16_t> event;   // FULL records only: the event code
+    double lat = 0, lon = 0;            // degrees
+    double speedKmh = 0;                // km/h
+    double heading = 0;                 // degrees from north
+    double altitude = 0;                // metres
+    std::optional<int> satellites;      // FULL records only
+    std::optional<std::int16_t> event;  // FULL records only: the event code
 };
 
 // The point of a record, or none (another kind, no time, no position).

@@ -15,11 +15,11 @@
 namespace z51::tools {
 
 struct TrackerBackup {
-    device::Result result = device::Result::Stopped;  // Ok once id and settings were read
-    std::optional<std::uint32_t> trackerId;  // once read
+    device::Result result = device::Result::Stopped;       // Ok once id and settings were read
+    std::optional<std::uint32_t> trackerId;                // once read
     settings::SettingsImage held = settings::ZeroImage();  // what the tracker holds
-    std::filesystem::path path;                          // the backup written
-    std::optional<settings::FileError> error;            // why it was not written
+    std::filesystem::path path;                            // the backup written
+    std::optional<settings::FileError> error;              // why it was not written
 
     bool Read() const { return device::Succeeded(result); }
     bool Kept() const { return Read() && !error && !path.empty(); }

@@ -9,11 +9,14 @@ Operation LoadSettingsOperation(std::function<void(device::Result, const QString
     Operation op;
     op.status = QStringLiteral("Загрузка настроек...");
     op.work = [text](device::Z51_Device& device, OperationControl&) { return device.ReadSettings(*text); };
-    op.done = [text, done = std::move(done)](device::Result result, const QString& failure) { done(result, failure, *text); };
+    op.done = [text, done = std::move(done)](device::Result result, const QString& failure) {
+        done(result, failure, *text);
+    };
     return op;
 }
 
-Operation PortSearchOperation(std::vector<std::string> candidates, std::function<void(device::Result, const QString&)> done) {
+Operation PortSearchOperation(std::vector<std::string> candidates,
+                              std::function<void(device::Result, const QString&)> done) {
     auto found = std::make_shared<std::string>();
     Operation op;
     op.status = QStringLiteral("Поиск порта...");

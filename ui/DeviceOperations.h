@@ -11,7 +11,8 @@
 namespace z51::app {
 
 // Reads the settings text. `done` gets it on success.
-Operation LoadSettingsOperation(std::function<void(device::Result result, const QString& failure, const std::string& text)> done);
+Operation LoadSettingsOperation(
+    std::function<void(device::Result result, const QString& failure, const std::string& text)> done);
 
 // Tries the ports in order for a tracker ("Поиск порта X..." for each, with
 // progress); the device reports what it found. Stopping it ends the scan

@@ -15,7 +15,8 @@ public:
     void ShowMessage(const std::string& caption, const std::string& text) override {
         if (muted) return;
         const QString c = QString::fromStdString(caption), t = QString::fromStdString(text);
-        QMetaObject::invokeMethod(owner_, [owner = owner_, c, t] { emit owner->Report(c, t); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            owner_, [owner = owner_, c, t] { emit owner->Report(c, t); }, Qt::QueuedConnection);
     }
 
     bool muted = false;  // touched on the device thread only
@@ -37,19 +38,28 @@ public:
     Control(DeviceThread* owner, std::shared_ptr<Running> running) : owner_(owner), running_(std::move(running)) {}
     bool Stopped() const override { return running_->stop; }
     void SetStatus(const QString& text) override {
-        QMetaObject::invokeMethod(owner_, [owner = owner_, which = running_, text] {
-            if (owner->IsCurrent(which)) emit owner->StatusChanged(text);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            owner_,
+            [owner = owner_, which = running_, text] {
+                if (owner->IsCurrent(which)) emit owner->StatusChanged(text);
+            },
+            Qt::QueuedConnection);
     }
     void Post(std::function<void()> onWindow) override {
-        QMetaObject::invokeMethod(owner_, [owner = owner_, which = running_, onWindow = std::move(onWindow)] {
-            if (owner->IsCurrent(which)) onWindow();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            owner_,
+            [owner = owner_, which = running_, onWindow = std::move(onWindow)] {
+                if (owner->IsCurrent(which)) onWindow();
+            },
+            Qt::QueuedConnection);
     }
     void SetProgress(int done, int total) override {
-        QMetaObject::invokeMethod(owner_, [owner = owner_, which = running_, done, total] {
-            if (owner->IsCurrent(which)) emit owner->ProgressChanged(done, total);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            owner_,
+            [owner = owner_, which = running_, done, total] {
+                if (owner->IsCurrent(which)) emit owner->ProgressChanged(done, total);
+            },
+            Qt::QueuedConnection);
     }
 
 private:
@@ -62,10 +72,13 @@ DeviceThread::DeviceThread(DeviceFactory factory, QObject* parent)
     thread_->setObjectName(QStringLiteral("device"));
     worker_->moveToThread(thread_);
     thread_->start();
-    QMetaObject::invokeMethod(worker_, [worker = worker_, owner = this, factory = std::move(factory)] {
-        worker->reporter = std::make_unique<ThreadReporter>(owner);
-        worker->device = factory(*worker->reporter);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        worker_,
+        [worker = worker_, owner = this, factory = std::move(factory)] {
+            worker->reporter = std::make_unique<ThreadReporter>(owner);
+            worker->device = factory(*worker->reporter);
+        },
+        Qt::QueuedConnection);
 }
 
 DeviceThread::~DeviceThread() {
@@ -73,19 +86,25 @@ DeviceThread::~DeviceThread() {
     if (running_) running_->stop = true;
     // The device object and its port are freed on their own thread, after
     // whatever operation is still running there.
-    QMetaObject::invokeMethod(worker_, [worker = worker_] {
-        delete worker;
-        QThread::currentThread()->quit();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        worker_,
+        [worker = worker_] {
+            delete worker;
+            QThread::currentThread()->quit();
+        },
+        Qt::QueuedConnection);
     thread_->wait();
     delete thread_;
 }
 
 void DeviceThread::SetTrace(std::shared_ptr<device::TraceSink> sink) {
-    QMetaObject::invokeMethod(worker_, [worker = worker_, sink = std::move(sink)] {
-        worker->device->SetTrace(sink.get());
-        worker->trace = sink;
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        worker_,
+        [worker = worker_, sink = std::move(sink)] {
+            worker->device->SetTrace(sink.get());
+            worker->trace = sink;
+        },
+        Qt::QueuedConnection);
 }
 
 void DeviceThread::Start(Operation operation) {
@@ -114,27 +133,34 @@ void DeviceThread::Run(Operation operation, bool handOver) {
     if (!handOver) emit BusyChanged(true);
     EmitStatus();
     emit ProgressChanged(0, 0);
-    QMetaObject::invokeMethod(worker_, [worker = worker_, owner = this, running, op = std::move(operation)] {
-        // Exchanges never run on the window's thread.
-        assert(QThread::currentThread() != QCoreApplication::instance()->thread());
-        device::Result result = device::Result::Stopped;
-        QString failure;
-        if (!running->stop) {
-            Control control(owner, running);
-            worker->reporter->muted = op.quietReports;
-            result = op.work(*worker->device, control);
-            worker->reporter->muted = false;
-            if (device::Failed(result)) failure = QString::fromStdString(worker->device->FailureText(result));
-        }
-        const device::Z51_Device::TrackerSeen seen = worker->device->Seen();
-        QMetaObject::invokeMethod(owner, [owner, running, result, failure, done = op.done, seen] {
-            if (!seen.port.empty()) {
-                emit owner->TrackerSeen(QString::fromStdString(seen.port), seen.id ? qint64{*seen.id} : qint64{-1},
-                                        QString::fromStdString(seen.type), QString::fromStdString(seen.version));
+    QMetaObject::invokeMethod(
+        worker_,
+        [worker = worker_, owner = this, running, op = std::move(operation)] {
+            // Exchanges never run on the window's thread.
+            assert(QThread::currentThread() != QCoreApplication::instance()->thread());
+            device::Result result = device::Result::Stopped;
+            QString failure;
+            if (!running->stop) {
+                Control control(owner, running);
+                worker->reporter->muted = op.quietReports;
+                result = op.work(*worker->device, control);
+                worker->reporter->muted = false;
+                if (device::Failed(result)) failure = QString::fromStdString(worker->device->FailureText(result));
             }
-            owner->Finish(running, result, failure, done);
-        }, Qt::QueuedConnection);
-    }, Qt::QueuedConnection);
+            const device::Z51_Device::TrackerSeen seen = worker->device->Seen();
+            QMetaObject::invokeMethod(
+                owner,
+                [owner, running, result, failure, done = op.done, seen] {
+                    if (!seen.port.empty()) {
+                        emit owner->TrackerSeen(
+                            QString::fromStdString(seen.port), seen.id ? qint64{*seen.id} : qint64{-1},
+                            QString::fromStdString(seen.type), QString::fromStdString(seen.version));
+                    }
+                    owner->Finish(running, result, failure, done);
+                },
+                Qt::QueuedConnection);
+        },
+        Qt::QueuedConnection);
 }
 
 void DeviceThread::Finish(const std::shared_ptr<Running>& which, device::Result result, const QString& failure,
@@ -188,8 +214,8 @@ void DeviceThread::AbandonOwnedBy(const void* owner) {
 }
 
 void DeviceThread::SetPortName(const std::string& name) {
-    QMetaObject::invokeMethod(worker_, [worker = worker_, name] { worker->device->SetPortName(name); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        worker_, [worker = worker_, name] { worker->device->SetPortName(name); }, Qt::QueuedConnection);
 }
 
 void DeviceThread::WaitIdle() {

@@ -23,7 +23,8 @@ void QtDialogs::Message(const QString& title, const QString& text) {
 
 QuestionButtons ButtonsFor(Buttons buttons, DefaultAnswer defaultAnswer) {
     const bool safe = defaultAnswer == DefaultAnswer::Safe;
-    if (buttons == Buttons::YesNo) return {QMessageBox::Yes | QMessageBox::No, safe ? QMessageBox::No : QMessageBox::Yes};
+    if (buttons == Buttons::YesNo)
+        return {QMessageBox::Yes | QMessageBox::No, safe ? QMessageBox::No : QMessageBox::Yes};
     return {QMessageBox::Ok | QMessageBox::Cancel, safe ? QMessageBox::Cancel : QMessageBox::Ok};
 }
 
@@ -37,7 +38,7 @@ bool QtDialogs::Ask(const QString& title, const QString& text, Buttons buttons, 
 }
 
 int QtDialogs::Choose(const QString& title, const QString& text, const QStringList& answers, int defaultIndex,
-                     int cancelIndex) {
+                      int cancelIndex) {
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, owner_);
     QList<QPushButton*> buttons;
     for (const QString& answer : answers) buttons << box.addButton(answer, QMessageBox::ActionRole);

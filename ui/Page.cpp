@@ -17,7 +17,8 @@ void TToolPage::StartOwn(Operation operation) {
     if (!Device()) return;
     operation.owner = this;
     auto done = std::move(operation.done);
-    operation.done = [page = QPointer<TToolPage>(this), done = std::move(done)](device::Result result, const QString& failure) {
+    operation.done = [page = QPointer<TToolPage>(this), done = std::move(done)](device::Result result,
+                                                                                const QString& failure) {
         if (!page) return;
         if (done) done(result, failure);
     };

@@ -6,10 +6,10 @@
 // itself modified (its hint reads "Modified" and "Применить" is enabled),
 // and stores its controls into the settings image only in Apply.
 
-#include "ui/DeviceThread.h"
-#include "ui/Dialogs.h"
 #include "device/SerialLink.h"
 #include "settings/SettingsImage.h"
+#include "ui/DeviceThread.h"
+#include "ui/Dialogs.h"
 
 #include <QFrame>
 

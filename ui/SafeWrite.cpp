@@ -1,12 +1,12 @@
 #include "ui/SafeWrite.h"
 
-#include "ui/DeviceOperations.h"
-#include "ui/TextCodec.h"
+#include "platform/BackupFolder.h"
 #include "settings/SettingsDiff.h"
 #include "settings/SettingsText.h"
 #include "settings/ValueList.h"
-#include "platform/BackupFolder.h"
 #include "tools/TrackerBackup.h"
+#include "ui/DeviceOperations.h"
+#include "ui/TextCodec.h"
 
 #include <ctime>
 #include <memory>
@@ -24,7 +24,8 @@ struct Job {
 };
 
 void WriteAndVerify(const std::shared_ptr<Job>& job) {
-    auto outcome = std::make_shared<std::pair<device::Result, std::string>>(device::Result::Stopped, std::string());  // write result, text read back
+    auto outcome = std::make_shared<std::pair<device::Result, std::string>>(
+        device::Result::Stopped, std::string());  // write result, text read back
     settings::PC_OptionManager manager(job->sent);
     const std::string text = settings::BuildSettingsText(manager.ValueList()).text;
     Operation op;
@@ -43,15 +44,16 @@ void WriteAndVerify(const std::shared_ptr<Job>& job) {
             return;
         }
         if (device::Failed(result)) {
-            job->dialogs.Message(QStringLiteral("Сообщение"),
-                                 QStringLiteral("Настройки записаны, но не проверены: трекер не отдал их обратно.\n") +
-                                     failure);
+            job->dialogs.Message(
+                QStringLiteral("Сообщение"),
+                QStringLiteral("Настройки записаны, но не проверены: трекер не отдал их обратно.\n") + failure);
         } else {
             const auto differences = settings::VerifyWrite(job->sent, outcome->second);
             if (differences.empty()) {
                 job->dialogs.Message(QStringLiteral("Сообщение"), QStringLiteral("Настройки записаны и проверены."));
             } else {
-                QStringList lines{QStringLiteral("Трекер хранит не то, что записано (переменная: записано -> в трекере):")};
+                QStringList lines{
+                    QStringLiteral("Трекер хранит не то, что записано (переменная: записано -> в трекере):")};
                 for (const auto& d : differences) lines << FromUtf8(d.Line());
                 job->dialogs.Message(QStringLiteral("Проверка записи"), lines.join('\n'));
             }

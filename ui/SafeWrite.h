@@ -5,9 +5,9 @@
 // with what was sent. The outcome is said plainly: written and checked,
 // written with the differences listed, written but unverified, or failed.
 
+#include "settings/SettingsImage.h"
 #include "ui/DeviceThread.h"
 #include "ui/Dialogs.h"
-#include "settings/SettingsImage.h"
 
 #include <functional>
 

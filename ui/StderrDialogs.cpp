@@ -18,8 +18,7 @@ bool StderrDialogs::Ask(const QString& title, const QString& text, Buttons, Defa
     return false;
 }
 
-int StderrDialogs::Choose(const QString& title, const QString& text, const QStringList& answers, int,
-                         int cancelIndex) {
+int StderrDialogs::Choose(const QString& title, const QString& text, const QStringList& answers, int, int cancelIndex) {
     const QString given = cancelIndex >= 0 && cancelIndex < answers.size() ? answers[cancelIndex] : QString();
     Print(title, text + QStringLiteral(" (нет ответа: \"%1\")").arg(given));
     return cancelIndex;

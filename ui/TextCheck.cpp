@@ -1,7 +1,7 @@
 #include "ui/TextCheck.h"
 
-#include "ui/TextCodec.h"
 #include "settings/SettingsText.h"
+#include "ui/TextCodec.h"
 
 #include <QLineEdit>
 
@@ -10,8 +10,9 @@ namespace z51::app {
 bool FitsCp1251(const QString& text) { return FromCp1251(ToCp1251(text)) == text; }
 
 QString ForeignCharacterMessage(const QString& field) {
-    return field + QStringLiteral(": символ, которого нет в кодовой странице 1251. Трекер такой текст не примет; "
-                                  "исправьте его.");
+    return field + QStringLiteral(
+                       ": символ, которого нет в кодовой странице 1251. Трекер такой текст не примет; "
+                       "исправьте его.");
 }
 
 bool CheckCp1251Field(QLineEdit* edit, const QString& field, Dialogs& dialogs) {
@@ -28,7 +29,9 @@ QStringList TextNotes(const QString& variable, const std::string& stored, bool c
     if (stored.empty()) return reasons;
     const auto lineLimit = static_cast<qsizetype>(settings::kSettingsTextLineLimit);
     if (variable.size() + 1 + static_cast<qsizetype>(stored.size()) >= lineLimit) {
-        reasons << QStringLiteral("строка «%1=…» длиннее %2 символов: в трекер не попадёт").arg(variable).arg(lineLimit - 1);
+        reasons << QStringLiteral("строка «%1=…» длиннее %2 символов: в трекер не попадёт")
+                       .arg(variable)
+                       .arg(lineLimit - 1);
     }
     if (stored.find_first_of(",;") != std::string::npos) {
         reasons << QStringLiteral("запятая или точка с запятой: трекер разделит текст на части");

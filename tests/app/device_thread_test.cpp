@@ -1,8 +1,6 @@
 // The device thread: the window stays live while the tracker is slow, stops
 // and abandoned exchanges change nothing, and closing never crashes.
 
-#include "ui/DeviceOperations.h"
-#include "ui/DeviceThread.h"
 #include "app/MainForm.h"
 #include "device/Z51Device.h"
 #include "serial/VcomLink.h"
@@ -10,6 +8,8 @@
 #include "support/device_pages.h"
 #include "support/scripted_dialogs.h"
 #include "support/sim_process.h"
+#include "ui/DeviceOperations.h"
+#include "ui/DeviceThread.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -58,7 +58,9 @@ TEST(DeviceThread, ExchangesRunOffTheWindowThreadOneAtATime) {
             --inside;
             return r;
         };
-        op.done = [&finished, n](device::Result r, const QString&) { finished.push_back(r == device::Result::Ok ? n : -n); };
+        op.done = [&finished, n](device::Result r, const QString&) {
+            finished.push_back(r == device::Result::Ok ? n : -n);
+        };
         return op;
     };
     device.Start(make(1));
@@ -119,7 +121,8 @@ TEST(DeviceThread, StoppedPortSearchProbesNoFurther) {
 
     // Not stopped, it goes on to the tracker and reports it, in order.
     QObject::disconnect(&device, &app::DeviceThread::StatusChanged, nullptr, nullptr);
-    device.Start(app::PortSearchOperation({tracker.link()}, [&result](device::Result r, const QString&) { result = r; }));
+    device.Start(
+        app::PortSearchOperation({tracker.link()}, [&result](device::Result r, const QString&) { result = r; }));
     device.WaitIdle();
     EXPECT_EQ(result, device::Result::Ok);
     EXPECT_EQ(reports, QStringList{"Устройство найдено"});

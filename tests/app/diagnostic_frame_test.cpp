@@ -2,15 +2,15 @@
 // one sample per refresh and one message when the tracker goes away, the
 // chart's samples as CSV, and the calibration questions.
 
-#include "ui/DeviceThread.h"
 #include "device/Z51Device.h"
+#include "pages/Calibration.h"
+#include "pages/DiagnosticChart.h"
+#include "pages/DiagnosticFrame.h"
 #include "serial/VcomLink.h"
 #include "support/device_pages.h"
 #include "support/scripted_dialogs.h"
 #include "support/sim_process.h"
-#include "pages/Calibration.h"
-#include "pages/DiagnosticChart.h"
-#include "pages/DiagnosticFrame.h"
+#include "ui/DeviceThread.h"
 
 #include <QCheckBox>
 #include <QEventLoop>
@@ -118,8 +118,8 @@ TEST(DiagnosticFrame, TimeAxisFollowsTheSamples) {
     tools::DiagnosticSample s;
     const qint64 start = 1714550400000;
     struct Step {
-        qint64 at;          // the sample's time after the start
-        qint64 from, to;    // the axis range after it, from the start
+        qint64 at;        // the sample's time after the start
+        qint64 from, to;  // the axis range after it, from the start
     };
     const Step steps[] = {
         {0, 0, 60000},

@@ -35,7 +35,9 @@ struct Page {
         return p;
     }
     // Types into a cell as the user would (the page marks itself modified).
-    void Type(int grid, int row, int column, const QString& text) { page->Grid(grid)->item(row, column)->setText(text); }
+    void Type(int grid, int row, int column, const QString& text) {
+        page->Grid(grid)->item(row, column)->setText(text);
+    }
     QString Cell(int grid, int row, int column) const { return page->Grid(grid)->item(row, column)->text(); }
 
     ScriptedDialogs dialogs;

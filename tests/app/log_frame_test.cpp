@@ -1,13 +1,13 @@
 // The log page against the simulator, headless, with scripted dialogs.
 
-#include "ui/DeviceThread.h"
 #include "device/Z51Device.h"
+#include "pages/LogFrame.h"
 #include "serial/VcomLink.h"
 #include "settings/temp_dir.h"
 #include "support/device_pages.h"
 #include "support/scripted_dialogs.h"
 #include "support/sim_process.h"
-#include "pages/LogFrame.h"
+#include "ui/DeviceThread.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -58,8 +58,8 @@ TEST(LogFrame, RangeAndReadOfRecords100To149) {
     ASSERT_TRUE(sim.ready());
     LogPage p(sim.link());
     p.Click(p.page.Button1);
-    EXPECT_EQ(p.Lines(), (std::vector<std::string>{"Первый индекс:    100", "Последний индекс: 149",
-                                                   "Всего записей:    50", ""}));
+    EXPECT_EQ(p.Lines(),
+              (std::vector<std::string>{"Первый индекс:    100", "Последний индекс: 149", "Всего записей:    50", ""}));
     p.Click(p.page.Button2);
     const auto lines = p.Lines();
     ASSERT_FALSE(lines.empty());
@@ -77,8 +77,8 @@ TEST(LogFrame, EmptyLog) {
     ASSERT_TRUE(sim.ready());
     LogPage p(sim.link());
     p.Click(p.page.Button1);
-    EXPECT_EQ(p.Lines(), (std::vector<std::string>{"Первый индекс:    0", "Последний индекс: -1",
-                                                   "Всего записей:    0", ""}));
+    EXPECT_EQ(p.Lines(),
+              (std::vector<std::string>{"Первый индекс:    0", "Последний индекс: -1", "Всего записей:    0", ""}));
     p.Click(p.page.Button2);
     EXPECT_EQ(p.Lines(), std::vector<std::string>{"№, время регистрации, тип,       содержимое сообщения"});
     // Saving that view, and an empty one, writes the lines as they are.
@@ -235,7 +235,8 @@ TEST(LogFrame, IdleViewMenuAndAnEmptyTrack) {
     ASSERT_NE(p.page.ServiceAction(), nullptr);
     EXPECT_EQ(p.page.ServiceAction()->text(), "Служебные настройки");
 
-    p.page.AppendLines({"№, время регистрации, тип,       содержимое сообщения", "1, 01.05.2024 8:00:00, EVENT, DI2_On"});
+    p.page.AppendLines(
+        {"№, время регистрации, тип,       содержимое сообщения", "1, 01.05.2024 8:00:00, EVENT, DI2_On"});
     p.page.Button6Click();
     ASSERT_EQ(p.dialogs.shown.size(), 1u);
     EXPECT_EQ(p.dialogs.shown[0].kind, "message");

@@ -1,16 +1,16 @@
 // The main window with scripted dialogs, headless.
 
 #include "app/MainForm.h"
+#include "app/OverviewFrame.h"
 #include "app/Translations.h"
-#include "serial/VcomLink.h"
 #include "device/Z51Device.h"
 #include "pages/ConnectFrame.h"
-#include "pages/TrackFrame.h"
-#include "pages/DiagnosticFrame.h"
 #include "pages/DiagnosticChart.h"
+#include "pages/DiagnosticFrame.h"
 #include "pages/LogFrame.h"
+#include "pages/TrackFrame.h"
 #include "pages/UpdateFrame.h"
-#include "app/OverviewFrame.h"
+#include "serial/VcomLink.h"
 #include "settings/SettingsFile.h"
 #include "settings/temp_dir.h"
 #include "settings/test_images.h"
@@ -19,22 +19,22 @@
 #include "support/sim_process.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QProcess>
-#include <QStatusBar>
-#include <QFrame>
-#include <QLineEdit>
-#include <QCheckBox>
-#include <QLabel>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QProgressBar>
-#include <QTimer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStatusBar>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -272,9 +272,9 @@ TEST(MainForm, MenusListTheirEntriesInOrder) {
     const std::vector<std::pair<QString, QStringList>> expected = {
         {"Файл",
          {"Создать ноый файл настройки ...", "Загрузить из устройства", "Открыть из файла...", "-",
-          "Записать в устройство", "Сохранить в файл...", "Сравнить с файлом...", "Восстановить из резервной копии...", "-",
-          "История версий программы ..",
-          "Экспорт кодов событий и списка переменных ..", "Журнал обмена...", "-", "Выход"}},
+          "Записать в устройство", "Сохранить в файл...", "Сравнить с файлом...", "Восстановить из резервной копии...",
+          "-", "История версий программы ..", "Экспорт кодов событий и списка переменных ..", "Журнал обмена...", "-",
+          "Выход"}},
         {"Инструменты", {"Мастер быстрой настройки", "Добавить контроль зажигания (для подсчета моточасов)"}},
     };
     const QList<QAction*> menus = w.form.menuBar()->actions();
@@ -423,8 +423,9 @@ TEST(MainForm, HeadlessRunsNeverWait) {
     env.remove("WAYLAND_DISPLAY");
     env.remove("QT_QPA_PLATFORM");
     run.setProcessEnvironment(env);
-    run.start(QStringLiteral(Z51_CONFIGURATOR_PATH), {"--screenshots", QString::fromStdString((dir / "shots").string()),
-                                                      "--settings", QString::fromStdString((dir / "missing.txt").string())});
+    run.start(QStringLiteral(Z51_CONFIGURATOR_PATH),
+              {"--screenshots", QString::fromStdString((dir / "shots").string()), "--settings",
+               QString::fromStdString((dir / "missing.txt").string())});
     ASSERT_TRUE(run.waitForFinished(30000)) << "the run waited for an answer";
     EXPECT_NE(run.exitCode(), 0);
     EXPECT_TRUE(run.readAllStandardError().contains("missing.txt"));
@@ -514,15 +515,13 @@ TEST(MainForm, ClosingAsksWhenSomethingWouldBeLost) {
     EXPECT_EQ(w.dialogs.shown.back().text,
               "При выходе будет потеряно:\n- на странице «Связь» есть изменения, не примененные к настройкам.\n\n"
               "Сохранить настройки в файл перед выходом?");
-    EXPECT_EQ(w.dialogs.lastChoice.options,
-              (QStringList{"Сохранить в файл...", "Выйти без сохранения", "Отмена"}));
+    EXPECT_EQ(w.dialogs.lastChoice.options, (QStringList{"Сохранить в файл...", "Выйти без сохранения", "Отмена"}));
     EXPECT_EQ(w.dialogs.lastChoice.defaultIndex, 2);
     EXPECT_EQ(w.dialogs.lastChoice.cancelIndex, 2);
 
     // Applied, the settings now differ from the file: still asked.
     page->ButtonOK()->click();
-    EXPECT_EQ(w.form.WhatClosingLoses(),
-              QStringList{"настройки изменены и не сохранены ни в файл, ни в трекер"});
+    EXPECT_EQ(w.form.WhatClosingLoses(), QStringList{"настройки изменены и не сохранены ни в файл, ни в трекер"});
     // "Сохранить в файл...": the settings go to the file, then the window closes.
     w.dialogs.choices = {0};
     w.dialogs.texts.push_back(QString::fromStdString((dir / "out.txt").string()));
@@ -577,7 +576,8 @@ TEST(MainForm, OverviewSaysWhatIsKnown) {
     w.device.WaitIdle();
     EXPECT_TRUE(overview->TrackerText->text().contains("Идентификационный номер: 51000042"));
     EXPECT_TRUE(overview->SettingsText->text().contains("Последняя запись в трекер: "));
-    EXPECT_TRUE(overview->SettingsText->text().contains("Последняя резервная копия: z51-51000042-")) << overview->SettingsText->text().toStdString();
+    EXPECT_TRUE(overview->SettingsText->text().contains("Последняя резервная копия: z51-51000042-"))
+        << overview->SettingsText->text().toStdString();
 
     w.Select("Обновление");
     auto* update = dynamic_cast<tools::TUpdateFrame*>(w.form.CurrentPage());

@@ -2,8 +2,8 @@
 
 #include "app/MainForm.h"
 #include "pages/ActionListFrame.h"
-#include "rules/Catalogue.h"
 #include "pages/EventActionEditForm.h"
+#include "rules/Catalogue.h"
 #include "settings/SettingsFile.h"
 #include "settings/temp_dir.h"
 #include "settings/test_images.h"

@@ -19,8 +19,7 @@ namespace z51::testing {
 namespace {
 
 // Texts the window makes longer than their room on purpose, by view.
-const std::map<std::string, std::set<std::string>> kAllowed = {
-};
+const std::map<std::string, std::set<std::string>> kAllowed = {};
 
 TEST(Screen, EveryTextIsWhole) {
     SimProcess sim;

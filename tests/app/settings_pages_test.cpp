@@ -45,21 +45,35 @@ TEST(ConnectFrame, EachControlToItsVariableAndBack) {
         QString shownAfter;
     };
     const Case cases[] = {
-        {"APN cut to 47", &TConnectFrame::Edit6, QString(60, 'a'), [](SettingsImage& s) { return std::string(FieldText(s.AccesPointName)); },
-         std::string(47, 'a'), QString(47, 'a')},
-        {"login", &TConnectFrame::Edit7, "user", [](SettingsImage& s) { return std::string(FieldText(s.AccesLogin)); }, "user", "user"},
-        {"password", &TConnectFrame::Edit8, "pw", [](SettingsImage& s) { return std::string(FieldText(s.AccesPassword)); }, "pw", "pw"},
-        {"server", &TConnectFrame::Edit9, "10.0.0.1", [](SettingsImage& s) { return std::string(FieldText(s.ServerIP)); }, "10.0.0.1", "10.0.0.1"},
-        {"port", &TConnectFrame::Edit10, "8001", [](SettingsImage& s) { return std::string(FieldText(s.ServerPort)); }, "8001", "8001"},
-        {"server password", &TConnectFrame::Edit15, "secret", [](SettingsImage& s) { return std::string(FieldText(s.ServerPassword)); }, "secret", "secret"},
-        {"PIN cut to 4", &TConnectFrame::Edit5, "123456", [](SettingsImage& s) { return std::string(FieldText(s.PinCod)); }, "1234", "1234"},
-        {"redial period", &TConnectFrame::Edit13, " 60000 ", [](SettingsImage& s) { return std::to_string(s.RepitConnectTime); }, "60000", "60000"},
-        {"redial period shown unsigned", &TConnectFrame::Edit13, "4294967295", [](SettingsImage& s) { return std::to_string(s.RepitConnectTime); }, "-1", "4294967295"},
-        {"volume", &TConnectFrame::Edit4, "55", [](SettingsImage& s) { return std::to_string(s.SpeakerVolume); }, "55", "55"},
-        {"microphone", &TConnectFrame::Edit12, "15", [](SettingsImage& s) { return std::to_string(s.MicLevel); }, "15", "15"},
-        {"voxGain", &TConnectFrame::Edit1, "-5", [](SettingsImage& s) { return std::to_string(s.voxGain); }, "-5", "-5"},
-        {"minMicEnergy", &TConnectFrame::Edit2, "30", [](SettingsImage& s) { return std::to_string(s.minMicEnergy); }, "30", "30"},
-        {"sampSlncePrd", &TConnectFrame::Edit3, "9", [](SettingsImage& s) { return std::to_string(s.sampSlncePrd); }, "9", "9"},
+        {"APN cut to 47", &TConnectFrame::Edit6, QString(60, 'a'),
+         [](SettingsImage& s) { return std::string(FieldText(s.AccesPointName)); }, std::string(47, 'a'),
+         QString(47, 'a')},
+        {"login", &TConnectFrame::Edit7, "user", [](SettingsImage& s) { return std::string(FieldText(s.AccesLogin)); },
+         "user", "user"},
+        {"password", &TConnectFrame::Edit8, "pw",
+         [](SettingsImage& s) { return std::string(FieldText(s.AccesPassword)); }, "pw", "pw"},
+        {"server", &TConnectFrame::Edit9, "10.0.0.1",
+         [](SettingsImage& s) { return std::string(FieldText(s.ServerIP)); }, "10.0.0.1", "10.0.0.1"},
+        {"port", &TConnectFrame::Edit10, "8001", [](SettingsImage& s) { return std::string(FieldText(s.ServerPort)); },
+         "8001", "8001"},
+        {"server password", &TConnectFrame::Edit15, "secret",
+         [](SettingsImage& s) { return std::string(FieldText(s.ServerPassword)); }, "secret", "secret"},
+        {"PIN cut to 4", &TConnectFrame::Edit5, "123456",
+         [](SettingsImage& s) { return std::string(FieldText(s.PinCod)); }, "1234", "1234"},
+        {"redial period", &TConnectFrame::Edit13, " 60000 ",
+         [](SettingsImage& s) { return std::to_string(s.RepitConnectTime); }, "60000", "60000"},
+        {"redial period shown unsigned", &TConnectFrame::Edit13, "4294967295",
+         [](SettingsImage& s) { return std::to_string(s.RepitConnectTime); }, "-1", "4294967295"},
+        {"volume", &TConnectFrame::Edit4, "55", [](SettingsImage& s) { return std::to_string(s.SpeakerVolume); }, "55",
+         "55"},
+        {"microphone", &TConnectFrame::Edit12, "15", [](SettingsImage& s) { return std::to_string(s.MicLevel); }, "15",
+         "15"},
+        {"voxGain", &TConnectFrame::Edit1, "-5", [](SettingsImage& s) { return std::to_string(s.voxGain); }, "-5",
+         "-5"},
+        {"minMicEnergy", &TConnectFrame::Edit2, "30", [](SettingsImage& s) { return std::to_string(s.minMicEnergy); },
+         "30", "30"},
+        {"sampSlncePrd", &TConnectFrame::Edit3, "9", [](SettingsImage& s) { return std::to_string(s.sampSlncePrd); },
+         "9", "9"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -82,7 +96,8 @@ TEST(ConnectFrame, MessageMaskBitByBit) {
     p.page.Update();
     EXPECT_EQ(p.page.Label14->text(), "Всего: 21 байт");
     EXPECT_FALSE(p.page.CheckBox31->isChecked());
-    const int bits[29] = {31, 30, 29, 28, 27, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 0, 1, 2, 3, 4, 5, 6, 7};
+    const int bits[29] = {31, 30, 29, 28, 27, 8,  9, 10, 11, 12, 13, 14, 15, 16, 17,
+                          18, 19, 20, 21, 22, 23, 0, 1,  2,  3,  4,  5,  6,  7};
     const int bytes[29] = {1, 4, 4, 2, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 4, 4, 4, 4, 4, 4, 4, 4};
     for (int i = 0; i < 29; ++i) {
         SCOPED_TRACE(i + 1);
@@ -124,7 +139,8 @@ TEST(SettingsPages, RangeRefusals) {
         p.page.Edit4->setText("70000");
         p.page.Apply();
         ASSERT_EQ(p.dialogs.shown.size(), 1u);
-        EXPECT_EQ(p.dialogs.shown[0].text, "Громкость динамика, (%): значение 70000 вне допустимого диапазона 0 … 100.");
+        EXPECT_EQ(p.dialogs.shown[0].text,
+                  "Громкость динамика, (%): значение 70000 вне допустимого диапазона 0 … 100.");
         EXPECT_EQ(p.image.SpeakerVolume, 70);
         EXPECT_EQ(p.page.Edit4->text(), "70000") << "the typed value stays to be corrected";
         EXPECT_TRUE(p.page.Edit4->hasSelectedText());
@@ -218,14 +234,15 @@ TEST(ConnectFrame, TextsCheckedAsEverywhere) {
     p.page.Edit7->setText("user");
     p.page.Apply();
     ASSERT_EQ(p.dialogs.shown.size(), 1u);
-    EXPECT_EQ(p.dialogs.shown[0].text,
-              "APN (точка доступа): символ, которого нет в кодовой странице 1251. Трекер такой текст не примет; исправьте его.");
+    EXPECT_EQ(
+        p.dialogs.shown[0].text,
+        "APN (точка доступа): символ, которого нет в кодовой странице 1251. Трекер такой текст не примет; исправьте его.");
     EXPECT_EQ(std::string(FieldText(p.image.AccesPointName)), "");
     EXPECT_EQ(std::string(FieldText(p.image.AccesLogin)), "") << "nothing stored";
 
-    p.page.Edit6->setText(QString(40, 'a'));     // AccesPointName=… makes a line of 55 characters
-    p.page.Edit15->setText("a;b");               // the tracker splits at ;
-    p.page.Edit7->setText(QString(20, 'u'));     // cut to 15
+    p.page.Edit6->setText(QString(40, 'a'));  // AccesPointName=… makes a line of 55 characters
+    p.page.Edit15->setText("a;b");            // the tracker splits at ;
+    p.page.Edit7->setText(QString(20, 'u'));  // cut to 15
     p.page.Apply();
     EXPECT_EQ(p.dialogs.shown.size(), 1u);
     EXPECT_EQ(std::string(FieldText(p.image.AccesPointName)), std::string(40, 'a'));

@@ -39,8 +39,8 @@ TEST(TrackFrame, FreshPageIsNotModified) {
 }
 
 TEST(TrackFrame, ModesShownAndStored) {
-    const std::pair<std::int32_t, const char*> shown[] = {{1, "CityRB"}, {2, "NormaRB"}, {3, "CountryRB"},
-                                                          {0, "NormaRB"}, {7, "NormaRB"}};
+    const std::pair<std::int32_t, const char*> shown[] = {
+        {1, "CityRB"}, {2, "NormaRB"}, {3, "CountryRB"}, {0, "NormaRB"}, {7, "NormaRB"}};
     for (const auto& [mode, button] : shown) {
         Page p;
         p.settings.TrackMode = mode;

@@ -2,20 +2,20 @@
 // dialogs: the update end to end with its backup, the version questions,
 // dropped fragments, cancel, the restart question and the port list.
 
-#include "ui/DeviceThread.h"
 #include "device/Z51Device.h"
+#include "pages/UpdateFrame.h"
 #include "serial/VcomLink.h"
 #include "settings/temp_dir.h"
 #include "support/device_pages.h"
 #include "support/scripted_dialogs.h"
 #include "support/sim_process.h"
 #include "tools/FirmwareTransfer.h"
-#include "pages/UpdateFrame.h"
+#include "ui/DeviceThread.h"
 
 #include <QComboBox>
 #include <QDir>
-#include <QFileInfo>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -84,11 +84,13 @@ TEST_F(UpdateFrame, UpdatesEndToEnd) {
     p.device.WaitIdle();
     const QStringList messages = p.Messages();
     EXPECT_EQ(messages.value(0), "Подготовка к обновлению, ждите ...");
-    ASSERT_TRUE(messages.value(1).startsWith("Настройки трекера сохранены в файл: ")) << messages.join('|').toStdString();
+    ASSERT_TRUE(messages.value(1).startsWith("Настройки трекера сохранены в файл: "))
+        << messages.join('|').toStdString();
     const QString backup = messages.value(1).mid(QStringLiteral("Настройки трекера сохранены в файл: ").size());
     EXPECT_TRUE(backup.startsWith(TUpdateFrame::BackupFolder()));
     EXPECT_TRUE(QFileInfo(backup).fileName().startsWith("z51-51000001-"));
-    EXPECT_EQ(ReadBytes(backup.toStdString()), "AccesPointName=internet\r\nServerIP=192.168.10.5\r\nServerPort=8000\r\n");
+    EXPECT_EQ(ReadBytes(backup.toStdString()),
+              "AccesPointName=internet\r\nServerIP=192.168.10.5\r\nServerPort=8000\r\n");
     EXPECT_EQ(messages.value(2), "Загрузка новой версии программы ...");
     EXPECT_EQ(messages.value(3), "Загрузка закончена.");
     EXPECT_EQ(messages.value(4), "Перезагрузка, ожидание трекера ...");
@@ -181,8 +183,9 @@ TEST_F(UpdateFrame, BusyTrackerIsSaidNotSwallowed) {
     p.device.Start(held.Make(QStringLiteral("Чтение журнала...")));
     p.page.Button5Click();
     ASSERT_EQ(p.dialogs.shown.size(), 1u);
-    EXPECT_EQ(p.dialogs.shown[0].text,
-              "Трекер занят (Чтение журнала...). Обновление можно начать, когда обмен закончится или будет остановлен.");
+    EXPECT_EQ(
+        p.dialogs.shown[0].text,
+        "Трекер занят (Чтение журнала...). Обновление можно начать, когда обмен закончится или будет остановлен.");
     held.Release();
     p.device.WaitIdle();
 }

@@ -1,22 +1,22 @@
 // The quick setup wizard, headless with scripted answers.
 
-#include "app/MainForm.h"
 #include "app/DiffForm.h"
+#include "app/MainForm.h"
 #include "app/WizardForm.h"
-#include "settings/test_images.h"
 #include "platform/BackupFolder.h"
-#include "tools/SettingsBackups.h"
 #include "settings/temp_dir.h"
+#include "settings/test_images.h"
 #include "support/device_pages.h"
 #include "support/scripted_dialogs.h"
 #include "support/sim_process.h"
+#include "tools/SettingsBackups.h"
 
 #include <QCheckBox>
-#include <QLabel>
-#include <QPushButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTreeWidget>
@@ -61,7 +61,8 @@ TEST(Wizard, OperatorsFillTheirAccessPoints) {
         int row;
         QString apn, login, password;
     };
-    const Case cases[] = {{0, "internet.mts.ru", "mts", "mts"}, {1, "internet", "", ""},
+    const Case cases[] = {{0, "internet.mts.ru", "mts", "mts"},
+                          {1, "internet", "", ""},
                           {2, "internet.beeline.ru", "beeline", "beeline"}};
     for (const Case& c : cases) {
         r.wizard.ListBox1->setCurrentRow(c.row);
@@ -86,32 +87,70 @@ TEST(Wizard, RefusesWhatCannotWork) {
         QString message;
     };
     const Case cases[] = {
-        {"empty manual access point", 0, [](TWizardForm& w) { w.RButManual->click(); w.Edit1->clear(); },
+        {"empty manual access point", 0,
+         [](TWizardForm& w) {
+             w.RButManual->click();
+             w.Edit1->clear();
+         },
          "Адрес точки доступа не указан: без него трекер не выйдет в интернет."},
-        {"password placeholder", 1, [](TWizardForm& w) { w.RButServerORTEX->click(); }, "Надо указать пароль для доступа к серверу."},
-        {"placeholder typed as the password", 1, [](TWizardForm& w) { w.PasswordEdit->setText(TWizardForm::kPasswordPlaceholder); },
+        {"password placeholder", 1, [](TWizardForm& w) { w.RButServerORTEX->click(); },
          "Надо указать пароль для доступа к серверу."},
-        {"maker's server placeholder", 1, [](TWizardForm& w) { w.RButServerORTEX->click(); w.PasswordEdit->setText("p"); },
+        {"placeholder typed as the password", 1,
+         [](TWizardForm& w) { w.PasswordEdit->setText(TWizardForm::kPasswordPlaceholder); },
+         "Надо указать пароль для доступа к серверу."},
+        {"maker's server placeholder", 1,
+         [](TWizardForm& w) {
+             w.RButServerORTEX->click();
+             w.PasswordEdit->setText("p");
+         },
          "Адрес сервера производителя программе не известен: вместо него стоит заглушка «example.invalid», с ней "
          "трекер не передаст данные. Выберите «Другой сервер» и введите адрес, который дал поставщик трекера."},
         {"character outside code page 1251", 0,
-         [](TWizardForm& w) { w.RButManual->click(); w.Edit1->setText(QString::fromUtf8("ап€😀")); },
+         [](TWizardForm& w) {
+             w.RButManual->click();
+             w.Edit1->setText(QString::fromUtf8("ап€😀"));
+         },
          "Адрес: символ, которого нет в кодовой странице 1251. Трекер такой текст не примет; исправьте его."},
         {"server password too long for the settings text", 1,
-         [](TWizardForm& w) { w.RButServerManual->click(); w.ServerIPEdit->setText("h"); w.PasswordEdit->setText(QString(35, 'p')); },
+         [](TWizardForm& w) {
+             w.RButServerManual->click();
+             w.ServerIPEdit->setText("h");
+             w.PasswordEdit->setText(QString(35, 'p'));
+         },
          "Пароль сервера: строка «ServerPassword=…» длиннее 49 символов: в трекер не попадёт."},
         {"server password cut and split", 1,
-         [](TWizardForm& w) { w.RButServerManual->click(); w.ServerIPEdit->setText("h"); w.PasswordEdit->setText("a;" + QString(40, 'b')); },
+         [](TWizardForm& w) {
+             w.RButServerManual->click();
+             w.ServerIPEdit->setText("h");
+             w.PasswordEdit->setText("a;" + QString(40, 'b'));
+         },
          "Пароль сервера: обрезано до 35 символов; строка «ServerPassword=…» длиннее 49 символов: в трекер не попадёт; "
          "запятая или точка с запятой: трекер разделит текст на части."},
-        {"port not a number", 1, [](TWizardForm& w) { w.RButServerManual->click(); w.PasswordEdit->setText("p"); w.ServerPortEdit->setText("80a"); },
+        {"port not a number", 1,
+         [](TWizardForm& w) {
+             w.RButServerManual->click();
+             w.PasswordEdit->setText("p");
+             w.ServerPortEdit->setText("80a");
+         },
          "Номер порта сервера должен быть числом от 1 до 65535."},
-        {"port 0", 1, [](TWizardForm& w) { w.RButServerManual->click(); w.PasswordEdit->setText("p"); w.ServerPortEdit->setText("0"); },
+        {"port 0", 1,
+         [](TWizardForm& w) {
+             w.RButServerManual->click();
+             w.PasswordEdit->setText("p");
+             w.ServerPortEdit->setText("0");
+         },
          "Номер порта сервера должен быть числом от 1 до 65535."},
-        {"port 70000", 1, [](TWizardForm& w) { w.RButServerManual->click(); w.PasswordEdit->setText("p"); w.ServerPortEdit->setText("70000"); },
+        {"port 70000", 1,
+         [](TWizardForm& w) {
+             w.RButServerManual->click();
+             w.PasswordEdit->setText("p");
+             w.ServerPortEdit->setText("70000");
+         },
          "Номер порта сервера должен быть числом от 1 до 65535."},
-        {"PIN of six digits", 2, [](TWizardForm& w) { w.PinEdit->setText("123456"); }, "PIN код должен состоять ровно из 4 цифр."},
-        {"PIN with a letter", 2, [](TWizardForm& w) { w.PinEdit->setText("12a4"); }, "PIN код должен состоять ровно из 4 цифр."},
+        {"PIN of six digits", 2, [](TWizardForm& w) { w.PinEdit->setText("123456"); },
+         "PIN код должен состоять ровно из 4 цифр."},
+        {"PIN with a letter", 2, [](TWizardForm& w) { w.PinEdit->setText("12a4"); },
+         "PIN код должен состоять ровно из 4 цифр."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -193,7 +232,8 @@ TEST(Wizard, FinishWithoutWriting) {
     EXPECT_EQ(r.wizard.Page(), 3);
     r.wizard.CheckBox1->setChecked(false);
     r.wizard.Button6Click();
-    const settings::RuleRecord expected[] = {{0x200, 0x204, 255}, {0x408, 0x104, 255}, {0x330, 0x604, 255}, {0x408, 0x600, 255}};
+    const settings::RuleRecord expected[] = {
+        {0x200, 0x204, 255}, {0x408, 0x104, 255}, {0x330, 0x604, 255}, {0x408, 0x600, 255}};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(r.settings.rules[i].event, expected[i].event) << i;
         EXPECT_EQ(r.settings.rules[i].action, expected[i].action) << i;
@@ -235,7 +275,8 @@ TEST(Wizard, FinishWithWriting) {
     r.wizard.Button6Click();
     r.device.WaitIdle();
     EXPECT_EQ(r.dialogs.shown.at(0).text, "Настройки записаны и проверены.");
-    EXPECT_EQ(r.dialogs.shown.at(1).text, "Для применения изменений необходима перезагрузка.\nПерегрузить прибор сейчас ?");
+    EXPECT_EQ(r.dialogs.shown.at(1).text,
+              "Для применения изменений необходима перезагрузка.\nПерегрузить прибор сейчас ?");
     const std::string state = ReadBytes(dir / "state.txt");
     EXPECT_NE(state.find("AccesPointName=internet.mts.ru\n"), std::string::npos) << state;
     EXPECT_NE(state.find("ServerPassword=secret\n"), std::string::npos);

@@ -137,15 +137,24 @@ TEST(AwaitReply, SlowLineAllowsForTheWire) {
         milliseconds ends;  // when the wait ends, on the driven clock
     };
     const Case cases[] = {
-        {"reply after the request's wire time plus most of the time-out", {{kIdReply, 500}}, device::Result::Ok, milliseconds(500)},
+        {"reply after the request's wire time plus most of the time-out",
+         {{kIdReply, 500}},
+         device::Result::Ok,
+         milliseconds(500)},
         {"bytes keep coming beyond the time-out",
          {{Hex("0B 00 04 00"), 400}, {Hex("78 56"), 600}, {Hex("34 12"), 750}, {Hex("AA BB CC DD"), 850}},
-         device::Result::Ok, milliseconds(850)},
+         device::Result::Ok,
+         milliseconds(850)},
         // Silence: the time-out counts from when the request has crossed (300 + 250 ms).
-        {"silence ends the wait at the time-out after the request crossed", {}, device::Result::Timeout, milliseconds(550)},
+        {"silence ends the wait at the time-out after the request crossed",
+         {},
+         device::Result::Timeout,
+         milliseconds(550)},
         // A header at 400 ms, then silence: 250 ms after the last byte.
-        {"a header, then silence: the time-out counts from the last byte", {{Hex("0B 00 04 00"), 400}},
-         device::Result::Timeout, milliseconds(650)},
+        {"a header, then silence: the time-out counts from the last byte",
+         {{Hex("0B 00 04 00"), 400}},
+         device::Result::Timeout,
+         milliseconds(650)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -12,8 +12,8 @@ using m::DumpMessage;
 // Dump of the message as the receiver sees it (encoded, then decoded).
 std::string DumpDecoded(const m::Message& message) {
     const auto frame = message.Serialize();
-    const auto decoded = m::CreateMessage(static_cast<std::uint16_t>(frame[0] | frame[1] << 8), frame.data() + 4,
-                                          frame.size() - 4);
+    const auto decoded =
+        m::CreateMessage(static_cast<std::uint16_t>(frame[0] | frame[1] << 8), frame.data() + 4, frame.size() - 4);
     return decoded ? DumpMessage(*decoded) : "<does not decode>";
 }
 
@@ -28,8 +28,7 @@ TEST(DumpMessage, ExactTexts) {
          "type=MSG_TYPE_REQUEST_TRACKER_ID, alarm=false, bodySize=0"},
         {"id", [] { return std::make_unique<m::IdInfoMessage>(7u); },
          "type=MSG_TYPE_TRACKER_ID, alarm=false, bodySize=4, body={id=7}\n"},
-        {"commit has no body part of its own",
-         [] { return std::make_unique<m::CommitFirmwareUpdateMessage>(); },
+        {"commit has no body part of its own", [] { return std::make_unique<m::CommitFirmwareUpdateMessage>(); },
          "type=MSG_TYPE_COMMIT_FIRMWARE_UPDATE, alarm=false, bodySize=8, body={}\n"},
         {"text with alarm",
          [] {
@@ -50,8 +49,7 @@ TEST(DumpMessage, ExactTexts) {
         {"sensors request", [] { return std::make_unique<m::ReqSensorsStateMessage>(5, 0x80000001u); },
          "type=MSG_TYPE_REQUEST_SENSORS_STATE, alarm=false, bodySize=6, body={analogMask=0x0005, "
          "counterMask=0x80000001}\n"},
-        {"sensors with input bit 0",
-         [] { return std::make_unique<m::SensorsStateMessage>(100, 1u, 0); },
+        {"sensors with input bit 0", [] { return std::make_unique<m::SensorsStateMessage>(100, 1u, 0); },
          "type=MSG_TYPE_SENSORS_STATE, alarm=false, bodySize=16, body={observationTime=100, "
          "discreteInputs=0000 0000 0000 0000 0000 0000 0000 0001 b, discreteOutputs=0000 0000 0000 0000 b, {}, {}}\n"},
         {"sensors with channels and counters",

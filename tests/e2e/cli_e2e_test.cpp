@@ -158,9 +158,9 @@ TEST(CliE2E, TraceFileHoldsEveryFrame) {
     ASSERT_EQ(Ctl(On(sim, {"--trace", trace, "id"})).status, 0);
     ASSERT_EQ(Ctl(On(sim, {"--trace", trace, "version"})).status, 0);
     const std::string text = ReadBytes(dir / "trace.txt");
-    for (const char* expected : {"  -> MSG_TYPE_REQUEST_TRACKER_ID (8 байт): 0A 00 00 00 00 00 00 00\n",
-                                 "  <- MSG_TYPE_TRACKER_ID (12 байт): 0B 00 04 00 C1 32 0A 03 00 00 00 00\n",
-                                 "  <- MSG_TYPE_TEXT ("}) {
+    for (const char* expected :
+         {"  -> MSG_TYPE_REQUEST_TRACKER_ID (8 байт): 0A 00 00 00 00 00 00 00\n",
+          "  <- MSG_TYPE_TRACKER_ID (12 байт): 0B 00 04 00 C1 32 0A 03 00 00 00 00\n", "  <- MSG_TYPE_TEXT ("}) {
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
     }
     EXPECT_NE(text.find(sim.link()), std::string::npos) << "the port is named";
@@ -191,7 +191,7 @@ TEST(CliE2E, LogReadChecksItsOutputsFirst) {
     SimProcess good({"--log-records", "30"});
     ASSERT_TRUE(good.ready());
     const CtlRun all = Ctl(On(good, {"log", "read", "-o", Path(dir / "log.txt"), "--gpx", Path(dir / "t.gpx"), "--csv",
-                                    Path(dir / "t.csv")}));
+                                     Path(dir / "t.csv")}));
     ASSERT_EQ(all.status, 0) << all.err;
     const std::string csv = ReadBytes(dir / "t.csv");
     EXPECT_EQ(csv.rfind("time,latitude,longitude,", 0), 0u);
@@ -205,7 +205,8 @@ TEST(CliE2E, BrokenTransferSaysTheOldFirmwareStays) {
     ASSERT_TRUE(sim.ready());
     const CtlRun update = Ctl(On(sim, {"firmware", "update", "--yes"}));
     EXPECT_EQ(update.status, 4);
-    EXPECT_NE(update.err.find("в трекере осталась прежняя прошивка. Обновление можно начать заново."), std::string::npos)
+    EXPECT_NE(update.err.find("в трекере осталась прежняя прошивка. Обновление можно начать заново."),
+              std::string::npos)
         << update.err;
 }
 
@@ -244,8 +245,10 @@ TEST(CliE2E, PortFailuresNameThePortAndTheReason) {
     };
     const Case cases[] = {
         {"missing path", "/dev/z51-no-such-port", 3, "Порт /dev/z51-no-such-port не существует."},
-        {"directory", (dir / "a-directory").string(), 3, (dir / "a-directory").string() + " не является последовательным портом."},
-        {"regular file", (dir / "a-file.txt").string(), 3, (dir / "a-file.txt").string() + " не является последовательным портом."},
+        {"directory", (dir / "a-directory").string(), 3,
+         (dir / "a-directory").string() + " не является последовательным портом."},
+        {"regular file", (dir / "a-file.txt").string(), 3,
+         (dir / "a-file.txt").string() + " не является последовательным портом."},
         {"/dev/null", "/dev/null", 3, "/dev/null не является последовательным портом."},
     };
     for (const Case& c : cases) {
@@ -343,7 +346,8 @@ TEST(CliE2E, VerifiedWritesDiffsAndBackups) {
         EXPECT_EQ(r.status, 1);
         EXPECT_NE(r.err.find("ServerPort (порт сервера): \"8001\" -> \"9999\""), std::string::npos) << r.err;
         EXPECT_EQ(r.err.find("AccesPointName"), std::string::npos) << "only the altered variable";
-        const CtlRun unverified = Ctl(On(sim, {"settings", "write", "--no-verify", "--no-backup", Path(dir / "a.txt")}));
+        const CtlRun unverified =
+            Ctl(On(sim, {"settings", "write", "--no-verify", "--no-backup", Path(dir / "a.txt")}));
         EXPECT_EQ(unverified.status, 0);
         EXPECT_EQ(unverified.out, "Настройки записаны.\n");
     }
@@ -358,7 +362,9 @@ TEST(CliE2E, VerifiedWritesDiffsAndBackups) {
     ASSERT_EQ(Ctl(On(sim, {"settings", "write", Path(dir / "a.txt")})).status, 0);
     const Case cases[] = {
         {"equal files", {"settings", "diff", Path(dir / "a.txt"), Path(dir / "a.txt")}, 0, "Различий нет.\n"},
-        {"files that differ", {"settings", "diff", Path(dir / "a.txt"), Path(dir / "b.txt")}, 1,
+        {"files that differ",
+         {"settings", "diff", Path(dir / "a.txt"), Path(dir / "b.txt")},
+         1,
          "ServerPort (порт сервера): \"8001\" -> \"8002\"\n"},
         {"a file and the tracker, equal (--quiet)", On(sim, {"settings", "diff", Path(dir / "a.txt")}), 0, ""},
         {"a file and the tracker", On(sim, {"settings", "diff", Path(dir / "b.txt")}), 1,
@@ -387,9 +393,9 @@ TEST(CliE2E, UsageErrors) {
         {"--port"},
         {"firmware", "save-image", "x.bin"},  // a service function
         {"set-id", "5"},
-        {"--port", "a", "--port", "b", "id"},                    // one tracker at a time
-        {"--port", "a", "--port", "b", "firmware", "update"},    // nobody to answer its questions
-        {"--port", "a", "--port", "b", "settings", "read"},      // needs a folder
+        {"--port", "a", "--port", "b", "id"},                      // one tracker at a time
+        {"--port", "a", "--port", "b", "firmware", "update"},      // nobody to answer its questions
+        {"--port", "a", "--port", "b", "settings", "read"},        // needs a folder
         {"--port", "a", "--port", "a", "settings", "write", "f"},  // one tracker twice
     };
     for (const QStringList& args : cases) EXPECT_EQ(Ctl(args).status, 2) << args.join(' ').toStdString();
@@ -443,30 +449,35 @@ TEST(CliE2E, JsonDocuments) {
     };
     const Case cases[] = {
         {{"id"}, 0, [](const QJsonObject& o) { EXPECT_EQ(o["id"].toInteger(), 51000077); }},
-        {{"version"}, 0,
+        {{"version"},
+         0,
          [](const QJsonObject& o) {
              EXPECT_EQ(o["type"].toString(), "ORTEX Z51");
              EXPECT_FALSE(o["version"].toString().isEmpty());
          }},
-        {{"log", "bounds"}, 0,
+        {{"log", "bounds"},
+         0,
          [](const QJsonObject& o) {
              EXPECT_EQ(o["first"].toInteger(), 1);
              EXPECT_EQ(o["last"].toInteger(), 12);
              EXPECT_EQ(o["records"].toInteger(), 12);
          }},
-        {{"diag"}, 0,
+        {{"diag"},
+         0,
          [](const QJsonObject& o) {
              EXPECT_EQ(o["discrete_inputs"].toArray().size(), 6);
              EXPECT_EQ(o["analog_inputs"].toArray().size(), 8);
              EXPECT_TRUE(o["gps"].toObject().contains("satellites"));
              EXPECT_TRUE(o["modem"].toObject().contains("imei"));
          }},
-        {{"find"}, 0,
+        {{"find"},
+         0,
          [&](const QJsonObject& o) {
              EXPECT_TRUE(o["found"].toBool());
              EXPECT_EQ(o["port"].toString().toStdString(), sim.link());
          }},
-        {{"settings", "diff", Path(dir / "a.txt"), Path(dir / "b.txt")}, 1,
+        {{"settings", "diff", Path(dir / "a.txt"), Path(dir / "b.txt")},
+         1,
          [](const QJsonObject& o) {
              EXPECT_FALSE(o["equal"].toBool());
              const QJsonArray list = o["differences"].toArray();
@@ -480,14 +491,16 @@ TEST(CliE2E, JsonDocuments) {
              }
              EXPECT_TRUE(port);
          }},
-        {{"settings", "check", Path(dir / "a.txt")}, 1,
+        {{"settings", "check", Path(dir / "a.txt")},
+         1,
          [](const QJsonObject& o) {
              EXPECT_FALSE(o["ok"].toBool());
              ASSERT_EQ(o["findings"].toArray().size(), 1);
              EXPECT_EQ(o["findings"].toArray()[0].toObject()["rule"].toInt(), 0);
              EXPECT_FALSE(o["findings"].toArray()[0].toObject()["reason"].toString().isEmpty());
          }},
-        {{"settings", "check", Path(dir / "b.txt")}, 0,
+        {{"settings", "check", Path(dir / "b.txt")},
+         0,
          [](const QJsonObject& o) { EXPECT_TRUE(o["findings"].toArray().isEmpty()); }},
     };
     for (const Case& c : cases) {
@@ -510,7 +523,8 @@ TEST(CliE2E, FleetWritesEveryTrackerAndReportsEach) {
     ASSERT_TRUE(first.ready() && second.ready() && silent.ready() && altering.ready());
     WriteBytes(dir / "in.txt", "ServerPort=9123\r\n");
     QStringList ports;
-    for (const SimProcess* sim : {&first, &silent, &second, &altering}) ports << "--port" << QString::fromStdString(sim->link());
+    for (const SimProcess* sim : {&first, &silent, &second, &altering})
+        ports << "--port" << QString::fromStdString(sim->link());
 
     const CtlRun run = Ctl(ports + QStringList{"settings", "write", Path(dir / "in.txt")});
     EXPECT_EQ(run.status, 1) << "failures of different kinds (4 and 1): " << run.out;
@@ -534,9 +548,9 @@ TEST(CliE2E, FleetWritesEveryTrackerAndReportsEach) {
     EXPECT_NE(run.out.find("ServerPort (порт сервера): \"9123\" -> \"1\""), std::string::npos) << run.out;
 
     // Reading into a folder: one file per tracker, named by its id; as JSON.
-    const CtlRun read = Ctl(QStringList{"--json", "--port", QString::fromStdString(first.link()), "--port",
-                                        QString::fromStdString(second.link()), "settings", "read", "-o",
-                                        Path(dir / "fleet")});
+    const CtlRun read =
+        Ctl(QStringList{"--json", "--port", QString::fromStdString(first.link()), "--port",
+                        QString::fromStdString(second.link()), "settings", "read", "-o", Path(dir / "fleet")});
     EXPECT_EQ(read.status, 0) << read.out;
     const QJsonArray results = JsonOf(read)["results"].toArray();
     ASSERT_EQ(results.size(), 2);
@@ -580,7 +594,8 @@ TEST(CliE2E, ShortFileMeansDefaultsForTheRestAndSaysSo) {
     const CtlRun replaced = Ctl(On(sim, {"settings", "write", Path(dir / "port.txt")}));
     EXPECT_EQ(replaced.status, 0) << replaced.err;
     EXPECT_EQ(replaced.out.rfind("Запись изменит переменных в трекере: 2 (файл задаёт 1, остальные возвращаются к "
-                                 "значениям по умолчанию; только заданные файлом: --merge)\n", 0),
+                                 "значениям по умолчанию; только заданные файлом: --merge)\n",
+                                 0),
               0u)
         << replaced.out;
     EXPECT_EQ(ReadBytes(dir / "state.txt").find("AccesPointName"), std::string::npos);
@@ -594,13 +609,17 @@ TEST(CliE2E, ValuesChangedOnReadingAreNamed) {
     const CtlRun text = Ctl({"settings", "text", Path(dir / "odd.txt")});
     EXPECT_EQ(text.status, 0);
     const std::string file = (dir / "odd.txt").string();
-    EXPECT_EQ(text.err, "Предупреждение: " + file + ", строка 1: TrackMode=abc → TrackMode=0 (не число)\n"
-                        "Предупреждение: " + file + ", строка 2: SpeakerVolume=999 → SpeakerVolume=999 "
-                        "(вне допустимого диапазона 0 … 100)\n");
+    EXPECT_EQ(text.err, "Предупреждение: " + file +
+                            ", строка 1: TrackMode=abc → TrackMode=0 (не число)\n"
+                            "Предупреждение: " +
+                            file +
+                            ", строка 2: SpeakerVolume=999 → SpeakerVolume=999 "
+                            "(вне допустимого диапазона 0 … 100)\n");
     const CtlRun check = Ctl({"settings", "check", Path(dir / "odd.txt")});
     EXPECT_EQ(check.status, 1);
-    EXPECT_EQ(check.out, "строка 1: TrackMode=abc → TrackMode=0 (не число)\n"
-                         "строка 2: SpeakerVolume=999 → SpeakerVolume=999 (вне допустимого диапазона 0 … 100)\n");
+    EXPECT_EQ(check.out,
+              "строка 1: TrackMode=abc → TrackMode=0 (не число)\n"
+              "строка 2: SpeakerVolume=999 → SpeakerVolume=999 (вне допустимого диапазона 0 … 100)\n");
 }
 
 // z51ctl says what happened once, in Russian, and a success that printed
@@ -619,7 +638,8 @@ TEST(CliE2E, SaysWhatHappenedOnceInOneLanguage) {
     }
     {
         SCOPED_TRACE("one file for two outputs");
-        const CtlRun r = Ctl({"--port", "/dev/z51-no-such-port", "log", "read", "-o", Path(dir / "x"), "--kml", Path(dir / "x")});
+        const CtlRun r =
+            Ctl({"--port", "/dev/z51-no-such-port", "log", "read", "-o", Path(dir / "x"), "--kml", Path(dir / "x")});
         EXPECT_EQ(r.status, 2);
         EXPECT_NE(r.err.find("файл " + (dir / "x").string() + " указан для двух выводов"), std::string::npos) << r.err;
     }
@@ -654,7 +674,8 @@ TEST(CliE2E, SaysWhatHappenedOnceInOneLanguage) {
         qputenv("XDG_DATA_HOME", Path(dir / "empty-data").toUtf8());
         EXPECT_EQ(Ctl({"settings", "backups"}).out, "Резервных копий нет.\n");
         qputenv("XDG_DATA_HOME", data);
-        EXPECT_EQ(Ctl({"--port", QString::fromStdString(sim.link()), "restart"}).out, "Команда перезагрузки отправлена.\n");
+        EXPECT_EQ(Ctl({"--port", QString::fromStdString(sim.link()), "restart"}).out,
+                  "Команда перезагрузки отправлена.\n");
         EXPECT_EQ(Ctl(On(sim, {"restart"})).out, "") << "--quiet";
     }
     {

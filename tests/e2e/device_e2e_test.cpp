@@ -2,8 +2,8 @@
 
 #include "device/ImageCrc.h"
 #include "device/MessageFactory.h"
-#include "serial/VcomLink.h"
 #include "device/Z51Device.h"
+#include "serial/VcomLink.h"
 #include "settings/TextFile.h"
 #include "support/recording_reporter.h"
 #include "support/sim_process.h"
@@ -125,11 +125,14 @@ TEST(DeviceE2E, FullFirmwareTransferCommits) {
     int fragments = 0;
     for (std::size_t offset = 0; offset < buffer.size(); offset += 1024) {
         const auto n = static_cast<std::uint16_t>(std::min<std::size_t>(1024, buffer.size() - offset));
-        ASSERT_EQ(d.SendFirmwareFragment(buffer.data() + offset, static_cast<std::uint32_t>(offset), n), device::Result::Ok) << offset;
+        ASSERT_EQ(d.SendFirmwareFragment(buffer.data() + offset, static_cast<std::uint32_t>(offset), n),
+                  device::Result::Ok)
+            << offset;
         ++fragments;
     }
     EXPECT_EQ(fragments, 129);
-    EXPECT_EQ(d.CommitFirmwareUpdate(image->Crc() ^ 1, static_cast<std::uint32_t>(image->Length())), device::Result::Timeout)
+    EXPECT_EQ(d.CommitFirmwareUpdate(image->Crc() ^ 1, static_cast<std::uint32_t>(image->Length())),
+              device::Result::Timeout)
         << "a wrong checksum must not be acknowledged";
     ASSERT_EQ(d.CommitFirmwareUpdate(image->Crc(), static_cast<std::uint32_t>(image->Length())), device::Result::Ok);
     ASSERT_EQ(d.Restart(), device::Result::Ok);
@@ -158,7 +161,10 @@ TEST(DeviceE2E, InjectedFaultsGiveTheirResults) {
         {"oversize header", {"--fault", "oversize"}, device::Result::Timeout, milliseconds(1000)},
         {"missing trailer", {"--fault", "no-trailer"}, device::Result::Timeout, milliseconds(1000)},
         {"garbage before the reply", {"--fault", "garbage"}, device::Result::Invalid, milliseconds(0)},
-        {"hang-up mid-reply: the lost link ends the wait", {"--fault", "hangup"}, device::Result::Timeout, milliseconds(0)},
+        {"hang-up mid-reply: the lost link ends the wait",
+         {"--fault", "hangup"},
+         device::Result::Timeout,
+         milliseconds(0)},
         {"delay within the time-out", {"--delay", "200"}, device::Result::Ok, milliseconds(200)},
         {"delay beyond the time-out", {"--delay", "1500"}, device::Result::Timeout, milliseconds(1000)},
         {"slow drip", {"--fault", "drip"}, device::Result::Ok, milliseconds(0)},

@@ -71,10 +71,14 @@ TEST(KilledSaves, FileIsOldOrNewNeverBroken) {
     const auto path = [&](const char* name) { return dir / name; };
     const auto q = [](const std::filesystem::path& p) { return QString::fromStdString(p.string()); };
     const Kind kinds[] = {
-        {"settings file", path("settings.txt"), {"--port", port, "--quiet", "settings", "read", "-o", q(path("settings.txt"))}},
+        {"settings file",
+         path("settings.txt"),
+         {"--port", port, "--quiet", "settings", "read", "-o", q(path("settings.txt"))}},
         {"code list", path("codes.txt"), {"codes", q(path("codes.txt"))}},
         {"log text", path("log.txt"), {"--port", port, "--quiet", "log", "read", "-o", q(path("log.txt"))}},
-        {"KML", path("track.kml"), {"--port", port, "--quiet", "log", "read", "-o", q(path("log2.txt")), "--kml", q(path("track.kml"))}},
+        {"KML",
+         path("track.kml"),
+         {"--port", port, "--quiet", "log", "read", "-o", q(path("log2.txt")), "--kml", q(path("track.kml"))}},
     };
     std::mt19937 random(51);
     const std::string old = "old content\r\n";
@@ -111,15 +115,16 @@ TEST(KilledSaves, FileIsOldOrNewNeverBroken) {
             run.waitForFinished(10000);
             RemovePortLock(sim.link());
             const std::string now = ReadBytes(kind.file);
-            ASSERT_TRUE(now == old || now == fresh) << "trial " << trial << ": " << now.size() << " bytes, neither old nor new";
+            ASSERT_TRUE(now == old || now == fresh)
+                << "trial " << trial << ": " << now.size() << " bytes, neither old nor new";
             killedMidway += now == old;
             ASSERT_LE(Leftovers(kind.file), 1) << "trial " << trial;
             // A temporary file left behind: the kill came between its creation
             // and the rename.
             if (aim && Leftovers(kind.file) == 1) ++duringWrite;
         }
-        EXPECT_GE(duringWrite * 4, aimed) << duringWrite << " of " << aimed
-                                          << " aimed kills landed while the file was being written";
+        EXPECT_GE(duringWrite * 4, aimed)
+            << duringWrite << " of " << aimed << " aimed kills landed while the file was being written";
         // The next save clears what a killed one left.
         QProcess again;
         again.start(QStringLiteral(Z51_CTL_PATH), kind.args);

@@ -79,7 +79,8 @@ TEST(SlowLine, FirmwareUpdateAt9600) {
     ASSERT_TRUE(image);
     ASSERT_EQ(rig.device.BeginFirmwareUpdate(), device::Result::Ok);
     tools::FirmwareTransfer transfer(*image);
-    while (!transfer.AllSent()) ASSERT_EQ(transfer.SendNext(rig.device), device::Result::Ok) << transfer.FragmentsSent();
+    while (!transfer.AllSent())
+        ASSERT_EQ(transfer.SendNext(rig.device), device::Result::Ok) << transfer.FragmentsSent();
     EXPECT_EQ(transfer.FragmentsSent(), 5u);
     EXPECT_EQ(transfer.Commit(rig.device), device::Result::Ok);
 }

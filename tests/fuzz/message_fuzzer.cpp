@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (text.empty()) __builtin_trap();
     const Bytes frame = message->Serialize();
     if (frame.size() != message->GetFrameSize()) __builtin_trap();
-    const auto again = CreateMessage(static_cast<std::uint16_t>(frame[0] | frame[1] << 8), frame.data() + 4,
-                                     frame.size() - 4);
+    const auto again =
+        CreateMessage(static_cast<std::uint16_t>(frame[0] | frame[1] << 8), frame.data() + 4, frame.size() - 4);
     if (!again || again->GetType() != message->GetType()) __builtin_trap();
     return 0;
 }

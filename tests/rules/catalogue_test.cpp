@@ -104,7 +104,7 @@ TEST(Catalogues, NodeTextSuffixes) {
     settings::SetFieldText(s.Command[3], "abc");
     settings::SetFieldText(s.InCommingNumber[4], "+79001234567");
     settings::SetFieldText(s.sms[15].text, "\xCF\xF0\xE8\xE2\xE5\xF2");  // "Привет" in code page 1251
-    settings::SetFieldText(s.ModeName[2], "\xC3\xEE\xF0\xEE\xE4");      // "Город"
+    settings::SetFieldText(s.ModeName[2], "\xC3\xEE\xF0\xEE\xE4");       // "Город"
     settings::SetFieldText(s.ussd[1].request, "*100#");
     settings::SetFieldText(s.OutCommingNumber[0], "112");
     const std::pair<std::pair<const Catalogue*, std::int16_t>, const char*> cases[] = {

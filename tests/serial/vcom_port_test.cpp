@@ -1,7 +1,7 @@
 #include "device/IdentityMessages.h"
 #include "device/ReplyReceiver.h"
-#include "serial/VcomStreams.h"
 #include "serial/VcomLink.h"
+#include "serial/VcomStreams.h"
 #include "support/bytes.h"
 #include "support/pty_pair.h"
 #include "support/recording_reporter.h"

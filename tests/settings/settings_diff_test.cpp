@@ -23,8 +23,11 @@ TEST(SettingsDiff, DifferencesNamedAndDescribed) {
     EXPECT_EQ(d[0].Line(), "TimerPeriod2 (таймер 2: период, мс): \"0\" -> \"5000\"");
     EXPECT_EQ(d[1].Line(), "SMS3_text (SMS 3: текст): \"\" -> \"Alarm\"");
     const std::pair<const char*, const char*> described[] = {
-        {"EAMode17", "правило 17: режимы"}, {"USSD2_Number", "USSD 2: номер для ответа"},
-        {"AccesPointName", "APN (точка доступа)"}, {"Command15", "текст команды 15"}, {"NoSuch", ""},
+        {"EAMode17", "правило 17: режимы"},
+        {"USSD2_Number", "USSD 2: номер для ответа"},
+        {"AccesPointName", "APN (точка доступа)"},
+        {"Command15", "текст команды 15"},
+        {"NoSuch", ""},
     };
     for (const auto& [name, text] : described) EXPECT_EQ(VariableDescription(name), text) << name;
 }

@@ -108,7 +108,11 @@ TEST(SettingsFile, FileThatIsNotSettingsIsRefused) {
         bool refused;
     };
     const Case cases[] = {
-        {"random bytes", std::string("\x7F" "ELF\x02\x01\x01\0\0\0\xFE\xED\r\n\x90\x90", 16), true},
+        {"random bytes",
+         std::string("\x7F"
+                     "ELF\x02\x01\x01\0\0\0\xFE\xED\r\n\x90\x90",
+                     16),
+         true},
         {"text without a variable", "Hello,\r\nthis is a letter = not settings\r\n", true},
         {"only a line too long to apply", std::string(400, 'Q'), true},
         {"empty file", "", false},
@@ -245,16 +249,16 @@ using z51::testing::WriteBytes;
 TEST(SettingsFile, ValuesNotStoredAsWrittenAreNamed) {
     TempDir dir;
     WriteBytes(dir / "f.txt",
-               "TrackMode=abc\r\n"                 // no number: 0
-               "TimerPeriod0=12abc\r\n"            // leading digits
-               "PinCod=12345678901234567890\r\n"   // cut to the field
-               "Event0=70000\r\n"                  // beyond 16 bits: low bits
-               "TimerPeriod1=99999999999\r\n"      // beyond 32 bits: saturated
-               "SpeakerVolume=999\r\n"             // outside its own limit, kept
-               "ServerPort=http\r\n"               // no port number
-               "MessageMask=4176482051\r\n"        // the unsigned form: fine
-               "EAMode0=255\r\n"                   // the unsigned form: fine
-               "MinSpeedSet= 25 \r\n");            // blanks around: fine
+               "TrackMode=abc\r\n"                // no number: 0
+               "TimerPeriod0=12abc\r\n"           // leading digits
+               "PinCod=12345678901234567890\r\n"  // cut to the field
+               "Event0=70000\r\n"                 // beyond 16 bits: low bits
+               "TimerPeriod1=99999999999\r\n"     // beyond 32 bits: saturated
+               "SpeakerVolume=999\r\n"            // outside its own limit, kept
+               "ServerPort=http\r\n"              // no port number
+               "MessageMask=4176482051\r\n"       // the unsigned form: fine
+               "EAMode0=255\r\n"                  // the unsigned form: fine
+               "MinSpeedSet= 25 \r\n");           // blanks around: fine
     SettingsImage image = ZeroImage();
     SettingsFileNotes notes;
     ASSERT_FALSE(ReadSettingsFile(dir / "f.txt", image, &notes));

@@ -22,7 +22,8 @@ inline std::string FillerText(std::size_t length, int seed, bool withSeparators)
     static const std::string separators = ",;";
     const std::string alphabet = withSeparators ? plain + separators : plain;
     std::string text;
-    for (std::size_t i = 0; i < length; ++i) text.push_back(alphabet[(i * 7 + static_cast<std::size_t>(seed)) % alphabet.size()]);
+    for (std::size_t i = 0; i < length; ++i)
+        text.push_back(alphabet[(i * 7 + static_cast<std::size_t>(seed)) % alphabet.size()]);
     return text;
 }
 

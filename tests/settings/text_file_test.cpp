@@ -158,7 +158,8 @@ TEST(TextFile, SeveralFilesAreReplacedAllOrNothing) {
     z51::testing::TempDir dir;
     z51::testing::WriteBytes(dir / "a.txt", "old a");
     z51::testing::WriteBytes(dir / "b.txt", "old b");
-    auto error = WriteFilesReplacing({{dir / "a.txt", "new a"}, {dir / "missing" / "c.txt", "c"}, {dir / "b.txt", "new b"}});
+    auto error =
+        WriteFilesReplacing({{dir / "a.txt", "new a"}, {dir / "missing" / "c.txt", "c"}, {dir / "b.txt", "new b"}});
     ASSERT_TRUE(error.has_value());
     EXPECT_NE(error->Message().find("c.txt"), std::string::npos);
     EXPECT_EQ(z51::testing::ReadBytes(dir / "a.txt"), "old a");

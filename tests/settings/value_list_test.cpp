@@ -1,5 +1,5 @@
-#include "settings/ValueList.h"
 #include "settings/ValueLimits.h"
+#include "settings/ValueList.h"
 #include "test_images.h"
 
 #include <gtest/gtest.h>
@@ -13,9 +13,9 @@ namespace {
 using testing::DefaultImage;
 
 struct LineCase {
-    std::string in;        // line given to ParseLine
-    const char* name;      // variable it should touch
-    std::string lineOut;   // GetLine afterwards
+    std::string in;       // line given to ParseLine
+    const char* name;     // variable it should touch
+    std::string lineOut;  // GetLine afterwards
 };
 
 // One line in, the variable's line out: catches wrong parsing, truncation,
@@ -62,10 +62,10 @@ TEST(ValueList, ParseLineStoresWhatGetLineGivesBack) {
 
 TEST(ValueList, LinesThatChangeNothing) {
     const std::string cases[] = {
-        "sms0_text=x",          // names are case-sensitive
-        "Event0 = 5",           // the blank belongs to the name
-        "",                     // empty line
-        "Event0",               // no "="
+        "sms0_text=x",  // names are case-sensitive
+        "Event0 = 5",   // the blank belongs to the name
+        "",             // empty line
+        "Event0",       // no "="
         "Unknown=5",
         std::string(50, 'A') + "=1",  // "=" beyond the first 50 characters
         "=5",
@@ -145,11 +145,22 @@ TEST(ValueList, NextLineWalksTheWholeTableOnce) {
 
 TEST(ParseDecimal, BehavesLikeStrtolSaturatingAt32Bits) {
     const std::pair<std::string, std::int32_t> cases[] = {
-        {"0", 0},          {"42", 42},        {"-42", -42},        {"  \t\v\f\n\r7", 7},
-        {"+", 0},          {"", 0},           {"- 5", 0},          {"12abc", 12},
-        {"007", 7},        {"2147483647", INT32_MAX},              {"2147483648", INT32_MAX},
-        {"-2147483649", INT32_MIN},           {std::string(5000, '9'), INT32_MAX},
-        {"\xA0" "5", 0},  // a non-breaking space of code page 1251 is not white space
+        {"0", 0},
+        {"42", 42},
+        {"-42", -42},
+        {"  \t\v\f\n\r7", 7},
+        {"+", 0},
+        {"", 0},
+        {"- 5", 0},
+        {"12abc", 12},
+        {"007", 7},
+        {"2147483647", INT32_MAX},
+        {"2147483648", INT32_MAX},
+        {"-2147483649", INT32_MIN},
+        {std::string(5000, '9'), INT32_MAX},
+        {"\xA0"
+         "5",
+         0},  // a non-breaking space of code page 1251 is not white space
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(ParseDecimal(text), expected) << text;
 }

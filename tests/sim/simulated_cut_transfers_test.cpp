@@ -56,7 +56,8 @@ TEST(SimulatedCutTransfers, EveryCutUpdateCanBeRepeated) {
             EXPECT_EQ(sent, static_cast<std::size_t>(fragment - 1)) << "the cut fragment was not counted as sent";
             EXPECT_EQ(line.Drops(), hangUp ? 1 : 0);
             std::string version;
-            ASSERT_EQ(d.ReadVersion(version), hangUp ? device::Result::PortClosed : device::Result::Ok) << "a dropped line is back only after a moment";
+            ASSERT_EQ(d.ReadVersion(version), hangUp ? device::Result::PortClosed : device::Result::Ok)
+                << "a dropped line is back only after a moment";
             if (!hangUp) {
                 EXPECT_EQ(version, "ORTEX Z51\n000.008\nsim") << "nothing was committed";
             }

@@ -56,9 +56,11 @@ TEST(Trace, FramesAndWhatCameInstead) {
     const Case cases[] = {
         {"an answer", {}, {"sim -> 0A 00 00 00 00 00 00 00", "sim <- 0B 00 04 00 C1 32 0A 03 00 00 00 00"}},
         {"silence", Fault(Kind::Silence), {"sim -> 0A 00 00 00 00 00 00 00", "sim -- нет ответа за 1000 мс"}},
-        {"half a reply", Fault(Kind::NoTrailer),
+        {"half a reply",
+         Fault(Kind::NoTrailer),
          {"sim -> 0A 00 00 00 00 00 00 00", "sim -- нет ответа за 1000 мс (пришло байт: 8)"}},
-        {"a reply of another type", Fault(Kind::WrongType),
+        {"a reply of another type",
+         Fault(Kind::WrongType),
          {"sim -> 0A 00 00 00 00 00 00 00", "sim <- 96 00 07 00 05 00 77 72 6F 6E 67 00 00 00 00",
           "sim -- ответ не распознан (не тот тип или повреждён)"}},
     };
@@ -91,8 +93,9 @@ TEST(Trace, OffUntilSetAndAPortThatDidNotOpen) {
 
 TEST(Trace, LinesNameTheTimeThePortAndTheType) {
     const std::int64_t ms = 1765657200123;  // 2025-12-13 20:20:00.123 UTC
-    EXPECT_EQ(device::TraceFrameLine(ms, "/dev/ttyACM0", TraceDirection::Sent, Hex("0A 00 00 00 00 00 00 00")),
-              "2025-12-13 20:20:00.123Z  /dev/ttyACM0  -> MSG_TYPE_REQUEST_TRACKER_ID (8 байт): 0A 00 00 00 00 00 00 00");
+    EXPECT_EQ(
+        device::TraceFrameLine(ms, "/dev/ttyACM0", TraceDirection::Sent, Hex("0A 00 00 00 00 00 00 00")),
+        "2025-12-13 20:20:00.123Z  /dev/ttyACM0  -> MSG_TYPE_REQUEST_TRACKER_ID (8 байт): 0A 00 00 00 00 00 00 00");
     EXPECT_EQ(device::TraceFrameLine(ms, "COM5", TraceDirection::Received, Hex("FF 7F 00 00 00 00 00 00")),
               "2025-12-13 20:20:00.123Z  COM5  <- 0x7FFF (8 байт): FF 7F 00 00 00 00 00 00");
     EXPECT_EQ(device::TraceNoteLine(ms, "COM5", "нет ответа за 4000 мс"),

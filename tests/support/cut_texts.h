@@ -38,7 +38,8 @@ inline void Labels(QWidget& view, std::vector<std::string>& found) {
         if (Qt::mightBeRichText(label->text()) && label->textFormat() != Qt::PlainText) continue;
         const QRect room = label->contentsRect();
         if (label->wordWrap()) {
-            if (label->heightForWidth(room.width()) > room.height() + 1) found.push_back(Finding("label", label->text()));
+            if (label->heightForWidth(room.width()) > room.height() + 1)
+                found.push_back(Finding("label", label->text()));
         } else if (Widest(label->fontMetrics(), label->text()) > room.width()) {
             found.push_back(Finding("label", label->text()));
         }
@@ -89,7 +90,8 @@ inline void Headers(QWidget& view, std::vector<std::string>& found) {
         auto* view_ = qobject_cast<QAbstractScrollArea*>(header->parentWidget());
         if (view_ && view_->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff &&
             header->length() > header->viewport()->width() + 1) {
-            found.push_back(Finding("header beyond the view", header->model()->headerData(header->count() - 1, Qt::Horizontal).toString()));
+            found.push_back(Finding("header beyond the view",
+                                    header->model()->headerData(header->count() - 1, Qt::Horizontal).toString()));
         }
     }
 }

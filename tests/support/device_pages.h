@@ -3,9 +3,9 @@
 // event loop for a while, and a device thread over a port held in a
 // memory store.
 
-#include "ui/DeviceThread.h"
 #include "device/Z51Device.h"
 #include "serial/VcomLink.h"
+#include "ui/DeviceThread.h"
 
 #include <QEventLoop>
 #include <QThread>

@@ -52,8 +52,8 @@ public:
     }
     void Error(const QString& text) override { shown.push_back({"error", QString(), text}); }
 
-    std::deque<bool> answers;              // questions: true = OK / Yes
-    std::deque<int> choices;               // questions with answers of their own
+    std::deque<bool> answers;  // questions: true = OK / Yes
+    std::deque<int> choices;   // questions with answers of their own
     struct Choice {
         QStringList options;
         int defaultIndex = -1;

@@ -102,12 +102,12 @@ private:
     In input_;
     Out output_;
     bool open_ = false;
-    TimePoint lineFree_{};                    // when the request line has carried all it was given
+    TimePoint lineFree_{};                        // when the request line has carried all it was given
     std::deque<std::pair<TimePoint, int>> sent_;  // bytes written, by when they have crossed
-    std::deque<Piece> coming_;                // the tracker's bytes, by when they arrive
+    std::deque<Piece> coming_;                    // the tracker's bytes, by when they arrive
     std::vector<std::uint8_t> ready_;
-    std::optional<TimePoint> dropAt_;         // the line will drop then
-    std::optional<TimePoint> droppedAt_;      // the line dropped then
+    std::optional<TimePoint> dropAt_;     // the line will drop then
+    std::optional<TimePoint> droppedAt_;  // the line dropped then
     int drops_ = 0;
 
     bool Up() {
@@ -125,7 +125,8 @@ private:
         sent_.emplace_back(lineFree_, static_cast<int>(n));
         for (const sim::Answer& answer : tracker_.Arrived(data, n)) {
             for (const sim::ReplyPiece& piece : answer.pieces) {
-                coming_.push_back({lineFree_ + std::chrono::duration_cast<TimePoint::duration>(piece.after), piece.bytes});
+                coming_.push_back(
+                    {lineFree_ + std::chrono::duration_cast<TimePoint::duration>(piece.after), piece.bytes});
             }
             if (answer.hangUp) {
                 dropAt_ = coming_.empty() ? lineFree_ : std::max(lineFree_, coming_.back().due);

@@ -12,7 +12,7 @@ namespace {
 
 TEST(KmlXml, ParsesAndCarriesTheCoordinates) {
     const KmlResult kml = BuildKml({"header", "7,  01.05.2024 11:00:00, GPS, 55.75123, 37.61235",
-                                   "00042,  01.05.2024 11:00:30, FULL, Lat=-033.50000, Lon=151.25000, TC=000001"});
+                                    "00042,  01.05.2024 11:00:30, FULL, Lat=-033.50000, Lon=151.25000, TC=000001"});
     ASSERT_EQ(kml.error, "");
     QXmlStreamReader xml(QByteArray::fromStdString(kml.document));
     QString coordinates, placemarkName, rootNamespace;
