@@ -70,7 +70,7 @@ void FirstStart::OfferDemo() {
 }
 
 QString FirstStart::StartSimulator(QString& error) {
-    const QString link =
+    QString link =
         QDir(QDir::tempPath()).filePath(QStringLiteral("z51-demo-%1.tty").arg(QCoreApplication::applicationPid()));
     simulator_.setProgram(program_);
     simulator_.setArguments({QStringLiteral("--link"), link});

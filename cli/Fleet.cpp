@@ -31,9 +31,10 @@ std::vector<std::string> Lines(const std::string& text) {
 // says why), and indented lines are items of a list whose heading says it.
 std::string Outcome(const std::string& text) {
     const auto lines = Lines(text);
-    for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
-        if (it->front() == ' ' || it->front() == '\t') continue;
-        if (it->rfind("Запись отменена", 0) != 0 && it->rfind("Обновление отменено", 0) != 0) return *it;
+    for (std::size_t i = lines.size(); i-- > 0;) {
+        const std::string& line = lines[i];
+        if (line.front() == ' ' || line.front() == '\t') continue;
+        if (line.rfind("Запись отменена", 0) != 0 && line.rfind("Обновление отменено", 0) != 0) return line;
     }
     return lines.empty() ? std::string() : lines.back();
 }

@@ -15,6 +15,7 @@
 #include "settings/TextFile.h"
 #include "settings/ValueNotes.h"
 #include "tools/SettingsBackups.h"
+#include "tools/SettingsWrite.h"
 
 #include <algorithm>
 #include <ctime>
@@ -154,18 +155,18 @@ int SettingsWriteCommand(Cli& cli, const CommandArgs& command) {
             for (const auto& d : changes) cli.Out() << "  " << d.Line() << "\n";
         }
     }
-    if (const device::Result r = cli.Device().WriteSettings(text); device::Failed(r)) return cli.DeviceFailed(r);
+    const tools::SettingsWriteOutcome outcome = tools::WriteSettingsAndVerify(cli.Device(), sent, !noVerify);
+    if (device::Failed(outcome.written)) return cli.DeviceFailed(outcome.written);
     if (noVerify) {
         cli.Out() << "Настройки записаны.\n";
         return kExitOk;
     }
-    std::string back;
-    if (const device::Result r = cli.Device().ReadSettings(back); device::Failed(r)) {
+    if (device::Failed(outcome.readBack)) {
         cli.Out() << "Настройки записаны, но не проверены: трекер не отдал их обратно.\n";
-        cli.DeviceFailed(r);
+        cli.DeviceFailed(outcome.readBack);
         return kExitFailure;
     }
-    const auto differences = settings::VerifyWrite(sent, back);
+    const auto& differences = outcome.differences;
     if (differences.empty()) {
         cli.Out() << "Настройки записаны и проверены.\n";
         return kExitOk;

@@ -38,8 +38,8 @@ std::array<MaskPart, 29> Parts() {
     parts[2] = {29, 4, true};
     parts[3] = {28, 2, true};
     parts[4] = {27, 1, true};
-    for (int n = 0; n < 16; ++n) parts[static_cast<std::size_t>(5 + n)] = {8 + n, 2, n < 4 || n >= 12};
-    for (int n = 0; n < 8; ++n) parts[static_cast<std::size_t>(21 + n)] = {n, 4, n < 2};
+    for (int n = 0; n < 16; ++n) parts[5 + static_cast<std::size_t>(n)] = {8 + n, 2, n < 4 || n >= 12};
+    for (int n = 0; n < 8; ++n) parts[21 + static_cast<std::size_t>(n)] = {n, 4, n < 2};
     return parts;
 }
 

@@ -17,7 +17,7 @@ namespace z51::tools {
 namespace {
 
 // At 2 samples a second, a day of samples; older ones leave the CSV too.
-constexpr std::size_t kMaxSamples = 2 * 60 * 60 * 24;
+constexpr std::size_t kMaxSamples = std::size_t{2} * 60 * 60 * 24;
 
 }  // namespace
 
@@ -97,7 +97,7 @@ void DiagnosticChart::FitAxes() {
     // span more, so new samples are never squeezed against the right edge.
     const qint64 first = static_cast<qint64>(series_[8]->at(0).x());
     const qint64 last = static_cast<qint64>(series_[8]->at(series_[8]->count() - 1).x());
-    constexpr qint64 kLeastSpan = 60 * 1000;
+    constexpr qint64 kLeastSpan = qint64{60} * 1000;
     const qint64 from = std::max(first, last - static_cast<qint64>(kWindowMsecs));
     const qint64 to = std::max(last, from + kLeastSpan);
     timeAxis_->setRange(QDateTime::fromMSecsSinceEpoch(from), QDateTime::fromMSecsSinceEpoch(to));

@@ -30,7 +30,8 @@ std::string FieldBytes(const char* field, std::size_t size) { return std::string
 
 void StoreField(char* field, std::size_t size, const std::string& bytes) {
     std::memset(field, 0, size);
-    std::memcpy(field, bytes.data(), std::min(bytes.size(), size - 1));
+    // The field stays zero-terminated: at most its size less one byte.
+    std::copy_n(bytes.data(), std::min(bytes.size(), size - 1), field);
 }
 
 QTableWidgetItem* Cell(const QString& text, bool editable) {

@@ -12,10 +12,10 @@ packages=(
   clang-14 libclang-rt-14-dev
   libcli11-dev nlohmann-json3-dev
   dpkg-dev scdoc lintian
-  gpsbabel ccache
+  gpsbabel ccache clang-format
 )
 # Callers may ask for more. gpsbabel reads the GPX and KML exports back in
-# the tests; ccache caches compilations.
+# the tests; ccache caches compilations; clang-format checks the layout.
 packages+=("$@")
 
 missing=()

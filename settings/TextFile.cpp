@@ -20,7 +20,7 @@
 namespace z51::settings {
 namespace {
 
-constexpr std::size_t kChunkSize = 64 * 1024;
+constexpr std::size_t kChunkSize = std::size_t{64} * 1024;
 
 FileError ErrorOf(const std::filesystem::path& path, int errorNumber, bool writing) {
     return {PathText(path), SystemReason(errorNumber), writing};

@@ -47,7 +47,8 @@ std::vector<std::uint8_t> MakeCarriedImage(const std::string& type, const std::s
     const auto putText = [&](std::size_t imageOffset, const std::string& text) {
         std::uint8_t* field = bytes.data() + FirmwareImage::kHeaderSize + imageOffset;
         std::memset(field, 0, FirmwareImage::kTextFieldSize);
-        std::memcpy(field, text.data(), std::min(text.size(), FirmwareImage::kTextFieldSize - 1));
+        // The field stays zero-terminated: at most its size less one byte.
+        std::copy_n(text.data(), std::min(text.size(), FirmwareImage::kTextFieldSize - 1), field);
     };
     putText(FirmwareImage::kTypeOffset, type);
     putText(FirmwareImage::kVersionOffset, version);

@@ -7,6 +7,7 @@ target_sources(z51core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/TrackExport.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SettingsBackups.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TrackerBackup.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/SettingsWrite.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LogReader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FirmwareTransfer.cpp
 )

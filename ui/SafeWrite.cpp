@@ -4,6 +4,7 @@
 #include "settings/SettingsDiff.h"
 #include "settings/SettingsText.h"
 #include "settings/ValueList.h"
+#include "tools/SettingsWrite.h"
 #include "tools/TrackerBackup.h"
 #include "ui/DeviceOperations.h"
 #include "ui/TextCodec.h"
@@ -24,31 +25,27 @@ struct Job {
 };
 
 void WriteAndVerify(const std::shared_ptr<Job>& job) {
-    auto outcome = std::make_shared<std::pair<device::Result, std::string>>(
-        device::Result::Stopped, std::string());  // write result, text read back
-    settings::PC_OptionManager manager(job->sent);
-    const std::string text = settings::BuildSettingsText(manager.ValueList()).text;
+    auto outcome = std::make_shared<tools::SettingsWriteOutcome>();
     Operation op;
     op.status = QStringLiteral("Запись настроек...");
-    op.work = [text, outcome](device::Z51_Device& d, OperationControl&) {
-        outcome->first = d.WriteSettings(text);
-        if (device::Failed(outcome->first)) return outcome->first;
-        // The read-back's own result: the write itself succeeded.
-        return d.ReadSettings(outcome->second);
+    op.work = [sent = job->sent, outcome](device::Z51_Device& d, OperationControl&) mutable {
+        *outcome = tools::WriteSettingsAndVerify(d, sent);
+        // The read-back's own result once the write itself succeeded.
+        return device::Failed(outcome->written) ? outcome->written : outcome->readBack;
     };
     op.done = [job, outcome](device::Result result, const QString& failure) {
-        if (result == device::Result::Stopped && outcome->first == device::Result::Stopped) return;
-        if (device::Failed(outcome->first)) {
+        if (result == device::Result::Stopped && outcome->written == device::Result::Stopped) return;
+        if (device::Failed(outcome->written)) {
             job->dialogs.Message(job->failureTitle, failure);
             if (job->after) job->after(false);
             return;
         }
-        if (device::Failed(result)) {
+        if (device::Failed(outcome->readBack)) {
             job->dialogs.Message(
                 QStringLiteral("Сообщение"),
                 QStringLiteral("Настройки записаны, но не проверены: трекер не отдал их обратно.\n") + failure);
         } else {
-            const auto differences = settings::VerifyWrite(job->sent, outcome->second);
+            const auto& differences = outcome->differences;
             if (differences.empty()) {
                 job->dialogs.Message(QStringLiteral("Сообщение"), QStringLiteral("Настройки записаны и проверены."));
             } else {
