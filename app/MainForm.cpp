@@ -72,13 +72,13 @@ TMainForm::TMainForm(DeviceThread& device, Dialogs& dialogs, settings::SettingsI
     panelScroll->setObjectName(QStringLiteral("PanelScroll"));
     panelScroll->setWidgetResizable(true);
     panelScroll->setFrameShape(QFrame::NoFrame);
-    Panel1 = new QFrame;
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    panelScroll->setWidget(Panel1);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    auto* panelLayout = new QVBoxLayout(Panel1);
+    pagePanel = new QFrame;
+    pagePanel->setObjectName(QStringLiteral("pagePanel"));
+    panelScroll->setWidget(pagePanel);
+    pagePanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto* panelLayout = new QVBoxLayout(pagePanel);
 #ifdef Z51_SERVICE_BUILD
-    developerLabel_ = new QLabel(QStringLiteral("Внимание, версия  для разработчиков."), Panel1);
+    developerLabel_ = new QLabel(QStringLiteral("Внимание, версия  для разработчиков."), pagePanel);
     developerLabel_->setObjectName(QStringLiteral("DeveloperLabel"));
     developerLabel_->setAlignment(Qt::AlignCenter);
     developerLabel_->setWordWrap(true);
@@ -93,7 +93,7 @@ TMainForm::TMainForm(DeviceThread& device, Dialogs& dialogs, settings::SettingsI
     splitter->setCollapsible(0, false);
     splitter->setCollapsible(1, false);
     setCentralWidget(splitter);
-    Panel1->setVisible(false);
+    pagePanel->setVisible(false);
     keptSettings_ = settings_;
 
     ChooseIgnitionInput = [this] { return ShowIgnitionForm(); };
@@ -190,7 +190,7 @@ void TMainForm::CreateActions() {
     connect(ShowWizard, &QAction::enabledChanged, ShowWizardTool, &QAction::setEnabled);
     AddIgnition =
         make("AddIgnition_Menu", QStringLiteral("Добавить контроль зажигания (для подсчета моточасов)"), QString());
-    FileExit1 = make("FileExit1", QStringLiteral("Выход"), QStringLiteral("Exit|Quits the application"));
+    exitAction = make("exitAction", QStringLiteral("Выход"), QStringLiteral("Exit|Quits the application"));
     TraceAction = make("TraceAction", QStringLiteral("Журнал обмена..."),
                        QStringLiteral("Записывать в файл каждый кадр обмена с трекером (для службы поддержки)"));
     TraceAction->setCheckable(true);
@@ -209,7 +209,7 @@ void TMainForm::CreateActions() {
     connect(CompareWithFile, &QAction::triggered, this, [this] { CompareWithFileClick(); });
     connect(RestoreBackup, &QAction::triggered, this, [this] { RestoreBackupClick(); });
     connect(TraceAction, &QAction::toggled, this, [this](bool on) { TraceActionToggled(on); });
-    connect(FileExit1, &QAction::triggered, this, &QWidget::close);
+    connect(exitAction, &QAction::triggered, this, &QWidget::close);
 }
 
 void TMainForm::CreateMenusAndToolBar() {
@@ -227,7 +227,7 @@ void TMainForm::CreateMenusAndToolBar() {
     file->addAction(CodeExport);
     file->addAction(TraceAction);
     file->addSeparator();
-    file->addAction(FileExit1);
+    file->addAction(exitAction);
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("Инструменты"));
     tools->addAction(ShowWizardTool);
@@ -300,7 +300,7 @@ bool TMainForm::StoreModifiedPage(bool cancelMeansLeave) {
     if (!dialogs_.Ask(kAttention, QStringLiteral("Данные изменены, Сохранить данные?"), Buttons::OkCancel)) {
         return cancelMeansLeave;
     }
-    currentPage_->Repaint();
+    currentPage_->StoreSettings();
     return !currentPage_->IsModified();
 }
 
@@ -328,19 +328,19 @@ bool TMainForm::MainTreeChanging(QTreeWidgetItem* node) {
         }
         currentPage_ = nullptr;
     }
-    Panel1->setVisible(settingsLoaded_);
+    pagePanel->setVisible(settingsLoaded_);
     if (!node) return true;
     // The root carries no page id; every other node its table entry's.
     const PageEntry* entry =
         node->parent() ? &PageOf(static_cast<PageId>(node->data(0, kPageIdRole).toInt())) : nullptr;
-    if (!entry || entry->alwaysShown) Panel1->setVisible(true);
+    if (!entry || entry->alwaysShown) pagePanel->setVisible(true);
     if (!entry || !entry->create) {
         // The root and "Настройки" show the overview instead of an empty panel.
         currentPage_ = new TOverviewFrame(
-            Panel1, PageContext{settings_, dialogs_, &device_, portStore_}, [this] { return Overview(); },
+            pagePanel, PageContext{settings_, dialogs_, &device_, portStore_}, [this] { return Overview(); },
             {LoadConfigTableAction, ImportValuesFromTxt, ShowWizardTool, SaveConfigTableAction, ExportValuesInTxt});
-        Panel1->layout()->addWidget(currentPage_);
-        currentPage_->Update();
+        pagePanel->layout()->addWidget(currentPage_);
+        currentPage_->ShowSettings();
         return true;
     }
     const QString name = QString::fromUtf8(entry->title);
@@ -349,10 +349,10 @@ bool TMainForm::MainTreeChanging(QTreeWidgetItem* node) {
         kept->show();
         return true;
     }
-    currentPage_ = entry->create(Panel1, PageContext{settings_, dialogs_, &device_, portStore_});
-    Panel1->layout()->addWidget(currentPage_);
+    currentPage_ = entry->create(pagePanel, PageContext{settings_, dialogs_, &device_, portStore_});
+    pagePanel->layout()->addWidget(currentPage_);
     if (entry->kept) keptPages_[name] = currentPage_;
-    currentPage_->Update();
+    currentPage_->ShowSettings();
     return true;
 }
 
@@ -366,7 +366,7 @@ void TMainForm::OnCurrentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* 
 void TMainForm::MarkLoaded() {
     settingsLoaded_ = true;
     UpdateActions();
-    Panel1->setVisible(true);
+    pagePanel->setVisible(true);
 }
 
 void TMainForm::MarkUnsaved() {
@@ -376,10 +376,10 @@ void TMainForm::MarkUnsaved() {
 }
 
 void TMainForm::RefreshCurrentPage() {
-    if (currentPage_ && !IsKept(currentPage_)) currentPage_->Update();
+    if (currentPage_ && !IsKept(currentPage_)) currentPage_->ShowSettings();
     // The kept tool pages show the settings they use (the CAN switch) even
     // while hidden, as a page made now would.
-    for (const auto& [name, page] : keptPages_) page->Update();
+    for (const auto& [name, page] : keptPages_) page->ShowSettings();
 }
 
 void TMainForm::MarkSettingsKept() {
@@ -395,7 +395,7 @@ void TMainForm::NoteWritten(const settings::SettingsImage& written) {
 
 void TMainForm::RefreshOverview() {
     // Only the overview: a settings page's edits not yet applied stay.
-    if (dynamic_cast<TOverviewFrame*>(currentPage_)) currentPage_->Update();
+    if (dynamic_cast<TOverviewFrame*>(currentPage_)) currentPage_->ShowSettings();
 }
 
 void TMainForm::OnTrackerSeen(const QString& port, qint64 id, const QString& type, const QString& version) {

@@ -113,7 +113,7 @@ public:
     // before that.
     TPage* KeptPage(const QString& node) const;
     QTreeWidget* Tree() const { return MainTree; }
-    QFrame* PagePanel() const { return Panel1; }
+    QFrame* PagePanel() const { return pagePanel; }
 
     QAction* ExportValuesInTxt;
     QAction* ImportValuesFromTxt;
@@ -127,7 +127,7 @@ public:
     QAction* ShowWizardTool;  // the same wizard under "Инструменты", with its own text
     QAction* AddIgnition;
     QAction* TraceAction;  // checkable: the traffic trace is being written
-    QAction* FileExit1;
+    QAction* exitAction;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -151,7 +151,7 @@ private:
     QString settingsSource_;
     QString lastWritten_;
     QTreeWidget* MainTree;
-    QFrame* Panel1;
+    QFrame* pagePanel;
     QLabel* developerLabel_ = nullptr;
     QLabel* statusText_ = nullptr;
     QProgressBar* progress_ = nullptr;

@@ -79,7 +79,7 @@ QString TOverviewFrame::SettingsLines(const OverviewState& s) {
     return lines.join('\n');
 }
 
-void TOverviewFrame::Update() {
+void TOverviewFrame::ShowSettings() {
     const OverviewState s = state_ ? state_() : OverviewState{};
     TrackerText->setText(TrackerLines(s.tracker));
     SettingsText->setText(SettingsLines(s));

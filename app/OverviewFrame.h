@@ -41,7 +41,7 @@ public:
                    const QList<QAction*>& nextSteps);
 
     // Shows the state as it is now.
-    void Update() override;
+    void ShowSettings() override;
 
     QLabel* TrackerText;
     QLabel* SettingsText;

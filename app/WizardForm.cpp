@@ -81,17 +81,17 @@ TWizardForm::TWizardForm(WizardHost host, QWidget* parent) : QDialog(parent), ho
         auto* box = new QGroupBox(QStringLiteral(" Установка параметров точки доступа GPRS "));
         auto* boxLayout = new QVBoxLayout(box);
         RButAuto = new QRadioButton(QStringLiteral("Выбрать параметры из списка"));
-        ListBox1 = new QListWidget;
-        ListBox1->setObjectName(QStringLiteral("ListBox1"));
-        for (const Operator& o : kOperators) ListBox1->addItem(QString::fromUtf8(o.name));
+        operatorList = new QListWidget;
+        operatorList->setObjectName(QStringLiteral("operatorList"));
+        for (const Operator& o : kOperators) operatorList->addItem(QString::fromUtf8(o.name));
         RButManual = new QRadioButton(QStringLiteral("установить вручную"));
-        Edit1 = Edit("Edit1"), Edit2 = Edit("Edit2"), Edit3 = Edit("Edit3");
+        apnEdit = Edit("apnEdit"), loginEdit = Edit("loginEdit"), passwordEdit = Edit("passwordEdit");
         auto* form = new QFormLayout;
-        form->addRow(QStringLiteral("Адрес"), Edit1);
-        form->addRow(QStringLiteral("Логин"), Edit2);
-        form->addRow(QStringLiteral("Пароль"), Edit3);
+        form->addRow(QStringLiteral("Адрес"), apnEdit);
+        form->addRow(QStringLiteral("Логин"), loginEdit);
+        form->addRow(QStringLiteral("Пароль"), passwordEdit);
         boxLayout->addWidget(RButAuto);
-        boxLayout->addWidget(ListBox1);
+        boxLayout->addWidget(operatorList);
         boxLayout->addWidget(RButManual);
         boxLayout->addLayout(form);
         pageLayout->addWidget(box);
@@ -130,23 +130,23 @@ TWizardForm::TWizardForm(WizardHost host, QWidget* parent) : QDialog(parent), ho
         auto* page = new QWidget;
         auto* pageLayout = new QVBoxLayout(page);
         pageLayout->addWidget(new QLabel(QStringLiteral("Период передачи данных")));
-        ComboBox1 = new QComboBox;
-        ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-        ComboBox1->addItems({QStringLiteral("30 сек"), QStringLiteral("1 мин"), QStringLiteral("2 мин"),
-                             QStringLiteral("5 мин"), QStringLiteral("10 мин"), QStringLiteral("30 мин"),
-                             QStringLiteral("1 час"), QStringLiteral("2 часа")});
-        pageLayout->addWidget(ComboBox1);
+        reportPeriodBox = new QComboBox;
+        reportPeriodBox->setObjectName(QStringLiteral("reportPeriodBox"));
+        reportPeriodBox->addItems({QStringLiteral("30 сек"), QStringLiteral("1 мин"), QStringLiteral("2 мин"),
+                                   QStringLiteral("5 мин"), QStringLiteral("10 мин"), QStringLiteral("30 мин"),
+                                   QStringLiteral("1 час"), QStringLiteral("2 часа")});
+        pageLayout->addWidget(reportPeriodBox);
         TrackCheckBox = new QCheckBox(QStringLiteral("Записывать путь движения (трек) в журнал"));
         pageLayout->addWidget(TrackCheckBox);
         auto* stateLabel = new QLabel(QStringLiteral("Период записи состояния входов и датчиков в журнал"));
         stateLabel->setWordWrap(true);
         pageLayout->addWidget(stateLabel);
-        ComboBox2 = new QComboBox;
-        ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-        ComboBox2->addItems({QStringLiteral("не записывать"), QStringLiteral("5 мин"), QStringLiteral("10 мин"),
-                             QStringLiteral("15 мин"), QStringLiteral("30 мин"), QStringLiteral("1 час"),
-                             QStringLiteral("2 часа")});
-        pageLayout->addWidget(ComboBox2);
+        statePeriodBox = new QComboBox;
+        statePeriodBox->setObjectName(QStringLiteral("statePeriodBox"));
+        statePeriodBox->addItems({QStringLiteral("не записывать"), QStringLiteral("5 мин"), QStringLiteral("10 мин"),
+                                  QStringLiteral("15 мин"), QStringLiteral("30 мин"), QStringLiteral("1 час"),
+                                  QStringLiteral("2 часа")});
+        pageLayout->addWidget(statePeriodBox);
         auto* debug = new QGroupBox(QStringLiteral("Дополнительные настройки (для отладки)"));
         auto* debugLayout = new QVBoxLayout(debug);
         ServerConnectCheckBox = new QCheckBox(QStringLiteral("Звуковой сигнал 2 сек при соединении с сервером"));
@@ -172,9 +172,9 @@ TWizardForm::TWizardForm(WizardHost host, QWidget* parent) : QDialog(parent), ho
             new QLabel(QStringLiteral("    Выбранные Вами параметры необходимо записать в устройство, или открыть в "
                                       "редакторе настроек. Выберите нужные действия и нажмите кнопку \"Завершить\"."));
         text->setWordWrap(true);
-        CheckBox1 = new QCheckBox(QStringLiteral("Записать в трекер"));
-        CheckBox2 = new QCheckBox(QStringLiteral("Открыть в редакторе"));
-        CheckBox2->setToolTip(
+        writeToTrackerBox = new QCheckBox(QStringLiteral("Записать в трекер"));
+        openInEditorBox = new QCheckBox(QStringLiteral("Открыть в редакторе"));
+        openInEditorBox->setToolTip(
             QStringLiteral("Показать страницу «Связь» с результатом; без отметки остаётся текущая страница"));
         // Finishing starts from the defaults: said before the user finishes.
         ResetNote = new QLabel;
@@ -185,11 +185,12 @@ TWizardForm::TWizardForm(WizardHost host, QWidget* parent) : QDialog(parent), ho
         auto* changesRow = new QHBoxLayout;
         changesRow->addWidget(ShowChanges);
         changesRow->addStretch();
-        Button6 = new QPushButton(QStringLiteral("Завершить"));
-        Button6->setObjectName(QStringLiteral("Button6"));
+        finishButton = new QPushButton(QStringLiteral("Завершить"));
+        finishButton->setObjectName(QStringLiteral("finishButton"));
         for (QWidget* w : std::initializer_list<QWidget*>{text, ResetNote}) boxLayout->addWidget(w);
         boxLayout->addLayout(changesRow);
-        for (QWidget* w : std::initializer_list<QWidget*>{CheckBox1, CheckBox2, Button6}) boxLayout->addWidget(w);
+        for (QWidget* w : std::initializer_list<QWidget*>{writeToTrackerBox, openInEditorBox, finishButton})
+            boxLayout->addWidget(w);
         // The box takes the page's height, so its wrapped texts get the
         // lines they need instead of being drawn over each other.
         boxLayout->addStretch();
@@ -198,23 +199,23 @@ TWizardForm::TWizardForm(WizardHost host, QWidget* parent) : QDialog(parent), ho
     }
 
     auto* buttons = new QHBoxLayout;
-    Button3 = new QPushButton(QStringLiteral("Закрыть"));
-    Button2 = new QPushButton(QStringLiteral("< Назад"));
-    Button1 = new QPushButton(QStringLiteral("Далее >"));
-    buttons->addWidget(Button3);
+    closeButton = new QPushButton(QStringLiteral("Закрыть"));
+    backButton = new QPushButton(QStringLiteral("< Назад"));
+    nextButton = new QPushButton(QStringLiteral("Далее >"));
+    buttons->addWidget(closeButton);
     buttons->addStretch();
-    buttons->addWidget(Button2);
-    buttons->addWidget(Button1);
+    buttons->addWidget(backButton);
+    buttons->addWidget(nextButton);
     layout->addLayout(buttons);
 
-    connect(Button1, &QPushButton::clicked, this, &TWizardForm::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TWizardForm::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &QDialog::reject);
-    connect(Button6, &QPushButton::clicked, this, &TWizardForm::Button6Click);
+    connect(nextButton, &QPushButton::clicked, this, &TWizardForm::onNextClicked);
+    connect(backButton, &QPushButton::clicked, this, &TWizardForm::onBackClicked);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(finishButton, &QPushButton::clicked, this, &TWizardForm::onFinishClicked);
     connect(ShowChanges, &QPushButton::clicked, this, &TWizardForm::ShowChangesClick);
     // The placeholder that says where the password is shows grey, never as a value.
     PasswordEdit->setPlaceholderText(kPasswordPlaceholder);
-    connect(ListBox1, &QListWidget::itemClicked, this, &TWizardForm::ListBox1Click);
+    connect(operatorList, &QListWidget::itemClicked, this, &TWizardForm::onOperatorChosen);
     connect(RButAuto, &QRadioButton::clicked, this, &TWizardForm::RButAutoClick);
     connect(RButManual, &QRadioButton::clicked, this, &TWizardForm::RButManualClick);
     connect(RButServerORTEX, &QRadioButton::clicked, this, &TWizardForm::RButServerORTEXClick);
@@ -223,18 +224,18 @@ TWizardForm::TWizardForm(WizardHost host, QWidget* parent) : QDialog(parent), ho
     // The initial state, once per run: later showings keep what was typed.
     RButAuto->setChecked(true);
     RButAutoClick();
-    ListBox1->setCurrentRow(0);
-    ListBox1Click();
+    operatorList->setCurrentRow(0);
+    onOperatorChosen();
     RButServerORTEX->setChecked(true);
     RButServerORTEXClick();
-    ComboBox1->setCurrentIndex(1);
-    ComboBox2->setCurrentIndex(0);
+    reportPeriodBox->setCurrentIndex(1);
+    statePeriodBox->setCurrentIndex(0);
     TrackCheckBox->setChecked(true);
     ServerConnectCheckBox->setChecked(true);
     TrackPointCheckBox->setChecked(true);
     PinEdit->setText(QStringLiteral("0000"));
-    CheckBox1->setChecked(true);
-    CheckBox2->setChecked(true);
+    writeToTrackerBox->setChecked(true);
+    openInEditorBox->setChecked(true);
     ShowPage(0);
 }
 
@@ -282,30 +283,30 @@ void TWizardForm::ShowChangesClick() {
 }
 
 void TWizardForm::UpdateButtons() {
-    Button1->setEnabled(Page() < PageControl1->count() - 1);
-    Button2->setEnabled(Page() > 0);
+    nextButton->setEnabled(Page() < PageControl1->count() - 1);
+    backButton->setEnabled(Page() > 0);
 }
 
 void TWizardForm::RButAutoClick() {
-    for (QLineEdit* e : {Edit1, Edit2, Edit3}) e->setEnabled(false);
-    ListBox1->clearSelection();
-    ListBox1->setEnabled(true);
+    for (QLineEdit* e : {apnEdit, loginEdit, passwordEdit}) e->setEnabled(false);
+    operatorList->clearSelection();
+    operatorList->setEnabled(true);
 }
 
 void TWizardForm::RButManualClick() {
-    for (QLineEdit* e : {Edit1, Edit2, Edit3}) e->setEnabled(true);
-    ListBox1->clearSelection();
-    ListBox1->setEnabled(false);
+    for (QLineEdit* e : {apnEdit, loginEdit, passwordEdit}) e->setEnabled(true);
+    operatorList->clearSelection();
+    operatorList->setEnabled(false);
 }
 
-void TWizardForm::ListBox1Click() {
-    const QListWidgetItem* item = ListBox1->currentItem();
+void TWizardForm::onOperatorChosen() {
+    const QListWidgetItem* item = operatorList->currentItem();
     if (!item) return;
     for (const Operator& o : kOperators) {
         if (item->text() == QString::fromUtf8(o.name)) {
-            Edit1->setText(QString::fromUtf8(o.apn));
-            Edit2->setText(QString::fromUtf8(o.login));
-            Edit3->setText(QString::fromUtf8(o.password));
+            apnEdit->setText(QString::fromUtf8(o.apn));
+            loginEdit->setText(QString::fromUtf8(o.login));
+            passwordEdit->setText(QString::fromUtf8(o.password));
         }
     }
 }
@@ -338,9 +339,9 @@ bool TWizardForm::CheckTexts(int page) {
         int keep;
     };
     const Text texts[] = {
-        {0, Edit1, QStringLiteral("Адрес"), QStringLiteral("AccesPointName"), 47},
-        {0, Edit2, QStringLiteral("Логин"), QStringLiteral("AccesLogin"), 15},
-        {0, Edit3, QStringLiteral("Пароль"), QStringLiteral("AccesPassword"), 15},
+        {0, apnEdit, QStringLiteral("Адрес"), QStringLiteral("AccesPointName"), 47},
+        {0, loginEdit, QStringLiteral("Логин"), QStringLiteral("AccesLogin"), 15},
+        {0, passwordEdit, QStringLiteral("Пароль"), QStringLiteral("AccesPassword"), 15},
         {1, ServerIPEdit, QStringLiteral("IP адрес сервера"), QStringLiteral("ServerIP"), 23},
         {1, ServerPortEdit, QStringLiteral("Номер порта сервера"), QStringLiteral("ServerPort"), 7},
         {1, PasswordEdit, QStringLiteral("Пароль сервера"), QStringLiteral("ServerPassword"), 35},
@@ -365,8 +366,8 @@ bool TWizardForm::CheckTexts(int page) {
 
 bool TWizardForm::CheckPage(int page) {
     if (!CheckTexts(page)) return false;
-    if (page == 0 && RButManual->isChecked() && Edit1->text().trimmed().isEmpty()) {
-        Refuse(Edit1, QStringLiteral("Адрес точки доступа не указан: без него трекер не выйдет в интернет."));
+    if (page == 0 && RButManual->isChecked() && apnEdit->text().trimmed().isEmpty()) {
+        Refuse(apnEdit, QStringLiteral("Адрес точки доступа не указан: без него трекер не выйдет в интернет."));
         return false;
     }
     if (page == 1) {
@@ -402,20 +403,20 @@ bool TWizardForm::CheckPage(int page) {
     return true;
 }
 
-void TWizardForm::Button1Click() {
+void TWizardForm::onNextClicked() {
     if (!CheckPage(Page())) return;
     if (Page() < PageControl1->count() - 1) ShowPage(Page() + 1);
 }
 
-void TWizardForm::Button2Click() {
+void TWizardForm::onBackClicked() {
     if (Page() > 0) ShowPage(Page() - 1);
 }
 
 void TWizardForm::BuildSettings(settings::SettingsImage& s) {
     settings::PC_OptionManager(s).ValueList().ResetDefaults();
-    Store(s.AccesPointName, Edit1->text(), 47);
-    Store(s.AccesLogin, Edit2->text(), 15);
-    Store(s.AccesPassword, Edit3->text(), 15);
+    Store(s.AccesPointName, apnEdit->text(), 47);
+    Store(s.AccesLogin, loginEdit->text(), 15);
+    Store(s.AccesPassword, passwordEdit->text(), 15);
     Store(s.ServerIP, ServerIPEdit->text(), 23);
     Store(s.ServerPort, ServerPortEdit->text(), 7);
     Store(s.ServerPassword, PasswordEdit->text(), 35);
@@ -429,7 +430,7 @@ void TWizardForm::BuildSettings(settings::SettingsImage& s) {
     s.sampSlncePrd = 4;
     s.TrackMode = 2;
     s.MinSpeedSet = 10;
-    const int report = ComboBox1->currentIndex();
+    const int report = reportPeriodBox->currentIndex();
     s.timers[0] = {report >= 0 ? kReportPeriods[static_cast<std::size_t>(report)] : 60000, settings::kTimerCyclic};
 
     s.RuleCount = 1;
@@ -438,7 +439,7 @@ void TWizardForm::BuildSettings(settings::SettingsImage& s) {
         s.rules[s.RuleCount] = {event, action, 255};
         ++s.RuleCount;
     };
-    if (const int state = ComboBox2->currentIndex(); state > 0) {
+    if (const int state = statePeriodBox->currentIndex(); state > 0) {
         s.timers[1] = {kStatePeriods[static_cast<std::size_t>(state - 1)], settings::kTimerCyclic};
         append(0x201, 0x104);
     }
@@ -447,16 +448,16 @@ void TWizardForm::BuildSettings(settings::SettingsImage& s) {
     if (TrackPointCheckBox->isChecked()) append(0x408, 0x600);
 }
 
-void TWizardForm::Button6Click() {
+void TWizardForm::onFinishClicked() {
     for (int page = 0; page < PageControl1->count(); ++page) {
         if (!CheckPage(page)) return ShowPage(page);
     }
     BuildSettings(host_.settings);
-    const bool openEditor = CheckBox2->isChecked();
+    const bool openEditor = openInEditorBox->isChecked();
     // The result is in the main window before anything is sent, so a failed
     // write loses nothing.
     if (host_.resultReady) host_.resultReady(openEditor);
-    if (CheckBox1->isChecked() && host_.device) {
+    if (writeToTrackerBox->isChecked() && host_.device) {
         Dialogs& dialogs = host_.dialogs;
         DeviceThread* device = host_.device;
         // While the tracker is busy (a refresh, a read) the write waits its

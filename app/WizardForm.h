@@ -49,14 +49,14 @@ public:
 
     TWizardForm(WizardHost host, QWidget* parent = nullptr);
 
-    void Button1Click();  // "Далее >"
-    void Button2Click();  // "< Назад"
-    void Button6Click();  // "Завершить"
+    void onNextClicked();    // "Далее >"
+    void onBackClicked();    // "< Назад"
+    void onFinishClicked();  // "Завершить"
     // "Показать список...": the variables finishing would change.
     void ShowChangesClick();
     // What finishing now would change against the settings in the window.
     QStringList PendingChanges();
-    void ListBox1Click();
+    void onOperatorChosen();
     void RButAutoClick();
     void RButManualClick();
     void RButServerORTEXClick();
@@ -65,12 +65,12 @@ public:
     void ShowPage(int page);
 
     QStackedWidget* PageControl1;
-    QPushButton *Button1, *Button2, *Button3, *Button6;
+    QPushButton *nextButton, *backButton, *closeButton, *finishButton;
     QRadioButton *RButAuto, *RButManual, *RButServerORTEX, *RButServerManual;
-    QListWidget* ListBox1;
-    QLineEdit *Edit1, *Edit2, *Edit3, *ServerIPEdit, *ServerPortEdit, *PasswordEdit, *PinEdit;
-    QComboBox *ComboBox1, *ComboBox2;
-    QCheckBox *TrackCheckBox, *ServerConnectCheckBox, *TrackPointCheckBox, *CheckBox1, *CheckBox2;
+    QListWidget* operatorList;
+    QLineEdit *apnEdit, *loginEdit, *passwordEdit, *ServerIPEdit, *ServerPortEdit, *PasswordEdit, *PinEdit;
+    QComboBox *reportPeriodBox, *statePeriodBox;
+    QCheckBox *TrackCheckBox, *ServerConnectCheckBox, *TrackPointCheckBox, *writeToTrackerBox, *openInEditorBox;
     QLabel* ResetNote;         // last page: every other setting returns to its default
     QPushButton* ShowChanges;  // last page: the list of the variables that change
 

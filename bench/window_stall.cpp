@@ -190,7 +190,7 @@ int main(int argc, char** argv) {
         const double worst = heartbeat.Stop();
         worstOfAll = std::max(worstOfAll, worst);
         std::printf("%-40s %6.2f s, worst stall of the window's thread %5.1f ms (%d lines in the view)\n",
-                    "100 000 log lines into the view", wall.elapsed() / 1000.0, worst, page.Memo->blockCount());
+                    "100 000 log lines into the view", wall.elapsed() / 1000.0, worst, page.logView->blockCount());
     }
     std::printf("Worst stall over all: %.1f ms (target < 50 ms)\n", worstOfAll);
     std::printf("Process start to window shown: %.2f s (main entered at %.2f s, application made at %.2f s)\n",

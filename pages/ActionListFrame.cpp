@@ -67,26 +67,26 @@ TActionListFrame::TActionListFrame(QWidget* parent, app::PageContext context)
 
     // Labels above their boxes, so the group names fit the page's width.
     auto* filters = new QGridLayout;
-    ComboBox2 = Filter("ComboBox2", 15);
-    ComboBox3 = Filter("ComboBox3", 15);
-    ComboBox1 = Filter("ComboBox1", 5);
+    eventGroupBox = Filter("eventGroupBox", 15);
+    actionGroupBox = Filter("actionGroupBox", 15);
+    modeBox = Filter("modeBox", 5);
     filters->addWidget(new QLabel(QStringLiteral("Фильт событий")), 0, 0);
-    filters->addWidget(ComboBox2, 1, 0);
+    filters->addWidget(eventGroupBox, 1, 0);
     filters->addWidget(new QLabel(QStringLiteral("Фильт действий")), 0, 1);
-    filters->addWidget(ComboBox3, 1, 1);
+    filters->addWidget(actionGroupBox, 1, 1);
     filters->addWidget(new QLabel(QStringLiteral("Фильтр  режимов")), 0, 2);
-    filters->addWidget(ComboBox1, 1, 2);
+    filters->addWidget(modeBox, 1, 2);
     filters->setColumnStretch(0, 3);
     filters->setColumnStretch(1, 3);
     filters->setColumnStretch(2, 2);
     layout->addLayout(filters);
 
-    ComboBox2->addItem(QStringLiteral("Все события"));
-    for (int g = 0; g < Events().GroupCount(); ++g) ComboBox2->addItem(app::FromUtf8(Events().GroupName(g)));
-    ComboBox3->addItem(QStringLiteral("Все действия"));
-    for (int g = 0; g < Actions().GroupCount(); ++g) ComboBox3->addItem(app::FromUtf8(Actions().GroupName(g)));
-    ComboBox1->addItems({QStringLiteral("Все режимы"), QStringLiteral("Mode0"), QStringLiteral("Mode1"),
-                         QStringLiteral("Mode2"), QStringLiteral("Mode3")});
+    eventGroupBox->addItem(QStringLiteral("Все события"));
+    for (int g = 0; g < Events().GroupCount(); ++g) eventGroupBox->addItem(app::FromUtf8(Events().GroupName(g)));
+    actionGroupBox->addItem(QStringLiteral("Все действия"));
+    for (int g = 0; g < Actions().GroupCount(); ++g) actionGroupBox->addItem(app::FromUtf8(Actions().GroupName(g)));
+    modeBox->addItems({QStringLiteral("Все режимы"), QStringLiteral("Mode0"), QStringLiteral("Mode1"),
+                       QStringLiteral("Mode2"), QStringLiteral("Mode3")});
 
     List = new QTreeWidget;
     List->setObjectName(QStringLiteral("List"));
@@ -104,19 +104,19 @@ TActionListFrame::TActionListFrame(QWidget* parent, app::PageContext context)
 
     auto* description = new QGroupBox(QStringLiteral("Описание"));
     auto* descriptionLayout = new QVBoxLayout(description);
-    Label3 = new QLabel(QStringLiteral("При возникновении события:"));
-    Label4 = new QLabel(QStringLiteral("необходимо сделать следующее:"));
-    Label1 = new QLabel;
-    Label2 = new QLabel;
-    for (QLabel* label : {Label1, Label2}) {
+    eventCaption = new QLabel(QStringLiteral("При возникновении события:"));
+    actionCaption = new QLabel(QStringLiteral("необходимо сделать следующее:"));
+    eventText = new QLabel;
+    actionText = new QLabel;
+    for (QLabel* label : {eventText, actionText}) {
         label->setWordWrap(true);
         QFont bold = label->font();
         bold.setBold(true);
         label->setFont(bold);
     }
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label2->setObjectName(QStringLiteral("Label2"));
-    for (QLabel* label : {Label3, Label1, Label4, Label2}) descriptionLayout->addWidget(label);
+    eventText->setObjectName(QStringLiteral("eventText"));
+    actionText->setObjectName(QStringLiteral("actionText"));
+    for (QLabel* label : {eventCaption, eventText, actionCaption, actionText}) descriptionLayout->addWidget(label);
     layout->addWidget(description);
 
     auto* buttons = new QHBoxLayout;
@@ -132,8 +132,8 @@ TActionListFrame::TActionListFrame(QWidget* parent, app::PageContext context)
     for (QPushButton* b : {ButtonAdd, ButtonEdit, ButtonDelete}) buttons->addWidget(b);
     layout->addLayout(buttons);
 
-    for (QComboBox* box : {ComboBox1, ComboBox2, ComboBox3}) {
-        connect(box, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { Update(); });
+    for (QComboBox* box : {modeBox, eventGroupBox, actionGroupBox}) {
+        connect(box, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { ShowSettings(); });
     }
     connect(List, &QTreeWidget::itemSelectionChanged, this, &TActionListFrame::ListChange);
     connect(List, &QTreeWidget::itemDoubleClicked, this, [this] { ButtonEditClick(); });
@@ -149,7 +149,7 @@ int TActionListFrame::SelectedSlot() const {
     return item && item->isSelected() ? item->text(0).toInt() : -1;
 }
 
-void TActionListFrame::Update() {
+void TActionListFrame::ShowSettings() {
     settings::SettingsImage& image = Settings();
     const int selectedRow = List->currentItem() ? List->indexOfTopLevelItem(List->currentItem()) : -1;
     const QSignalBlocker quiet(List);
@@ -158,7 +158,7 @@ void TActionListFrame::Update() {
     QStringList headers{QStringLiteral("#"), QStringLiteral("Событие"), QStringLiteral("Действие")};
     for (int k = 0; k < settings::kModeCount; ++k) {
         headers << ModeCaption(image, k);
-        ComboBox1->setItemText(k + 1, ModeCaption(image, k));
+        modeBox->setItemText(k + 1, ModeCaption(image, k));
     }
     headers << QStringLiteral("Проверка");
     List->setHeaderLabels(headers);
@@ -174,10 +174,10 @@ void TActionListFrame::Update() {
             3 + k, std::max(40, List->header()->fontMetrics().horizontalAdvance(headers[3 + k]) + headerMargin));
     }
 
-    const int modeItem = ComboBox1->currentIndex();
+    const int modeItem = modeBox->currentIndex();
     const int modeFilter = modeItem <= 0 ? 0 : 1 << (modeItem - 1);
-    const int eventGroup = ComboBox2->currentIndex() - 1;
-    const int actionGroup = ComboBox3->currentIndex() - 1;
+    const int eventGroup = eventGroupBox->currentIndex() - 1;
+    const int actionGroup = actionGroupBox->currentIndex() - 1;
 
     // The check's reasons by slot, to mark the rules that cannot work.
     std::map<int, QStringList> reasons;
@@ -233,11 +233,11 @@ void TActionListFrame::ListChange() {
     const bool selected = slot >= 0;
     ButtonEdit->setEnabled(selected);
     ButtonDelete->setEnabled(selected);
-    for (QLabel* label : {Label1, Label2, Label3, Label4}) label->setVisible(selected);
+    for (QLabel* label : {eventText, actionText, eventCaption, actionCaption}) label->setVisible(selected);
     if (!selected) return;
     const settings::RuleRecord& r = Settings().rules[slot];
-    Label1->setText(app::FromUtf8(Events().FindDescription(r.event)));
-    Label2->setText(app::FromUtf8(Actions().FindDescription(r.action)));
+    eventText->setText(app::FromUtf8(Events().FindDescription(r.event)));
+    actionText->setText(app::FromUtf8(Actions().FindDescription(r.action)));
 }
 
 void TActionListFrame::ButtonAddClick() {
@@ -254,7 +254,7 @@ void TActionListFrame::ButtonAddClick() {
             return;
         case AddResult::Added: break;
     }
-    Update();
+    ShowSettings();
 }
 
 void TActionListFrame::ButtonEditClick() {
@@ -263,14 +263,14 @@ void TActionListFrame::ButtonEditClick() {
     settings::RuleRecord rule = Settings().rules[slot];
     if (!editor_->Edit(QStringLiteral("Изменение свойств события"), Settings(), rule)) return;
     Settings().rules[slot] = rule;
-    Update();
+    ShowSettings();
 }
 
 void TActionListFrame::ButtonDeleteClick() {
     const int slot = SelectedSlot();
     if (slot < 0) return;
     DeleteRule(Settings(), slot);
-    Update();
+    ShowSettings();
 }
 
 }  // namespace z51::rules

@@ -32,7 +32,7 @@ public:
     TActionListFrame(QWidget* parent, app::PageContext context);
     ~TActionListFrame() override;
 
-    void Update() override;
+    void ShowSettings() override;
     void ButtonAddClick();
     void ButtonEditClick();
     void ButtonDeleteClick();
@@ -43,14 +43,14 @@ public:
     // The slot of the selected row, or -1.
     int SelectedSlot() const;
 
-    QComboBox* ComboBox1;  // modes
-    QComboBox* ComboBox2;  // event groups
-    QComboBox* ComboBox3;  // action groups
+    QComboBox* modeBox;         // modes
+    QComboBox* eventGroupBox;   // event groups
+    QComboBox* actionGroupBox;  // action groups
     QTreeWidget* List;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
+    QLabel* eventText;
+    QLabel* actionText;
+    QLabel* eventCaption;
+    QLabel* actionCaption;
     QLabel* CheckLabel;  // how many rules the check marks
     QPushButton* ButtonEdit;
     QPushButton* ButtonDelete;

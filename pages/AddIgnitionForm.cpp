@@ -71,10 +71,10 @@ TAddIgnitionForm::TAddIgnitionForm(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Мастер подключения зажигания"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Выберите вход к которому подключено зажигание")));
-    ComboBox1 = new QComboBox;
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    for (const InputChoice& c : kChoices) ComboBox1->addItem(QString::fromUtf8(c.text));
-    layout->addWidget(ComboBox1);
+    inputBox = new QComboBox;
+    inputBox->setObjectName(QStringLiteral("inputBox"));
+    for (const InputChoice& c : kChoices) inputBox->addItem(QString::fromUtf8(c.text));
+    layout->addWidget(inputBox);
 
     // The key of the connector: a small block above the middle column.
     auto* keyRow = new QHBoxLayout;
@@ -93,25 +93,25 @@ TAddIgnitionForm::TAddIgnitionForm(QWidget* parent) : QDialog(parent) {
     keyRow->addStretch();
     layout->addLayout(keyRow);
 
-    Grid1 = new QTableWidget(2, 9);
-    Grid1->setObjectName(QStringLiteral("Grid1"));
-    Grid1->horizontalHeader()->hide();
-    Grid1->verticalHeader()->hide();
-    Grid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Grid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Grid1->setFrameShape(QFrame::NoFrame);
-    Grid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Grid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    Grid1->setPalette(hint);
-    Grid1->setAutoFillBackground(true);
-    Grid1->setShowGrid(false);
-    Grid1->setItemDelegate(new PinCell(Grid1));
-    for (int c = 0; c < 9; ++c) Grid1->setColumnWidth(c, cell);
-    for (int r = 0; r < 2; ++r) Grid1->setRowHeight(r, 25);
-    Grid1->setFixedSize(9 * cell, 2 * 25);
+    connectorGrid = new QTableWidget(2, 9);
+    connectorGrid->setObjectName(QStringLiteral("connectorGrid"));
+    connectorGrid->horizontalHeader()->hide();
+    connectorGrid->verticalHeader()->hide();
+    connectorGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connectorGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connectorGrid->setFrameShape(QFrame::NoFrame);
+    connectorGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connectorGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    connectorGrid->setPalette(hint);
+    connectorGrid->setAutoFillBackground(true);
+    connectorGrid->setShowGrid(false);
+    connectorGrid->setItemDelegate(new PinCell(connectorGrid));
+    for (int c = 0; c < 9; ++c) connectorGrid->setColumnWidth(c, cell);
+    for (int r = 0; r < 2; ++r) connectorGrid->setRowHeight(r, 25);
+    connectorGrid->setFixedSize(9 * cell, 2 * 25);
     auto* gridRow = new QHBoxLayout;
     gridRow->addStretch();
-    gridRow->addWidget(Grid1);
+    gridRow->addWidget(connectorGrid);
     gridRow->addStretch();
     layout->addLayout(gridRow);
 
@@ -127,8 +127,8 @@ TAddIgnitionForm::TAddIgnitionForm(QWidget* parent) : QDialog(parent) {
     // The original's 506 x 243, wider when the pins' texts need it.
     setFixedSize(std::max(506, layout->sizeHint().width()), std::max(243, layout->sizeHint().height()));
 
-    connect(ComboBox1, qOverload<int>(&QComboBox::activated), this, &TAddIgnitionForm::ComboBox1Change);
-    connect(Grid1, &QTableWidget::cellClicked, this, &TAddIgnitionForm::Grid1Click);
+    connect(inputBox, qOverload<int>(&QComboBox::activated), this, &TAddIgnitionForm::onInputChosen);
+    connect(connectorGrid, &QTableWidget::cellClicked, this, &TAddIgnitionForm::onConnectorClicked);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -141,35 +141,35 @@ void TAddIgnitionForm::showEvent(QShowEvent* event) {
 void TAddIgnitionForm::FormActivate() {
     for (int r = 0; r < 2; ++r) {
         for (int c = 0; c < 9; ++c) {
-            Grid1->setItem(r, c,
-                           new QTableWidgetItem(
-                               QString::fromUtf8(kPins[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])));
+            connectorGrid->setItem(r, c,
+                                   new QTableWidgetItem(QString::fromUtf8(
+                                       kPins[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])));
         }
     }
-    Grid1->clearSelection();
-    Grid1->setCurrentItem(nullptr);
-    ComboBox1->setCurrentIndex(-1);
+    connectorGrid->clearSelection();
+    connectorGrid->setCurrentItem(nullptr);
+    inputBox->setCurrentIndex(-1);
     chosen_ = -1;
 }
 
-void TAddIgnitionForm::ComboBox1Change(int index) {
+void TAddIgnitionForm::onInputChosen(int index) {
     if (index < 0 || index >= static_cast<int>(kChoices.size())) return;
     const InputChoice& c = kChoices[static_cast<std::size_t>(index)];
-    Grid1->setCurrentCell(c.row, c.column);
+    connectorGrid->setCurrentCell(c.row, c.column);
     chosen_ = index;
 }
 
-void TAddIgnitionForm::Grid1Click(int row, int column) {
+void TAddIgnitionForm::onConnectorClicked(int row, int column) {
     for (std::size_t i = 0; i < kChoices.size(); ++i) {
         if (kChoices[i].row == row && kChoices[i].column == column) {
-            ComboBox1->setCurrentIndex(static_cast<int>(i));
+            inputBox->setCurrentIndex(static_cast<int>(i));
             chosen_ = static_cast<int>(i);
             return;
         }
     }
-    Grid1->clearSelection();
-    Grid1->setCurrentItem(nullptr);
-    ComboBox1->setCurrentIndex(-1);
+    connectorGrid->clearSelection();
+    connectorGrid->setCurrentItem(nullptr);
+    inputBox->setCurrentIndex(-1);
     chosen_ = -1;
 }
 

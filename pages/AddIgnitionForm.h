@@ -19,11 +19,11 @@ public:
     int ChosenInput() const { return chosen_ < 0 ? 0 : chosen_ + 2; }
 
     void FormActivate();
-    void ComboBox1Change(int index);
-    void Grid1Click(int row, int column);
+    void onInputChosen(int index);
+    void onConnectorClicked(int row, int column);
 
-    QComboBox* ComboBox1;
-    QTableWidget* Grid1;
+    QComboBox* inputBox;
+    QTableWidget* connectorGrid;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -30,7 +30,7 @@ struct MaskPart {
     bool changeable;
 };
 
-// CheckBox1 ... CheckBox29 in order.
+// The 29 part boxes in order.
 std::array<MaskPart, 29> Parts() {
     std::array<MaskPart, 29> parts{};
     parts[0] = {31, 1, true};
@@ -90,25 +90,32 @@ TConnectFrame::TConnectFrame(QWidget* parent, app::PageContext context) : TSetti
         }
         return box;
     };
-    Edit6 = Edit("Edit6"), Edit7 = Edit("Edit7"), Edit8 = Edit("Edit8");
-    Edit9 = Edit("Edit9"), Edit10 = Edit("Edit10"), Edit15 = Edit("Edit15");
-    Edit13 = Edit("Edit13"), Edit4 = Edit("Edit4"), Edit12 = Edit("Edit12"), Edit5 = Edit("Edit5");
-    Edit1 = Edit("Edit1"), Edit2 = Edit("Edit2"), Edit3 = Edit("Edit3");
-    modemLayout->addWidget(group(QStringLiteral("Доступ в сеть интернет"),
-                                 {{"APN (точка доступа)", Edit6}, {"Login (имя доступа)", Edit7}, {"Пароль", Edit8}}),
-                           0, 0);
-    modemLayout->addWidget(group(QStringLiteral("Доступ к серверу"),
-                                 {{" IP адрес сервера", Edit9}, {"Номер порта сервера", Edit10}, {"Пароль", Edit15}}),
-                           0, 1);
+    apnEdit = Edit("apnEdit"), loginEdit = Edit("loginEdit"), passwordEdit = Edit("passwordEdit");
+    serverIpEdit = Edit("serverIpEdit"), serverPortEdit = Edit("serverPortEdit"),
+    serverPasswordEdit = Edit("serverPasswordEdit");
+    reconnectTimeEdit = Edit("reconnectTimeEdit"), speakerVolumeEdit = Edit("speakerVolumeEdit"),
+    micLevelEdit = Edit("micLevelEdit"), pinEdit = Edit("pinEdit");
+    voxGainEdit = Edit("voxGainEdit"), minMicEnergyEdit = Edit("minMicEnergyEdit"),
+    silencePeriodEdit = Edit("silencePeriodEdit");
     modemLayout->addWidget(
-        group(QStringLiteral("Дозвон"), {{"Повтор GPRS соединения при отсутствии связи через, (ms)", Edit13}}), 1, 0);
-    modemLayout->addWidget(group(QStringLiteral("SIM карта"), {{"PIN код", Edit5}}), 1, 1);
-    modemLayout->addWidget(group(QStringLiteral("Аудиоканал"),
-                                 {{"Громкость динамика, (%)", Edit4}, {"Чуствительность микрофона, (0-15)", Edit12}}),
+        group(QStringLiteral("Доступ в сеть интернет"),
+              {{"APN (точка доступа)", apnEdit}, {"Login (имя доступа)", loginEdit}, {"Пароль", passwordEdit}}),
+        0, 0);
+    modemLayout->addWidget(group(QStringLiteral("Доступ к серверу"), {{" IP адрес сервера", serverIpEdit},
+                                                                      {"Номер порта сервера", serverPortEdit},
+                                                                      {"Пароль", serverPasswordEdit}}),
+                           0, 1);
+    modemLayout->addWidget(group(QStringLiteral("Дозвон"),
+                                 {{"Повтор GPRS соединения при отсутствии связи через, (ms)", reconnectTimeEdit}}),
+                           1, 0);
+    modemLayout->addWidget(group(QStringLiteral("SIM карта"), {{"PIN код", pinEdit}}), 1, 1);
+    modemLayout->addWidget(group(QStringLiteral("Аудиоканал"), {{"Громкость динамика, (%)", speakerVolumeEdit},
+                                                                {"Чуствительность микрофона, (0-15)", micLevelEdit}}),
                            2, 0);
-    modemLayout->addWidget(group(QStringLiteral("Подавление эха (Осторожно!)"),
-                                 {{"voxGain", Edit1}, {"minMicEnergy", Edit2}, {"sampSlnce.Prd", Edit3}}),
-                           2, 1);
+    modemLayout->addWidget(
+        group(QStringLiteral("Подавление эха (Осторожно!)"),
+              {{"voxGain", voxGainEdit}, {"minMicEnergy", minMicEnergyEdit}, {"sampSlnce.Prd", silencePeriodEdit}}),
+        2, 1);
     modemLayout->setRowStretch(3, 1);
     modemLayout->setColumnStretch(0, 1);
     modemLayout->setColumnStretch(1, 1);
@@ -118,43 +125,44 @@ TConnectFrame::TConnectFrame(QWidget* parent, app::PageContext context) : TSetti
     auto* protocol = new QWidget;
     auto* protocolLayout = new QVBoxLayout(protocol);
     protocolLayout->addWidget(new QLabel(QStringLiteral("Используемый протокол")));
-    ComboBox1 = new QComboBox;
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->addItems(
+    protocolBox = new QComboBox;
+    protocolBox->setObjectName(QStringLiteral("protocolBox"));
+    protocolBox->addItems(
         {QStringLiteral("Бинарный протокол трекера Z46 (сервисы мониторинга, принимающие протокол Z46)"),
          QStringLiteral("Бинарный протокол Z51 (сервис мониторинга производителя)"),
          QStringLiteral("Текстовый протокол (для Wialon)")});
-    protocolLayout->addWidget(ComboBox1);
-    MessageBox = new QGroupBox(QStringLiteral("Состав сообщения"));
-    auto* maskLayout = new QGridLayout(MessageBox);
-    CheckBox30 = new QCheckBox(QStringLiteral("Время,  координаты (21 байт) "));
-    CheckBox31 = new QCheckBox(QStringLiteral("Маска (4 байта)"));
-    CheckBox30->setChecked(true);
-    CheckBox30->setEnabled(false);
-    CheckBox31->setEnabled(false);
-    maskLayout->addWidget(CheckBox30, 0, 0);
-    maskLayout->addWidget(CheckBox31, 1, 0);
+    protocolLayout->addWidget(protocolBox);
+    messagePartsBox = new QGroupBox(QStringLiteral("Состав сообщения"));
+    auto* maskLayout = new QGridLayout(messagePartsBox);
+    positionPartBox = new QCheckBox(QStringLiteral("Время,  координаты (21 байт) "));
+    maskPartBox = new QCheckBox(QStringLiteral("Маска (4 байта)"));
+    positionPartBox->setChecked(true);
+    positionPartBox->setEnabled(false);
+    maskPartBox->setEnabled(false);
+    maskLayout->addWidget(positionPartBox, 0, 0);
+    maskLayout->addWidget(maskPartBox, 1, 0);
     const auto parts = Parts();
     for (int i = 0; i < 29; ++i) {
         auto* box = new QCheckBox(PartCaption(i));
-        box->setObjectName(QStringLiteral("CheckBox%1").arg(i + 1));
+        box->setObjectName(QStringLiteral("partBox%1").arg(i + 1));
         box->setEnabled(parts[static_cast<std::size_t>(i)].changeable);
-        CheckBoxes[static_cast<std::size_t>(i)] = box;
+        partBoxes[static_cast<std::size_t>(i)] = box;
         // Column by kind: single parts, analogue inputs, counters.
         const int column = i < 5 ? 0 : i < 21 ? 1 : 2;
         const int row = i < 5 ? 2 + i : i < 21 ? i - 5 : i - 21;
         maskLayout->addWidget(box, row, column);
-        connect(box, &QCheckBox::clicked, this, &TConnectFrame::ComboBox1Change);
+        connect(box, &QCheckBox::clicked, this, &TConnectFrame::onProtocolOrPartsChanged);
     }
-    Label14 = new QLabel;
-    Label14->setObjectName(QStringLiteral("Label14"));
-    maskLayout->addWidget(Label14, 16, 0, 1, 3);
-    protocolLayout->addWidget(MessageBox, 1);
+    messageSizeLabel = new QLabel;
+    messageSizeLabel->setObjectName(QStringLiteral("messageSizeLabel"));
+    maskLayout->addWidget(messageSizeLabel, 16, 0, 1, 3);
+    protocolLayout->addWidget(messagePartsBox, 1);
     tabs->addTab(protocol, QStringLiteral("Протокол"));
 
-    connect(ComboBox1, qOverload<int>(&QComboBox::activated), this, &TConnectFrame::ComboBox1Change);
+    connect(protocolBox, qOverload<int>(&QComboBox::activated), this, &TConnectFrame::onProtocolOrPartsChanged);
     for (QLineEdit* edit :
-         {Edit5, Edit6, Edit7, Edit8, Edit9, Edit10, Edit15, Edit1, Edit2, Edit3, Edit4, Edit12, Edit13}) {
+         {pinEdit, apnEdit, loginEdit, passwordEdit, serverIpEdit, serverPortEdit, serverPasswordEdit, voxGainEdit,
+          minMicEnergyEdit, silencePeriodEdit, speakerVolumeEdit, micLevelEdit, reconnectTimeEdit}) {
         // Typing into any field marks the page: keyboard edits must not go
         // unnoticed, on the number fields as on the texts.
         connect(edit, &QLineEdit::textEdited, this, [this] { MarkModified(); });
@@ -166,35 +174,35 @@ std::uint32_t TConnectFrame::MaskFromBoxes() const {
     std::uint32_t mask = 0;
     const auto parts = Parts();
     for (std::size_t i = 0; i < parts.size(); ++i) {
-        if (CheckBoxes[i]->isChecked()) mask |= 1u << parts[i].bit;
+        if (partBoxes[i]->isChecked()) mask |= 1u << parts[i].bit;
     }
     return mask;
 }
 
 void TConnectFrame::ShowMask(std::uint32_t mask) {
-    CheckBox31->setChecked(mask != 0);
-    Label14->setText(QStringLiteral("Всего: %1 байт").arg(MessageSize(mask)));
+    maskPartBox->setChecked(mask != 0);
+    messageSizeLabel->setText(QStringLiteral("Всего: %1 байт").arg(MessageSize(mask)));
 }
 
-void TConnectFrame::ComboBox1Change() {
+void TConnectFrame::onProtocolOrPartsChanged() {
     MarkModified();
-    MessageBox->setVisible(ComboBox1->currentIndex() > 0);
+    messagePartsBox->setVisible(protocolBox->currentIndex() > 0);
     ShowMask(MaskFromBoxes());
 }
 
 std::vector<TConnectFrame::TextField> TConnectFrame::TextFields() const {
     return {
-        {Edit5, QStringLiteral("PIN код"), QStringLiteral("PinCod"), 4},
-        {Edit6, QStringLiteral("APN (точка доступа)"), QStringLiteral("AccesPointName"), 47},
-        {Edit7, QStringLiteral("Login (имя доступа)"), QStringLiteral("AccesLogin"), 15},
-        {Edit8, QStringLiteral("Доступ в сеть интернет, Пароль"), QStringLiteral("AccesPassword"), 15},
-        {Edit9, QStringLiteral("IP адрес сервера"), QStringLiteral("ServerIP"), 23},
-        {Edit10, QStringLiteral("Номер порта сервера"), QStringLiteral("ServerPort"), 7},
-        {Edit15, QStringLiteral("Доступ к серверу, Пароль"), QStringLiteral("ServerPassword"), 35},
+        {pinEdit, QStringLiteral("PIN код"), QStringLiteral("PinCod"), 4},
+        {apnEdit, QStringLiteral("APN (точка доступа)"), QStringLiteral("AccesPointName"), 47},
+        {loginEdit, QStringLiteral("Login (имя доступа)"), QStringLiteral("AccesLogin"), 15},
+        {passwordEdit, QStringLiteral("Доступ в сеть интернет, Пароль"), QStringLiteral("AccesPassword"), 15},
+        {serverIpEdit, QStringLiteral("IP адрес сервера"), QStringLiteral("ServerIP"), 23},
+        {serverPortEdit, QStringLiteral("Номер порта сервера"), QStringLiteral("ServerPort"), 7},
+        {serverPasswordEdit, QStringLiteral("Доступ к серверу, Пароль"), QStringLiteral("ServerPassword"), 35},
     };
 }
 
-void TConnectFrame::Update() {
+void TConnectFrame::ShowSettings() {
     settings::SettingsImage& s = Settings();
     settings::PC_OptionManager manager(s);
     const settings::AbstractValueList& values = manager.ValueList();
@@ -203,21 +211,23 @@ void TConnectFrame::Update() {
         f.edit->setText(app::FromCp1251(stored));
         app::MarkEdit(f.edit, app::TextNotes(f.variable, stored, cut_.count(f.edit) > 0, f.keep));
     }
-    Edit13->setText(QString::number(static_cast<std::uint32_t>(s.RepitConnectTime)));
-    Edit4->setText(QString::number(s.SpeakerVolume));
-    Edit12->setText(QString::number(s.MicLevel));
-    Edit1->setText(QString::number(s.voxGain));
-    Edit2->setText(QString::number(s.minMicEnergy));
-    Edit3->setText(QString::number(s.sampSlncePrd));
+    reconnectTimeEdit->setText(QString::number(static_cast<std::uint32_t>(s.RepitConnectTime)));
+    speakerVolumeEdit->setText(QString::number(s.SpeakerVolume));
+    micLevelEdit->setText(QString::number(s.MicLevel));
+    voxGainEdit->setText(QString::number(s.voxGain));
+    minMicEnergyEdit->setText(QString::number(s.minMicEnergy));
+    silencePeriodEdit->setText(QString::number(s.sampSlncePrd));
     shown_.clear();
-    for (QLineEdit* edit : {Edit1, Edit2, Edit3, Edit4, Edit12, Edit13, Edit10}) shown_[edit] = edit->text();
+    for (QLineEdit* edit : {voxGainEdit, minMicEnergyEdit, silencePeriodEdit, speakerVolumeEdit, micLevelEdit,
+                            reconnectTimeEdit, serverPortEdit})
+        shown_[edit] = edit->text();
     // A stored value outside its limit (as a tracker may hold it) is shown
     // marked and kept as it is until the user changes it.
     const struct {
         QLineEdit* edit;
         const char* variable;
         std::int16_t value;
-    } limited[] = {{Edit4, "SpeakerVolume", s.SpeakerVolume}, {Edit12, "MicLevel", s.MicLevel}};
+    } limited[] = {{speakerVolumeEdit, "SpeakerVolume", s.SpeakerVolume}, {micLevelEdit, "MicLevel", s.MicLevel}};
     for (const auto& [edit, variable, value] : limited) {
         const settings::NumberLimit limit = settings::LimitOf(std::string_view(variable));
         app::MarkEdit(edit, limit.Holds(value)
@@ -227,11 +237,11 @@ void TConnectFrame::Update() {
                                                   .arg(limit.min)
                                                   .arg(limit.max)});
     }
-    ComboBox1->setCurrentIndex(s.Protocol >= 0 && s.Protocol < ComboBox1->count() ? s.Protocol : -1);
+    protocolBox->setCurrentIndex(s.Protocol >= 0 && s.Protocol < protocolBox->count() ? s.Protocol : -1);
     const auto mask = static_cast<std::uint32_t>(s.MessageMask);
     const auto parts = Parts();
-    for (std::size_t i = 0; i < parts.size(); ++i) CheckBoxes[i]->setChecked(mask & (1u << parts[i].bit));
-    MessageBox->setVisible(s.Protocol != 0);
+    for (std::size_t i = 0; i < parts.size(); ++i) partBoxes[i]->setChecked(mask & (1u << parts[i].bit));
+    messagePartsBox->setVisible(s.Protocol != 0);
     ShowMask(mask);
     SetModified(false);
 }
@@ -246,21 +256,21 @@ void TConnectFrame::Apply() {
     for (const TextField& f : TextFields()) {
         if (!app::CheckCp1251Field(f.edit, f.label, Dialogs_())) return;
         const QString text = f.edit->text();
-        if (f.edit == Edit10 && !text.trimmed().isEmpty() && text != shown_[Edit10]) {
+        if (f.edit == serverPortEdit && !text.trimmed().isEmpty() && text != shown_[serverPortEdit]) {
             bool ok = false;
             const int port = text.trimmed().toInt(&ok);
             if (!ok || !settings::kServerPortLimit.Holds(port)) {
                 Dialogs_().Message(QStringLiteral("Ошибка данных"),
                                    QStringLiteral("Номер порта сервера должен быть числом от 1 до 65535."));
-                Edit10->setFocus();
-                Edit10->selectAll();
+                serverPortEdit->setFocus();
+                serverPortEdit->selectAll();
                 return;
             }
         }
         if (text.size() > f.keep) cut.insert(f.edit);
         values.SetFromText(values.FindIndex(f.variable.toStdString()), app::ToCp1251(text.left(f.keep)));
     }
-    if (ComboBox1->currentIndex() >= 0) s.Protocol = static_cast<std::int16_t>(ComboBox1->currentIndex());
+    if (protocolBox->currentIndex() >= 0) s.Protocol = static_cast<std::int16_t>(protocolBox->currentIndex());
 
     const std::uint32_t mask = MaskFromBoxes();
     if (MessageSize(mask) > kMaxMessageSize) {
@@ -286,23 +296,23 @@ void TConnectFrame::Apply() {
         std::function<void(std::int64_t)> store;
     };
     const NumberField numbers[] = {
-        {Edit1,
+        {voxGainEdit,
          QStringLiteral("voxGain"),
          {signed16.min, signed16.max},
          [&](std::int64_t v) { s.voxGain = static_cast<std::int16_t>(v); }},
-        {Edit2,
+        {minMicEnergyEdit,
          QStringLiteral("minMicEnergy"),
          {signed16.min, signed16.max},
          [&](std::int64_t v) { s.minMicEnergy = static_cast<std::int16_t>(v); }},
-        {Edit3,
+        {silencePeriodEdit,
          QStringLiteral("sampSlnce.Prd"),
          {signed16.min, signed16.max},
          [&](std::int64_t v) { s.sampSlncePrd = static_cast<std::int16_t>(v); }},
-        {Edit4, QStringLiteral("Громкость динамика, (%)"), limitOf("SpeakerVolume"),
+        {speakerVolumeEdit, QStringLiteral("Громкость динамика, (%)"), limitOf("SpeakerVolume"),
          [&](std::int64_t v) { s.SpeakerVolume = static_cast<std::int16_t>(v); }},
-        {Edit12, QStringLiteral("Чуствительность микрофона, (0-15)"), limitOf("MicLevel"),
+        {micLevelEdit, QStringLiteral("Чуствительность микрофона, (0-15)"), limitOf("MicLevel"),
          [&](std::int64_t v) { s.MicLevel = static_cast<std::int16_t>(v); }},
-        {Edit13,
+        {reconnectTimeEdit,
          QStringLiteral("Повтор GPRS соединения, (ms)"),
          {whole32.min, whole32.max},
          [&](std::int64_t v) { s.RepitConnectTime = static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); }},
@@ -316,7 +326,7 @@ void TConnectFrame::Apply() {
     }
     Settings() = s;
     cut_ = std::move(cut);
-    Update();
+    ShowSettings();
 }
 
 }  // namespace z51::pages

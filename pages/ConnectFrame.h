@@ -26,23 +26,23 @@ class TConnectFrame final : public app::TSettingsPage {
 public:
     TConnectFrame(QWidget* parent, app::PageContext context);
 
-    void Update() override;
+    void ShowSettings() override;
     void Apply() override;
-    void ComboBox1Change();
+    void onProtocolOrPartsChanged();
 
     // The full-state message's body size for a mask: 21 bytes when it is 0,
     // otherwise 21 + 4 + the bytes of every part whose bit is set.
     static int MessageSize(std::uint32_t mask);
     static constexpr int kMaxMessageSize = 120;
 
-    QLineEdit *Edit1, *Edit2, *Edit3, *Edit4, *Edit5, *Edit6, *Edit7, *Edit8, *Edit9, *Edit10, *Edit12, *Edit13,
-        *Edit15;
-    QComboBox* ComboBox1;
-    QGroupBox* MessageBox;                    // "Состав сообщения"
-    QCheckBox* CheckBox30;                    // time and position: always
-    QCheckBox* CheckBox31;                    // the mask itself: when it is not 0
-    std::array<QCheckBox*, 29> CheckBoxes{};  // CheckBox1 ... CheckBox29
-    QLabel* Label14;
+    QLineEdit *voxGainEdit, *minMicEnergyEdit, *silencePeriodEdit, *speakerVolumeEdit, *pinEdit, *apnEdit, *loginEdit,
+        *passwordEdit, *serverIpEdit, *serverPortEdit, *micLevelEdit, *reconnectTimeEdit, *serverPasswordEdit;
+    QComboBox* protocolBox;
+    QGroupBox* messagePartsBox;              // "Состав сообщения"
+    QCheckBox* positionPartBox;              // time and position: always
+    QCheckBox* maskPartBox;                  // the mask itself: when it is not 0
+    std::array<QCheckBox*, 29> partBoxes{};  // the parts that may be chosen, in mask order
+    QLabel* messageSizeLabel;
 
 private:
     // A text field: its edit, how messages name it, its variable and how
@@ -56,7 +56,7 @@ private:
     std::vector<TextField> TextFields() const;
     std::uint32_t MaskFromBoxes() const;
     void ShowMask(std::uint32_t mask);
-    // The number fields' and the server port's texts as the last Update
+    // The number fields' and the server port's texts as the last ShowSettings
     // showed them: a value the user did not touch is kept as it is, even
     // outside its limit.
     std::map<const QLineEdit*, QString> shown_;

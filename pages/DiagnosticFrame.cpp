@@ -45,18 +45,18 @@ TDiagnosticFrame::TDiagnosticFrame(QWidget* parent, app::PageContext context) : 
     setObjectName(QStringLiteral("TDiagnosticFrame"));
     auto* layout = new QVBoxLayout(this);
     auto* splitter = new QSplitter(Qt::Vertical);
-    Memo1 = new QPlainTextEdit;
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    stateView = new QPlainTextEdit;
+    stateView->setObjectName(QStringLiteral("stateView"));
+    stateView->setReadOnly(true);
+    stateView->setLineWrapMode(QPlainTextEdit::NoWrap);
     QFont fixed(QStringLiteral("Courier New"));
     fixed.setStyleHint(QFont::Monospace);
     fixed.setFixedPitch(true);
     fixed.setPixelSize(13);
-    Memo1->setFont(fixed);
-    Chart = new DiagnosticChart;
-    splitter->addWidget(Memo1);
-    splitter->addWidget(Chart);
+    stateView->setFont(fixed);
+    chart = new DiagnosticChart;
+    splitter->addWidget(stateView);
+    splitter->addWidget(chart);
     // The dump keeps the larger share (it runs down to the modem section);
     // the chart sits below it, and the user moves the split as he likes.
     splitter->setStretchFactor(0, 2);
@@ -66,67 +66,67 @@ TDiagnosticFrame::TDiagnosticFrame(QWidget* parent, app::PageContext context) : 
     layout->addWidget(splitter, 1);
 
     auto* buttons = new QHBoxLayout;
-    Button1 = new QPushButton(QStringLiteral("Обновить"));
-    Button1->setObjectName(QStringLiteral("Button1"));
-    CheckBox1 = new QCheckBox(QStringLiteral("Авто"));
-    CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    Button2 = new QPushButton(QStringLiteral("Калибровка"));
-    Button2->setObjectName(QStringLiteral("Button2"));
-    ClearChartButton = new QPushButton(QStringLiteral("Очистить"));
-    ClearChartButton->setObjectName(QStringLiteral("ClearChartButton"));
-    ClearChartButton->setToolTip(QStringLiteral("Очистить график"));
-    SaveSamplesButton = new QPushButton(QStringLiteral("Сохранить CSV"));
-    SaveSamplesButton->setObjectName(QStringLiteral("SaveSamplesButton"));
-    SaveSamplesButton->setToolTip(QStringLiteral("Сохранить точки графика в файл CSV"));
-    buttons->addWidget(Button1);
-    buttons->addWidget(CheckBox1);
-    buttons->addWidget(Button2);
+    refreshButton = new QPushButton(QStringLiteral("Обновить"));
+    refreshButton->setObjectName(QStringLiteral("refreshButton"));
+    autoBox = new QCheckBox(QStringLiteral("Авто"));
+    autoBox->setObjectName(QStringLiteral("autoBox"));
+    calibrateButton = new QPushButton(QStringLiteral("Калибровка"));
+    calibrateButton->setObjectName(QStringLiteral("calibrateButton"));
+    clearChartButton = new QPushButton(QStringLiteral("Очистить"));
+    clearChartButton->setObjectName(QStringLiteral("clearChartButton"));
+    clearChartButton->setToolTip(QStringLiteral("Очистить график"));
+    saveSamplesButton = new QPushButton(QStringLiteral("Сохранить CSV"));
+    saveSamplesButton->setObjectName(QStringLiteral("saveSamplesButton"));
+    saveSamplesButton->setToolTip(QStringLiteral("Сохранить точки графика в файл CSV"));
+    buttons->addWidget(refreshButton);
+    buttons->addWidget(autoBox);
+    buttons->addWidget(calibrateButton);
     buttons->addStretch();
-    buttons->addWidget(ClearChartButton);
-    buttons->addWidget(SaveSamplesButton);
+    buttons->addWidget(clearChartButton);
+    buttons->addWidget(saveSamplesButton);
     layout->addLayout(buttons);
 #ifndef Z51_SERVICE_BUILD
-    Button2->setEnabled(false);
-    Button2->setVisible(false);
+    calibrateButton->setEnabled(false);
+    calibrateButton->setVisible(false);
 #endif
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(500);
-    connect(Timer1, &QTimer::timeout, this, &TDiagnosticFrame::AutoTick);
-    connect(Button1, &QPushButton::clicked, this, &TDiagnosticFrame::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TDiagnosticFrame::Button2Click);
-    connect(CheckBox1, &QCheckBox::clicked, this, &TDiagnosticFrame::CheckBox1Click);
-    connect(ClearChartButton, &QPushButton::clicked, this, &TDiagnosticFrame::ClearChartClick);
-    connect(SaveSamplesButton, &QPushButton::clicked, this, &TDiagnosticFrame::SaveSamplesClick);
+    autoTimer = new QTimer(this);
+    autoTimer->setInterval(500);
+    connect(autoTimer, &QTimer::timeout, this, &TDiagnosticFrame::AutoTick);
+    connect(refreshButton, &QPushButton::clicked, this, &TDiagnosticFrame::onRefreshClicked);
+    connect(calibrateButton, &QPushButton::clicked, this, &TDiagnosticFrame::onCalibrateClicked);
+    connect(autoBox, &QCheckBox::clicked, this, &TDiagnosticFrame::onAutoClicked);
+    connect(clearChartButton, &QPushButton::clicked, this, &TDiagnosticFrame::onClearChartClicked);
+    connect(saveSamplesButton, &QPushButton::clicked, this, &TDiagnosticFrame::onSaveSamplesClicked);
 }
 
-void TDiagnosticFrame::Update() {
+void TDiagnosticFrame::ShowSettings() {
     if (!hasData_) return;
     const m::DiagnosticMessage message(block_);
-    Memo1->setPlainText(app::FromUtf8(m::DumpMessage(message)));
+    stateView->setPlainText(app::FromUtf8(m::DumpMessage(message)));
 }
 
-void TDiagnosticFrame::CheckBox1Click() {
-    if (CheckBox1->isChecked()) {
-        Timer1->start();
+void TDiagnosticFrame::onAutoClicked() {
+    if (autoBox->isChecked()) {
+        autoTimer->start();
     } else {
-        Timer1->stop();
+        autoTimer->stop();
     }
 }
 
 void TDiagnosticFrame::StopAuto() {
-    CheckBox1->setChecked(false);
-    Timer1->stop();
+    autoBox->setChecked(false);
+    autoTimer->stop();
 }
 
 void TDiagnosticFrame::AutoTick() {
     // A tick while the last refresh (or any other exchange) is still on its
     // way is skipped: refreshes never overlap and never pile up in the queue.
     if (refreshing_ || !Device() || Device()->Busy()) return;
-    Button1Click();
+    onRefreshClicked();
 }
 
-void TDiagnosticFrame::Button1Click() {
+void TDiagnosticFrame::onRefreshClicked() {
     // A click while the tracker is busy waits its turn; one already waiting is enough.
     if (refreshing_ || !Device()) return;
     auto block = std::make_shared<m::DiagnosticBlock>();
@@ -145,14 +145,14 @@ void TDiagnosticFrame::Button1Click() {
         block_ = *block;
         hasData_ = true;
         ++refreshes_;
-        Chart->AddSample(SampleOf(block_));
-        Update();
+        chart->AddSample(SampleOf(block_));
+        ShowSettings();
     };
     refreshing_ = true;
     StartOwn(std::move(op));
 }
 
-void TDiagnosticFrame::Button2Click() {
+void TDiagnosticFrame::onCalibrateClicked() {
     StopAuto();
 #ifdef Z51_SERVICE_BUILD
     if (!Device()) return;
@@ -166,19 +166,19 @@ void TDiagnosticFrame::Button2Click() {
     op.done = [this](device::Result result, const QString& failure) {
         if (result == device::Result::Stopped) return;
         if (device::Failed(result)) return Dialogs_().Message(kError, failure);
-        Memo1->appendPlainText(QStringLiteral("Калибровка запущена."));
-        Memo1->appendPlainText(QStringLiteral("Дождитесь звукового сигнала ..."));
+        stateView->appendPlainText(QStringLiteral("Калибровка запущена."));
+        stateView->appendPlainText(QStringLiteral("Дождитесь звукового сигнала ..."));
     };
     StartOwn(std::move(op));
 #endif
 }
 
-void TDiagnosticFrame::ClearChartClick() { Chart->Clear(); }
+void TDiagnosticFrame::onClearChartClicked() { chart->Clear(); }
 
-void TDiagnosticFrame::SaveSamplesClick() {
+void TDiagnosticFrame::onSaveSamplesClicked() {
     const auto path = Dialogs_().SaveFile(QStringLiteral("CSV (UTF-8) | *.csv"), QStringLiteral("csv"));
     if (!path) return;
-    if (auto error = settings::WriteFileReplacing(ToPath(*path), Chart->Csv())) {
+    if (auto error = settings::WriteFileReplacing(ToPath(*path), chart->Csv())) {
         Dialogs_().Error(app::FromUtf8(error->Message()));
     }
 }

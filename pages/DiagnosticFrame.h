@@ -24,25 +24,25 @@ public:
     TDiagnosticFrame(QWidget* parent, app::PageContext context);
 
     // Shows the dump of the last block read; nothing before the first read.
-    void Update() override;
+    void ShowSettings() override;
 
-    void Button1Click();  // "Обновить"
-    void AutoTick();      // every tick of "Авто": skipped while the tracker is busy
-    void Button2Click();  // "Калибровка" (service builds)
-    void CheckBox1Click();
-    void ClearChartClick();
-    void SaveSamplesClick();
+    void onRefreshClicked();    // "Обновить"
+    void AutoTick();            // every tick of "Авто": skipped while the tracker is busy
+    void onCalibrateClicked();  // "Калибровка" (service builds)
+    void onAutoClicked();
+    void onClearChartClicked();
+    void onSaveSamplesClicked();
 
     int Refreshes() const { return refreshes_; }
 
-    QPlainTextEdit* Memo1;
-    QPushButton* Button1;
-    QCheckBox* CheckBox1;
-    QPushButton* Button2;
-    QPushButton* ClearChartButton;
-    QPushButton* SaveSamplesButton;
-    QTimer* Timer1;
-    DiagnosticChart* Chart;
+    QPlainTextEdit* stateView;
+    QPushButton* refreshButton;
+    QCheckBox* autoBox;
+    QPushButton* calibrateButton;
+    QPushButton* clearChartButton;
+    QPushButton* saveSamplesButton;
+    QTimer* autoTimer;
+    DiagnosticChart* chart;
 
 private:
     ortex::tlm::messages::DiagnosticBlock block_{};

@@ -90,9 +90,9 @@ TEventActionEditForm::TEventActionEditForm(app::Dialogs& dialogs, QWidget* paren
     eventColumn->addWidget(EventTree, 1);
     auto* eventBox = new QGroupBox(QStringLiteral("Описание события"));
     auto* eventBoxLayout = new QVBoxLayout(eventBox);
-    Label1 = BoldText();
-    Label1->setObjectName(QStringLiteral("Label1"));
-    eventBoxLayout->addWidget(Label1);
+    eventText = BoldText();
+    eventText->setObjectName(QStringLiteral("eventText"));
+    eventBoxLayout->addWidget(eventText);
     eventColumn->addWidget(eventBox);
 
     auto* actionColumn = new QVBoxLayout;
@@ -101,9 +101,9 @@ TEventActionEditForm::TEventActionEditForm(app::Dialogs& dialogs, QWidget* paren
     actionColumn->addWidget(ActionTree, 1);
     auto* actionBox = new QGroupBox(QStringLiteral("Описание действия"));
     auto* actionBoxLayout = new QVBoxLayout(actionBox);
-    Label2 = BoldText();
-    Label2->setObjectName(QStringLiteral("Label2"));
-    actionBoxLayout->addWidget(Label2);
+    actionText = BoldText();
+    actionText->setObjectName(QStringLiteral("actionText"));
+    actionBoxLayout->addWidget(actionText);
     actionColumn->addWidget(actionBox);
 
     auto* modeColumn = new QVBoxLayout;
@@ -157,8 +157,8 @@ void TEventActionEditForm::FormShow() {
     FillTree(ActionTree, "ДЕЙСТВИЯ", Actions(), image, action);
     eventCode = event;
     actionCode = action;
-    Label1->setText(event == -1 ? QString() : app::FromUtf8(Events().FindDescription(event)));
-    Label2->setText(action == -1 ? QString() : app::FromUtf8(Actions().FindDescription(action)));
+    eventText->setText(event == -1 ? QString() : app::FromUtf8(Events().FindDescription(event)));
+    actionText->setText(action == -1 ? QString() : app::FromUtf8(Actions().FindDescription(action)));
     ModeList->clear();
     for (int k = 0; k < settings::kModeCount; ++k) {
         QString text = QStringLiteral("Mode%1").arg(k);
@@ -173,15 +173,15 @@ void TEventActionEditForm::FormShow() {
 
 void TEventActionEditForm::EventTreeChange(QTreeWidgetItem* node) {
     eventCode = node ? Events().FindCode(EntryName(node->text(0)).toStdString()) : std::int16_t{-1};
-    Label1->setText(eventCode == -1 ? QStringLiteral("не выбрано")
-                                    : app::FromUtf8(Events().FindDescription(eventCode)));
+    eventText->setText(eventCode == -1 ? QStringLiteral("не выбрано")
+                                       : app::FromUtf8(Events().FindDescription(eventCode)));
     UpdateOk();
 }
 
 void TEventActionEditForm::ActionTreeChange(QTreeWidgetItem* node) {
     actionCode = node ? Actions().FindCode(EntryName(node->text(0)).toStdString()) : std::int16_t{-1};
-    Label2->setText(actionCode == -1 ? QStringLiteral("не выбрано")
-                                     : app::FromUtf8(Actions().FindDescription(actionCode)));
+    actionText->setText(actionCode == -1 ? QStringLiteral("не выбрано")
+                                         : app::FromUtf8(Actions().FindDescription(actionCode)));
     UpdateOk();
 }
 

@@ -42,8 +42,8 @@ public:
     QTreeWidget* EventTree;
     QTreeWidget* ActionTree;
     QListWidget* ModeList;
-    QLabel* Label1;
-    QLabel* Label2;
+    QLabel* eventText;
+    QLabel* actionText;
     QPushButton* ButtonOK;
     QPushButton* ButtonCancel;
 

@@ -262,7 +262,7 @@ void TGridPage::Finish() {
     AddButtonRow();
 }
 
-void TGridPage::Update() {
+void TGridPage::ShowSettings() {
     std::vector<QString> notes;
     for (std::size_t i = 0; i < grids_.size(); ++i) {
         grids_[i]->Fill(Settings());
@@ -293,7 +293,7 @@ void TGridPage::Apply() {
     if (!allStored) return;
     Settings() = scratch;
     cutCells_ = std::move(cutCells);
-    Update();
+    ShowSettings();
     if (!cut.empty()) {
         QStringList parts;
         for (const QString& c : cut) parts << c;

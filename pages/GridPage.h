@@ -102,7 +102,7 @@ class TGridPage : public app::TSettingsPage {
 public:
     TGridPage(QWidget* parent, app::PageContext context, const char* objectName);
 
-    void Update() override;
+    void ShowSettings() override;
     void Apply() override;
 
     BoundGrid* Grid(int index = 0) const { return grids_[static_cast<std::size_t>(index)]; }

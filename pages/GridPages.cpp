@@ -117,17 +117,17 @@ TSMSFrame1::TSMSFrame1(QWidget* parent, app::PageContext context) : TGridPage(pa
                             [](SettingsImage& s, int n) { return s.sms[n].text; }, 80,
                             Named(QStringLiteral("SMS"), QStringLiteral("_text")))}},
                       QStringLiteral("Исходящие SMS"));
-    Button1 = new QPushButton(QStringLiteral("Список тегов"));
-    Button1->setObjectName(QStringLiteral("Button1"));
-    connect(Button1, &QPushButton::clicked, this, &TSMSFrame1::Button1Click);
+    tagsButton = new QPushButton(QStringLiteral("Список тегов"));
+    tagsButton->setObjectName(QStringLiteral("tagsButton"));
+    connect(tagsButton, &QPushButton::clicked, this, &TSMSFrame1::onTagsClicked);
     auto* row = new QHBoxLayout;
-    row->addWidget(Button1);
+    row->addWidget(tagsButton);
     row->addStretch();
     static_cast<QBoxLayout*>(layout())->addLayout(row);
     Finish();
 }
 
-void TSMSFrame1::Button1Click() {
+void TSMSFrame1::onTagsClicked() {
     TTegListForm form(this);
     form.exec();
 }

@@ -29,9 +29,9 @@ class TSMSFrame1 final : public TGridPage {
 public:
     TSMSFrame1(QWidget* parent, app::PageContext context);
     // "Список тегов": the message tags dialog.
-    void Button1Click();
+    void onTagsClicked();
     BoundGrid* SMSGrid;
-    QPushButton* Button1;
+    QPushButton* tagsButton;
 };
 
 class TSmsCommandFrame final : public TGridPage {

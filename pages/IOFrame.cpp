@@ -46,22 +46,23 @@ TIOFrame::TIOFrame(QWidget* parent, app::PageContext context) : TSettingsPage(pa
     auto* discrete = new QVBoxLayout;
     auto* filterBox = new QGroupBox(QStringLiteral("Фильтрация помех"));
     auto* filterForm = new QFormLayout(filterBox);
-    Edit7 = Edit("Edit7");
-    Edit8 = Edit("Edit8");
-    filterForm->addRow(QStringLiteral("Минимальная длина импульса для входов  DI0, DI1 (x0.1мс)"), Edit7);
-    filterForm->addRow(QStringLiteral("Минимальная длина импульса для входов  DI2... DI5 (мс)"), Edit8);
+    speedInputFilterEdit = Edit("speedInputFilterEdit");
+    slowInputFilterEdit = Edit("slowInputFilterEdit");
+    filterForm->addRow(QStringLiteral("Минимальная длина импульса для входов  DI0, DI1 (x0.1мс)"),
+                       speedInputFilterEdit);
+    filterForm->addRow(QStringLiteral("Минимальная длина импульса для входов  DI2... DI5 (мс)"), slowInputFilterEdit);
     discrete->addWidget(filterBox);
     auto* outputBox = new QGroupBox(QStringLiteral("Разрешение  выходов"));
     auto* outputLayout = new QVBoxLayout(outputBox);
     outputLayout->addWidget(new QLabel(QStringLiteral("Разрешенные выхода будут доступны для управления")));
-    CheckListBox2 = new QListWidget;
-    CheckListBox2->setObjectName(QStringLiteral("CheckListBox2"));
+    outputList = new QListWidget;
+    outputList->setObjectName(QStringLiteral("outputList"));
     for (int i = 0; i < 4; ++i) {
-        auto* item = new QListWidgetItem(QStringLiteral("Выход %1").arg(i), CheckListBox2);
+        auto* item = new QListWidgetItem(QStringLiteral("Выход %1").arg(i), outputList);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
-    outputLayout->addWidget(CheckListBox2);
+    outputLayout->addWidget(outputList);
     discrete->addWidget(outputBox);
     discrete->addStretch();
     tabs->addTab(Page(discrete), QStringLiteral("Дискретные"));
@@ -93,52 +94,53 @@ TIOFrame::TIOFrame(QWidget* parent, app::PageContext context) : TSettingsPage(pa
         "задать параметры: период подстчета импульсов и количество импульсов за период."));
     explanation->setWordWrap(true);
     eventsLayout->addRow(explanation);
-    Edit4 = Edit("Edit4");
-    Edit5 = Edit("Edit5");
-    Edit6 = Edit("Edit6");
-    eventsLayout->addRow(QStringLiteral("Период подсчета импульсов, мс"), Edit4);
-    eventsLayout->addRow(QStringLiteral("Количество импульсов за период для события \"CountStart\""), Edit5);
-    eventsLayout->addRow(QStringLiteral("Количество импульсов за период для события \"CountStop\""), Edit6);
+    countPeriodEdit = Edit("countPeriodEdit");
+    countStartEdit = Edit("countStartEdit");
+    countStopEdit = Edit("countStopEdit");
+    eventsLayout->addRow(QStringLiteral("Период подсчета импульсов, мс"), countPeriodEdit);
+    eventsLayout->addRow(QStringLiteral("Количество импульсов за период для события \"CountStart\""), countStartEdit);
+    eventsLayout->addRow(QStringLiteral("Количество импульсов за период для события \"CountStop\""), countStopEdit);
     counters->addWidget(eventsBox);
     counters->addStretch();
     tabs->addTab(Page(counters), QStringLiteral("Счетчики"));
 
     // "RS485 и CAN".
     auto* ports = new QFormLayout;
-    ComboBox1 = new QComboBox;
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->addItems({QStringLiteral("Один цифровой датчик уровня с неизвестным адресом (255)"),
-                         QStringLiteral("Один цифровой датчик уровня с  адресом  \"1\""),
-                         QStringLiteral("Два цифровых  датчика уровня с адресами  \"1\" и \"2\""),
-                         QStringLiteral("Demo MODBUS")});
-    ComboBox2 = new QComboBox;
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    ComboBox2->addItems(
+    rs485Box = new QComboBox;
+    rs485Box->setObjectName(QStringLiteral("rs485Box"));
+    rs485Box->addItems({QStringLiteral("Один цифровой датчик уровня с неизвестным адресом (255)"),
+                        QStringLiteral("Один цифровой датчик уровня с  адресом  \"1\""),
+                        QStringLiteral("Два цифровых  датчика уровня с адресами  \"1\" и \"2\""),
+                        QStringLiteral("Demo MODBUS")});
+    canBox = new QComboBox;
+    canBox->setObjectName(QStringLiteral("canBox"));
+    canBox->addItems(
         {QStringLiteral("CAN выключен"), QStringLiteral("Протокол FMS: уровень топлива в AI12, расход топлива в С0.")});
-    ports->addRow(QStringLiteral("Режим работы RS485 порта"), ComboBox1);
-    ports->addRow(QStringLiteral("Режим работы CAN порта"), ComboBox2);
+    ports->addRow(QStringLiteral("Режим работы RS485 порта"), rs485Box);
+    ports->addRow(QStringLiteral("Режим работы CAN порта"), canBox);
     tabs->addTab(Page(ports), QStringLiteral("RS485 и CAN"));
 
     const auto modified = [this] {
         if (!filling_) MarkModified();
     };
-    for (QLineEdit* edit : {Edit4, Edit5, Edit6, Edit7, Edit8}) connect(edit, &QLineEdit::textChanged, this, modified);
+    for (QLineEdit* edit : {countPeriodEdit, countStartEdit, countStopEdit, speedInputFilterEdit, slowInputFilterEdit})
+        connect(edit, &QLineEdit::textChanged, this, modified);
     connect(AnalogGrid, &QTableWidget::itemChanged, this, modified);
-    connect(CheckListBox2, &QListWidget::itemChanged, this, modified);
-    connect(ComboBox1, qOverload<int>(&QComboBox::currentIndexChanged), this, modified);
-    connect(ComboBox2, qOverload<int>(&QComboBox::currentIndexChanged), this, modified);
+    connect(outputList, &QListWidget::itemChanged, this, modified);
+    connect(rs485Box, qOverload<int>(&QComboBox::currentIndexChanged), this, modified);
+    connect(canBox, qOverload<int>(&QComboBox::currentIndexChanged), this, modified);
     connect(CountModeC0, &QCheckBox::clicked, this, modified);
     connect(CountModeC1, &QCheckBox::clicked, this, modified);
     AddButtonRow();
 }
 
-void TIOFrame::Update() {
+void TIOFrame::ShowSettings() {
     const settings::SettingsImage& s = Settings();
     filling_ = true;
-    Edit7->setText(Unsigned32(s.SpeedInputFilter));
-    Edit8->setText(Unsigned32(s.SlowInputFilter));
+    speedInputFilterEdit->setText(Unsigned32(s.SpeedInputFilter));
+    slowInputFilterEdit->setText(Unsigned32(s.SlowInputFilter));
     for (int i = 0; i < 4; ++i)
-        CheckListBox2->item(i)->setCheckState((s.OutputEnable >> i) & 1 ? Qt::Checked : Qt::Unchecked);
+        outputList->item(i)->setCheckState((s.OutputEnable >> i) & 1 ? Qt::Checked : Qt::Unchecked);
     AnalogGrid->clear();
     AnalogGrid->setColumnCount(4);
     AnalogGrid->setRowCount(16);
@@ -162,11 +164,11 @@ void TIOFrame::Update() {
     }
     CountModeC0->setChecked(s.CountersMode & 1);
     CountModeC1->setChecked(s.CountersMode & 2);
-    Edit4->setText(Unsigned32(s.CountPeriodSet));
-    Edit5->setText(Unsigned32(s.CountStartSet));
-    Edit6->setText(Unsigned32(s.CountStopSet));
-    ComboBox1->setCurrentIndex(s.ModeRS485 >= 0 && s.ModeRS485 < ComboBox1->count() ? s.ModeRS485 : -1);
-    ComboBox2->setCurrentIndex(s.ModeCAN >= 0 && s.ModeCAN < ComboBox2->count() ? s.ModeCAN : -1);
+    countPeriodEdit->setText(Unsigned32(s.CountPeriodSet));
+    countStartEdit->setText(Unsigned32(s.CountStartSet));
+    countStopEdit->setText(Unsigned32(s.CountStopSet));
+    rs485Box->setCurrentIndex(s.ModeRS485 >= 0 && s.ModeRS485 < rs485Box->count() ? s.ModeRS485 : -1);
+    canBox->setCurrentIndex(s.ModeCAN >= 0 && s.ModeCAN < canBox->count() ? s.ModeCAN : -1);
     filling_ = false;
     SetModified(false);
 }
@@ -178,19 +180,19 @@ void TIOFrame::Apply() {
     // Bits without a control keep their values.
     s.CountersMode = static_cast<std::int16_t>((s.CountersMode & ~3) | (CountModeC0->isChecked() ? 1 : 0) |
                                                (CountModeC1->isChecked() ? 2 : 0));
-    if (ComboBox1->currentIndex() >= 0) s.ModeRS485 = static_cast<std::int16_t>(ComboBox1->currentIndex());
-    if (ComboBox2->currentIndex() >= 0) s.ModeCAN = static_cast<std::int16_t>(ComboBox2->currentIndex());
+    if (rs485Box->currentIndex() >= 0) s.ModeRS485 = static_cast<std::int16_t>(rs485Box->currentIndex());
+    if (canBox->currentIndex() >= 0) s.ModeCAN = static_cast<std::int16_t>(canBox->currentIndex());
 
     const struct {
         QLineEdit* edit;
         QString name;
         std::int32_t* variable;
     } numbers[] = {
-        {Edit4, QStringLiteral("Период подсчета импульсов, мс"), &s.CountPeriodSet},
-        {Edit5, QStringLiteral("Количество импульсов для события \"CountStart\""), &s.CountStartSet},
-        {Edit6, QStringLiteral("Количество импульсов для события \"CountStop\""), &s.CountStopSet},
-        {Edit7, QStringLiteral("Минимальная длина импульса для входов DI0, DI1"), &s.SpeedInputFilter},
-        {Edit8, QStringLiteral("Минимальная длина импульса для входов DI2... DI5"), &s.SlowInputFilter},
+        {countPeriodEdit, QStringLiteral("Период подсчета импульсов, мс"), &s.CountPeriodSet},
+        {countStartEdit, QStringLiteral("Количество импульсов для события \"CountStart\""), &s.CountStartSet},
+        {countStopEdit, QStringLiteral("Количество импульсов для события \"CountStop\""), &s.CountStopSet},
+        {speedInputFilterEdit, QStringLiteral("Минимальная длина импульса для входов DI0, DI1"), &s.SpeedInputFilter},
+        {slowInputFilterEdit, QStringLiteral("Минимальная длина импульса для входов DI2... DI5"), &s.SlowInputFilter},
     };
     for (const auto& field : numbers) {
         const auto value = app::ReadRangedField(field.edit, Dialogs_(), {field.name, app::kInt32Min, app::kUint32Max});
@@ -231,12 +233,11 @@ void TIOFrame::Apply() {
 
     std::int16_t outputs = static_cast<std::int16_t>(s.OutputEnable & ~0xF);
     for (int i = 0; i < 4; ++i) {
-        if (CheckListBox2->item(i)->checkState() == Qt::Checked)
-            outputs = static_cast<std::int16_t>(outputs | (1 << i));
+        if (outputList->item(i)->checkState() == Qt::Checked) outputs = static_cast<std::int16_t>(outputs | (1 << i));
     }
     s.OutputEnable = outputs;
     Settings() = s;
-    Update();
+    ShowSettings();
 }
 
 }  // namespace z51::pages

@@ -18,16 +18,16 @@ class TIOFrame final : public app::TSettingsPage {
 public:
     TIOFrame(QWidget* parent, app::PageContext context);
 
-    void Update() override;
+    void ShowSettings() override;
     void Apply() override;
 
-    QLineEdit *Edit4, *Edit5, *Edit6, *Edit7, *Edit8;
-    QListWidget* CheckListBox2;
+    QLineEdit *countPeriodEdit, *countStartEdit, *countStopEdit, *speedInputFilterEdit, *slowInputFilterEdit;
+    QListWidget* outputList;
     QTableWidget* AnalogGrid;
     QCheckBox* CountModeC0;
     QCheckBox* CountModeC1;
-    QComboBox* ComboBox1;  // RS485
-    QComboBox* ComboBox2;  // CAN
+    QComboBox* rs485Box;  // RS485
+    QComboBox* canBox;    // CAN
 
 private:
     bool filling_ = false;

@@ -55,49 +55,53 @@ TLogFrame::TLogFrame(QWidget* parent, app::PageContext context) : TToolPage(pare
     auto* logSheet = new QWidget;
     auto* layout = new QVBoxLayout(logSheet);
     auto* buttons = new QHBoxLayout;
-    Button1 = MakeButton("Button1", QStringLiteral("Кол-во записей"), QStringLiteral("Показать состояние журнала"));
-    Button2 = MakeButton("Button2", QStringLiteral("Считать"), QStringLiteral("Считать журнал "));
-    Button5 = MakeButton("Button5", QStringLiteral("Остановить"), QStringLiteral("Остановить процесс чтения"));
-    Button3 = MakeButton("Button3", QStringLiteral("Очистить журнал"), QStringLiteral("Удалить все записи из прибора"));
-    Button4 = MakeButton("Button4", QStringLiteral("Сохранить"), QStringLiteral("Сохранить считанный журнал в файл"));
-    Button6 = MakeButton("Button6", QStringLiteral("Экспорт в KML"),
-                         QStringLiteral("Создание файла трека для просмотра в программе \"Google Планета Земля\""));
+    countButton =
+        MakeButton("countButton", QStringLiteral("Кол-во записей"), QStringLiteral("Показать состояние журнала"));
+    readButton = MakeButton("readButton", QStringLiteral("Считать"), QStringLiteral("Считать журнал "));
+    stopButton = MakeButton("stopButton", QStringLiteral("Остановить"), QStringLiteral("Остановить процесс чтения"));
+    clearButton =
+        MakeButton("clearButton", QStringLiteral("Очистить журнал"), QStringLiteral("Удалить все записи из прибора"));
+    saveButton =
+        MakeButton("saveButton", QStringLiteral("Сохранить"), QStringLiteral("Сохранить считанный журнал в файл"));
+    exportButton =
+        MakeButton("exportButton", QStringLiteral("Экспорт в KML"),
+                   QStringLiteral("Создание файла трека для просмотра в программе \"Google Планета Земля\""));
     // Two rows, the tracker's operations and then the files, each button at
     // its full width: six in one row do not fit the page at its default size.
     buttons->setSpacing(8);
     auto* files = new QHBoxLayout;
     files->setSpacing(8);
-    for (QPushButton* b : {Button1, Button2, Button5, Button3, Button4, Button6}) {
+    for (QPushButton* b : {countButton, readButton, stopButton, clearButton, saveButton, exportButton}) {
         b->setMinimumWidth(b->sizeHint().width());
-        (b == Button4 || b == Button6 ? files : buttons)->addWidget(b);
+        (b == saveButton || b == exportButton ? files : buttons)->addWidget(b);
     }
     buttons->addStretch();
     files->addStretch();
     layout->addLayout(buttons);
     layout->addLayout(files);
-    ProgressBar1 = new QProgressBar;
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    progressBar = new QProgressBar;
+    progressBar->setObjectName(QStringLiteral("progressBar"));
     // At 0 while idle: a range of (0, 0) would draw Qt's busy indicator.
-    ProgressBar1->setRange(0, 1);
-    ProgressBar1->setValue(0);
-    ProgressBar1->setTextVisible(false);
-    layout->addWidget(ProgressBar1);
+    progressBar->setRange(0, 1);
+    progressBar->setValue(0);
+    progressBar->setTextVisible(false);
+    layout->addWidget(progressBar);
     // A plain text view lays out only the blocks it shows, so appending a
     // reply's lines costs the same however long the log already is.
-    Memo = new QPlainTextEdit;
-    Memo->setObjectName(QStringLiteral("Memo"));
-    Memo->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    layout->addWidget(Memo, 1);
+    logView = new QPlainTextEdit;
+    logView->setObjectName(QStringLiteral("logView"));
+    logView->setLineWrapMode(QPlainTextEdit::NoWrap);
+    logView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    logView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    layout->addWidget(logView, 1);
     sheets_->addWidget(logSheet);
 
     // The service sheet: no tab leads to it; the page's context menu does.
     auto* serviceSheet = new QWidget;
     auto* serviceLayout = new QVBoxLayout(serviceSheet);
-    CheckBox2 = new QCheckBox(QStringLiteral("Включить CAN"));
-    CheckBox2->setObjectName(QStringLiteral("CheckBox2"));
-    serviceLayout->addWidget(CheckBox2);
+    canBox = new QCheckBox(QStringLiteral("Включить CAN"));
+    canBox->setObjectName(QStringLiteral("canBox"));
+    serviceLayout->addWidget(canBox);
     serviceLayout->addStretch();
     sheets_->addWidget(serviceSheet);
 
@@ -108,40 +112,40 @@ TLogFrame::TLogFrame(QWidget* parent, app::PageContext context) : TToolPage(pare
     setContextMenuPolicy(Qt::ActionsContextMenu);
     // The view's own menu (copy, select all) offers the service sheet too:
     // a right click in the view is where a user looks for it.
-    Memo->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(Memo, &QWidget::customContextMenuRequested, this, [this, serviceAction](const QPoint& at) {
-        std::unique_ptr<QMenu> menu(Memo->createStandardContextMenu());
+    logView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(logView, &QWidget::customContextMenuRequested, this, [this, serviceAction](const QPoint& at) {
+        std::unique_ptr<QMenu> menu(logView->createStandardContextMenu());
         menu->addSeparator();
         menu->addAction(serviceAction);
-        menu->exec(Memo->mapToGlobal(at));
+        menu->exec(logView->mapToGlobal(at));
     });
     serviceAction_ = serviceAction;
 
-    connect(Button1, &QPushButton::clicked, this, &TLogFrame::Button1Click);
-    connect(Button2, &QPushButton::clicked, this, &TLogFrame::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TLogFrame::Button3Click);
-    connect(Button4, &QPushButton::clicked, this, &TLogFrame::Button4Click);
-    connect(Button5, &QPushButton::clicked, this, &TLogFrame::Button5Click);
-    connect(Button6, &QPushButton::clicked, this, &TLogFrame::Button6Click);
-    connect(CheckBox2, &QCheckBox::clicked, this, &TLogFrame::CheckBox2Click);
+    connect(countButton, &QPushButton::clicked, this, &TLogFrame::onCountClicked);
+    connect(readButton, &QPushButton::clicked, this, &TLogFrame::onReadClicked);
+    connect(clearButton, &QPushButton::clicked, this, &TLogFrame::onClearClicked);
+    connect(saveButton, &QPushButton::clicked, this, &TLogFrame::onSaveClicked);
+    connect(stopButton, &QPushButton::clicked, this, &TLogFrame::onStopClicked);
+    connect(exportButton, &QPushButton::clicked, this, &TLogFrame::onExportClicked);
+    connect(canBox, &QCheckBox::clicked, this, &TLogFrame::onCanBoxClicked);
     SetReading(false);
 }
 
 void TLogFrame::ShowServiceSheet(bool shown) { sheets_->setCurrentIndex(shown ? 1 : 0); }
 
-void TLogFrame::Update() {
+void TLogFrame::ShowSettings() {
     const bool checked = Settings().HardwareOption == 1;
-    if (CheckBox2->isChecked() != checked) {
-        CheckBox2->setChecked(checked);
-        CheckBox2Click();
+    if (canBox->isChecked() != checked) {
+        canBox->setChecked(checked);
+        onCanBoxClicked();
     }
 }
 
-void TLogFrame::CheckBox2Click() { Settings().HardwareOption = CheckBox2->isChecked() ? 1 : 0; }
+void TLogFrame::onCanBoxClicked() { Settings().HardwareOption = canBox->isChecked() ? 1 : 0; }
 
 std::vector<std::string> TLogFrame::ViewLines() const {
     std::vector<std::string> lines;
-    const QString text = Memo->toPlainText();
+    const QString text = logView->toPlainText();
     if (text.isEmpty()) return lines;
     const QStringList split = text.split('\n');
     lines.reserve(static_cast<std::size_t>(split.size()));
@@ -157,18 +161,18 @@ void TLogFrame::AppendLines(const std::vector<std::string>& lines) {
         batch += app::FromUtf8(lines[i]);
     }
     // One append per reply: the view adds its blocks at the end only.
-    Memo->appendPlainText(batch);
+    logView->appendPlainText(batch);
 }
 
 void TLogFrame::SetReading(bool reading) {
     reading_ = reading;
-    Button5->setEnabled(reading);
-    for (QPushButton* b : {Button1, Button2, Button3, Button4}) b->setEnabled(!reading);
+    stopButton->setEnabled(reading);
+    for (QPushButton* b : {countButton, readButton, clearButton, saveButton}) b->setEnabled(!reading);
 }
 
 void TLogFrame::ShowDeviceFailure(const QString& failure) { Dialogs_().Message(kError, failure); }
 
-void TLogFrame::Button1Click() {
+void TLogFrame::onCountClicked() {
     auto bounds = std::make_shared<std::pair<std::uint32_t, std::uint32_t>>();
     app::Operation op;
     op.status = QStringLiteral("Чтение состояния журнала...");
@@ -185,10 +189,10 @@ void TLogFrame::Button1Click() {
     StartOwn(std::move(op));
 }
 
-void TLogFrame::Button2Click() {
+void TLogFrame::onReadClicked() {
     // Off until the read ends, also while it waits its turn behind another
     // exchange: one click, one read.
-    Button2->setEnabled(false);
+    readButton->setEnabled(false);
     app::Operation op;
     op.status = QStringLiteral("Чтение журнала...");
     op.stepwise = true;
@@ -201,10 +205,10 @@ void TLogFrame::Button2Click() {
         const int expected = static_cast<int>(reader.Expected());
         control.Post([page, expected] {
             if (!page) return;
-            page->ProgressBar1->setRange(0, expected);
-            page->ProgressBar1->setValue(0);
+            page->progressBar->setRange(0, expected);
+            page->progressBar->setValue(0);
             page->SetReading(true);
-            page->Memo->clear();
+            page->logView->clear();
             page->points_.clear();
             page->AppendLines({kLogHeader});
         });
@@ -219,7 +223,7 @@ void TLogFrame::Button2Click() {
                 if (!page) return;
                 page->AppendLines(batch->lines);
                 page->points_.insert(page->points_.end(), batch->points.begin(), batch->points.end());
-                page->ProgressBar1->setValue(page->ProgressBar1->value() + batch->records);
+                page->progressBar->setValue(page->progressBar->value() + batch->records);
             });
             control.SetProgress(static_cast<int>(reader.RecordsRead()), expected);
         }
@@ -232,12 +236,12 @@ void TLogFrame::Button2Click() {
     StartOwn(std::move(op));
 }
 
-void TLogFrame::Button5Click() {
+void TLogFrame::onStopClicked() {
     // The step under way finishes and its lines arrive; no request follows.
     if (OwnsRunning() && Device()) Device()->Stop();
 }
 
-void TLogFrame::Button3Click() {
+void TLogFrame::onClearClicked() {
     if (!Device()) return;
     if (!Dialogs_().Ask(QStringLiteral("Внимание"), QStringLiteral("Стереть журнал? Вы уверены?"), app::Buttons::YesNo,
                         app::DefaultAnswer::Safe)) {
@@ -255,7 +259,7 @@ void TLogFrame::Button3Click() {
     StartOwn(std::move(op));
 }
 
-void TLogFrame::Button4Click() {
+void TLogFrame::onSaveClicked() {
     const auto path = Dialogs_().SaveFile(kTextFilter, QStringLiteral("txt"));
     if (!path) return;
     std::string bytes;
@@ -264,7 +268,7 @@ void TLogFrame::Button4Click() {
         Dialogs_().Error(app::FromUtf8(error->Message()));
 }
 
-void TLogFrame::Button6Click() {
+void TLogFrame::onExportClicked() {
     const std::vector<std::string> lines = ViewLines();
     KmlResult kml = BuildKml(lines);
     // A view without positions makes an empty track: said, nothing written.

@@ -29,15 +29,15 @@ public:
     TLogFrame(QWidget* parent, app::PageContext context);
 
     // Sets the CAN box from HardwareOption; a change runs its click handler.
-    void Update() override;
+    void ShowSettings() override;
 
-    void Button1Click();  // "Кол-во записей"
-    void Button2Click();  // "Считать"
-    void Button3Click();  // "Очистить журнал"
-    void Button4Click();  // "Сохранить"
-    void Button5Click();  // "Остановить"
-    void Button6Click();  // "Экспорт в KML" (and GPX, CSV)
-    void CheckBox2Click();
+    void onCountClicked();   // "Кол-во записей"
+    void onReadClicked();    // "Считать"
+    void onClearClicked();   // "Очистить журнал"
+    void onSaveClicked();    // "Сохранить"
+    void onStopClicked();    // "Остановить"
+    void onExportClicked();  // "Экспорт в KML" (and GPX, CSV)
+    void onCanBoxClicked();
 
     bool Reading() const { return reading_; }
     // The lines of the text view (UTF-8); none for an empty view.
@@ -48,15 +48,15 @@ public:
     // Shows the service sheet (true) or the log sheet.
     void ShowServiceSheet(bool shown);
 
-    QPushButton* Button1;
-    QPushButton* Button2;
-    QPushButton* Button3;
-    QPushButton* Button4;
-    QPushButton* Button5;
-    QPushButton* Button6;
-    QProgressBar* ProgressBar1;
-    QPlainTextEdit* Memo;
-    QCheckBox* CheckBox2;
+    QPushButton* countButton;
+    QPushButton* readButton;
+    QPushButton* clearButton;
+    QPushButton* saveButton;
+    QPushButton* stopButton;
+    QPushButton* exportButton;
+    QProgressBar* progressBar;
+    QPlainTextEdit* logView;
+    QCheckBox* canBox;
     // "Служебные настройки": on the page's and the view's context menus.
     QAction* ServiceAction() const { return serviceAction_; }
 

@@ -53,22 +53,22 @@ TTrackFrame::TTrackFrame(QWidget* parent, app::PageContext context) : TSettingsP
         "и генерации событий \"TrackStop\" и \"TrackStart\". Для автомобиля обычно равно 10 км/ч. Для выключения "
         "надо ввести 0.")));
     auto* speedRow = new QHBoxLayout;
-    Edit1 = new QLineEdit;
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setMaximumWidth(80);
-    speedRow->addWidget(Edit1);
+    minSpeedEdit = new QLineEdit;
+    minSpeedEdit->setObjectName(QStringLiteral("minSpeedEdit"));
+    minSpeedEdit->setMaximumWidth(80);
+    speedRow->addWidget(minSpeedEdit);
     speedRow->addWidget(new QLabel(QStringLiteral("км/ч")));
     speedRow->addStretch();
     speedLayout->addLayout(speedRow);
-    connect(Edit1, &QLineEdit::textChanged, this, [this] { MarkModified(); });
+    connect(minSpeedEdit, &QLineEdit::textChanged, this, [this] { MarkModified(); });
     layout->addWidget(speedBox);
     layout->addStretch();
     AddButtonRow();
 }
 
-void TTrackFrame::Update() {
+void TTrackFrame::ShowSettings() {
     const settings::SettingsImage& s = Settings();
-    Edit1->setText(QString::number(s.MinSpeedSet));
+    minSpeedEdit->setText(QString::number(s.MinSpeedSet));
     (s.TrackMode == kCityTrack ? CityRB : s.TrackMode == kCountryTrack ? CountryRB : NormaRB)->setChecked(true);
     SetModified(false);
 }
@@ -76,12 +76,12 @@ void TTrackFrame::Update() {
 void TTrackFrame::Apply() {
     // The speed is checked before anything is stored: a refused speed leaves
     // the mode as it was too, and the page modified.
-    const auto speed = app::ReadIntegerField(Edit1, Dialogs_());
+    const auto speed = app::ReadIntegerField(minSpeedEdit, Dialogs_());
     if (!speed) return;
     settings::SettingsImage& s = Settings();
     s.TrackMode = CityRB->isChecked() ? kCityTrack : CountryRB->isChecked() ? kCountryTrack : kNormalTrack;
     s.MinSpeedSet = *speed;
-    Update();
+    ShowSettings();
 }
 
 }  // namespace z51::pages

@@ -13,13 +13,13 @@ class TTrackFrame final : public app::TSettingsPage {
 public:
     TTrackFrame(QWidget* parent, app::PageContext context);
 
-    void Update() override;
+    void ShowSettings() override;
     void Apply() override;
 
     QRadioButton* CityRB;
     QRadioButton* NormaRB;
     QRadioButton* CountryRB;
-    QLineEdit* Edit1;
+    QLineEdit* minSpeedEdit;
 };
 
 }  // namespace z51::pages

@@ -75,65 +75,65 @@ TUpdateFrame::TUpdateFrame(QWidget* parent, app::PageContext context)
 
     auto* updateBox = new QGroupBox(QStringLiteral("Обновление"));
     auto* updateLayout = new QHBoxLayout(updateBox);
-    Button5 = MakeButton("Button5", QStringLiteral("Обновить"), QStringLiteral("Старт обновления"));
-    CancelButton = MakeButton("CancelButton", QStringLiteral("Отмена"),
+    updateButton = MakeButton("updateButton", QStringLiteral("Обновить"), QStringLiteral("Старт обновления"));
+    cancelButton = MakeButton("cancelButton", QStringLiteral("Отмена"),
                               QStringLiteral("Остановить передачу после текущего фрагмента"));
-    SaveProgress = new QProgressBar;
-    SaveProgress->setObjectName(QStringLiteral("SaveProgress"));
-    SaveProgress->setRange(0, 100);
-    SaveProgress->setValue(0);
-    updateLayout->addWidget(Button5);
-    updateLayout->addWidget(SaveProgress, 1);
-    updateLayout->addWidget(CancelButton);
+    progressBar = new QProgressBar;
+    progressBar->setObjectName(QStringLiteral("progressBar"));
+    progressBar->setRange(0, 100);
+    progressBar->setValue(0);
+    updateLayout->addWidget(updateButton);
+    updateLayout->addWidget(progressBar, 1);
+    updateLayout->addWidget(cancelButton);
     layout->addWidget(updateBox);
 
     auto* portRow = new QHBoxLayout;
-    auto* Label3 = new QLabel(QStringLiteral("Порт устройства"));
-    Label3->setObjectName(QStringLiteral("Label3"));
-    ComboBox1 = new QComboBox;
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setEditable(true);
-    ComboBox1->setMaxVisibleItems(25);
-    ComboBox1->setMinimumWidth(260);
-    Button6 = MakeButton("Button6", QStringLiteral("Поиск порта"));
-    portRow->addWidget(Label3);
-    portRow->addWidget(ComboBox1, 1);
-    portRow->addWidget(Button6);
+    auto* portLabel = new QLabel(QStringLiteral("Порт устройства"));
+    portLabel->setObjectName(QStringLiteral("portLabel"));
+    portBox = new QComboBox;
+    portBox->setObjectName(QStringLiteral("portBox"));
+    portBox->setEditable(true);
+    portBox->setMaxVisibleItems(25);
+    portBox->setMinimumWidth(260);
+    findPortButton = MakeButton("findPortButton", QStringLiteral("Поиск порта"));
+    portRow->addWidget(portLabel);
+    portRow->addWidget(portBox, 1);
+    portRow->addWidget(findPortButton);
     layout->addLayout(portRow);
 
     auto* infoRow = new QHBoxLayout;
-    Button4 =
-        MakeButton("Button4", QStringLiteral("ID номер"), QStringLiteral("Вывести идентификационный номер прибора"));
-    Button3 =
-        MakeButton("Button3", QStringLiteral("Версия ПО"), QStringLiteral("Вывод номера версии прибора и программы "));
-    Button2 = MakeButton("Button2", QStringLiteral("Set Serial"));
-    SaveBlowButton = MakeButton("SaveBlowButton", QStringLiteral("Save blow"));
-    for (QPushButton* b : {Button4, Button3, Button2, SaveBlowButton}) infoRow->addWidget(b);
+    idButton =
+        MakeButton("idButton", QStringLiteral("ID номер"), QStringLiteral("Вывести идентификационный номер прибора"));
+    versionButton = MakeButton("versionButton", QStringLiteral("Версия ПО"),
+                               QStringLiteral("Вывод номера версии прибора и программы "));
+    setSerialButton = MakeButton("setSerialButton", QStringLiteral("Set Serial"));
+    saveImageButton = MakeButton("saveImageButton", QStringLiteral("Save blow"));
+    for (QPushButton* b : {idButton, versionButton, setSerialButton, saveImageButton}) infoRow->addWidget(b);
     infoRow->addStretch();
     layout->addLayout(infoRow);
 
-    Memo1 = new QPlainTextEdit;
-    Memo1->setObjectName(QStringLiteral("Memo1"));
-    Memo1->setReadOnly(true);
-    Memo1->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    layout->addWidget(Memo1, 1);
+    messageView = new QPlainTextEdit;
+    messageView->setObjectName(QStringLiteral("messageView"));
+    messageView->setReadOnly(true);
+    messageView->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    layout->addWidget(messageView, 1);
 
 #ifndef Z51_SERVICE_BUILD
-    for (QPushButton* b : {Button2, SaveBlowButton}) {
+    for (QPushButton* b : {setSerialButton, saveImageButton}) {
         b->setEnabled(false);
         b->setVisible(false);
     }
 #endif
-    CancelButton->setEnabled(false);
+    cancelButton->setEnabled(false);
 
-    connect(Button2, &QPushButton::clicked, this, &TUpdateFrame::Button2Click);
-    connect(Button3, &QPushButton::clicked, this, &TUpdateFrame::Button3Click);
-    connect(Button4, &QPushButton::clicked, this, &TUpdateFrame::Button4Click);
-    connect(Button5, &QPushButton::clicked, this, &TUpdateFrame::Button5Click);
-    connect(Button6, &QPushButton::clicked, this, &TUpdateFrame::Button6Click);
-    connect(CancelButton, &QPushButton::clicked, this, &TUpdateFrame::CancelButtonClick);
-    connect(SaveBlowButton, &QPushButton::clicked, this, &TUpdateFrame::SaveBlowButtonClick);
-    connect(ComboBox1, &QComboBox::currentTextChanged, this, &TUpdateFrame::ComboBox1Change);
+    connect(setSerialButton, &QPushButton::clicked, this, &TUpdateFrame::onSetSerialClicked);
+    connect(versionButton, &QPushButton::clicked, this, &TUpdateFrame::onVersionClicked);
+    connect(idButton, &QPushButton::clicked, this, &TUpdateFrame::onIdClicked);
+    connect(updateButton, &QPushButton::clicked, this, &TUpdateFrame::onUpdateClicked);
+    connect(findPortButton, &QPushButton::clicked, this, &TUpdateFrame::onFindPortClicked);
+    connect(cancelButton, &QPushButton::clicked, this, &TUpdateFrame::onCancelClicked);
+    connect(saveImageButton, &QPushButton::clicked, this, &TUpdateFrame::onSaveImageClicked);
+    connect(portBox, &QComboBox::currentTextChanged, this, &TUpdateFrame::onPortChosen);
 }
 
 bool TUpdateFrame::CanLeave() {
@@ -146,15 +146,15 @@ bool TUpdateFrame::CanLeave() {
 QString TUpdateFrame::BackupFolder() { return app::FromUtf8(settings::PathText(tools::BackupFolder())); }
 
 QStringList TUpdateFrame::MessageLines() const {
-    const QString text = Memo1->toPlainText();
+    const QString text = messageView->toPlainText();
     return text.isEmpty() ? QStringList() : text.split('\n');
 }
 
-void TUpdateFrame::Append(const QString& line) { Memo1->appendPlainText(line); }
+void TUpdateFrame::Append(const QString& line) { messageView->appendPlainText(line); }
 
 void TUpdateFrame::ShowError(const QString& caption, const QString& text) { Dialogs_().Message(caption, text); }
 
-void TUpdateFrame::Update() {
+void TUpdateFrame::ShowSettings() {
     // The message view keeps its lines: the page lives as long as the window
     // and is refreshed after every load, which must not wipe what it said.
     std::string remembered = PortStore() ? PortStore()->Load() : std::string();
@@ -175,42 +175,42 @@ void TUpdateFrame::Update() {
 #endif
     }
     filling_ = true;
-    ComboBox1->clear();
+    portBox->clear();
     bool listed = false;
     for (const serial::PortChoice& c : choices) {
         const QString name = QString::fromStdString(c.name);
         const QString shown =
             c.description.empty() ? name : name + QStringLiteral(" — ") + QString::fromStdString(c.description);
-        ComboBox1->addItem(shown, name);
+        portBox->addItem(shown, name);
         listed = listed || c.name == remembered;
     }
     // The remembered port is always offered, listed by the system or not (a
     // simulator's pseudo-terminal, a port unplugged for now).
     if (!listed && !remembered.empty())
-        ComboBox1->addItem(QString::fromStdString(remembered), QString::fromStdString(remembered));
-    const int index = ComboBox1->findData(QString::fromStdString(remembered));
-    ComboBox1->setCurrentIndex(index);
+        portBox->addItem(QString::fromStdString(remembered), QString::fromStdString(remembered));
+    const int index = portBox->findData(QString::fromStdString(remembered));
+    portBox->setCurrentIndex(index);
     filling_ = false;
 }
 
-void TUpdateFrame::ComboBox1Change(const QString& text) {
+void TUpdateFrame::onPortChosen(const QString& text) {
     if (filling_) return;
     // A listed entry stands for its port; anything typed is a port name as it is.
-    const int index = ComboBox1->findText(text);
-    const QString port = index >= 0 ? ComboBox1->itemData(index).toString() : text.trimmed();
+    const int index = portBox->findText(text);
+    const QString port = index >= 0 ? portBox->itemData(index).toString() : text.trimmed();
     if (PortStore()) PortStore()->Save(port.toStdString());
     if (Device()) Device()->SetPortName(port.toStdString());
 }
 
-void TUpdateFrame::Button6Click() {
+void TUpdateFrame::onFindPortClicked() {
     // The chosen port first.
     StartOwn(app::PortSearchOperation(serial::CandidatePortsFrom(PortStore() ? PortStore()->Load() : std::string()),
                                       [this](device::Result result, const QString&) {
-                                          if (result == device::Result::Ok) Update();
+                                          if (result == device::Result::Ok) ShowSettings();
                                       }));
 }
 
-void TUpdateFrame::Button3Click() {
+void TUpdateFrame::onVersionClicked() {
     auto text = std::make_shared<std::pair<std::string, std::string>>();  // type, version
     app::Operation op;
     op.status = QStringLiteral("Чтение версии...");
@@ -233,7 +233,7 @@ void TUpdateFrame::Button3Click() {
     StartOwn(std::move(op));
 }
 
-void TUpdateFrame::Button4Click() {
+void TUpdateFrame::onIdClicked() {
     auto id = std::make_shared<std::uint32_t>(0);
     app::Operation op;
     op.status = QStringLiteral("Чтение номера...");
@@ -246,7 +246,7 @@ void TUpdateFrame::Button4Click() {
     StartOwn(std::move(op));
 }
 
-void TUpdateFrame::Button2Click() {
+void TUpdateFrame::onSetSerialClicked() {
 #ifdef Z51_SERVICE_BUILD
     if (!Device()) return;
     const auto text =
@@ -271,7 +271,7 @@ void TUpdateFrame::Button2Click() {
 #endif
 }
 
-void TUpdateFrame::SaveBlowButtonClick() {
+void TUpdateFrame::onSaveImageClicked() {
 #ifdef Z51_SERVICE_BUILD
     if (!image_) return;
     const auto path = Dialogs_().SaveFile(QStringLiteral("binary files | *.bin"), QStringLiteral("bin"));
@@ -283,7 +283,7 @@ void TUpdateFrame::SaveBlowButtonClick() {
 #endif
 }
 
-void TUpdateFrame::Button5Click() {
+void TUpdateFrame::onUpdateClicked() {
     if (!Device() || updating_ || !image_) return;
     // An update is a long sequence of its own: it does not queue behind
     // another exchange, it says why it does not start.
@@ -326,9 +326,9 @@ void TUpdateFrame::CheckVersion(const std::string& trackerVersion) {
         return;
     }
     updating_ = true;
-    Button5->setEnabled(false);
-    SaveProgress->setRange(0, 100);
-    SaveProgress->setValue(0);
+    updateButton->setEnabled(false);
+    progressBar->setRange(0, 100);
+    progressBar->setValue(0);
     Append(QStringLiteral("Подготовка к обновлению, ждите ..."));
     KeepBackup();
 }
@@ -381,9 +381,9 @@ void TUpdateFrame::Transfer() {
         control.Post([page, fragments] {
             if (!page) return;
             page->Append(QStringLiteral("Загрузка новой версии программы ..."));
-            page->SaveProgress->setRange(0, fragments);
-            page->SaveProgress->setValue(0);
-            page->CancelButton->setEnabled(true);
+            page->progressBar->setRange(0, fragments);
+            page->progressBar->setValue(0);
+            page->cancelButton->setEnabled(true);
         });
         FirmwareTransfer transfer(image);
         outcome->stage = Stage::Fragment;
@@ -397,7 +397,7 @@ void TUpdateFrame::Transfer() {
             if (device::Failed(sent)) return sent;
             const int done = static_cast<int>(transfer.FragmentsSent());
             control.Post([page, done] {
-                if (page) page->SaveProgress->setValue(done);
+                if (page) page->progressBar->setValue(done);
             });
             control.SetProgress(done, fragments);
         }
@@ -409,7 +409,7 @@ void TUpdateFrame::Transfer() {
     };
     op.done = [this, outcome](device::Result result, const QString& failure) {
         using Stage = TransferOutcome::Stage;
-        CancelButton->setEnabled(false);
+        cancelButton->setEnabled(false);
         switch (outcome->stage) {
             case Stage::Begin:
                 if (device::Failed(result)) ShowError(kError, failure);
@@ -431,7 +431,7 @@ void TUpdateFrame::Transfer() {
                 return EndUpdate();
             case Stage::Done: break;
         }
-        SaveProgress->setValue(SaveProgress->maximum());
+        progressBar->setValue(progressBar->maximum());
         Append(QStringLiteral("Загрузка закончена."));
         EndUpdate();
         if (Dialogs_().Ask(kAttention,
@@ -482,14 +482,14 @@ void TUpdateFrame::RestartAndWait() {
     StartOwn(std::move(op));
 }
 
-void TUpdateFrame::CancelButtonClick() {
+void TUpdateFrame::onCancelClicked() {
     if (updating_ && OwnsRunning() && Device()) Device()->Stop();
 }
 
 void TUpdateFrame::EndUpdate() {
     updating_ = false;
-    Button5->setEnabled(true);
-    CancelButton->setEnabled(false);
+    updateButton->setEnabled(true);
+    cancelButton->setEnabled(false);
 }
 
 }  // namespace z51::tools

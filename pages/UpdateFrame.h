@@ -29,34 +29,34 @@ public:
     TUpdateFrame(QWidget* parent, app::PageContext context);
 
     // Fills the port list around the remembered port (the message view keeps its lines).
-    void Update() override;
+    void ShowSettings() override;
     // Leaving the page during an update asks first; the update is then abandoned.
     bool CanLeave() override;
 
-    void Button2Click();       // "Set Serial" (service builds)
-    void Button3Click();       // "Версия ПО"
-    void Button4Click();       // "ID номер"
-    void Button5Click();       // "Обновить"
-    void Button6Click();       // "Поиск порта"
-    void CancelButtonClick();  // "Отмена" during a transfer
-    void SaveBlowButtonClick();
-    void ComboBox1Change(const QString& text);
+    void onSetSerialClicked();  // "Set Serial" (service builds)
+    void onVersionClicked();    // "Версия ПО"
+    void onIdClicked();         // "ID номер"
+    void onUpdateClicked();     // "Обновить"
+    void onFindPortClicked();   // "Поиск порта"
+    void onCancelClicked();     // "Отмена" during a transfer
+    void onSaveImageClicked();
+    void onPortChosen(const QString& text);
 
     bool Updating() const { return updating_; }
     // Where settings backups are kept: the user's data folder.
     static QString BackupFolder();
     QStringList MessageLines() const;
 
-    QPushButton* Button2;
-    QPushButton* Button3;
-    QPushButton* Button4;
-    QPushButton* Button5;
-    QPushButton* Button6;
-    QPushButton* CancelButton;
-    QPushButton* SaveBlowButton;
-    QProgressBar* SaveProgress;
-    QComboBox* ComboBox1;
-    QPlainTextEdit* Memo1;
+    QPushButton* setSerialButton;
+    QPushButton* versionButton;
+    QPushButton* idButton;
+    QPushButton* updateButton;
+    QPushButton* findPortButton;
+    QPushButton* cancelButton;
+    QPushButton* saveImageButton;
+    QProgressBar* progressBar;
+    QComboBox* portBox;
+    QPlainTextEdit* messageView;
 
 private:
     std::optional<FirmwareImage> image_;

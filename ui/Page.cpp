@@ -34,7 +34,7 @@ TSettingsPage::TSettingsPage(QWidget* parent, PageContext context)
 
 void TSettingsPage::SetModified(bool modified) {
     buttonOK_->setEnabled(modified);
-    setToolTip(modified ? kModifiedMarker : QString());
+    SetModifiedFlag(modified);
 }
 
 void TSettingsPage::AddButtonRow() {

@@ -3,8 +3,8 @@
 //
 // A direct page (rule list, log, firmware, diagnostics) only shows things
 // and writes its few changes at once. A settings page edits freely, marks
-// itself modified (its hint reads "Modified" and "Применить" is enabled),
-// and stores its controls into the settings image only in Apply.
+// itself modified ("Применить" is enabled), and stores its controls into the
+// settings image only in Apply.
 
 #include "device/SerialLink.h"
 #include "settings/SettingsImage.h"
@@ -33,18 +33,18 @@ public:
     TPage(QWidget* parent, PageContext context);
 
     // Shows the current contents of the settings image.
-    virtual void Update() = 0;
-    // Stores the page (settings pages); nothing on direct pages.
-    virtual void Repaint() {}
+    virtual void ShowSettings() = 0;
+    // Stores the page into the settings image (settings pages); nothing on
+    // direct pages.
+    virtual void StoreSettings() {}
     // Asked before the page is left; false keeps it (a firmware update in
     // progress asks the user first).
     virtual bool CanLeave() { return true; }
     // True while the page holds edits that are not in the settings image.
-    bool IsModified() const { return toolTip() == kModifiedMarker; }
-
-    static inline const QString kModifiedMarker = QStringLiteral("Modified");
+    bool IsModified() const { return modified_; }
 
 protected:
+    void SetModifiedFlag(bool modified) { modified_ = modified; }
     settings::SettingsImage& Settings() { return context_.settings; }
     Dialogs& Dialogs_() { return context_.dialogs; }
     DeviceThread* Device() const { return context_.device; }
@@ -52,6 +52,7 @@ protected:
 
 private:
     PageContext context_;
+    bool modified_ = false;
 };
 
 // A page that works on the tracker (log, firmware, diagnostics): it starts
@@ -79,8 +80,9 @@ class TSettingsPage : public TPage {
 public:
     TSettingsPage(QWidget* parent, PageContext context);
 
-    void Repaint() override { Apply(); }
-    // Reads, checks and stores the controls; ends with Update when all is stored.
+    void StoreSettings() override { Apply(); }
+    // Reads, checks and stores the controls; ends with ShowSettings when all
+    // is stored.
     virtual void Apply() = 0;
     void SetModified(bool modified);
 

@@ -49,22 +49,22 @@ TEST(DiagnosticFrame, RefreshShowsTheDumpAndAddsASample) {
     SimProcess sim;
     ASSERT_TRUE(sim.ready());
     DiagPage p(sim.link());
-    p.page.Button1Click();
+    p.page.onRefreshClicked();
     p.device.WaitIdle();
-    EXPECT_TRUE(p.page.Memo1->toPlainText().startsWith("type=MSG_TYPE_DIAGNOSTIC_STATE_Z51"))
-        << p.page.Memo1->toPlainText().left(80).toStdString();
-    EXPECT_TRUE(p.page.Memo1->toPlainText().contains("Analog Inputs"));
-    EXPECT_EQ(p.page.Chart->Samples().size(), 1u);
-    EXPECT_EQ(p.page.Chart->Series(8)->count(), 1);
+    EXPECT_TRUE(p.page.stateView->toPlainText().startsWith("type=MSG_TYPE_DIAGNOSTIC_STATE_Z51"))
+        << p.page.stateView->toPlainText().left(80).toStdString();
+    EXPECT_TRUE(p.page.stateView->toPlainText().contains("Analog Inputs"));
+    EXPECT_EQ(p.page.chart->Samples().size(), 1u);
+    EXPECT_EQ(p.page.chart->Series(8)->count(), 1);
 }
 
 TEST(DiagnosticFrame, NoTrackerKeepsTheViewEmpty) {
     DiagPage p("/dev/z51-no-such-port");
-    p.page.Button1Click();
+    p.page.onRefreshClicked();
     p.device.WaitIdle();
     ASSERT_EQ(p.dialogs.shown.size(), 1u);
     EXPECT_EQ(p.dialogs.shown[0].title, "Ошибка");
-    EXPECT_TRUE(p.page.Memo1->toPlainText().isEmpty());
+    EXPECT_TRUE(p.page.stateView->toPlainText().isEmpty());
 }
 
 // "Авто": one chart sample per refresh; the tracker going away raises one
@@ -73,21 +73,21 @@ TEST(DiagnosticFrame, AutoRefreshAndALostTracker) {
     auto sim = std::make_unique<SimProcess>();
     ASSERT_TRUE(sim->ready());
     DiagPage p(sim->link());
-    p.page.CheckBox1->click();
-    ASSERT_TRUE(p.page.CheckBox1->isChecked());
+    p.page.autoBox->click();
+    ASSERT_TRUE(p.page.autoBox->isChecked());
     while (p.page.Refreshes() < 3) Spin(50);
     EXPECT_GE(p.page.Refreshes(), 3);
-    EXPECT_EQ(p.page.Chart->Samples().size(), static_cast<std::size_t>(p.page.Refreshes()));
+    EXPECT_EQ(p.page.chart->Samples().size(), static_cast<std::size_t>(p.page.Refreshes()));
     EXPECT_TRUE(p.dialogs.shown.empty());
 
     sim.reset();  // unplugged
-    while (p.page.CheckBox1->isChecked()) Spin(50);
+    while (p.page.autoBox->isChecked()) Spin(50);
     p.device.WaitIdle();
     Spin(1500);  // three more ticks would have fired
-    EXPECT_FALSE(p.page.CheckBox1->isChecked());
+    EXPECT_FALSE(p.page.autoBox->isChecked());
     ASSERT_EQ(p.dialogs.shown.size(), 1u);
     EXPECT_TRUE(p.dialogs.shown[0].text.startsWith("Устройство не подключено или занято"));
-    EXPECT_FALSE(p.page.Memo1->toPlainText().isEmpty()) << "the view keeps its text";
+    EXPECT_FALSE(p.page.stateView->toPlainText().isEmpty()) << "the view keeps its text";
 }
 
 TEST(DiagnosticFrame, ChartSamplesAsCsvAndClear) {

@@ -31,7 +31,7 @@ struct Page {
     static std::unique_ptr<Page> Of() {
         auto p = std::make_unique<Page>();
         p->page = std::make_unique<P>(nullptr, app::PageContext{p->image, p->dialogs});
-        p->page->Update();
+        p->page->ShowSettings();
         return p;
     }
     // Types into a cell as the user would (the page marks itself modified).
@@ -93,7 +93,7 @@ TEST(GridPages, ShowAndStoreEveryColumn) {
         SCOPED_TRACE(c.what);
         auto p = c.make();
         c.preset(p->image);
-        p->page->Update();
+        p->page->ShowSettings();
         EXPECT_EQ(p->Cell(c.grid, c.row, c.column), c.shown);
         p->Type(c.grid, c.row, c.column, c.typed);
         EXPECT_TRUE(p->page->IsModified());
@@ -108,7 +108,7 @@ TEST(GridPages, TimerPeriodsAndTypes) {
     auto p = Page::Of<pages::TTimerFrame>();
     p->image.timers[2].period = 500;
     p->image.timers[5].type = 3;
-    p->page->Update();
+    p->page->ShowSettings();
     EXPECT_EQ(p->Cell(0, 5, 2), "циклический");
     p->Type(0, 0, 1, "");
     p->Type(0, 1, 1, " 250 ");
@@ -194,12 +194,12 @@ TEST(GridPages, RuleCounts) {
     auto timers = Page::Of<pages::TTimerFrame>();
     timers->image.rules[3] = {0x202, 0x104, 1};
     timers->image.rules[17] = {0x202, 0x600, 1};
-    timers->page->Update();
+    timers->page->ShowSettings();
     EXPECT_EQ(timers->Cell(0, 2, 3), "2");
     EXPECT_EQ(timers->Cell(0, 1, 3), "-");
     auto commands = Page::Of<pages::TSmsCommandFrame>();
     for (int slot : {0, 1, 2}) commands->image.rules[slot] = {0x505, static_cast<std::int16_t>(0x600 + slot), 1};
-    commands->page->Update();
+    commands->page->ShowSettings();
     EXPECT_EQ(commands->Cell(0, 5, 2), "3");
     EXPECT_EQ(commands->Cell(0, 4, 2), "-");
 }

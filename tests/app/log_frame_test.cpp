@@ -57,35 +57,35 @@ TEST(LogFrame, RangeAndReadOfRecords100To149) {
     SimProcess sim({"--log-records", "50", "--log-first", "100"});
     ASSERT_TRUE(sim.ready());
     LogPage p(sim.link());
-    p.Click(p.page.Button1);
+    p.Click(p.page.countButton);
     EXPECT_EQ(p.Lines(),
               (std::vector<std::string>{"Первый индекс:    100", "Последний индекс: 149", "Всего записей:    50", ""}));
-    p.Click(p.page.Button2);
+    p.Click(p.page.readButton);
     const auto lines = p.Lines();
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines.front(), "№, время регистрации, тип,       содержимое сообщения");
     EXPECT_NE(lines[1].find("100,  "), std::string::npos) << lines[1];
-    EXPECT_EQ(p.page.ProgressBar1->maximum(), 50);
-    EXPECT_EQ(p.page.ProgressBar1->value(), 50);
+    EXPECT_EQ(p.page.progressBar->maximum(), 50);
+    EXPECT_EQ(p.page.progressBar->value(), 50);
     EXPECT_FALSE(p.page.Reading());
-    EXPECT_TRUE(p.page.Button2->isEnabled());
-    EXPECT_FALSE(p.page.Button5->isEnabled());
+    EXPECT_TRUE(p.page.readButton->isEnabled());
+    EXPECT_FALSE(p.page.stopButton->isEnabled());
 }
 
 TEST(LogFrame, EmptyLog) {
     SimProcess sim({"--log-records", "0"});
     ASSERT_TRUE(sim.ready());
     LogPage p(sim.link());
-    p.Click(p.page.Button1);
+    p.Click(p.page.countButton);
     EXPECT_EQ(p.Lines(),
               (std::vector<std::string>{"Первый индекс:    0", "Последний индекс: -1", "Всего записей:    0", ""}));
-    p.Click(p.page.Button2);
+    p.Click(p.page.readButton);
     EXPECT_EQ(p.Lines(), std::vector<std::string>{"№, время регистрации, тип,       содержимое сообщения"});
     // Saving that view, and an empty one, writes the lines as they are.
     TempDir dir;
-    p.page.Memo->clear();
+    p.page.logView->clear();
     p.dialogs.texts = {QString::fromStdString((dir / "empty.txt").string())};
-    p.page.Button4Click();
+    p.page.onSaveClicked();
     EXPECT_EQ(ReadBytes(dir / "empty.txt"), "") << "an empty view writes an empty file";
 }
 
@@ -95,23 +95,23 @@ TEST(LogFrame, ClearAsksFirst) {
     ASSERT_TRUE(sim.ready());
     LogPage p(sim.link());
     p.dialogs.answers = {false};
-    p.Click(p.page.Button3);
+    p.Click(p.page.clearButton);
     EXPECT_EQ(p.dialogs.shown.back().text, "Стереть журнал? Вы уверены?");
     EXPECT_EQ(p.dialogs.shown.back().defaultAnswer, app::DefaultAnswer::Safe);
     EXPECT_TRUE(p.Lines().empty());
-    p.Click(p.page.Button2);
+    p.Click(p.page.readButton);
     EXPECT_GT(p.Lines().size(), 10u) << "the log is still there";
 
-    p.page.Memo->clear();
+    p.page.logView->clear();
     p.dialogs.answers = {true};
-    p.Click(p.page.Button3);
+    p.Click(p.page.clearButton);
     EXPECT_EQ(p.Lines(), (std::vector<std::string>{"Журнал стерт, последний индекс: -1", ""}));
 }
 
 // Without a tracker the index range shows the failure and appends nothing.
 TEST(LogFrame, NoTrackerShowsTheFailure) {
     LogPage p("/dev/z51-no-such-port");
-    p.Click(p.page.Button1);
+    p.Click(p.page.countButton);
     ASSERT_EQ(p.dialogs.shown.size(), 1u);
     EXPECT_EQ(p.dialogs.shown[0].title, "Ошибка");
     EXPECT_TRUE(p.dialogs.shown[0].text.startsWith("Устройство не подключено или занято"));
@@ -126,26 +126,26 @@ TEST(LogFrame, StopAndExportDuringARead) {
     ASSERT_TRUE(sim.ready());
     LogPage p(sim.link());
     TempDir dir;
-    p.page.Button2->click();
-    while (p.page.Memo->blockCount() < 20) Spin(20);
+    p.page.readButton->click();
+    while (p.page.logView->blockCount() < 20) Spin(20);
     ASSERT_TRUE(p.page.Reading());
-    EXPECT_TRUE(p.page.Button6->isEnabled());
-    EXPECT_FALSE(p.page.Button4->isEnabled());
+    EXPECT_TRUE(p.page.exportButton->isEnabled());
+    EXPECT_FALSE(p.page.saveButton->isEnabled());
     p.dialogs.texts = {QString::fromStdString((dir / "part.kml").string())};
-    p.page.Button6Click();
+    p.page.onExportClicked();
     EXPECT_NE(ReadBytes(dir / "part.kml").find(",0\r\n"), std::string::npos);
 
-    p.page.Button5Click();
+    p.page.onStopClicked();
     p.device.WaitIdle();
     EXPECT_FALSE(p.page.Reading());
     const std::size_t kept = p.Lines().size();
     EXPECT_GT(kept, 20u);
     EXPECT_LT(kept, 5000u) << "the read went on after the stop";
 
-    p.page.Button2->click();
+    p.page.readButton->click();
     // The new read empties the view once the tracker gave its bounds.
-    while (static_cast<std::size_t>(p.page.Memo->blockCount()) >= kept) Spin(10);
-    p.page.Button5Click();
+    while (static_cast<std::size_t>(p.page.logView->blockCount()) >= kept) Spin(10);
+    p.page.onStopClicked();
     p.device.WaitIdle();
     // A new read starts with an empty view: one header, then the records
     // from the first on, in order (some records have lines of their own
@@ -168,11 +168,11 @@ TEST(LogFrame, TrackExports) {
     SimProcess sim({"--log-records", "60"});
     ASSERT_TRUE(sim.ready());
     LogPage p(sim.link());
-    p.Click(p.page.Button2);
+    p.Click(p.page.readButton);
     TempDir dir;
     for (const char* name : {"t.kml", "t.gpx", "t.csv"}) {
         p.dialogs.texts = {QString::fromStdString((dir / name).string())};
-        p.page.Button6Click();
+        p.page.onExportClicked();
     }
     for (const auto& shown : p.dialogs.shown) EXPECT_NE(shown.kind, "error") << shown.text.toStdString();
     const std::string kml = ReadBytes(dir / "t.kml"), gpx = ReadBytes(dir / "t.gpx"), csv = ReadBytes(dir / "t.csv");
@@ -187,14 +187,14 @@ TEST(LogFrame, TrackExports) {
     WriteBytes(dir / "keep.kml", "old");
     std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     p.dialogs.texts = {QString::fromStdString((dir / "keep.kml").string())};
-    p.page.Button6Click();
+    p.page.onExportClicked();
     std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
     if (getuid() != 0) {  // root writes anywhere
         EXPECT_EQ(p.dialogs.shown.back().kind, "error");
         EXPECT_TRUE(p.dialogs.shown.back().text.contains("keep.kml"));
     }
     p.dialogs.texts = {QString::fromStdString((dir / "no" / "t.kml").string())};
-    p.page.Button6Click();
+    p.page.onExportClicked();
     EXPECT_EQ(p.dialogs.shown.back().kind, "error");
     EXPECT_TRUE(p.dialogs.shown.back().text.contains("t.kml"));
     if (getuid() != 0) {
@@ -207,14 +207,14 @@ TEST(LogFrame, TrackExports) {
 TEST(LogFrame, CanBoxFollowsHardwareOption) {
     LogPage p("/dev/z51-no-such-port");
     p.settings.HardwareOption = 1;
-    p.page.Update();
-    EXPECT_TRUE(p.page.CheckBox2->isChecked());
+    p.page.ShowSettings();
+    EXPECT_TRUE(p.page.canBox->isChecked());
     p.settings.HardwareOption = -1;
-    p.page.Update();
-    EXPECT_FALSE(p.page.CheckBox2->isChecked());
+    p.page.ShowSettings();
+    EXPECT_FALSE(p.page.canBox->isChecked());
     EXPECT_EQ(p.settings.HardwareOption, 0);
     p.page.ShowServiceSheet(true);
-    p.page.CheckBox2->click();
+    p.page.canBox->click();
     EXPECT_EQ(p.settings.HardwareOption, 1);
 }
 
@@ -229,15 +229,15 @@ namespace {
 // positions says why nothing is written.
 TEST(LogFrame, IdleViewMenuAndAnEmptyTrack) {
     LogPage p("/dev/z51-no-such-port");
-    EXPECT_GT(p.page.ProgressBar1->maximum(), 0) << "a range of (0, 0) draws the busy indicator";
-    EXPECT_EQ(p.page.ProgressBar1->value(), 0);
-    EXPECT_EQ(p.page.Memo->contextMenuPolicy(), Qt::CustomContextMenu);
+    EXPECT_GT(p.page.progressBar->maximum(), 0) << "a range of (0, 0) draws the busy indicator";
+    EXPECT_EQ(p.page.progressBar->value(), 0);
+    EXPECT_EQ(p.page.logView->contextMenuPolicy(), Qt::CustomContextMenu);
     ASSERT_NE(p.page.ServiceAction(), nullptr);
     EXPECT_EQ(p.page.ServiceAction()->text(), "Служебные настройки");
 
     p.page.AppendLines(
         {"№, время регистрации, тип,       содержимое сообщения", "1, 01.05.2024 8:00:00, EVENT, DI2_On"});
-    p.page.Button6Click();
+    p.page.onExportClicked();
     ASSERT_EQ(p.dialogs.shown.size(), 1u);
     EXPECT_EQ(p.dialogs.shown[0].kind, "message");
     EXPECT_TRUE(p.dialogs.shown[0].text.startsWith("В журнале нет координат")) << p.dialogs.shown[0].text.toStdString();

@@ -165,7 +165,7 @@ TEST(MainForm, LeavingAModifiedPage) {
     w.settings.TrackMode = 2;
 
     w.Select("Качество трека");
-    w.Track()->Edit1->setText("30");
+    w.Track()->minSpeedEdit->setText("30");
     ASSERT_TRUE(w.Track()->IsModified());
     w.dialogs.answers = {false};
     w.Select("Связь");
@@ -175,7 +175,7 @@ TEST(MainForm, LeavingAModifiedPage) {
     EXPECT_EQ(w.settings.MinSpeedSet, 10);
 
     w.Select("Качество трека");
-    w.Track()->Edit1->setText("30");
+    w.Track()->minSpeedEdit->setText("30");
     w.dialogs.answers = {true};
     w.Select("Таймеры");
     EXPECT_EQ(w.Selected(), "Таймеры");
@@ -183,7 +183,7 @@ TEST(MainForm, LeavingAModifiedPage) {
 
     w.Select("Качество трека");
     w.Track()->CountryRB->click();
-    w.Track()->Edit1->setText("abc");
+    w.Track()->minSpeedEdit->setText("abc");
     w.dialogs.answers = {true};
     w.Select("Телефоны");
     EXPECT_EQ(w.Selected(), "Качество трека");
@@ -215,7 +215,7 @@ TEST(MainForm, LoadEditWriteAndReadBackThroughTheSimulator) {
     ASSERT_TRUE(sim.ready());
     Window w(sim.link());
     w.Select("Качество трека");
-    w.Track()->Edit1->setText("99");  // unstored edits are dropped by a load, without a question
+    w.Track()->minSpeedEdit->setText("99");  // unstored edits are dropped by a load, without a question
     w.dialogs.answers = {true};
     w.form.LoadConfigTableActionExecute();
     w.device.WaitIdle();
@@ -223,10 +223,10 @@ TEST(MainForm, LoadEditWriteAndReadBackThroughTheSimulator) {
     EXPECT_EQ(w.form.windowTitle(), kBase + " - файл настроек не сохранен");
     EXPECT_EQ(settings::FieldText(w.settings.AccesPointName), "internet");
     EXPECT_FALSE(w.Track()->IsModified());
-    EXPECT_EQ(w.Track()->Edit1->text(), "10");
+    EXPECT_EQ(w.Track()->minSpeedEdit->text(), "10");
 
     w.Track()->CountryRB->click();
-    w.Track()->Edit1->setText("25");
+    w.Track()->minSpeedEdit->setText("25");
     // A modified page and Cancel: nothing is written and nothing more asked.
     w.dialogs.answers = {false};
     w.dialogs.shown.clear();
@@ -345,7 +345,7 @@ TEST(MainForm, QuestionsDefaultToProceedUnlessIrreversible) {
     w.form.MarkLoaded();
     w.Select("Качество трека");
     ASSERT_NE(w.Track(), nullptr);
-    w.Track()->Edit1->setText("77");
+    w.Track()->minSpeedEdit->setText("77");
     w.Select("Связь");
     ASSERT_FALSE(w.dialogs.shown.empty());
     EXPECT_EQ(w.dialogs.shown.back().text, "Данные изменены, Сохранить данные?");
@@ -454,7 +454,7 @@ TEST(MainForm, ToolPagesKeepTheirWorkAcrossPageSwitches) {
     w.Select("Журнал");
     auto* log = dynamic_cast<tools::TLogFrame*>(w.form.CurrentPage());
     ASSERT_NE(log, nullptr);
-    log->Button2->click();
+    log->readButton->click();
     w.Select("Таймеры");
     EXPECT_TRUE(w.device.Busy()) << "leaving the page does not stop the read";
     EXPECT_EQ(w.device.StatusText(), "Чтение журнала...");
@@ -464,7 +464,7 @@ TEST(MainForm, ToolPagesKeepTheirWorkAcrossPageSwitches) {
     w.Select("Журнал");
     EXPECT_EQ(w.form.CurrentPage(), log);
     EXPECT_FALSE(log->isHidden());
-    EXPECT_EQ(log->ProgressBar1->value(), 300);
+    EXPECT_EQ(log->progressBar->value(), 300);
     // 300 records, every eighth (a sensors state) without a line, and the header.
     EXPECT_EQ(log->ViewLines().size(), 300u - 300u / 8 + 1);
     EXPECT_TRUE(w.dialogs.shown.empty());
@@ -472,18 +472,18 @@ TEST(MainForm, ToolPagesKeepTheirWorkAcrossPageSwitches) {
     w.Select("Диагностика");
     auto* diag = dynamic_cast<tools::TDiagnosticFrame*>(w.form.CurrentPage());
     ASSERT_NE(diag, nullptr);
-    diag->Button1->click();
+    diag->refreshButton->click();
     w.device.WaitIdle();
-    const QString dump = diag->Memo1->toPlainText();
+    const QString dump = diag->stateView->toPlainText();
     ASSERT_FALSE(dump.isEmpty());
-    diag->CheckBox1->click();  // "Авто"
+    diag->autoBox->click();  // "Авто"
     w.Select("Связь");
-    EXPECT_TRUE(diag->Timer1->isActive()) << "the automatic refresh goes on";
-    diag->CheckBox1->click();
+    EXPECT_TRUE(diag->autoTimer->isActive()) << "the automatic refresh goes on";
+    diag->autoBox->click();
     w.device.WaitIdle();
     w.Select("Диагностика");
     EXPECT_EQ(w.form.CurrentPage(), diag);
-    EXPECT_FALSE(diag->Memo1->toPlainText().isEmpty());
+    EXPECT_FALSE(diag->stateView->toPlainText().isEmpty());
     EXPECT_EQ(w.form.KeptPage("Журнал"), log);
 }
 
@@ -506,8 +506,8 @@ TEST(MainForm, ClosingAsksWhenSomethingWouldBeLost) {
     w.Select("Связь");
     auto* page = dynamic_cast<pages::TConnectFrame*>(w.form.CurrentPage());
     ASSERT_NE(page, nullptr);
-    page->Edit6->setText("internet");
-    emit page->Edit6->textEdited("internet");  // typed, not applied
+    page->apnEdit->setText("internet");
+    emit page->apnEdit->textEdited("internet");  // typed, not applied
     const std::size_t before = w.dialogs.shown.size();
     EXPECT_FALSE(w.form.close()) << "no answer is Cancel";
     ASSERT_EQ(w.dialogs.shown.size(), before + 1);
@@ -538,7 +538,7 @@ TEST(MainForm, ClosingDuringALogReadAsksAndLeaves) {
     w.Select("Журнал");
     auto* log = dynamic_cast<tools::TLogFrame*>(w.form.CurrentPage());
     ASSERT_NE(log, nullptr);
-    log->Button2->click();
+    log->readButton->click();
     const QStringList lost = w.form.WhatClosingLoses();
     ASSERT_EQ(lost.size(), 1);
     EXPECT_EQ(lost[0], "идет обмен с трекером (Чтение журнала...): он будет прерван");
@@ -582,7 +582,7 @@ TEST(MainForm, OverviewSaysWhatIsKnown) {
     w.Select("Обновление");
     auto* update = dynamic_cast<tools::TUpdateFrame*>(w.form.CurrentPage());
     ASSERT_NE(update, nullptr);
-    update->Button3Click();
+    update->onVersionClicked();
     w.device.WaitIdle();
     auto* label = w.form.findChild<QLabel*>("TrackerLabel");
     ASSERT_NE(label, nullptr);

@@ -49,7 +49,7 @@ public:
 struct RulePage {
     RulePage() : settings(settings::testing::DefaultImage()), page(nullptr, app::PageContext{settings, dialogs}) {
         page.SetEditor(&editor);
-        page.Update();
+        page.ShowSettings();
     }
     QStringList Row(int row) const {
         QStringList cells;
@@ -108,7 +108,7 @@ TEST(RuleList, AddEditDelete) {
 TEST(RuleList, FullTableRefusesANewRuleAfterTheEditor) {
     RulePage p;
     for (int i = 0; i < settings::kRuleCount; ++i) p.settings.rules[i] = {static_cast<std::int16_t>(i), 0x600, 1};
-    p.page.Update();
+    p.page.ShowSettings();
     p.editor.answers = {RuleRecord{0x500, 0x104, 1}};
     p.page.ButtonAddClick();
     EXPECT_EQ(p.editor.captions.size(), 1u);
@@ -119,12 +119,12 @@ TEST(RuleList, Filters) {
     RulePage p;
     p.settings.rules[0] = {0x500, 0x104, 1};  // Command0: not a discrete input event
     p.settings.rules[1] = {2, 0x104, 2};      // DI2_On
-    p.page.Update();
-    p.page.ComboBox2->setCurrentIndex(1);  // "Дискретные входа"
+    p.page.ShowSettings();
+    p.page.eventGroupBox->setCurrentIndex(1);  // "Дискретные входа"
     EXPECT_EQ(p.Row(0)[0], "1");
     EXPECT_EQ(p.page.List->topLevelItemCount(), 49) << "the DI rule and every free slot";
-    p.page.ComboBox2->setCurrentIndex(0);
-    p.page.ComboBox1->setCurrentIndex(2);  // Mode1
+    p.page.eventGroupBox->setCurrentIndex(0);
+    p.page.modeBox->setCurrentIndex(2);  // Mode1
     ASSERT_EQ(p.page.List->topLevelItemCount(), 1);
     EXPECT_EQ(p.Row(0)[0], "1");
 }
@@ -137,7 +137,7 @@ TEST(RuleList, UnknownCodesSurviveARoundTrip) {
     WriteBytes(dir / "in.txt", file);
     RulePage p;
     ASSERT_FALSE(settings::ReadSettingsFile(dir / "in.txt", p.settings).has_value());
-    p.page.Update();
+    p.page.ShowSettings();
     EXPECT_EQ(p.Row(3)[1], "код 999 (неизвестен)");
     EXPECT_EQ(p.Row(3)[2], "код 4095 (неизвестен)");
     p.Select(0);
@@ -154,7 +154,7 @@ TEST(RuleList, CheckMarksARuleThatSendsAnEmptySms) {
     RulePage p;
     p.settings.rules[0] = {2, 0x001, 1};  // SMS1, which has neither number nor text
     settings::SetFieldText(p.settings.sms[1].number, "+79001234567");
-    p.page.Update();
+    p.page.ShowSettings();
     EXPECT_EQ(p.Row(0)[7], "у SMS1 пустой текст");
     EXPECT_EQ(p.page.CheckLabel->text(), "Проверка правил: правил с замечаниями: 1.");
 }
@@ -169,7 +169,7 @@ TEST(RuleEditor, ShowSelectAndOk) {
     form.FormShow();
     EXPECT_EQ(form.EventTree->currentItem()->text(0), "СОБЫТИЯ");
     EXPECT_EQ(form.ActionTree->currentItem()->text(0), "ДЕЙСТВИЯ");
-    EXPECT_TRUE(form.Label1->text().isEmpty());
+    EXPECT_TRUE(form.eventText->text().isEmpty());
     EXPECT_FALSE(form.ButtonOK->isEnabled());
     EXPECT_EQ(form.ModeList->item(1)->text(), "Mode1 (Город)");
     EXPECT_EQ(form.ModeList->item(0)->text(), "Mode0");
@@ -192,7 +192,7 @@ TEST(RuleEditor, ShowSelectAndOk) {
 
     form.EventTree->setCurrentItem(form.EventTree->topLevelItem(0)->child(0));  // a group node
     EXPECT_EQ(form.eventCode, -1);
-    EXPECT_EQ(form.Label1->text(), "не выбрано");
+    EXPECT_EQ(form.eventText->text(), "не выбрано");
     EXPECT_FALSE(form.ButtonOK->isEnabled());
     EXPECT_EQ(rules::TEventActionEditForm::EntryName("Command2 (\"x (y)\")"), "Command2");
 }

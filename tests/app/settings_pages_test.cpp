@@ -29,7 +29,7 @@ using settings::SettingsImage;
 
 template <typename P>
 struct On {
-    On() : page(nullptr, app::PageContext{image, dialogs}) { page.Update(); }
+    On() : page(nullptr, app::PageContext{image, dialogs}) { page.ShowSettings(); }
     ScriptedDialogs dialogs;
     SettingsImage image = settings::testing::DefaultImage();
     P page;
@@ -45,35 +45,35 @@ TEST(ConnectFrame, EachControlToItsVariableAndBack) {
         QString shownAfter;
     };
     const Case cases[] = {
-        {"APN cut to 47", &TConnectFrame::Edit6, QString(60, 'a'),
+        {"APN cut to 47", &TConnectFrame::apnEdit, QString(60, 'a'),
          [](SettingsImage& s) { return std::string(FieldText(s.AccesPointName)); }, std::string(47, 'a'),
          QString(47, 'a')},
-        {"login", &TConnectFrame::Edit7, "user", [](SettingsImage& s) { return std::string(FieldText(s.AccesLogin)); },
-         "user", "user"},
-        {"password", &TConnectFrame::Edit8, "pw",
+        {"login", &TConnectFrame::loginEdit, "user",
+         [](SettingsImage& s) { return std::string(FieldText(s.AccesLogin)); }, "user", "user"},
+        {"password", &TConnectFrame::passwordEdit, "pw",
          [](SettingsImage& s) { return std::string(FieldText(s.AccesPassword)); }, "pw", "pw"},
-        {"server", &TConnectFrame::Edit9, "10.0.0.1",
+        {"server", &TConnectFrame::serverIpEdit, "10.0.0.1",
          [](SettingsImage& s) { return std::string(FieldText(s.ServerIP)); }, "10.0.0.1", "10.0.0.1"},
-        {"port", &TConnectFrame::Edit10, "8001", [](SettingsImage& s) { return std::string(FieldText(s.ServerPort)); },
-         "8001", "8001"},
-        {"server password", &TConnectFrame::Edit15, "secret",
+        {"port", &TConnectFrame::serverPortEdit, "8001",
+         [](SettingsImage& s) { return std::string(FieldText(s.ServerPort)); }, "8001", "8001"},
+        {"server password", &TConnectFrame::serverPasswordEdit, "secret",
          [](SettingsImage& s) { return std::string(FieldText(s.ServerPassword)); }, "secret", "secret"},
-        {"PIN cut to 4", &TConnectFrame::Edit5, "123456",
+        {"PIN cut to 4", &TConnectFrame::pinEdit, "123456",
          [](SettingsImage& s) { return std::string(FieldText(s.PinCod)); }, "1234", "1234"},
-        {"redial period", &TConnectFrame::Edit13, " 60000 ",
+        {"redial period", &TConnectFrame::reconnectTimeEdit, " 60000 ",
          [](SettingsImage& s) { return std::to_string(s.RepitConnectTime); }, "60000", "60000"},
-        {"redial period shown unsigned", &TConnectFrame::Edit13, "4294967295",
+        {"redial period shown unsigned", &TConnectFrame::reconnectTimeEdit, "4294967295",
          [](SettingsImage& s) { return std::to_string(s.RepitConnectTime); }, "-1", "4294967295"},
-        {"volume", &TConnectFrame::Edit4, "55", [](SettingsImage& s) { return std::to_string(s.SpeakerVolume); }, "55",
-         "55"},
-        {"microphone", &TConnectFrame::Edit12, "15", [](SettingsImage& s) { return std::to_string(s.MicLevel); }, "15",
-         "15"},
-        {"voxGain", &TConnectFrame::Edit1, "-5", [](SettingsImage& s) { return std::to_string(s.voxGain); }, "-5",
+        {"volume", &TConnectFrame::speakerVolumeEdit, "55",
+         [](SettingsImage& s) { return std::to_string(s.SpeakerVolume); }, "55", "55"},
+        {"microphone", &TConnectFrame::micLevelEdit, "15", [](SettingsImage& s) { return std::to_string(s.MicLevel); },
+         "15", "15"},
+        {"voxGain", &TConnectFrame::voxGainEdit, "-5", [](SettingsImage& s) { return std::to_string(s.voxGain); }, "-5",
          "-5"},
-        {"minMicEnergy", &TConnectFrame::Edit2, "30", [](SettingsImage& s) { return std::to_string(s.minMicEnergy); },
-         "30", "30"},
-        {"sampSlncePrd", &TConnectFrame::Edit3, "9", [](SettingsImage& s) { return std::to_string(s.sampSlncePrd); },
-         "9", "9"},
+        {"minMicEnergy", &TConnectFrame::minMicEnergyEdit, "30",
+         [](SettingsImage& s) { return std::to_string(s.minMicEnergy); }, "30", "30"},
+        {"sampSlncePrd", &TConnectFrame::silencePeriodEdit, "9",
+         [](SettingsImage& s) { return std::to_string(s.sampSlncePrd); }, "9", "9"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -93,21 +93,21 @@ TEST(ConnectFrame, MessageMaskBitByBit) {
     On<TConnectFrame> p;
     p.image.Protocol = 1;
     p.image.MessageMask = 0;
-    p.page.Update();
-    EXPECT_EQ(p.page.Label14->text(), "Всего: 21 байт");
-    EXPECT_FALSE(p.page.CheckBox31->isChecked());
+    p.page.ShowSettings();
+    EXPECT_EQ(p.page.messageSizeLabel->text(), "Всего: 21 байт");
+    EXPECT_FALSE(p.page.maskPartBox->isChecked());
     const int bits[29] = {31, 30, 29, 28, 27, 8,  9, 10, 11, 12, 13, 14, 15, 16, 17,
                           18, 19, 20, 21, 22, 23, 0, 1,  2,  3,  4,  5,  6,  7};
     const int bytes[29] = {1, 4, 4, 2, 1, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 4, 4, 4, 4, 4, 4, 4, 4};
     for (int i = 0; i < 29; ++i) {
         SCOPED_TRACE(i + 1);
-        QCheckBox* box = p.page.CheckBoxes[static_cast<std::size_t>(i)];
+        QCheckBox* box = p.page.partBoxes[static_cast<std::size_t>(i)];
         if (!box->isEnabled()) continue;
         p.image.MessageMask = 0;
-        p.page.Update();
+        p.page.ShowSettings();
         box->click();
-        EXPECT_TRUE(p.page.CheckBox31->isChecked());
-        EXPECT_EQ(p.page.Label14->text(), QStringLiteral("Всего: %1 байт").arg(25 + bytes[i]));
+        EXPECT_TRUE(p.page.maskPartBox->isChecked());
+        EXPECT_EQ(p.page.messageSizeLabel->text(), QStringLiteral("Всего: %1 байт").arg(25 + bytes[i]));
         p.page.Apply();
         EXPECT_EQ(static_cast<std::uint32_t>(p.image.MessageMask), 1u << bits[i]);
     }
@@ -115,7 +115,7 @@ TEST(ConnectFrame, MessageMaskBitByBit) {
     EXPECT_EQ(TConnectFrame::MessageSize(0xF8FFFFFFu), 101) << "every box: within the 120-byte limit";
     // A disabled box (analogue input 5) keeps its stored bit through Apply.
     p.image.MessageMask = 1 << 13;
-    p.page.Update();
+    p.page.ShowSettings();
     p.page.Apply();
     EXPECT_EQ(p.image.MessageMask, 1 << 13);
 }
@@ -123,11 +123,11 @@ TEST(ConnectFrame, MessageMaskBitByBit) {
 TEST(ConnectFrame, ProtocolShowsTheComposition) {
     On<TConnectFrame> p;
     p.image.Protocol = 0;
-    p.page.Update();
-    EXPECT_TRUE(p.page.MessageBox->isHidden());
-    p.page.ComboBox1->setCurrentIndex(1);
-    p.page.ComboBox1Change();
-    EXPECT_FALSE(p.page.MessageBox->isHidden());
+    p.page.ShowSettings();
+    EXPECT_TRUE(p.page.messagePartsBox->isHidden());
+    p.page.protocolBox->setCurrentIndex(1);
+    p.page.onProtocolOrPartsChanged();
+    EXPECT_FALSE(p.page.messagePartsBox->isHidden());
     EXPECT_TRUE(p.page.IsModified());
 }
 
@@ -136,25 +136,25 @@ TEST(ConnectFrame, ProtocolShowsTheComposition) {
 TEST(SettingsPages, RangeRefusals) {
     {
         On<TConnectFrame> p;
-        p.page.Edit4->setText("70000");
+        p.page.speakerVolumeEdit->setText("70000");
         p.page.Apply();
         ASSERT_EQ(p.dialogs.shown.size(), 1u);
         EXPECT_EQ(p.dialogs.shown[0].text,
                   "Громкость динамика, (%): значение 70000 вне допустимого диапазона 0 … 100.");
         EXPECT_EQ(p.image.SpeakerVolume, 70);
-        EXPECT_EQ(p.page.Edit4->text(), "70000") << "the typed value stays to be corrected";
-        EXPECT_TRUE(p.page.Edit4->hasSelectedText());
+        EXPECT_EQ(p.page.speakerVolumeEdit->text(), "70000") << "the typed value stays to be corrected";
+        EXPECT_TRUE(p.page.speakerVolumeEdit->hasSelectedText());
     }
     {
         On<TConnectFrame> p;
-        p.page.Edit13->setText("5000000000");
+        p.page.reconnectTimeEdit->setText("5000000000");
         p.page.Apply();
         ASSERT_EQ(p.dialogs.shown.size(), 1u);
         EXPECT_TRUE(p.dialogs.shown[0].text.contains("вне допустимого диапазона -2147483648 … 4294967295"));
     }
     {
         On<TConnectFrame> p;
-        p.page.Edit2->setText("abc");
+        p.page.minMicEnergyEdit->setText("abc");
         p.page.Apply();
         EXPECT_EQ(p.dialogs.shown.back().text, "abc  не является целым числом.");
     }
@@ -178,16 +178,16 @@ TEST(SettingsPages, RangeRefusals) {
 // leaves the texts typed before it, and everything else, as they were.
 TEST(SettingsPages, RefusalStoresNothing) {
     On<TConnectFrame> p;
-    p.page.Edit6->setText("internet");
-    p.page.Edit1->setText("5");
-    p.page.Edit2->setText("abc");
+    p.page.apnEdit->setText("internet");
+    p.page.voxGainEdit->setText("5");
+    p.page.minMicEnergyEdit->setText("abc");
     p.page.Apply();
     EXPECT_EQ(p.dialogs.shown.back().text, "abc  не является целым числом.");
     EXPECT_EQ(std::string(FieldText(p.image.AccesPointName)), "");
     EXPECT_EQ(p.image.voxGain, 0);
 
     On<TIOFrame> io;
-    io.page.Edit4->setText("123");
+    io.page.countPeriodEdit->setText("123");
     io.page.AnalogGrid->item(5, 3)->setText("256");
     io.page.Apply();
     EXPECT_EQ(io.image.CountPeriodSet, 0);
@@ -199,14 +199,14 @@ TEST(SettingsPages, RefusalStoresNothing) {
 TEST(SettingsPages, UntouchedValueOutsideItsLimitDoesNotTrapThePage) {
     On<TConnectFrame> p;
     p.image.SpeakerVolume = 120;
-    p.page.Update();
-    EXPECT_TRUE(p.page.Edit4->toolTip().contains("вне допустимого диапазона 0 … 100"));
-    p.page.Edit6->setText("internet");
+    p.page.ShowSettings();
+    EXPECT_TRUE(p.page.speakerVolumeEdit->toolTip().contains("вне допустимого диапазона 0 … 100"));
+    p.page.apnEdit->setText("internet");
     p.page.Apply();
     EXPECT_TRUE(p.dialogs.shown.empty());
     EXPECT_EQ(std::string(FieldText(p.image.AccesPointName)), "internet");
     EXPECT_EQ(p.image.SpeakerVolume, 120);
-    p.page.Edit4->setText("150");
+    p.page.speakerVolumeEdit->setText("150");
     p.page.Apply();
     EXPECT_EQ(p.dialogs.shown.back().text, "Громкость динамика, (%): значение 150 вне допустимого диапазона 0 … 100.");
     EXPECT_EQ(p.image.SpeakerVolume, 120);
@@ -216,8 +216,8 @@ TEST(SettingsPages, UntouchedValueOutsideItsLimitDoesNotTrapThePage) {
 TEST(SettingsPages, UntouchedServerPortDoesNotTrapThePage) {
     On<TConnectFrame> p;
     settings::SetFieldText(p.image.ServerPort, "http");
-    p.page.Update();
-    p.page.Edit6->setText("internet");
+    p.page.ShowSettings();
+    p.page.apnEdit->setText("internet");
     p.page.Apply();
     EXPECT_TRUE(p.dialogs.shown.empty());
     EXPECT_EQ(std::string(FieldText(p.image.AccesPointName)), "internet");
@@ -230,8 +230,8 @@ TEST(SettingsPages, UntouchedServerPortDoesNotTrapThePage) {
 // or semicolon is stored and marked.
 TEST(ConnectFrame, TextsCheckedAsEverywhere) {
     On<TConnectFrame> p;
-    p.page.Edit6->setText(QString::fromUtf8("ап€😀"));
-    p.page.Edit7->setText("user");
+    p.page.apnEdit->setText(QString::fromUtf8("ап€😀"));
+    p.page.loginEdit->setText("user");
     p.page.Apply();
     ASSERT_EQ(p.dialogs.shown.size(), 1u);
     EXPECT_EQ(
@@ -240,16 +240,16 @@ TEST(ConnectFrame, TextsCheckedAsEverywhere) {
     EXPECT_EQ(std::string(FieldText(p.image.AccesPointName)), "");
     EXPECT_EQ(std::string(FieldText(p.image.AccesLogin)), "") << "nothing stored";
 
-    p.page.Edit6->setText(QString(40, 'a'));  // AccesPointName=… makes a line of 55 characters
-    p.page.Edit15->setText("a;b");            // the tracker splits at ;
-    p.page.Edit7->setText(QString(20, 'u'));  // cut to 15
+    p.page.apnEdit->setText(QString(40, 'a'));    // AccesPointName=… makes a line of 55 characters
+    p.page.serverPasswordEdit->setText("a;b");    // the tracker splits at ;
+    p.page.loginEdit->setText(QString(20, 'u'));  // cut to 15
     p.page.Apply();
     EXPECT_EQ(p.dialogs.shown.size(), 1u);
     EXPECT_EQ(std::string(FieldText(p.image.AccesPointName)), std::string(40, 'a'));
-    EXPECT_EQ(p.page.Edit6->toolTip(), "строка «AccesPointName=…» длиннее 49 символов: в трекер не попадёт");
-    EXPECT_EQ(p.page.Edit15->toolTip(), "запятая или точка с запятой: трекер разделит текст на части");
-    EXPECT_EQ(p.page.Edit7->toolTip(), "обрезано до 15 символов");
-    EXPECT_TRUE(p.page.Edit8->toolTip().isEmpty());
+    EXPECT_EQ(p.page.apnEdit->toolTip(), "строка «AccesPointName=…» длиннее 49 символов: в трекер не попадёт");
+    EXPECT_EQ(p.page.serverPasswordEdit->toolTip(), "запятая или точка с запятой: трекер разделит текст на части");
+    EXPECT_EQ(p.page.loginEdit->toolTip(), "обрезано до 15 символов");
+    EXPECT_TRUE(p.page.passwordEdit->toolTip().isEmpty());
 }
 
 TEST(IOFrame, EachControlToItsVariableAndKeepsTheUnseenBits) {
@@ -257,20 +257,20 @@ TEST(IOFrame, EachControlToItsVariableAndKeepsTheUnseenBits) {
     p.image.CountersMode = 0x20;  // a bit no box shows
     p.image.OutputEnable = 0x1F;  // output 4 has no box
     p.image.ModeCAN = 1;
-    p.page.Update();
-    EXPECT_EQ(p.page.ComboBox2->currentText(), "Протокол FMS: уровень топлива в AI12, расход топлива в С0.");
+    p.page.ShowSettings();
+    EXPECT_EQ(p.page.canBox->currentText(), "Протокол FMS: уровень топлива в AI12, расход топлива в С0.");
     p.page.CountModeC1->click();
-    p.page.CheckListBox2->item(2)->setCheckState(Qt::Unchecked);
-    p.page.Edit4->setText("1000");
-    p.page.Edit5->setText("10");
-    p.page.Edit6->setText("2");
-    p.page.Edit7->setText("40");
-    p.page.Edit8->setText("");
+    p.page.outputList->item(2)->setCheckState(Qt::Unchecked);
+    p.page.countPeriodEdit->setText("1000");
+    p.page.countStartEdit->setText("10");
+    p.page.countStopEdit->setText("2");
+    p.page.speedInputFilterEdit->setText("40");
+    p.page.slowInputFilterEdit->setText("");
     p.page.AnalogGrid->item(0, 1)->setText("");
     p.page.AnalogGrid->item(0, 2)->setText("12000");
     p.page.AnalogGrid->item(0, 3)->setText("5");
-    p.page.ComboBox1->setCurrentIndex(3);
-    p.page.Edit8->setText("300");
+    p.page.rs485Box->setCurrentIndex(3);
+    p.page.slowInputFilterEdit->setText("300");
     p.page.Apply();
     EXPECT_TRUE(p.dialogs.shown.empty());
     EXPECT_EQ(p.image.CountersMode, 0x22);

@@ -24,15 +24,15 @@ struct Page {
 
 TEST(TrackFrame, FreshPageIsNotModified) {
     Page p;
-    p.frame.Update();
+    p.frame.ShowSettings();
     EXPECT_FALSE(p.frame.ButtonOK()->isEnabled());
-    EXPECT_EQ(p.frame.toolTip(), "");
+    EXPECT_FALSE(p.frame.IsModified());
     EXPECT_EQ(p.frame.ButtonOK()->text(), "Применить");
     EXPECT_TRUE(p.frame.NormaRB->isChecked());
-    EXPECT_EQ(p.frame.Edit1->text(), "10");
-    p.frame.Edit1->setText("11");
+    EXPECT_EQ(p.frame.minSpeedEdit->text(), "10");
+    p.frame.minSpeedEdit->setText("11");
     EXPECT_TRUE(p.frame.ButtonOK()->isEnabled());
-    EXPECT_EQ(p.frame.toolTip(), "Modified");
+    EXPECT_TRUE(p.frame.IsModified());
     p.frame.ButtonOK()->click();
     EXPECT_EQ(p.settings.MinSpeedSet, 11);
     EXPECT_FALSE(p.frame.ButtonOK()->isEnabled());
@@ -44,7 +44,7 @@ TEST(TrackFrame, ModesShownAndStored) {
     for (const auto& [mode, button] : shown) {
         Page p;
         p.settings.TrackMode = mode;
-        p.frame.Update();
+        p.frame.ShowSettings();
         EXPECT_TRUE(p.frame.findChild<QRadioButton*>(button)->isChecked()) << mode;
         p.frame.Apply();
         EXPECT_EQ(p.settings.TrackMode, mode >= 1 && mode <= 3 ? mode : 2) << mode;
@@ -69,16 +69,16 @@ TEST(TrackFrame, SpeedInput) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         Page p;
-        p.frame.Update();
+        p.frame.ShowSettings();
         p.frame.CityRB->click();
-        p.frame.Edit1->setText(c.typed);
+        p.frame.minSpeedEdit->setText(c.typed);
         p.frame.Apply();
         // Nothing is half stored: a refused speed leaves the mode as it was.
         EXPECT_EQ(p.settings.TrackMode, c.stored ? 1 : 2);
         if (c.stored) {
             EXPECT_EQ(p.settings.MinSpeedSet, *c.stored);
             EXPECT_FALSE(p.frame.IsModified());
-            EXPECT_EQ(p.frame.Edit1->text(), QString::number(*c.stored));
+            EXPECT_EQ(p.frame.minSpeedEdit->text(), QString::number(*c.stored));
             EXPECT_TRUE(p.dialogs.shown.empty());
         } else {
             EXPECT_EQ(p.settings.MinSpeedSet, 10);

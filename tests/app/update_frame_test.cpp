@@ -44,7 +44,7 @@ struct UpdatePage {
           page(nullptr, app::PageContext{settings, dialogs, &device, &pageStore}) {
         QObject::connect(&device, &app::DeviceThread::Report,
                          [this](const QString& c, const QString& t) { dialogs.Message(c, t); });
-        page.Update();
+        page.ShowSettings();
     }
     QStringList Messages() const { return page.MessageLines(); }
     // What the tracker reports after a restart: the new firmware only after a commit.
@@ -80,7 +80,7 @@ TEST_F(UpdateFrame, UpdatesEndToEnd) {
     ASSERT_TRUE(sim.ready());
     UpdatePage p(sim.link());
     p.dialogs.answers = {true, true};  // start, restart
-    p.page.Button5Click();
+    p.page.onUpdateClicked();
     p.device.WaitIdle();
     const QStringList messages = p.Messages();
     EXPECT_EQ(messages.value(0), "Подготовка к обновлению, ждите ...");
@@ -95,9 +95,9 @@ TEST_F(UpdateFrame, UpdatesEndToEnd) {
     EXPECT_EQ(messages.value(3), "Загрузка закончена.");
     EXPECT_EQ(messages.value(4), "Перезагрузка, ожидание трекера ...");
     EXPECT_EQ(messages.value(5), "Трекер перезагружен, версия прошивки: 000.009");
-    EXPECT_EQ(p.page.SaveProgress->maximum(), 129);
-    EXPECT_EQ(p.page.SaveProgress->value(), 129);
-    EXPECT_TRUE(p.page.Button5->isEnabled());
+    EXPECT_EQ(p.page.progressBar->maximum(), 129);
+    EXPECT_EQ(p.page.progressBar->value(), 129);
+    EXPECT_TRUE(p.page.updateButton->isEnabled());
     EXPECT_EQ(p.dialogs.shown.front().defaultAnswer, app::DefaultAnswer::Safe) << "the start defaults to Cancel";
 }
 
@@ -110,7 +110,7 @@ TEST_F(UpdateFrame, CurrentVersionAsksFirst) {
         ASSERT_TRUE(sim.ready());
         UpdatePage p(sim.link());
         p.dialogs.answers = {true, false};
-        p.page.Button5Click();
+        p.page.onUpdateClicked();
         p.device.WaitIdle();
         EXPECT_EQ(p.dialogs.shown.back().text,
                   "Устройство уже содержит новейшую или равную версию.\n                         Обновлять или нет?");
@@ -129,14 +129,14 @@ TEST_F(UpdateFrame, DroppedFragmentThenASecondUpdate) {
     quick.reply = std::chrono::milliseconds(1000);
     UpdatePage p(sim.link(), quick);
     p.dialogs.answers = {true};
-    p.page.Button5Click();
+    p.page.onUpdateClicked();
     p.device.WaitIdle();
     EXPECT_TRUE(p.dialogs.shown.back().text.startsWith("Ошибка при передачи данных"));
     EXPECT_TRUE(p.Messages().contains("Обновление отменено."));
-    EXPECT_TRUE(p.page.Button5->isEnabled());
+    EXPECT_TRUE(p.page.updateButton->isEnabled());
 
     p.dialogs.answers = {true, false};  // start; no restart now
-    p.page.Button5Click();
+    p.page.onUpdateClicked();
     p.device.WaitIdle();
     EXPECT_EQ(p.Messages().back(), "Загрузка закончена.");
     EXPECT_EQ(p.VersionAfterRestart(sim.link()), "ORTEX Z51\n000.009\nsim");
@@ -149,13 +149,13 @@ TEST_F(UpdateFrame, CancelSendsNoCommitAndNoRestartWithoutOk) {
     ASSERT_TRUE(sim.ready());
     UpdatePage p(sim.link());
     p.dialogs.answers = {true};
-    p.page.Button5Click();
-    while (p.page.SaveProgress->value() < 5) Spin(10);
-    EXPECT_TRUE(p.page.CancelButton->isEnabled());
-    p.page.CancelButtonClick();
+    p.page.onUpdateClicked();
+    while (p.page.progressBar->value() < 5) Spin(10);
+    EXPECT_TRUE(p.page.cancelButton->isEnabled());
+    p.page.onCancelClicked();
     p.device.WaitIdle();
     EXPECT_TRUE(p.Messages().contains("Обновление отменено."));
-    EXPECT_LT(p.page.SaveProgress->value(), 100);
+    EXPECT_LT(p.page.progressBar->value(), 100);
     EXPECT_EQ(p.VersionAfterRestart(sim.link()), "ORTEX Z51\n000.008\nsim");
 }
 
@@ -164,7 +164,7 @@ TEST_F(UpdateFrame, DecliningTheRestartSendsNone) {
     ASSERT_TRUE(sim.ready());
     UpdatePage p(sim.link());
     p.dialogs.answers = {true, false};
-    p.page.Button5Click();
+    p.page.onUpdateClicked();
     p.device.WaitIdle();
     EXPECT_EQ(p.dialogs.shown.back().text,
               "Новая версия програмы загружена.\nДля применения нужна перезагрузка.\nПерегрузить прибор сейчас ?");
@@ -181,7 +181,7 @@ TEST_F(UpdateFrame, BusyTrackerIsSaidNotSwallowed) {
     UpdatePage p("/dev/z51-no-such-port");
     const HeldOperation held;
     p.device.Start(held.Make(QStringLiteral("Чтение журнала...")));
-    p.page.Button5Click();
+    p.page.onUpdateClicked();
     ASSERT_EQ(p.dialogs.shown.size(), 1u);
     EXPECT_EQ(
         p.dialogs.shown[0].text,
@@ -194,7 +194,7 @@ TEST_F(UpdateFrame, BusyTrackerIsSaidNotSwallowed) {
 TEST_F(UpdateFrame, OpeningThePageRemembersNoPort) {
     UpdatePage p("");
     EXPECT_EQ(p.pageStore.Load(), "");
-    p.page.Update();
+    p.page.ShowSettings();
     EXPECT_EQ(p.pageStore.Load(), "") << "shown as a proposal at most, never written";
 }
 
@@ -204,13 +204,13 @@ TEST_F(UpdateFrame, PortChoiceTakesEffect) {
     SimProcess sim({"--id", "4242"});
     ASSERT_TRUE(sim.ready());
     UpdatePage p("/dev/z51-no-such-port");
-    EXPECT_EQ(p.page.ComboBox1->currentData().toString(), "/dev/z51-no-such-port");
-    p.page.ComboBox1->setEditText(QString::fromStdString(sim.link()));
+    EXPECT_EQ(p.page.portBox->currentData().toString(), "/dev/z51-no-such-port");
+    p.page.portBox->setEditText(QString::fromStdString(sim.link()));
     EXPECT_EQ(p.pageStore.Load(), sim.link());
-    p.page.Button4Click();
+    p.page.onIdClicked();
     p.device.WaitIdle();
     EXPECT_EQ(p.Messages().back(), "Идентификационный номер:4242");
-    p.page.Button3Click();
+    p.page.onVersionClicked();
     p.device.WaitIdle();
     EXPECT_EQ(p.Messages().back(), "Версия прошивки : 000.008");
 }

@@ -45,7 +45,7 @@ struct WizardRig {
         wizard.RButServerManual->click();
         wizard.ServerIPEdit->setText("gps.example.net");
         wizard.PasswordEdit->setText("secret");
-        for (int i = 0; i < 3; ++i) wizard.Button1Click();
+        for (int i = 0; i < 3; ++i) wizard.onNextClicked();
     }
     ScriptedDialogs dialogs;
     device::MemoryPortStore store;
@@ -65,16 +65,16 @@ TEST(Wizard, OperatorsFillTheirAccessPoints) {
                           {1, "internet", "", ""},
                           {2, "internet.beeline.ru", "beeline", "beeline"}};
     for (const Case& c : cases) {
-        r.wizard.ListBox1->setCurrentRow(c.row);
-        r.wizard.ListBox1Click();
-        EXPECT_EQ(r.wizard.Edit1->text(), c.apn);
-        EXPECT_EQ(r.wizard.Edit2->text(), c.login);
-        EXPECT_EQ(r.wizard.Edit3->text(), c.password);
-        EXPECT_FALSE(r.wizard.Edit1->isEnabled());
+        r.wizard.operatorList->setCurrentRow(c.row);
+        r.wizard.onOperatorChosen();
+        EXPECT_EQ(r.wizard.apnEdit->text(), c.apn);
+        EXPECT_EQ(r.wizard.loginEdit->text(), c.login);
+        EXPECT_EQ(r.wizard.passwordEdit->text(), c.password);
+        EXPECT_FALSE(r.wizard.apnEdit->isEnabled());
     }
     r.wizard.RButManual->click();
-    EXPECT_TRUE(r.wizard.Edit1->isEnabled());
-    EXPECT_FALSE(r.wizard.ListBox1->isEnabled());
+    EXPECT_TRUE(r.wizard.apnEdit->isEnabled());
+    EXPECT_FALSE(r.wizard.operatorList->isEnabled());
 }
 
 // Input that would leave the tracker unable to work stops "Далее >" with a
@@ -90,7 +90,7 @@ TEST(Wizard, RefusesWhatCannotWork) {
         {"empty manual access point", 0,
          [](TWizardForm& w) {
              w.RButManual->click();
-             w.Edit1->clear();
+             w.apnEdit->clear();
          },
          "Адрес точки доступа не указан: без него трекер не выйдет в интернет."},
         {"password placeholder", 1, [](TWizardForm& w) { w.RButServerORTEX->click(); },
@@ -108,7 +108,7 @@ TEST(Wizard, RefusesWhatCannotWork) {
         {"character outside code page 1251", 0,
          [](TWizardForm& w) {
              w.RButManual->click();
-             w.Edit1->setText(QString::fromUtf8("ап€😀"));
+             w.apnEdit->setText(QString::fromUtf8("ап€😀"));
          },
          "Адрес: символ, которого нет в кодовой странице 1251. Трекер такой текст не примет; исправьте его."},
         {"server password too long for the settings text", 1,
@@ -160,7 +160,7 @@ TEST(Wizard, RefusesWhatCannotWork) {
         r.wizard.PasswordEdit->setText("secret");
         c.enter(r.wizard);
         r.wizard.ShowPage(c.page);
-        r.wizard.Button1Click();
+        r.wizard.onNextClicked();
         EXPECT_EQ(r.wizard.Page(), c.page);
         ASSERT_EQ(r.dialogs.shown.size(), 1u);
         EXPECT_EQ(r.dialogs.shown[0].text, c.message);
@@ -213,7 +213,7 @@ TEST(Wizard, FinishDuringALongOperationWritesAfterIt) {
     EXPECT_FALSE(r.form.ShowWizardTool->isEnabled());
     r.ToLastPage();
     r.dialogs.answers = {false};  // no restart now
-    r.wizard.Button6Click();
+    r.wizard.onFinishClicked();
     EXPECT_EQ(r.device.Queued(), 1) << "the write waits its turn";
     held.Release();
     r.device.WaitIdle();
@@ -230,8 +230,8 @@ TEST(Wizard, FinishWithoutWriting) {
     r.settings.rules[20] = {2, 0x104, 1};  // replaced with everything else
     r.ToLastPage();
     EXPECT_EQ(r.wizard.Page(), 3);
-    r.wizard.CheckBox1->setChecked(false);
-    r.wizard.Button6Click();
+    r.wizard.writeToTrackerBox->setChecked(false);
+    r.wizard.onFinishClicked();
     const settings::RuleRecord expected[] = {
         {0x200, 0x204, 255}, {0x408, 0x104, 255}, {0x330, 0x604, 255}, {0x408, 0x600, 255}};
     for (int i = 0; i < 4; ++i) {
@@ -254,9 +254,9 @@ TEST(Wizard, FinishWithoutWriting) {
     // With "15 мин" the state timer's rule comes second; without the editor
     // box the current page stays.
     r.form.Tree()->setCurrentItem(r.form.Tree()->topLevelItem(0));
-    r.wizard.ComboBox2->setCurrentIndex(3);
-    r.wizard.CheckBox2->setChecked(false);
-    r.wizard.Button6Click();
+    r.wizard.statePeriodBox->setCurrentIndex(3);
+    r.wizard.openInEditorBox->setChecked(false);
+    r.wizard.onFinishClicked();
     EXPECT_EQ(r.settings.timers[1].period, 900000);
     EXPECT_EQ(r.settings.rules[1].event, 0x201);
     EXPECT_EQ(r.settings.RuleCount, 5);
@@ -272,7 +272,7 @@ TEST(Wizard, FinishWithWriting) {
     WizardRig r(sim.link());
     r.ToLastPage();
     r.dialogs.answers = {false};  // no restart now
-    r.wizard.Button6Click();
+    r.wizard.onFinishClicked();
     r.device.WaitIdle();
     EXPECT_EQ(r.dialogs.shown.at(0).text, "Настройки записаны и проверены.");
     EXPECT_EQ(r.dialogs.shown.at(1).text,
@@ -284,7 +284,7 @@ TEST(Wizard, FinishWithWriting) {
     WizardRig failing;
     failing.ToLastPage();
     failing.dialogs.answers = {true};  // go on without a backup
-    failing.wizard.Button6Click();
+    failing.wizard.onFinishClicked();
     failing.device.WaitIdle();
     ASSERT_EQ(failing.dialogs.shown.size(), 2u);
     EXPECT_TRUE(failing.dialogs.shown[0].text.startsWith("Резервную копию настроек трекера сохранить не удалось"));
