@@ -35,7 +35,9 @@ export CCACHE_DIR="$PWD/build/ccache"
 trap summary EXIT
 
 build=build/test
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DZ51_SANITIZE=ON
+# The benchmarks are built by the release build below; the soak, which runs
+# as a test, is built here too.
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DZ51_SANITIZE=ON -DZ51_BUILD_BENCH=OFF
 cmake --build "$build" -j2
 step_done "test build (sanitizers)"
 export QT_QPA_PLATFORM=offscreen
@@ -43,7 +45,8 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 # ctest spends most of its time waiting on simulators and pseudo-terminals:
-# the fuzz build and the Windows check use the idle cores meanwhile. Each
+# the release build, the fuzz build and the Windows check use the idle cores
+# meanwhile (the tests hold under such load: bench/loaded-ctest.sh). Each
 # runs in a process group of its own (stopped if the run ends early), its
 # output in build/*.log, shown when it fails.
 fuzz=build/fuzz
@@ -82,18 +85,16 @@ fi
 # The Qt-free core as a Windows program: cross-built with MinGW-w64 and its
 # tests run under Wine.
 start_beside build/windows-check.log ./scripts/windows-check.sh
+# The configuration users build: release, tests and benchmarks included,
+# build only. g++ warns differently at -O2, and warnings are errors.
+start_beside build/release-build.log bash -c "cmake -S . -B build/release-all -DCMAKE_BUILD_TYPE=Release > /dev/null \
+  && cmake --build build/release-all -j2"
 
 ctest --test-dir "$build" --output-on-failure -j2
-step_done "ctest (+ fuzz build, Windows check)"
+step_done "ctest (+ release, fuzz, Windows)"
 end_beside
 tail -n 5 build/windows-check.log >&2
-step_done "fuzz build, Windows check: rest"
-
-# The configuration users build: release, tests included, build only. g++
-# warns differently at -O2, and warnings are errors.
-cmake -S . -B build/release-all -DCMAKE_BUILD_TYPE=Release > /dev/null
-cmake --build build/release-all -j2
-step_done "release build"
+step_done "release, fuzz, Windows: rest"
 
 # The Debian package from that build, which lintian must pass without an error.
 ./scripts/package.sh build/release-all > /dev/null
