@@ -85,10 +85,11 @@ fi
 # The Qt-free core as a Windows program: cross-built with MinGW-w64 and its
 # tests run under Wine.
 start_beside build/windows-check.log ./scripts/windows-check.sh
-# The configuration users build: release, tests and benchmarks included,
-# build only. g++ warns differently at -O2, and warnings are errors.
-start_beside build/release-build.log bash -c "cmake -S . -B build/release-all -DCMAKE_BUILD_TYPE=Release > /dev/null \
-  && cmake --build build/release-all -j2"
+# The configuration users build: release, the programs and the benchmarks
+# (the tests are built, with sanitizers, above), build only. g++ warns
+# differently at -O2, and warnings are errors.
+start_beside build/release-build.log bash -c "cmake -S . -B build/release-all -DCMAKE_BUILD_TYPE=Release \
+  -DZ51_BUILD_TESTS=OFF > /dev/null && cmake --build build/release-all -j2"
 
 ctest --test-dir "$build" --output-on-failure -j2
 step_done "ctest (+ release, fuzz, Windows)"
