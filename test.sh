@@ -91,7 +91,8 @@ start_beside build/windows-check.log ./scripts/windows-check.sh
 start_beside build/release-build.log bash -c "cmake -S . -B build/release-all -DCMAKE_BUILD_TYPE=Release \
   -DZ51_BUILD_TESTS=OFF > /dev/null && cmake --build build/release-all -j2"
 
-ctest --test-dir "$build" --output-on-failure -j2
+# A hang fails the test after 15 minutes instead of holding the run.
+ctest --test-dir "$build" --output-on-failure -j2 --timeout 900
 step_done "ctest (+ release, fuzz, Windows)"
 end_beside
 tail -n 5 build/windows-check.log >&2

@@ -27,7 +27,7 @@ sleep 20  # the build is under way
 failed=0
 for run in $(seq 1 "$runs"); do
   start=$(date +%s)
-  if ctest --test-dir build/test -j2 --output-on-failure > "build/loaded-ctest-$run.log" 2>&1; then
+  if ctest --test-dir build/test -j2 --output-on-failure --timeout 900 > "build/loaded-ctest-$run.log" 2>&1; then
     result=pass
   else
     result=FAIL

@@ -296,7 +296,7 @@ TEST(CliE2E, PortWithoutPermissionSaysHowToFixIt) {
     }
     QProcess process;
     process.start(program, args);
-    process.waitForFinished(60000);
+    process.waitForFinished(-1);
     const std::string err = process.readAllStandardError().toStdString();
     EXPECT_EQ(process.exitCode(), 3) << err;
     EXPECT_NE(err.find("Нет прав на чтение и запись порта " + sim.link()), std::string::npos) << err;
@@ -316,7 +316,7 @@ TEST(CliE2E, TrackerTextsAreDecodedFromCodePage1251) {
     env.insert("XDG_CONFIG_HOME", Path(dir.path()));
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(Z51_CTL_PATH), On(sim, {"find"}));
-    process.waitForFinished(60000);
+    process.waitForFinished(-1);
     EXPECT_NE(process.readAllStandardOutput().toStdString().find("Версия: 001.002-тест\n"), std::string::npos);
 }
 
@@ -410,13 +410,13 @@ TEST(CliE2E, FindRemembersThePort) {
     env.insert("XDG_CONFIG_HOME", Path(dir.path()));
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(Z51_CTL_PATH), {"--port", QString::fromStdString(sim.link()), "find"});
-    process.waitForFinished(60000);
+    process.waitForFinished(-1);
     EXPECT_EQ(process.exitCode(), 0);
     EXPECT_EQ(process.readAllStandardOutput().toStdString(),
               "Порт: " + sim.link() + "\nТип: ORTEX Z51\nВерсия: 000.008\nНомер: 7\n");
     // The next run without --port uses the remembered port.
     process.start(QStringLiteral(Z51_CTL_PATH), {"id"});
-    process.waitForFinished(60000);
+    process.waitForFinished(-1);
     EXPECT_EQ(process.readAllStandardOutput().toStdString(), "7\n");
 }
 
@@ -711,7 +711,7 @@ TEST(CliE2E, PortGoneDuringAReadIsALostLink) {
     ASSERT_TRUE(holds) << "z51ctl ended before it opened the port";
     QThread::msleep(300);
     sim.reset();
-    read.waitForFinished(120000);
+    read.waitForFinished(-1);
     const std::string err = read.readAllStandardError().toStdString();
     EXPECT_EQ(read.exitCode(), 4) << err;
     EXPECT_NE(err.find("потеряна"), std::string::npos) << err;

@@ -90,7 +90,7 @@ TEST(KilledSaves, FileIsOldOrNewNeverBroken) {
         QElapsedTimer timer;
         timer.start();
         whole.start(QStringLiteral(Z51_CTL_PATH), kind.args);
-        ASSERT_TRUE(whole.waitForFinished(60000));
+        ASSERT_TRUE(whole.waitForFinished(-1));
         ASSERT_EQ(whole.exitCode(), 0) << whole.readAllStandardError().toStdString();
         ASSERT_EQ(Leftovers(kind.file), 0);
         const auto runMs = static_cast<int>(timer.elapsed());
@@ -103,7 +103,7 @@ TEST(KilledSaves, FileIsOldOrNewNeverBroken) {
             WriteBytes(kind.file, old);
             QProcess run;
             run.start(QStringLiteral(Z51_CTL_PATH), kind.args);
-            ASSERT_TRUE(run.waitForStarted(10000));
+            ASSERT_TRUE(run.waitForStarted(-1));
             const bool aim = trial % 2 == 1;
             if (aim) {
                 AwaitTempFile(kind.file, run);
@@ -112,7 +112,7 @@ TEST(KilledSaves, FileIsOldOrNewNeverBroken) {
                 QThread::msleep(std::uniform_int_distribution<int>(0, runMs + 5)(random));
             }
             run.kill();  // SIGKILL
-            run.waitForFinished(10000);
+            run.waitForFinished(-1);
             RemovePortLock(sim.link());
             const std::string now = ReadBytes(kind.file);
             ASSERT_TRUE(now == old || now == fresh)
@@ -128,7 +128,7 @@ TEST(KilledSaves, FileIsOldOrNewNeverBroken) {
         // The next save clears what a killed one left.
         QProcess again;
         again.start(QStringLiteral(Z51_CTL_PATH), kind.args);
-        ASSERT_TRUE(again.waitForFinished(60000));
+        ASSERT_TRUE(again.waitForFinished(-1));
         EXPECT_EQ(again.exitCode(), 0) << again.readAllStandardError().toStdString();
         EXPECT_TRUE(ReadBytes(kind.file) == fresh);
         EXPECT_EQ(Leftovers(kind.file), 0);

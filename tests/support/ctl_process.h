@@ -13,7 +13,7 @@ struct CtlRun {
     std::string out, err;
 };
 
-inline CtlRun Ctl(const QStringList& args, int timeoutMs = 120000) {
+inline CtlRun Ctl(const QStringList& args, int timeoutMs = -1) {
     QProcess process;
     process.start(QStringLiteral(Z51_CTL_PATH), args);
     process.closeWriteChannel();

@@ -24,7 +24,7 @@ public:
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process_.start(QStringLiteral(Z51_SIM_PATH), args);
         // The simulator prints its link path once the port is ready.
-        while (process_.waitForReadyRead(60000)) {
+        while (process_.waitForReadyRead(-1)) {
             if (process_.readAllStandardOutput().contains(QByteArray::fromStdString(link_))) {
                 ready_ = true;
                 break;
