@@ -4,6 +4,7 @@
 #include "cli/TrackerBackupStep.h"
 #include "platform/CarriedImage.h"
 #include "settings/Cp1251.h"
+#include "tools/FirmwareTexts.h"
 #include "tools/FirmwareTransfer.h"
 
 #include <cstdio>
@@ -12,6 +13,8 @@
 namespace z51::cli {
 
 namespace {
+
+namespace texts = tools::firmware_texts;
 
 int InfoCommand(Cli& cli, const tools::FirmwareImage& image, const CommandArgs& command) {
     const Args& args = command.operands;
@@ -45,11 +48,11 @@ int UpdateCommand(Cli& cli, const tools::FirmwareImage& image, const CommandArgs
     if (tools::TrackerVersionIsCurrent(trackerVersion, image.Version()) && !yes &&
         !cli.Confirm("Устройство уже содержит новейшую или равную версию (" + settings::Cp1251ToUtf8(trackerVersion) +
                      "). Обновлять или нет?")) {
-        cli.Err() << "Обновление отменено.\n";
+        cli.Err() << texts::kCancelled << "\n";
         return kExitFailure;
     }
 
-    cli.Err() << "Подготовка к обновлению, ждите ...\n";
+    cli.Err() << texts::kPreparing << "\n";
     // An update may reset the settings: they are kept first, as the window
     // keeps them.
     if (!command.noBackup) {
@@ -59,25 +62,29 @@ int UpdateCommand(Cli& cli, const tools::FirmwareImage& image, const CommandArgs
         }
     }
     if (const device::Result r = d.BeginFirmwareUpdate(); device::Failed(r)) {
-        cli.Err() << "Обновление отменено.\n";
+        cli.Err() << texts::kCancelled << "\n";
         return cli.DeviceFailed(r);
     }
-    cli.Err() << "Загрузка новой версии программы ...\n";
+    cli.Err() << texts::kLoading << "\n";
     tools::FirmwareTransfer transfer(image);
     while (!transfer.AllSent()) {
         if (const device::Result r = transfer.SendNext(d); device::Failed(r)) {
             cli.EndProgress();
-            cli.Err() << "Ошибка при передачи данных\nОбновление отменено.\n" << tools::kTransferBrokenOff << "\n";
+            cli.Err() << texts::kTransferFailed << "\n"
+                      << texts::kCancelled << "\n"
+                      << tools::kTransferBrokenOff << "\n";
             return cli.DeviceFailed(r);
         }
         cli.Progress("Фрагменты", transfer.FragmentsSent(), transfer.ProgressMaximum());
     }
     cli.EndProgress();
     if (const device::Result r = transfer.Commit(d); device::Failed(r)) {
-        cli.Err() << "Нет подтвеждения CRC\nОбновление отменено.\n" << tools::kCommitUnconfirmed << "\n";
+        cli.Err() << texts::kNoCrcConfirmation << "\n"
+                  << texts::kCancelled << "\n"
+                  << tools::kCommitUnconfirmed << "\n";
         return cli.DeviceFailed(r);
     }
-    cli.Out() << "Загрузка закончена.\n";
+    cli.Out() << texts::kLoaded << "\n";
     if (!yes && !cli.Confirm(
                     "Новая версия програмы загружена. Для применения нужна перезагрузка. Перегрузить прибор сейчас?")) {
         return kExitOk;

@@ -9,6 +9,7 @@
 #include "settings/SettingsText.h"
 #include "settings/TextFile.h"
 #include "settings/ValueList.h"
+#include "tools/FirmwareTexts.h"
 #include "tools/FirmwareTransfer.h"
 #include "tools/TrackerBackup.h"
 #include "ui/DeviceOperations.h"
@@ -40,7 +41,7 @@ namespace {
 
 const QString kAttention = QStringLiteral("Внимание");
 const QString kError = QStringLiteral("Ошибка");
-const QString kCancelled = QStringLiteral("Обновление отменено.");
+const QString kCancelled = QString::fromUtf8(firmware_texts::kCancelled);
 
 #ifdef Z51_SERVICE_BUILD
 // The next serial number "Set Serial" proposes: program-wide.
@@ -329,7 +330,7 @@ void TUpdateFrame::CheckVersion(const std::string& trackerVersion) {
     updateButton->setEnabled(false);
     progressBar->setRange(0, 100);
     progressBar->setValue(0);
-    Append(QStringLiteral("Подготовка к обновлению, ждите ..."));
+    Append(QString::fromUtf8(firmware_texts::kPreparing));
     KeepBackup();
 }
 
@@ -380,7 +381,7 @@ void TUpdateFrame::Transfer() {
         if (device::Failed(begun)) return begun;
         control.Post([page, fragments] {
             if (!page) return;
-            page->Append(QStringLiteral("Загрузка новой версии программы ..."));
+            page->Append(QString::fromUtf8(firmware_texts::kLoading));
             page->progressBar->setRange(0, fragments);
             page->progressBar->setValue(0);
             page->cancelButton->setEnabled(true);
@@ -420,19 +421,19 @@ void TUpdateFrame::Transfer() {
                 Append(QString::fromUtf8(kTransferBrokenOff));
                 return EndUpdate();
             case Stage::Fragment:
-                ShowError(kError, QStringLiteral("Ошибка при передачи данных\n") + failure);
+                ShowError(kError, QString::fromUtf8(firmware_texts::kTransferFailed) + QStringLiteral("\n") + failure);
                 Append(kCancelled);
                 Append(QString::fromUtf8(kTransferBrokenOff));
                 return EndUpdate();
             case Stage::Commit:
-                ShowError(QStringLiteral("Ошибка обновления."), QStringLiteral("Нет подтвеждения CRC"));
+                ShowError(QStringLiteral("Ошибка обновления."), QString::fromUtf8(firmware_texts::kNoCrcConfirmation));
                 Append(kCancelled);
                 Append(QString::fromUtf8(kCommitUnconfirmed));
                 return EndUpdate();
             case Stage::Done: break;
         }
         progressBar->setValue(progressBar->maximum());
-        Append(QStringLiteral("Загрузка закончена."));
+        Append(QString::fromUtf8(firmware_texts::kLoaded));
         EndUpdate();
         if (Dialogs_().Ask(kAttention,
                            QStringLiteral("Новая версия програмы загружена.\nДля применения нужна перезагрузка.\n"
