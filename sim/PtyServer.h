@@ -7,9 +7,7 @@
 #include "sim/TrackerLine.h"
 
 #include <atomic>
-#include <chrono>
 #include <string>
-#include <vector>
 
 namespace z51::sim {
 

@@ -18,11 +18,11 @@ struct TrackerBackup {
     device::Result result = device::Result::Stopped;       // Ok once id and settings were read
     std::optional<std::uint32_t> trackerId;                // once read
     settings::SettingsImage held = settings::ZeroImage();  // what the tracker holds
-    std::filesystem::path path;                            // the backup written
+    std::filesystem::path path;                            // the backup written; empty: none
     std::optional<settings::FileError> error;              // why it was not written
 
     bool Read() const { return device::Succeeded(result); }
-    bool Kept() const { return Read() && !error && !path.empty(); }
+    bool Kept() const { return !path.empty(); }
 };
 
 // Reads the tracker's id and settings; when `write`, keeps them in `folder`
