@@ -2,12 +2,14 @@
 
 #include "cli/Cli.h"
 #include "cli/TrackerBackupStep.h"
+#include "platform/BackupFolder.h"
 #include "platform/CarriedImage.h"
 #include "settings/Cp1251.h"
 #include "tools/FirmwareTexts.h"
-#include "tools/FirmwareTransfer.h"
+#include "tools/FirmwareUpdate.h"
 
 #include <cstdio>
+#include <ctime>
 #include <iostream>
 
 namespace z51::cli {
@@ -27,7 +29,45 @@ int InfoCommand(Cli& cli, const tools::FirmwareImage& image, const CommandArgs& 
     return kExitOk;
 }
 
+// z51ctl's side of the update: questions on the terminal (or --yes),
+// progress and steps on standard error.
+class TerminalFrontEnd final : public tools::FirmwareUpdateFrontEnd {
+public:
+    TerminalFrontEnd(Cli& cli, bool yes) : cli_(cli), yes_(yes) {}
+
+    bool UpdateSameOrNewer(const std::string& trackerVersion) override {
+        return yes_ || cli_.Confirm("Устройство уже содержит новейшую или равную версию (" +
+                                    settings::Cp1251ToUtf8(trackerVersion) + "). Обновлять или нет?");
+    }
+    void Preparing() override { cli_.Err() << texts::kPreparing << "\n"; }
+    bool BackupDone(const tools::TrackerBackup& backup) override {
+        backupExit = ReportBackup(cli_, backup, true);
+        return backupExit == kExitOk;
+    }
+    void TransferStarted(std::size_t) override { cli_.Err() << texts::kLoading << "\n"; }
+    void FragmentSent(std::size_t sent, std::size_t fragments) override { cli_.Progress("Фрагменты", sent, fragments); }
+    bool StopRequested() override { return false; }
+    bool RestartNow() override {
+        cli_.EndProgress();
+        cli_.Out() << texts::kLoaded << "\n";
+        return yes_ || cli_.Confirm(
+                           "Новая версия програмы загружена. Для применения нужна перезагрузка. Перегрузить прибор "
+                           "сейчас?");
+    }
+    void Restarting() override {
+        cli_.Out() << "Дождитесь звукового сигнала от трекера.\n";
+        cli_.Out().flush();
+    }
+
+    int backupExit = kExitOk;
+
+private:
+    Cli& cli_;
+    bool yes_;
+};
+
 int UpdateCommand(Cli& cli, const tools::FirmwareImage& image, const CommandArgs& command) {
+    using End = tools::FirmwareUpdateEnd;
     const Args& args = command.operands;
     const bool yes = command.yes;
     if (!args.empty()) return cli.Usage("firmware update [--yes] [--no-backup]");
@@ -38,60 +78,50 @@ int UpdateCommand(Cli& cli, const tools::FirmwareImage& image, const CommandArgs
         cli.Err() << "Обновление не начато (без вопроса: --yes).\n";
         return kExitFailure;
     }
-    device::Z51_Device& d = cli.Device();
-
-    std::string versionText;
-    if (const device::Result r = d.ReadVersion(versionText); device::Failed(r)) return cli.DeviceFailed(r);
-    device::VersionRecord record;
-    d.SplitVersionText(record, versionText);
-    const std::string trackerVersion = device::RecordText(record.version, sizeof record.version);
-    if (tools::TrackerVersionIsCurrent(trackerVersion, image.Version()) && !yes &&
-        !cli.Confirm("Устройство уже содержит новейшую или равную версию (" + settings::Cp1251ToUtf8(trackerVersion) +
-                     "). Обновлять или нет?")) {
-        cli.Err() << texts::kCancelled << "\n";
-        return kExitFailure;
-    }
-
-    cli.Err() << texts::kPreparing << "\n";
-    // An update may reset the settings: they are kept first, as the window
-    // keeps them.
-    if (!command.noBackup) {
-        if (const int code = ReadAndKeepBackup(cli, nullptr, true); code != kExitOk) {
+    TerminalFrontEnd frontEnd(cli, yes);
+    tools::FirmwareUpdateOptions options;
+    options.keepBackup = !command.noBackup;
+    options.backupFolder = tools::BackupFolder();
+    options.utcSeconds = std::time(nullptr);
+    const tools::FirmwareUpdateOutcome outcome = tools::RunFirmwareUpdate(cli.Device(), image, frontEnd, options);
+    if (outcome.backup.trackerId) cli.trackerId = outcome.backup.trackerId;
+    switch (outcome.end) {
+        case End::VersionUnread: return cli.DeviceFailed(outcome.result);
+        case End::KeptCurrent: cli.Err() << texts::kCancelled << "\n"; return kExitFailure;
+        case End::BackupRefused:
             cli.Err() << "Обновление не начато (без резервной копии: --no-backup).\n";
-            return code;
-        }
-    }
-    if (const device::Result r = d.BeginFirmwareUpdate(); device::Failed(r)) {
-        cli.Err() << texts::kCancelled << "\n";
-        return cli.DeviceFailed(r);
-    }
-    cli.Err() << texts::kLoading << "\n";
-    tools::FirmwareTransfer transfer(image);
-    while (!transfer.AllSent()) {
-        if (const device::Result r = transfer.SendNext(d); device::Failed(r)) {
+            return frontEnd.backupExit;
+        case End::BeginFailed: cli.Err() << texts::kCancelled << "\n"; return cli.DeviceFailed(outcome.result);
+        case End::Stopped:
+            cli.EndProgress();
+            cli.Err() << texts::kCancelled << "\n" << texts::kTransferBrokenOff << "\n";
+            return cli.DeviceFailed(outcome.result);
+        case End::FragmentFailed:
             cli.EndProgress();
             cli.Err() << texts::kTransferFailed << "\n"
                       << texts::kCancelled << "\n"
-                      << tools::kTransferBrokenOff << "\n";
-            return cli.DeviceFailed(r);
-        }
-        cli.Progress("Фрагменты", transfer.FragmentsSent(), transfer.ProgressMaximum());
+                      << texts::kTransferBrokenOff << "\n";
+            return cli.DeviceFailed(outcome.result);
+        case End::CommitUnconfirmed:
+            cli.EndProgress();
+            cli.Err() << texts::kNoCrcConfirmation << "\n"
+                      << texts::kCancelled << "\n"
+                      << texts::kCommitUnconfirmed << "\n";
+            return cli.DeviceFailed(outcome.result);
+        case End::Loaded: return kExitOk;
+        case End::RestartFailed: return cli.DeviceFailed(outcome.result);
+        case End::TrackerBack:
+            cli.Out() << texts::kTrackerBack << settings::Cp1251ToUtf8(outcome.versionAfter) << "\n";
+            return kExitOk;
+        case End::WaitStopped:
+        case End::TrackerSilent:
+            // The image is in and confirmed; only the answer after the
+            // restart is missing (a tracker may come back under another port).
+            cli.Err() << "Трекер не ответил в течение 30 с после перезагрузки. Дождитесь звукового сигнала и "
+                         "проверьте версию: z51ctl version\n";
+            return kExitOk;
     }
-    cli.EndProgress();
-    if (const device::Result r = transfer.Commit(d); device::Failed(r)) {
-        cli.Err() << texts::kNoCrcConfirmation << "\n"
-                  << texts::kCancelled << "\n"
-                  << tools::kCommitUnconfirmed << "\n";
-        return cli.DeviceFailed(r);
-    }
-    cli.Out() << texts::kLoaded << "\n";
-    if (!yes && !cli.Confirm(
-                    "Новая версия програмы загружена. Для применения нужна перезагрузка. Перегрузить прибор сейчас?")) {
-        return kExitOk;
-    }
-    if (const device::Result r = d.Restart(); device::Failed(r)) return cli.DeviceFailed(r);
-    cli.Out() << "Дождитесь звукового сигнала от трекера.\n";
-    return kExitOk;
+    return kExitFailure;
 }
 
 int SaveImageCommand(Cli& cli, const tools::FirmwareImage& image, const CommandArgs& command) {

@@ -11,9 +11,13 @@ namespace z51::cli {
 int ReadAndKeepBackup(Cli& cli, settings::SettingsImage* held, bool keep) {
     tools::TrackerBackup backup =
         tools::KeepTrackerBackup(cli.Device(), tools::BackupFolder(), std::time(nullptr), keep);
+    if (backup.Read() && held) *held = backup.held;
+    return ReportBackup(cli, backup, keep);
+}
+
+int ReportBackup(Cli& cli, const tools::TrackerBackup& backup, bool keep) {
     if (backup.trackerId) cli.trackerId = backup.trackerId;
     if (!backup.Read()) return cli.DeviceFailed(backup.result);
-    if (held) *held = backup.held;
     if (!keep) return kExitOk;
     if (backup.error) return cli.Failed("Резервная копия не сохранена: " + backup.error->Message());
     cli.Err() << "Резервная копия настроек трекера: " << backup.path.string() << "\n";

@@ -5,6 +5,7 @@
 
 #include "cli/Cli.h"
 #include "settings/SettingsImage.h"
+#include "tools/TrackerBackup.h"
 
 namespace z51::cli {
 
@@ -12,5 +13,8 @@ namespace z51::cli {
 // `keep`, keeps them as a backup. kExitOk, or the exit code with the reason
 // printed.
 int ReadAndKeepBackup(Cli& cli, settings::SettingsImage* held, bool keep);
+// The same for a backup step another workflow ran: the tracker's id noted,
+// the backup's path said, or the exit code with the reason printed.
+int ReportBackup(Cli& cli, const tools::TrackerBackup& backup, bool keep);
 
 }  // namespace z51::cli

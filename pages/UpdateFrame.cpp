@@ -10,8 +10,7 @@
 #include "settings/TextFile.h"
 #include "settings/ValueList.h"
 #include "tools/FirmwareTexts.h"
-#include "tools/FirmwareTransfer.h"
-#include "tools/TrackerBackup.h"
+#include "tools/FirmwareUpdate.h"
 #include "ui/DeviceOperations.h"
 #include "ui/TextCodec.h"
 
@@ -30,10 +29,8 @@
 #include <QThread>
 #include <QVBoxLayout>
 
-#include <chrono>
 #include <ctime>
 #include <memory>
-#include <thread>
 
 namespace z51::tools {
 
@@ -41,7 +38,6 @@ namespace {
 
 const QString kAttention = QStringLiteral("Внимание");
 const QString kError = QStringLiteral("Ошибка");
-const QString kCancelled = QString::fromUtf8(firmware_texts::kCancelled);
 
 #ifdef Z51_SERVICE_BUILD
 // The next serial number "Set Serial" proposes: program-wide.
@@ -54,18 +50,6 @@ QPushButton* MakeButton(const char* name, const QString& caption, const QString&
     button->setToolTip(hint);
     return button;
 }
-
-// The version field of the tracker's version text (second line), in code page 1251.
-std::string VersionField(device::Z51_Device& d, const std::string& text) {
-    device::VersionRecord record;
-    d.SplitVersionText(record, text);
-    return device::RecordText(record.version, sizeof record.version);
-}
-
-// How an update's transfer ended.
-struct TransferOutcome {
-    enum class Stage { Begin, Fragment, Commit, Done, Stopped } stage = Stage::Begin;
-};
 
 }  // namespace
 
@@ -284,6 +268,102 @@ void TUpdateFrame::onSaveImageClicked() {
 #endif
 }
 
+// The page's side of an update that runs on the device thread: what it
+// shows is posted to the window's thread, what it asks waits for the answer
+// there.
+class TUpdateFrame::PageFrontEnd final : public FirmwareUpdateFrontEnd {
+public:
+    PageFrontEnd(QPointer<TUpdateFrame> page, app::OperationControl& control, const device::Z51_Device& device)
+        : page_(page), control_(control), device_(device) {}
+
+    bool UpdateSameOrNewer(const std::string&) override {
+        return Ask([](TUpdateFrame& page) {
+            return page.Dialogs_().Ask(kAttention,
+                                       QStringLiteral("Устройство уже содержит новейшую или равную версию.\n"
+                                                      "                         Обновлять или нет?"),
+                                       app::Buttons::YesNo, app::DefaultAnswer::Safe);
+        });
+    }
+    void Preparing() override {
+        Show([](TUpdateFrame& page) {
+            page.updating_ = true;
+            page.updateButton->setEnabled(false);
+            page.progressBar->setRange(0, 100);
+            page.progressBar->setValue(0);
+            page.Append(QString::fromUtf8(firmware_texts::kPreparing));
+        });
+    }
+    bool BackupDone(const TrackerBackup& backup) override {
+        if (backup.Kept()) {
+            Show([saved = app::FromUtf8(settings::PathText(backup.path))](TUpdateFrame& page) {
+                page.Append(QString::fromUtf8(firmware_texts::kBackupSaved) + saved);
+            });
+            return true;
+        }
+        if (backup.error) {
+            Show([error = app::FromUtf8(backup.error->Message())](TUpdateFrame& page) { page.Append(error); });
+        }
+        const QString failure =
+            device::Failed(backup.result) ? QString::fromStdString(device_.FailureText(backup.result)) : QString();
+        return Ask([failure](TUpdateFrame& page) {
+            return page.Dialogs_().Ask(kAttention,
+                                       QString::fromUtf8(firmware_texts::kBackupFailed) + QStringLiteral("\n") +
+                                           (failure.isEmpty() ? QString() : failure + QStringLiteral("\n")) +
+                                           QStringLiteral("Продолжить обновление без резервной копии?"),
+                                       app::Buttons::OkCancel, app::DefaultAnswer::Safe);
+        });
+    }
+    void TransferStarted(std::size_t fragments) override {
+        const int total = static_cast<int>(fragments);
+        Show([total](TUpdateFrame& page) {
+            page.Append(QString::fromUtf8(firmware_texts::kLoading));
+            page.progressBar->setRange(0, total);
+            page.progressBar->setValue(0);
+            page.cancelButton->setEnabled(true);
+        });
+    }
+    void FragmentSent(std::size_t sent, std::size_t fragments) override {
+        const int done = static_cast<int>(sent);
+        Show([done](TUpdateFrame& page) { page.progressBar->setValue(done); });
+        control_.SetProgress(done, static_cast<int>(fragments));
+    }
+    bool StopRequested() override { return control_.Stopped(); }
+    bool RestartNow() override {
+        Show([](TUpdateFrame& page) {
+            page.cancelButton->setEnabled(false);
+            page.progressBar->setValue(page.progressBar->maximum());
+            page.Append(QString::fromUtf8(firmware_texts::kLoaded));
+            page.EndUpdate();
+        });
+        return Ask([](TUpdateFrame& page) {
+            return page.Dialogs_().Ask(kAttention,
+                                       QStringLiteral("Новая версия програмы загружена.\nДля применения нужна "
+                                                      "перезагрузка.\nПерегрузить прибор сейчас ?"),
+                                       app::Buttons::OkCancel);
+        });
+    }
+    void Restarting() override {
+        Show([](TUpdateFrame& page) { page.Append(QString::fromUtf8(firmware_texts::kRestarting)); });
+        control_.SetStatus(QStringLiteral("Перезагрузка трекера..."));
+    }
+
+private:
+    QPointer<TUpdateFrame> page_;
+    app::OperationControl& control_;
+    const device::Z51_Device& device_;
+
+    template <typename F>
+    void Show(F onPage) {
+        control_.Post([page = page_, onPage = std::move(onPage)] {
+            if (page) onPage(*page);
+        });
+    }
+    template <typename F>
+    bool Ask(F onPage) {
+        return control_.Ask([page = page_, onPage = std::move(onPage)] { return page && onPage(*page); });
+    }
+};
+
 void TUpdateFrame::onUpdateClicked() {
     if (!Device() || updating_ || !image_) return;
     // An update is a long sequence of its own: it does not queue behind
@@ -300,187 +380,64 @@ void TUpdateFrame::onUpdateClicked() {
                         app::Buttons::OkCancel, app::DefaultAnswer::Safe)) {
         return;
     }
-    auto version = std::make_shared<std::string>();
-    app::Operation op;
-    op.status = QStringLiteral("Чтение версии...");
-    op.work = [version](device::Z51_Device& d, app::OperationControl&) {
-        std::string text;
-        const device::Result result = d.ReadVersion(text);
-        if (!device::Failed(result)) *version = VersionField(d, text);
-        return result;
-    };
-    op.done = [this, version](device::Result result, const QString& failure) {
-        if (result == device::Result::Stopped) return;
-        if (device::Failed(result)) return ShowError(kError, failure);
-        CheckVersion(*version);
-    };
-    StartOwn(std::move(op));
-}
-
-void TUpdateFrame::CheckVersion(const std::string& trackerVersion) {
-    // By text, not by number, as the tracker's versions are compared.
-    if (TrackerVersionIsCurrent(trackerVersion, image_->Version()) &&
-        !Dialogs_().Ask(kAttention,
-                        QStringLiteral("Устройство уже содержит новейшую или равную версию.\n"
-                                       "                         Обновлять или нет?"),
-                        app::Buttons::YesNo, app::DefaultAnswer::Safe)) {
-        return;
-    }
-    updating_ = true;
-    updateButton->setEnabled(false);
-    progressBar->setRange(0, 100);
-    progressBar->setValue(0);
-    Append(QString::fromUtf8(firmware_texts::kPreparing));
-    KeepBackup();
-}
-
-void TUpdateFrame::KeepBackup() {
-    auto backup = std::make_shared<TrackerBackup>();
-    app::Operation op;
-    op.status = QStringLiteral("Резервная копия настроек...");
-    op.work = [backup](device::Z51_Device& d, app::OperationControl&) {
-        *backup = KeepTrackerBackup(d, tools::BackupFolder(), std::time(nullptr));
-        return backup->result;
-    };
-    op.done = [this, backup](device::Result result, const QString& failure) {
-        QString saved;
-        if (backup->Kept()) {
-            saved = app::FromUtf8(settings::PathText(backup->path));
-        } else if (backup->error) {
-            Append(app::FromUtf8(backup->error->Message()));
-        }
-        if (!saved.isEmpty()) {
-            Append(QStringLiteral("Настройки трекера сохранены в файл: ") + saved);
-        } else if (!Dialogs_().Ask(kAttention,
-                                   QStringLiteral("Не удалось сохранить резервную копию настроек трекера.\n") +
-                                       (device::Failed(result) ? failure + QStringLiteral("\n") : QString()) +
-                                       QStringLiteral("Продолжить обновление без резервной копии?"),
-                                   app::Buttons::OkCancel, app::DefaultAnswer::Safe)) {
-            Append(kCancelled);
-            return EndUpdate();
-        }
-        Transfer();
-    };
-    StartOwn(std::move(op));
-}
-
-void TUpdateFrame::Transfer() {
-    auto outcome = std::make_shared<TransferOutcome>();
-    const int fragments = static_cast<int>(image_->Length() / FirmwareTransfer::kFragmentSize + 1);
+    auto outcome = std::make_shared<FirmwareUpdateOutcome>();
     app::Operation op;
     op.status = QStringLiteral("Обновление прошивки...");
     op.stepwise = true;
     op.closeQuestion = QStringLiteral(
         "Идёт обновление прошивки. Прервать его и закрыть программу? Прежняя прошивка "
         "останется в трекере.");
-    op.work = [outcome, image = *image_, fragments, page = QPointer<TUpdateFrame>(this)](
-                  device::Z51_Device& d, app::OperationControl& control) {
-        using Stage = TransferOutcome::Stage;
-        outcome->stage = Stage::Begin;
-        const device::Result begun = d.BeginFirmwareUpdate();
-        if (device::Failed(begun)) return begun;
-        control.Post([page, fragments] {
-            if (!page) return;
-            page->Append(QString::fromUtf8(firmware_texts::kLoading));
-            page->progressBar->setRange(0, fragments);
-            page->progressBar->setValue(0);
-            page->cancelButton->setEnabled(true);
-        });
-        FirmwareTransfer transfer(image);
-        outcome->stage = Stage::Fragment;
-        while (!transfer.AllSent()) {
-            // Stopped before the next fragment: no commit follows, the old firmware stays.
-            if (control.Stopped()) {
-                outcome->stage = Stage::Stopped;
-                return device::Result::Stopped;
-            }
-            const device::Result sent = transfer.SendNext(d);
-            if (device::Failed(sent)) return sent;
-            const int done = static_cast<int>(transfer.FragmentsSent());
-            control.Post([page, done] {
-                if (page) page->progressBar->setValue(done);
-            });
-            control.SetProgress(done, fragments);
-        }
-        outcome->stage = Stage::Commit;
-        const device::Result committed = transfer.Commit(d);
-        if (device::Failed(committed)) return committed;
-        outcome->stage = Stage::Done;
-        return committed;
+    op.work = [outcome, image = *image_, page = QPointer<TUpdateFrame>(this)](device::Z51_Device& d,
+                                                                              app::OperationControl& control) {
+        PageFrontEnd frontEnd(page, control, d);
+        FirmwareUpdateOptions options;
+        options.backupFolder = tools::BackupFolder();
+        options.utcSeconds = std::time(nullptr);
+        *outcome = RunFirmwareUpdate(d, image, frontEnd, options);
+        return outcome->result;
     };
-    op.done = [this, outcome](device::Result result, const QString& failure) {
-        using Stage = TransferOutcome::Stage;
-        cancelButton->setEnabled(false);
-        switch (outcome->stage) {
-            case Stage::Begin:
-                if (device::Failed(result)) ShowError(kError, failure);
-                Append(kCancelled);
-                return EndUpdate();
-            case Stage::Stopped:
-                Append(kCancelled);
-                Append(QString::fromUtf8(kTransferBrokenOff));
-                return EndUpdate();
-            case Stage::Fragment:
-                ShowError(kError, QString::fromUtf8(firmware_texts::kTransferFailed) + QStringLiteral("\n") + failure);
-                Append(kCancelled);
-                Append(QString::fromUtf8(kTransferBrokenOff));
-                return EndUpdate();
-            case Stage::Commit:
-                ShowError(QStringLiteral("Ошибка обновления."), QString::fromUtf8(firmware_texts::kNoCrcConfirmation));
-                Append(kCancelled);
-                Append(QString::fromUtf8(kCommitUnconfirmed));
-                return EndUpdate();
-            case Stage::Done: break;
-        }
-        progressBar->setValue(progressBar->maximum());
-        Append(QString::fromUtf8(firmware_texts::kLoaded));
-        EndUpdate();
-        if (Dialogs_().Ask(kAttention,
-                           QStringLiteral("Новая версия програмы загружена.\nДля применения нужна перезагрузка.\n"
-                                          "Перегрузить прибор сейчас ?"),
-                           app::Buttons::OkCancel)) {
-            RestartAndWait();
-        }
-    };
+    op.done = [this, outcome](device::Result, const QString& failure) { ShowOutcome(*outcome, failure); };
     StartOwn(std::move(op));
 }
 
-void TUpdateFrame::RestartAndWait() {
-    auto version = std::make_shared<std::string>();
-    app::Operation op;
-    op.status = QStringLiteral("Перезагрузка трекера...");
-    op.stepwise = true;
-    op.work = [version](device::Z51_Device& d, app::OperationControl& control) {
-        const device::Result restarted = d.Restart();
-        if (device::Failed(restarted)) return restarted;
-        // The tracker is back once it answers again: ask every second for 30 s.
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-        while (std::chrono::steady_clock::now() < until) {
-            std::this_thread::sleep_for(std::chrono::seconds(1));
-            if (control.Stopped()) return device::Result::Stopped;
-            std::string text;
-            if (!device::Failed(d.ReadVersion(text))) {
-                *version = VersionField(d, text);
-                return device::Result::Ok;
-            }
-        }
-        return device::Result::Timeout;
-    };
-    op.done = [this, version](device::Result result, const QString& failure) {
-        if (result == device::Result::Ok) {
-            Append(QStringLiteral("Трекер перезагружен, версия прошивки: ") + app::FromCp1251(*version));
-        } else if (result == device::Result::Stopped) {
-            Append(QStringLiteral("Ожидание трекера прервано."));
-        } else if (result == device::Result::PortClosed) {
-            ShowError(kError, failure);
-        } else {
-            Append(
-                QStringLiteral("Трекер не ответил в течение 30 с после перезагрузки. Дождитесь звукового сигнала "
-                               "и проверьте версию кнопкой \"Версия ПО\"."));
-        }
-    };
-    Append(QStringLiteral("Перезагрузка, ожидание трекера ..."));
-    StartOwn(std::move(op));
+void TUpdateFrame::ShowOutcome(const FirmwareUpdateOutcome& outcome, const QString& failure) {
+    using End = FirmwareUpdateEnd;
+    cancelButton->setEnabled(false);
+    const QString cancelled = QString::fromUtf8(firmware_texts::kCancelled);
+    switch (outcome.end) {
+        case End::VersionUnread:
+            if (outcome.result != device::Result::Stopped) ShowError(kError, failure);
+            return EndUpdate();
+        case End::KeptCurrent: return EndUpdate();
+        case End::BackupRefused: Append(cancelled); return EndUpdate();
+        case End::BeginFailed:
+            if (device::Failed(outcome.result)) ShowError(kError, failure);
+            Append(cancelled);
+            return EndUpdate();
+        case End::Stopped:
+            Append(cancelled);
+            Append(QString::fromUtf8(firmware_texts::kTransferBrokenOff));
+            return EndUpdate();
+        case End::FragmentFailed:
+            ShowError(kError, QString::fromUtf8(firmware_texts::kTransferFailed) + QStringLiteral("\n") + failure);
+            Append(cancelled);
+            Append(QString::fromUtf8(firmware_texts::kTransferBrokenOff));
+            return EndUpdate();
+        case End::CommitUnconfirmed:
+            ShowError(QStringLiteral("Ошибка обновления."), QString::fromUtf8(firmware_texts::kNoCrcConfirmation));
+            Append(cancelled);
+            Append(QString::fromUtf8(firmware_texts::kCommitUnconfirmed));
+            return EndUpdate();
+        case End::Loaded: return EndUpdate();
+        case End::RestartFailed:
+            if (outcome.result != device::Result::Stopped) ShowError(kError, failure);
+            return EndUpdate();
+        case End::TrackerBack:
+            Append(QString::fromUtf8(firmware_texts::kTrackerBack) + app::FromCp1251(outcome.versionAfter));
+            return EndUpdate();
+        case End::WaitStopped: Append(QString::fromUtf8(firmware_texts::kWaitStopped)); return EndUpdate();
+        case End::TrackerSilent: Append(QString::fromUtf8(firmware_texts::kTrackerSilent)); return EndUpdate();
+    }
 }
 
 void TUpdateFrame::onCancelClicked() {

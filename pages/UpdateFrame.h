@@ -7,6 +7,7 @@
 // firmware stays), and after the restart waits for the tracker to come back.
 
 #include "tools/FirmwareImage.h"
+#include "tools/FirmwareUpdate.h"
 #include "ui/DeviceThread.h"
 #include "ui/Page.h"
 
@@ -66,11 +67,10 @@ private:
     void Append(const QString& line);
     void ShowError(const QString& caption, const QString& text);
     void EndUpdate();
-    // The steps of an update, each after the previous one's answer.
-    void CheckVersion(const std::string& trackerVersion);
-    void KeepBackup();
-    void Transfer();
-    void RestartAndWait();
+    // What the window says once an update ended, by where it ended.
+    void ShowOutcome(const FirmwareUpdateOutcome& outcome, const QString& failure);
+
+    class PageFrontEnd;
 };
 
 }  // namespace z51::tools

@@ -58,6 +58,10 @@ void TrackerModel::SaveState() const {
 }
 
 std::unique_ptr<m::Message> TrackerModel::Answer(const m::Message& request) {
+    if (bootSilenceLeft_ > 0) {
+        --bootSilenceLeft_;
+        return nullptr;
+    }
     switch (request.GetType()) {
         case m::MSG_TYPE_REQUEST_TRACKER_ID: return make_unique<m::IdInfoMessage>(config_.id);
         case m::MSG_TYPE_SET_TRACKER_ID:
@@ -66,6 +70,7 @@ std::unique_ptr<m::Message> TrackerModel::Answer(const m::Message& request) {
         case m::MSG_TYPE_REQUEST_VERSION: return make_unique<m::TextMessage>(VersionText());
         case m::MSG_TYPE_RESTART:
             if (pendingVersion_) config_.version = *std::exchange(pendingVersion_, std::nullopt);
+            bootSilenceLeft_ = config_.bootSilence;
             return nullptr;
         case m::MSG_TYPE_REQUEST_SETTINGS: return make_unique<m::SettingsMessage>(config_.settingsText);
         case m::MSG_TYPE_SETTINGS:

@@ -25,6 +25,8 @@ struct TrackerConfig {
     std::uint32_t logFirst = 1;  // index of the oldest record
     int dropFragment = 0;        // 1-based fragment of a transfer left without acknowledgement, once
     bool noCommitAck = false;
+    // Requests left unanswered after a restart, while the tracker starts up.
+    int bootSilence = 0;
     // "NAME=VALUE": the tracker keeps this value of NAME whatever it is sent
     // (a tracker that stores a setting differently). Empty: none.
     std::string alter;
@@ -48,7 +50,8 @@ private:
     std::vector<std::uint8_t> transfer_;  // fragments received since the last begin
     int fragmentsSeen_ = 0;
     bool dropped_ = false;
-    std::optional<std::string> pendingVersion_;  // takes effect at the next restart
+    std::optional<std::string> pendingVersion_;
+    int bootSilenceLeft_ = 0;  // takes effect at the next restart
     std::chrono::steady_clock::time_point started_;
 
     std::unique_ptr<ortex::tlm::messages::Message> LogRecords(std::uint32_t from, std::uint16_t maxBodySize) const;

@@ -12,17 +12,6 @@
 
 namespace z51::tools {
 
-// What the tracker holds after a transfer broke off before the commit: the
-// new image is only accepted together with its checksum, so the old firmware
-// stays and the update can simply be started again.
-inline constexpr const char* kTransferBrokenOff =
-    "Команда завершения не отправлена: в трекере осталась прежняя прошивка. Обновление можно начать заново.";
-// The commit was sent but not acknowledged: the tracker may or may not have
-// taken the image; repeating the update is safe either way.
-inline constexpr const char* kCommitUnconfirmed =
-    "Трекер не подтвердил контрольную сумму: новая прошивка могла не принята. Проверьте версию после перезагрузки "
-    "или начните обновление заново.";
-
 class FirmwareTransfer {
 public:
     static constexpr std::size_t kFragmentSize = 1024;

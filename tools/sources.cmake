@@ -10,5 +10,6 @@ target_sources(z51core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SettingsWrite.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LogReader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FirmwareTransfer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FirmwareUpdate.cpp
 )
 

@@ -5,6 +5,10 @@
 #include <QThread>
 
 #include <cassert>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 
 namespace z51::app {
 
@@ -33,6 +37,38 @@ public:
     std::unique_ptr<ThreadReporter> reporter;
 };
 
+namespace {
+
+// An answer handed from the window's thread to the device thread.
+class Answer {
+public:
+    void Give(bool value) {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            value_ = value;
+        }
+        given_.notify_one();
+    }
+    // Waits for the answer, or until `stop` is set: the window may be
+    // closing and never run the question, so the wait looks at the stop
+    // flag now and then as well.
+    bool Await(const std::atomic<bool>& stop) {
+        std::unique_lock<std::mutex> lock(mutex_);
+        while (!value_) {
+            if (stop) return false;
+            given_.wait_for(lock, std::chrono::milliseconds(50));
+        }
+        return *value_ && !stop;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable given_;
+    std::optional<bool> value_;
+};
+
+}  // namespace
+
 class DeviceThread::Control final : public OperationControl {
 public:
     Control(DeviceThread* owner, std::shared_ptr<Running> running) : owner_(owner), running_(std::move(running)) {}
@@ -52,6 +88,16 @@ public:
                 if (owner->IsCurrent(which)) onWindow();
             },
             Qt::QueuedConnection);
+    }
+    bool Ask(std::function<bool()> question) override {
+        auto answer = std::make_shared<Answer>();
+        QMetaObject::invokeMethod(
+            owner_,
+            [owner = owner_, which = running_, question = std::move(question), answer] {
+                answer->Give(owner->IsCurrent(which) && !which->stop && question());
+            },
+            Qt::QueuedConnection);
+        return answer->Await(running_->stop);
     }
     void SetProgress(int done, int total) override {
         QMetaObject::invokeMethod(

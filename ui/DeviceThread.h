@@ -20,8 +20,6 @@ class QThread;
 
 namespace z51::app {
 
-// The result of an operation the user stopped before it ended.
-
 // What an operation may do on the device thread besides its exchanges.
 class OperationControl {
 public:
@@ -35,6 +33,11 @@ public:
     // the operation sends, unless the operation was abandoned by then: how a
     // sequence hands over what each exchange brought.
     virtual void Post(std::function<void()> onWindow) = 0;
+    // Runs `question` on the window's thread after everything posted before
+    // it and waits for its answer: how a sequence asks the user between two
+    // exchanges. False, without asking, once the operation is stopped or
+    // abandoned; a stop while the question is open gives false at once.
+    virtual bool Ask(std::function<bool()> question) = 0;
 };
 
 struct Operation {

@@ -159,5 +159,64 @@ TEST(DeviceThread, ClosingDuringALoad) {
     w.reset();
 }
 
+// A sequence asks between two exchanges: the question runs on the window's
+// thread after what was posted before it, and its answer comes back; an
+// abandoned operation's question is never shown, and a device thread torn
+// down while a question waits ends (it would hang otherwise).
+TEST(DeviceThread, QuestionsWaitForTheWindowsAnswer) {
+    device::MemoryPortStore store("/dev/z51-no-such-port");
+    {
+        app::DeviceThread device(DeviceOn(store));
+        std::vector<std::string> order;
+        std::optional<bool> answered;
+        app::Operation op;
+        op.work = [&](device::Z51_Device&, app::OperationControl& control) {
+            control.Post([&] { order.push_back("posted"); });
+            const bool answer = control.Ask([&] {
+                order.push_back(QThread::currentThread() == QCoreApplication::instance()->thread()
+                                    ? "asked on window"
+                                    : "asked off window");
+                return true;
+            });
+            control.Post([&, answer] { answered = answer; });
+            return device::Result::Ok;
+        };
+        device.Start(std::move(op));
+        device.WaitIdle();
+        EXPECT_EQ(order, (std::vector<std::string>{"posted", "asked on window"}));
+        EXPECT_EQ(answered, true);
+    }
+    {
+        app::DeviceThread device(DeviceOn(store));
+        std::atomic<bool> waiting{false}, asked{false};
+        std::atomic<int> answer{-1};
+        app::Operation op;
+        op.stepwise = true;
+        op.work = [&](device::Z51_Device&, app::OperationControl& control) {
+            waiting = true;
+            answer = control.Ask([&] { return asked = true; }) ? 1 : 0;
+            return device::Result::Stopped;
+        };
+        device.Start(std::move(op));
+        while (!waiting) QThread::msleep(1);
+        device.Abandon();
+        Spin(200);
+        EXPECT_FALSE(asked) << "an abandoned operation asks nothing";
+        EXPECT_EQ(answer, 0);
+    }
+    {
+        auto device = std::make_unique<app::DeviceThread>(DeviceOn(store));
+        std::atomic<bool> waiting{false};
+        app::Operation op;
+        op.work = [&](device::Z51_Device&, app::OperationControl& control) {
+            waiting = true;
+            return control.Ask([] { return true; }) ? device::Result::Ok : device::Result::Stopped;
+        };
+        device->Start(std::move(op));
+        while (!waiting) QThread::msleep(1);
+        device.reset();  // the window closes without running its events
+    }
+}
+
 }  // namespace
 }  // namespace z51::testing

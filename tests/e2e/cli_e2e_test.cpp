@@ -103,6 +103,8 @@ TEST(CliE2E, FirmwareUpdateRunsToTheRestart) {
     EXPECT_EQ(info.out.substr(0, info.out.find("\nCRC")), "Тип: ORTEX Z51\nВерсия: 000.009\nДлина: 131084");
     const CtlRun update = Ctl(On(sim, {"firmware", "update", "--yes"}));
     EXPECT_EQ(update.status, 0) << update.err;
+    EXPECT_NE(update.out.find("Трекер перезагружен, версия прошивки: 000.009\n"), std::string::npos)
+        << "waited for the tracker to come back: " << update.out;
     const CtlRun version = Ctl(On(sim, {"version"}));
     EXPECT_EQ(version.out, "Тип устройства   : ORTEX Z51\nВерсия прошивки : 000.009\n");
     // Now equal to the image: without --yes and without a terminal the answer is no.
@@ -559,11 +561,13 @@ TEST(CliE2E, FleetWritesEveryTrackerAndReportsEach) {
     EXPECT_NE(ReadBytes(dir / "fleet" / "51000101.txt").find("ServerPort=9123"), std::string::npos);
     EXPECT_NE(ReadBytes(dir / "fleet" / "51000102.txt").find("ServerPort=9123"), std::string::npos);
 
-    // Firmware on both at once, answering its questions with --yes.
+    // Firmware on both at once, answering its questions with --yes; each
+    // waits for its tracker to come back with the new version.
     const CtlRun update = Ctl(QStringList{"--port", QString::fromStdString(first.link()), "--port",
                                           QString::fromStdString(second.link()), "firmware", "update", "--yes"});
     EXPECT_EQ(update.status, 0) << update.out;
-    EXPECT_EQ(QString::fromStdString(update.out).count("Дождитесь звукового сигнала от трекера."), 2) << update.out;
+    EXPECT_EQ(QString::fromStdString(update.out).count("Трекер перезагружен, версия прошивки: 000.009"), 2)
+        << update.out;
 }
 
 }  // namespace

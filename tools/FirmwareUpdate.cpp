@@ -1,0 +1,93 @@
+#include "tools/FirmwareUpdate.h"
+
+#include "tools/FirmwareTransfer.h"
+
+namespace z51::tools {
+
+namespace {
+
+using End = FirmwareUpdateEnd;
+
+FirmwareUpdateOutcome Ended(FirmwareUpdateOutcome outcome, End end, device::Result result) {
+    outcome.end = end;
+    outcome.result = result;
+    return outcome;
+}
+
+// The tracker is back once it answers again: one version request per
+// interval until the wait has passed.
+FirmwareUpdateOutcome WaitForTracker(device::DeviceInterface& device, FirmwareUpdateFrontEnd& frontEnd,
+                                     const FirmwareUpdateOptions& options, FirmwareUpdateOutcome outcome) {
+    device::Clock& clock = *options.clock;
+    const auto until = clock.Now() + options.wait;
+    while (clock.Now() < until) {
+        clock.SleepFor(options.interval);
+        if (frontEnd.StopRequested()) return Ended(std::move(outcome), End::WaitStopped, device::Result::Stopped);
+        std::string text;
+        const device::Result answered = device.ReadVersion(text);
+        if (device::Succeeded(answered)) {
+            outcome.versionAfter = TrackerVersionField(device, text);
+            return Ended(std::move(outcome), End::TrackerBack, answered);
+        }
+    }
+    return Ended(std::move(outcome), End::TrackerSilent, device::Result::Timeout);
+}
+
+}  // namespace
+
+std::string TrackerVersionField(device::DeviceInterface& device, const std::string& versionText) {
+    device::VersionRecord record;
+    device.SplitVersionText(record, versionText);
+    return device::RecordText(record.version, sizeof record.version);
+}
+
+FirmwareUpdateOutcome RunFirmwareUpdate(device::DeviceInterface& device, const FirmwareImage& image,
+                                        FirmwareUpdateFrontEnd& frontEnd, const FirmwareUpdateOptions& options) {
+    FirmwareUpdateOutcome outcome;
+    std::string versionText;
+    if (const device::Result r = device.ReadVersion(versionText); device::Failed(r)) {
+        return Ended(std::move(outcome), End::VersionUnread, r);
+    }
+    outcome.trackerVersion = TrackerVersionField(device, versionText);
+    // By text, not by number, as the tracker's versions are compared.
+    if (TrackerVersionIsCurrent(outcome.trackerVersion, image.Version()) &&
+        !frontEnd.UpdateSameOrNewer(outcome.trackerVersion)) {
+        return Ended(std::move(outcome), End::KeptCurrent, device::Result::Ok);
+    }
+    frontEnd.Preparing();
+
+    // An update may reset the settings: they are kept first.
+    if (options.keepBackup) {
+        outcome.backup = KeepTrackerBackup(device, options.backupFolder, options.utcSeconds);
+        if (!frontEnd.BackupDone(outcome.backup)) {
+            return Ended(std::move(outcome), End::BackupRefused, outcome.backup.result);
+        }
+    }
+
+    if (const device::Result r = device.BeginFirmwareUpdate(); device::Failed(r)) {
+        return Ended(std::move(outcome), End::BeginFailed, r);
+    }
+    FirmwareTransfer transfer(image);
+    const std::size_t fragments = transfer.ProgressMaximum();
+    frontEnd.TransferStarted(fragments);
+    while (!transfer.AllSent()) {
+        // Stopped before the next fragment: no commit follows, the old firmware stays.
+        if (frontEnd.StopRequested()) return Ended(std::move(outcome), End::Stopped, device::Result::Stopped);
+        if (const device::Result r = transfer.SendNext(device); device::Failed(r)) {
+            return Ended(std::move(outcome), End::FragmentFailed, r);
+        }
+        frontEnd.FragmentSent(transfer.FragmentsSent(), fragments);
+    }
+    if (const device::Result r = transfer.Commit(device); device::Failed(r)) {
+        return Ended(std::move(outcome), End::CommitUnconfirmed, r);
+    }
+
+    if (!frontEnd.RestartNow()) return Ended(std::move(outcome), End::Loaded, device::Result::Ok);
+    frontEnd.Restarting();
+    if (const device::Result r = device.Restart(); device::Failed(r)) {
+        return Ended(std::move(outcome), End::RestartFailed, r);
+    }
+    return WaitForTracker(device, frontEnd, options, std::move(outcome));
+}
+
+}  // namespace z51::tools
