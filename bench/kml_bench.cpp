@@ -4,6 +4,7 @@
 // Start it through bench/kml.sh.
 
 #include "tools/KmlExport.h"
+#include "tools/LogExports.h"
 #include "tools/LogLines.h"
 #include "tools/TrackExport.h"
 
@@ -53,7 +54,8 @@ int main(int argc, char** argv) {
     csv.close();
 
     const double ours = Seconds([&] {
-        if (auto error = z51::tools::ExportKml(dir / "ours.kml", view)) std::fprintf(stderr, "%s\n", error->c_str());
+        if (auto error = z51::tools::ExportTrack(dir / "ours.kml", view, {}))
+            std::fprintf(stderr, "%s\n", error->c_str());
     });
     std::size_t points = 0;
     const double build = Seconds([&] { points = z51::tools::BuildKml(view).points; });

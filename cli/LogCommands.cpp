@@ -5,14 +5,13 @@
 #include "platform/LocaleTimeFormatter.h"
 #include "settings/Cp1251.h"
 #include "settings/TextFile.h"
-#include "tools/KmlExport.h"
+#include "tools/LogExports.h"
 #include "tools/LogReader.h"
-#include "tools/TrackExport.h"
-
-#include <iostream>
 
 #include <filesystem>
+#include <iterator>
 #include <set>
+#include <utility>
 
 namespace z51::cli {
 
@@ -28,6 +27,32 @@ int LogBoundsCommand(Cli& cli, const CommandArgs& command) {
     for (const std::string& line : tools::LogBoundsLines(first, last)) cli.Out() << line << "\n";
     return kExitOk;
 }
+
+namespace {
+
+// Gathers the whole log for the files; progress on standard error.
+class TerminalFrontEnd final : public tools::LogReadFrontEnd {
+public:
+    explicit TerminalFrontEnd(const Cli& cli) : cli_(cli) {}
+    void Started(std::uint32_t, std::vector<std::string> header) override { lines = std::move(header); }
+    void Batch(tools::LogBatch batch, std::uint32_t recordsRead, std::uint32_t expected) override {
+        lines.insert(lines.end(), std::make_move_iterator(batch.lines.begin()),
+                     std::make_move_iterator(batch.lines.end()));
+        points.insert(points.end(), batch.points.begin(), batch.points.end());
+        read = recordsRead;
+        cli_.Progress("Чтение журнала", recordsRead, expected);
+    }
+    bool StopRequested() override { return false; }
+
+    std::vector<std::string> lines;
+    std::vector<tools::TrackPoint> points;
+    std::uint32_t read = 0;
+
+private:
+    const Cli& cli_;
+};
+
+}  // namespace
 
 int LogReadCommand(Cli& cli, const CommandArgs& command) {
     const std::optional<std::string>&text = command.output, &kml = command.kml, &gpx = command.gpx, &csv = command.csv;
@@ -51,36 +76,27 @@ int LogReadCommand(Cli& cli, const CommandArgs& command) {
     }
 
     const tools::LocaleTimeFormatter time;
-    tools::LogReader reader(cli.Device(), time);
-    std::vector<std::string> lines;
-    std::vector<tools::TrackPoint> points;
-    if (const device::Result r = reader.Start(lines); device::Failed(r)) return cli.DeviceFailed(r);
-    while (!reader.Done()) {
-        if (const device::Result r = reader.Step(lines, &points); device::Failed(r)) {
-            cli.EndProgress();
-            return cli.DeviceFailed(r);
-        }
-        cli.Progress("Чтение журнала", reader.RecordsRead(), reader.Expected());
-    }
+    TerminalFrontEnd frontEnd(cli);
+    const device::Result read = tools::ReadWholeLog(cli.Device(), time, frontEnd);
     cli.EndProgress();
+    if (device::Failed(read)) return cli.DeviceFailed(read);
 
-    std::string bytes;
-    for (const std::string& line : lines) bytes += settings::Utf8ToCp1251(line) + "\r\n";
+    const std::string bytes = tools::LogTextFile(frontEnd.lines);
     // The files replace their old versions only once all of them are written.
     std::vector<std::pair<std::filesystem::path, std::string>> files;
     if (text) files.emplace_back(*text, bytes);
-    if (kml) {
-        const tools::KmlResult built = tools::BuildKml(lines);
-        if (!built.error.empty()) return cli.Failed(built.error);
-        files.emplace_back(*kml, built.document);
+    for (const auto& [path, format] : {std::pair{kml, tools::TrackFormat::Kml}, std::pair{gpx, tools::TrackFormat::Gpx},
+                                       std::pair{csv, tools::TrackFormat::Csv}}) {
+        if (!path) continue;
+        tools::TrackDocument track = tools::BuildTrack(format, frontEnd.lines, frontEnd.points);
+        if (!track.error.empty()) return cli.Failed(track.error);
+        files.emplace_back(*path, std::move(track.document));
     }
-    if (gpx) files.emplace_back(*gpx, tools::BuildGpx(points));
-    if (csv) files.emplace_back(*csv, tools::BuildCsv(points));
     if (auto error = settings::WriteFilesReplacing(files)) return cli.Failed(error->Message());
     if (!text) {
         if (const int code = WriteOutput(cli, std::nullopt, bytes, OutputText::Cp1251); code != kExitOk) return code;
     }
-    cli.Err() << "Считано записей: " << reader.RecordsRead() << "\n";
+    cli.Err() << "Считано записей: " << frontEnd.read << "\n";
     return kExitOk;
 }
 

@@ -3,9 +3,8 @@
 #include "platform/LocaleTimeFormatter.h"
 #include "platform/QtPath.h"
 #include "settings/TextFile.h"
-#include "tools/KmlExport.h"
+#include "tools/LogExports.h"
 #include "tools/LogReader.h"
-#include "tools/TrackExport.h"
 #include "ui/TextCodec.h"
 
 #include <QAction>
@@ -35,13 +34,6 @@ QPushButton* MakeButton(const char* name, const QString& caption, const QString&
     button->setToolTip(hint);
     return button;
 }
-
-// What one reply of the log brought, handed from the device thread to the page.
-struct LogBatch {
-    std::vector<std::string> lines;
-    std::vector<TrackPoint> points;
-    int records = 0;
-};
 
 }  // namespace
 
@@ -189,6 +181,42 @@ void TLogFrame::onCountClicked() {
     StartOwn(std::move(op));
 }
 
+// The page's side of a read on the device thread: each reply's lines are
+// posted to the page as they come; nothing changes on the page when the
+// bounds cannot be read.
+class TLogFrame::PageFrontEnd final : public LogReadFrontEnd {
+public:
+    PageFrontEnd(QPointer<TLogFrame> page, app::OperationControl& control) : page_(page), control_(control) {}
+
+    void Started(std::uint32_t expected, std::vector<std::string> header) override {
+        const int total = static_cast<int>(expected);
+        control_.Post([page = page_, total, header = std::move(header)] {
+            if (!page) return;
+            page->progressBar->setRange(0, total);
+            page->progressBar->setValue(0);
+            page->SetReading(true);
+            page->logView->clear();
+            page->points_.clear();
+            page->AppendLines(header);
+        });
+        control_.SetProgress(0, total);
+    }
+    void Batch(LogBatch batch, std::uint32_t read, std::uint32_t expected) override {
+        control_.Post([page = page_, batch = std::make_shared<LogBatch>(std::move(batch))] {
+            if (!page) return;
+            page->AppendLines(batch->lines);
+            page->points_.insert(page->points_.end(), batch->points.begin(), batch->points.end());
+            page->progressBar->setValue(page->progressBar->value() + static_cast<int>(batch->records));
+        });
+        control_.SetProgress(static_cast<int>(read), static_cast<int>(expected));
+    }
+    bool StopRequested() override { return control_.Stopped(); }
+
+private:
+    QPointer<TLogFrame> page_;
+    app::OperationControl& control_;
+};
+
 void TLogFrame::onReadClicked() {
     // Off until the read ends, also while it waits its turn behind another
     // exchange: one click, one read.
@@ -198,36 +226,8 @@ void TLogFrame::onReadClicked() {
     op.stepwise = true;
     op.work = [page = QPointer<TLogFrame>(this)](device::Z51_Device& d, app::OperationControl& control) {
         const LocaleTimeFormatter time;
-        LogReader reader(d, time);
-        std::vector<std::string> header;
-        const device::Result started = reader.Start(header);
-        if (device::Failed(started)) return started;  // nothing changes on the page
-        const int expected = static_cast<int>(reader.Expected());
-        control.Post([page, expected] {
-            if (!page) return;
-            page->progressBar->setRange(0, expected);
-            page->progressBar->setValue(0);
-            page->SetReading(true);
-            page->logView->clear();
-            page->points_.clear();
-            page->AppendLines({kLogHeader});
-        });
-        control.SetProgress(0, expected);
-        while (!reader.Done()) {
-            if (control.Stopped()) return device::Result::Stopped;
-            auto batch = std::make_shared<LogBatch>();
-            const device::Result result = reader.Step(batch->lines, &batch->points);
-            if (device::Failed(result)) return result;
-            batch->records = static_cast<int>(reader.LastStepRecords());
-            control.Post([page, batch] {
-                if (!page) return;
-                page->AppendLines(batch->lines);
-                page->points_.insert(page->points_.end(), batch->points.begin(), batch->points.end());
-                page->progressBar->setValue(page->progressBar->value() + batch->records);
-            });
-            control.SetProgress(static_cast<int>(reader.RecordsRead()), expected);
-        }
-        return device::Result::Ok;
+        PageFrontEnd frontEnd(page, control);
+        return ReadWholeLog(d, time, frontEnd);
     };
     op.done = [this](device::Result result, const QString& failure) {
         SetReading(false);  // the end of a read
@@ -270,7 +270,7 @@ void TLogFrame::onSaveClicked() {
 
 void TLogFrame::onExportClicked() {
     const std::vector<std::string> lines = ViewLines();
-    KmlResult kml = BuildKml(lines);
+    const TrackDocument kml = BuildTrack(TrackFormat::Kml, lines, points_);
     // A view without positions makes an empty track: said, nothing written.
     if (points_.empty() && kml.error.empty() && kml.points == 0) {
         Dialogs_().Message(QStringLiteral("Сообщение"),
@@ -280,18 +280,7 @@ void TLogFrame::onExportClicked() {
     }
     const auto path = Dialogs_().SaveFile(kTrackFilters, QStringLiteral("kml"));
     if (!path) return;
-    std::string document;
-    if (path->endsWith(QStringLiteral(".gpx"), Qt::CaseInsensitive)) {
-        document = BuildGpx(points_);
-    } else if (path->endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive)) {
-        document = BuildCsv(points_);
-    } else {
-        if (!kml.error.empty()) return Dialogs_().Error(app::FromUtf8(kml.error));
-        document = std::move(kml.document);
-    }
-    if (auto error = settings::WriteFileReplacing(ToPath(*path), document)) {
-        Dialogs_().Error(app::FromUtf8(error->Message()));
-    }
+    if (auto error = ExportTrack(ToPath(*path), lines, points_)) Dialogs_().Error(app::FromUtf8(*error));
 }
 
 }  // namespace z51::tools

@@ -61,6 +61,7 @@ public:
     QAction* ServiceAction() const { return serviceAction_; }
 
 private:
+    class PageFrontEnd;
     QStackedWidget* sheets_;
     QAction* serviceAction_ = nullptr;
     bool reading_ = false;

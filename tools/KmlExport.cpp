@@ -129,11 +129,4 @@ KmlResult BuildKml(const std::vector<std::string>& viewLines) {
     return result;
 }
 
-std::optional<std::string> ExportKml(const std::filesystem::path& path, const std::vector<std::string>& viewLines) {
-    const KmlResult kml = BuildKml(viewLines);
-    if (!kml.error.empty()) return kml.error;
-    if (auto error = settings::WriteFileReplacing(path, kml.document)) return error->Message();
-    return std::nullopt;
-}
-
 }  // namespace z51::tools

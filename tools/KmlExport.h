@@ -30,8 +30,4 @@ struct KmlResult {
 // The document for the view's lines (the first, the header, is skipped).
 KmlResult BuildKml(const std::vector<std::string>& viewLines);
 
-// Builds and writes the document; nothing is written when a coordinate is not
-// a number (the message is returned) or the file cannot be written.
-std::optional<std::string> ExportKml(const std::filesystem::path& path, const std::vector<std::string>& viewLines);
-
 }  // namespace z51::tools

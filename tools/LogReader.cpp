@@ -60,4 +60,19 @@ device::Result LogReader::Step(std::vector<std::string>& lines, std::vector<Trac
     return result;
 }
 
+device::Result ReadWholeLog(device::DeviceInterface& device, const TimeFormatter& time, LogReadFrontEnd& frontEnd) {
+    LogReader reader(device, time);
+    std::vector<std::string> header;
+    if (const device::Result r = reader.Start(header); device::Failed(r)) return r;
+    frontEnd.Started(reader.Expected(), std::move(header));
+    while (!reader.Done()) {
+        if (frontEnd.StopRequested()) return device::Result::Stopped;
+        LogBatch batch;
+        if (const device::Result r = reader.Step(batch.lines, &batch.points); device::Failed(r)) return r;
+        batch.records = reader.LastStepRecords();
+        frontEnd.Batch(std::move(batch), reader.RecordsRead(), reader.Expected());
+    }
+    return device::Result::Ok;
+}
+
 }  // namespace z51::tools

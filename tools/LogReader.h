@@ -1,11 +1,12 @@
 #pragma once
 // Reading the whole log into the lines of the log view, one exchange per
-// step, as the log page's timer and the command-line tool drive it.
+// step, and the whole read as one workflow for the log page and z51ctl.
 
 #include "device/DeviceInterface.h"
 #include "tools/LogLines.h"
 #include "tools/TrackPoints.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -51,5 +52,29 @@ private:
     std::size_t lastStep_ = 0;
     bool done_ = false;
 };
+
+// What one reply of the log brought.
+struct LogBatch {
+    std::vector<std::string> lines;
+    std::vector<TrackPoint> points;
+    std::size_t records = 0;
+};
+
+// How the whole read talks to whoever runs it, from the thread that runs it.
+class LogReadFrontEnd {
+public:
+    virtual ~LogReadFrontEnd() = default;
+    // The bounds were read: `expected` records follow the header lines.
+    virtual void Started(std::uint32_t expected, std::vector<std::string> header) = 0;
+    // One reply's lines and positions; `read` records so far.
+    virtual void Batch(LogBatch batch, std::uint32_t read, std::uint32_t expected) = 0;
+    // Asked before each request: true ends the read there (what came stays).
+    virtual bool StopRequested() = 0;
+};
+
+// Reads the whole log: the bounds, then one request after another until a
+// reply without records. Ok, Stopped, or the failure of the exchange that
+// ended it (Started is not called when the bounds fail).
+device::Result ReadWholeLog(device::DeviceInterface& device, const TimeFormatter& time, LogReadFrontEnd& frontEnd);
 
 }  // namespace z51::tools

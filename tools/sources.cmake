@@ -3,6 +3,7 @@ target_sources(z51core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/FirmwareImage.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LogLines.cpp
   ${CMAKE_CURRENT_LIST_DIR}/KmlExport.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LogExports.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TrackPoints.cpp
   ${CMAKE_CURRENT_LIST_DIR}/TrackExport.cpp
   ${CMAKE_CURRENT_LIST_DIR}/SettingsBackups.cpp

@@ -6,8 +6,8 @@
 #include "device/Z51Device.h"
 #include "settings/temp_dir.h"
 #include "support/simulated_link.h"
-#include "tools/FirmwareUpdate.h"
 #include "tools/FirmwareImage.h"
+#include "tools/FirmwareUpdate.h"
 
 #include <gtest/gtest.h>
 
@@ -124,11 +124,10 @@ TEST(FirmwareUpdate, EachEndingSaysWhereItStopped) {
              config.version = "1";
              o.keepBackup = false;
          },
-         End::TrackerBack, device::Result::Ok, "same-or-newer(1)? preparing fragments(129) sent(129) restart? restarting",
-         "000.009"},
-        {"no backup and no going on without: no begin request",
-         [&](auto&, auto&, auto&, auto& o) { unwritable(o); }, End::BackupRefused, device::Result::Ok,
-         "preparing backup-missing ", "000.008"},
+         End::TrackerBack, device::Result::Ok,
+         "same-or-newer(1)? preparing fragments(129) sent(129) restart? restarting", "000.009"},
+        {"no backup and no going on without: no begin request", [&](auto&, auto&, auto&, auto& o) { unwritable(o); },
+         End::BackupRefused, device::Result::Ok, "preparing backup-missing ", "000.008"},
         {"no backup, going on all the same",
          [&](auto&, auto&, auto& f, auto& o) {
              unwritable(o);
@@ -165,16 +164,15 @@ TEST(FirmwareUpdate, EachEndingSaysWhereItStopped) {
              config.bootSilence = 1000;
              o.keepBackup = false;
          },
-         End::TrackerSilent, device::Result::Timeout,
-         "preparing fragments(129) sent(129) restart? restarting", nullptr},
+         End::TrackerSilent, device::Result::Timeout, "preparing fragments(129) sent(129) restart? restarting",
+         nullptr},
         {"the wait stopped",
          [](auto& config, auto&, auto& f, auto& o) {
              config.bootSilence = 1000;
              f.stopWaiting = true;
              o.keepBackup = false;
          },
-         End::WaitStopped, device::Result::Stopped, "preparing fragments(129) sent(129) restart? restarting",
-         nullptr},
+         End::WaitStopped, device::Result::Stopped, "preparing fragments(129) sent(129) restart? restarting", nullptr},
         {"answering again after a few silent requests",
          [](auto& config, auto&, auto&, auto& o) {
              config.bootSilence = 3;

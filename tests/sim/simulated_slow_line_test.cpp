@@ -55,6 +55,53 @@ TEST(SimulatedSlowLine, WholeLogReadsAt9600) {
     EXPECT_GT(rig.Elapsed(), seconds(4)) << "some replies took longer on the wire than the plain time-out";
 }
 
+// The whole read as the log page and z51ctl run it: every reply handed over
+// in order, the same lines as the stepper gives; a stop after the first
+// reply keeps what came and sends no further request.
+TEST(SimulatedSlowLine, WholeLogWorkflowHandsOverEachReply) {
+    struct Gathered final : tools::LogReadFrontEnd {
+        std::vector<std::string> lines;
+        std::uint32_t expected = 0, read = 0;
+        int batches = 0, stopAfter = 0;
+        void Started(std::uint32_t n, std::vector<std::string> header) override {
+            expected = n;
+            lines = std::move(header);
+        }
+        void Batch(tools::LogBatch batch, std::uint32_t recordsRead, std::uint32_t) override {
+            lines.insert(lines.end(), batch.lines.begin(), batch.lines.end());
+            read = recordsRead;
+            ++batches;
+        }
+        bool StopRequested() override { return stopAfter > 0 && batches >= stopAfter; }
+    };
+    const tools::FixedZoneFormatter time(0);
+    std::vector<std::string> stepped;
+    {
+        SlowRig rig;
+        tools::LogReader reader(rig.Device(), time);
+        ASSERT_EQ(reader.Start(stepped), device::Result::Ok);
+        while (!reader.Done()) ASSERT_EQ(reader.Step(stepped), device::Result::Ok);
+    }
+    {
+        SlowRig rig;
+        Gathered whole;
+        EXPECT_EQ(tools::ReadWholeLog(rig.Device(), time, whole), device::Result::Ok);
+        EXPECT_EQ(whole.expected, 300u);
+        EXPECT_EQ(whole.read, 300u);
+        EXPECT_GT(whole.batches, 1);
+        EXPECT_EQ(whole.lines, stepped);
+    }
+    {
+        SlowRig rig;
+        Gathered first;
+        first.stopAfter = 1;
+        EXPECT_EQ(tools::ReadWholeLog(rig.Device(), time, first), device::Result::Stopped);
+        EXPECT_EQ(first.batches, 1);
+        EXPECT_LT(first.read, 300u);
+        EXPECT_EQ(first.lines, std::vector<std::string>(stepped.begin(), stepped.begin() + first.lines.size()));
+    }
+}
+
 // A text of every variable off its default (several kilobytes: seconds each
 // way at 9600 baud) writes, reads back and gives the same image.
 TEST(SimulatedSlowLine, FullSettingsWriteAndReadBackAt9600) {

@@ -1,5 +1,6 @@
 #include "settings/temp_dir.h"
 #include "tools/KmlExport.h"
+#include "tools/LogExports.h"
 
 #include <gtest/gtest.h>
 
@@ -77,7 +78,7 @@ TEST(BuildKml, ACoordinateThatIsNotANumberStopsTheExport) {
         EXPECT_EQ(kml.document, "");
     }
     z51::testing::TempDir dir;
-    const auto message = ExportKml(dir / "track.kml", {kHeader, "1,  t, GPS, abc, 37.6"});
+    const auto message = ExportTrack(dir / "track.kml", {kHeader, "1,  t, GPS, abc, 37.6"}, {});
     ASSERT_TRUE(message.has_value());
     EXPECT_FALSE(std::filesystem::exists(dir / "track.kml"));
 }

@@ -6,6 +6,7 @@
 #include "device/StateMessages.h"
 #include "rules/Catalogue.h"
 #include "settings/temp_dir.h"
+#include "tools/LogExports.h"
 #include "tools/TrackExport.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,15 @@ TEST(TrackPoints, SameSelectionAsTheKmlExport) {
 
 std::vector<TrackPoint> KnownPoints(std::int16_t event) {
     return {*TrackPointOf(GpsRecord(7, kTime, 55.751234, 37.612346)), *TrackPointOf(FullRecord(8, event))};
+}
+
+// The log page picks the track's format by the file name the user gave.
+TEST(TrackExport, FormatByExtension) {
+    const std::pair<const char*, TrackFormat> cases[] = {
+        {"a.gpx", TrackFormat::Gpx}, {"a.GPX", TrackFormat::Gpx}, {"a.Csv", TrackFormat::Csv},
+        {"a.kml", TrackFormat::Kml}, {"a", TrackFormat::Kml},     {"a.gpx.txt", TrackFormat::Kml},
+    };
+    for (const auto& [name, format] : cases) EXPECT_EQ(TrackFormatOf(name), format) << name;
 }
 
 TEST(TrackExport, GpxOfKnownPoints) {
