@@ -234,7 +234,7 @@ void TMainForm::CreateMenusAndToolBar() {
     tools->addAction(AddIgnition);
 
     QToolBar* bar = addToolBar(QStringLiteral("ToolBar1"));
-    bar->setObjectName(QStringLiteral("ToolBar1"));
+    bar->setObjectName(QStringLiteral("mainToolBar"));
     bar->setMovable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     bar->addAction(ImportValuesFromTxt);

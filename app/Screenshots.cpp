@@ -57,7 +57,7 @@ bool ForEachView(TMainForm& window, const std::function<bool(const QString& name
     // The quick setup wizard's four pages, without clicking through them.
     TWizardForm* wizard = window.Wizard();
     wizard->show();
-    for (int page = 0; page < wizard->PageControl1->count(); ++page) {
+    for (int page = 0; page < wizard->wizardPages->count(); ++page) {
         wizard->ShowPage(page);
         QApplication::processEvents();
         ok = visit(QStringLiteral("Мастер начальной настройки %1").arg(page + 1), *wizard) && ok;

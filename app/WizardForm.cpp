@@ -1,4 +1,5 @@
 #include "app/WizardForm.h"
+#include "rules/CodeBases.h"
 
 #include "settings/SettingsDiff.h"
 #include "settings/SettingsText.h"
@@ -71,8 +72,8 @@ TWizardForm::TWizardForm(WizardHost host, QWidget* parent) : QDialog(parent), ho
     // fonts; the window keeps its fixed size, a little wider.
     setFixedSize(470, 520);
     auto* layout = new QVBoxLayout(this);
-    PageControl1 = new QStackedWidget;
-    layout->addWidget(PageControl1, 1);
+    wizardPages = new QStackedWidget;
+    layout->addWidget(wizardPages, 1);
 
     // Page 0: the access point.
     {
@@ -95,7 +96,7 @@ TWizardForm::TWizardForm(WizardHost host, QWidget* parent) : QDialog(parent), ho
         boxLayout->addWidget(RButManual);
         boxLayout->addLayout(form);
         pageLayout->addWidget(box);
-        PageControl1->addWidget(page);
+        wizardPages->addWidget(page);
     }
     // Page 1: the server.
     {
@@ -123,7 +124,7 @@ TWizardForm::TWizardForm(WizardHost host, QWidget* parent) : QDialog(parent), ho
         boxLayout->addLayout(form);
         pageLayout->addWidget(box);
         pageLayout->addStretch();
-        PageControl1->addWidget(page);
+        wizardPages->addWidget(page);
     }
     // Page 2: the data.
     {
@@ -160,7 +161,7 @@ TWizardForm::TWizardForm(WizardHost host, QWidget* parent) : QDialog(parent), ho
         pinForm->addRow(QStringLiteral("PIN код (4 цифры)"), PinEdit);
         pageLayout->addWidget(pinBox);
         pageLayout->addStretch();
-        PageControl1->addWidget(page);
+        wizardPages->addWidget(page);
     }
     // Page 3: what to do with the result.
     {
@@ -195,7 +196,7 @@ TWizardForm::TWizardForm(WizardHost host, QWidget* parent) : QDialog(parent), ho
         // lines they need instead of being drawn over each other.
         boxLayout->addStretch();
         pageLayout->addWidget(box, 1);
-        PageControl1->addWidget(page);
+        wizardPages->addWidget(page);
     }
 
     auto* buttons = new QHBoxLayout;
@@ -244,11 +245,11 @@ void TWizardForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
 }
 
-int TWizardForm::Page() const { return PageControl1->currentIndex(); }
+int TWizardForm::Page() const { return wizardPages->currentIndex(); }
 
 void TWizardForm::ShowPage(int page) {
-    PageControl1->setCurrentIndex(page);
-    if (page == PageControl1->count() - 1) ShowResetNote();
+    wizardPages->setCurrentIndex(page);
+    if (page == wizardPages->count() - 1) ShowResetNote();
     UpdateButtons();
 }
 
@@ -283,7 +284,7 @@ void TWizardForm::ShowChangesClick() {
 }
 
 void TWizardForm::UpdateButtons() {
-    nextButton->setEnabled(Page() < PageControl1->count() - 1);
+    nextButton->setEnabled(Page() < wizardPages->count() - 1);
     backButton->setEnabled(Page() > 0);
 }
 
@@ -405,7 +406,7 @@ bool TWizardForm::CheckPage(int page) {
 
 void TWizardForm::onNextClicked() {
     if (!CheckPage(Page())) return;
-    if (Page() < PageControl1->count() - 1) ShowPage(Page() + 1);
+    if (Page() < wizardPages->count() - 1) ShowPage(Page() + 1);
 }
 
 void TWizardForm::onBackClicked() {
@@ -433,23 +434,25 @@ void TWizardForm::BuildSettings(settings::SettingsImage& s) {
     const int report = reportPeriodBox->currentIndex();
     s.timers[0] = {report >= 0 ? kReportPeriods[static_cast<std::size_t>(report)] : 60000, settings::kTimerCyclic};
 
+    namespace codes = rules::codes;
+    constexpr std::uint8_t kEveryMode = 255;  // the rule works in every mode
     s.RuleCount = 1;
-    s.rules[0] = {0x200, 0x204, 255};
+    s.rules[0] = {codes::kTimerFired, codes::kSendFullState, kEveryMode};
     const auto append = [&s](std::int16_t event, std::int16_t action) {
-        s.rules[s.RuleCount] = {event, action, 255};
+        s.rules[s.RuleCount] = {event, action, kEveryMode};
         ++s.RuleCount;
     };
     if (const int state = statePeriodBox->currentIndex(); state > 0) {
         s.timers[1] = {kStatePeriods[static_cast<std::size_t>(state - 1)], settings::kTimerCyclic};
-        append(0x201, 0x104);
+        append(codes::kTimerFired + 1, codes::kLogFullState);
     }
-    if (TrackCheckBox->isChecked()) append(0x408, 0x104);
-    if (ServerConnectCheckBox->isChecked()) append(0x330, 0x604);
-    if (TrackPointCheckBox->isChecked()) append(0x408, 0x600);
+    if (TrackCheckBox->isChecked()) append(codes::kTrackPoint, codes::kLogFullState);
+    if (ServerConnectCheckBox->isChecked()) append(codes::kServerConnected, codes::kBeepTwoSeconds);
+    if (TrackPointCheckBox->isChecked()) append(codes::kTrackPoint, codes::kBeepShort);
 }
 
 void TWizardForm::onFinishClicked() {
-    for (int page = 0; page < PageControl1->count(); ++page) {
+    for (int page = 0; page < wizardPages->count(); ++page) {
         if (!CheckPage(page)) return ShowPage(page);
     }
     BuildSettings(host_.settings);

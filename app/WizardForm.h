@@ -64,7 +64,7 @@ public:
     int Page() const;
     void ShowPage(int page);
 
-    QStackedWidget* PageControl1;
+    QStackedWidget* wizardPages;
     QPushButton *nextButton, *backButton, *closeButton, *finishButton;
     QRadioButton *RButAuto, *RButManual, *RButServerORTEX, *RButServerManual;
     QListWidget* operatorList;

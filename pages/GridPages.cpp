@@ -1,4 +1,5 @@
 #include "pages/GridPages.h"
+#include "rules/CodeBases.h"
 
 #include "pages/TegListForm.h"
 
@@ -67,7 +68,7 @@ TTimerFrame::TTimerFrame(QWidget* parent, app::PageContext context) : TGridPage(
                           60,
                           Named(QStringLiteral("TIMER")),
                           settings::kTimerCount,
-                          {period, type, CountColumn(QStringLiteral("Действий"), 60, 0x200)}},
+                          {period, type, CountColumn(QStringLiteral("Действий"), 60, rules::codes::kTimerFired)}},
                          QStringLiteral("Циклические таймера"), row);
     auto* help = new QLabel(QStringLiteral(
         "Период таймеров устанавливается в миллисекундах. Если таймер не используется  необходимо установить период "
@@ -145,7 +146,7 @@ TSmsCommandFrame::TSmsCommandFrame(QWidget* parent, app::PageContext context)
              {TextColumn(
                   QStringLiteral("Текст команды (только латиница)"), 270,
                   [](SettingsImage& s, int n) { return s.Command[n]; }, 64, Named(QStringLiteral("Command"))),
-              CountColumn(QStringLiteral("Кол-во акций"), 80, 0x500)}},
+              CountColumn(QStringLiteral("Кол-во акций"), 80, rules::codes::kCommandReceived)}},
             QStringLiteral("Команды"));
     Finish();
 }

@@ -1,4 +1,5 @@
 #include "rules/Catalogue.h"
+#include "rules/CodeBases.h"
 
 #include "settings/Cp1251.h"
 
@@ -26,9 +27,10 @@ std::vector<CatalogueRun> ActionRuns() {
     };
     // Outputs come in triples per output: on, off, toggle.
     for (int n = 0; n < 4; ++n) {
-        runs.push_back({6, static_cast<std::int16_t>(0x500 + n), "OUT%n_On", "Включить выход %n", 1, n});
-        runs.push_back({6, static_cast<std::int16_t>(0x510 + n), "OUT%n_Off", "Выключить выход %n", 1, n});
-        runs.push_back({6, static_cast<std::int16_t>(0x520 + n), "OUT%n_Toggle", "Переключить выход %n", 1, n});
+        runs.push_back({6, static_cast<std::int16_t>(codes::kOutputOn + n), "OUT%n_On", "Включить выход %n", 1, n});
+        runs.push_back({6, static_cast<std::int16_t>(codes::kOutputOff + n), "OUT%n_Off", "Выключить выход %n", 1, n});
+        runs.push_back(
+            {6, static_cast<std::int16_t>(codes::kOutputToggle + n), "OUT%n_Toggle", "Переключить выход %n", 1, n});
     }
     const std::vector<CatalogueRun> rest = {
         {7, 0x600, "Zumm01", "Звуковой сигнал 0,1 с"},
@@ -61,14 +63,14 @@ Ortex_ActionContainer::Ortex_ActionContainer() : Catalogue(ActionGroups(), Expan
 
 std::string Ortex_ActionContainer::Suffix(std::int16_t code, const settings::SettingsImage& s) const {
     int n = 0;
-    if (InRange(code, 0x000, 16, n)) return TextSuffix(settings::FieldText(s.sms[n].text));
-    if (InRange(code, 0x700, 4, n)) {
+    if (InRange(code, codes::kSendSms, 16, n)) return TextSuffix(settings::FieldText(s.sms[n].text));
+    if (InRange(code, codes::kSetMode, 4, n)) {
         const auto name = settings::FieldText(s.ModeName[n]);
         return name.empty() ? std::string() : " (" + settings::Cp1251ToUtf8(name) + ")";
     }
-    if (InRange(code, 0x410, 4, n)) return TextSuffix(settings::FieldText(s.ussd[n].request));
-    if (InRange(code, 0x400, 5, n)) return TextSuffix(settings::FieldText(s.OutCommingNumber[n]));
-    if (InRange(code, 0x620, 16, n) || InRange(code, 0x640, 16, n)) {
+    if (InRange(code, codes::kUssdRequest, 4, n)) return TextSuffix(settings::FieldText(s.ussd[n].request));
+    if (InRange(code, codes::kCallNumber, 5, n)) return TextSuffix(settings::FieldText(s.OutCommingNumber[n]));
+    if (InRange(code, codes::kRestartTimer, 16, n) || InRange(code, codes::kStopTimer, 16, n)) {
         return NumberSuffix(static_cast<std::uint32_t>(s.timers[n].period), " mc)");
     }
     return {};

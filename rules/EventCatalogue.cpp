@@ -1,4 +1,5 @@
 #include "rules/Catalogue.h"
+#include "rules/CodeBases.h"
 
 namespace z51::rules {
 
@@ -76,11 +77,14 @@ Ortex_EventsContainer::Ortex_EventsContainer() : Catalogue(EventGroups(), Expand
 
 std::string Ortex_EventsContainer::Suffix(std::int16_t code, const settings::SettingsImage& s) const {
     int n = 0;
-    if (InRange(code, 0x500, 16, n)) return TextSuffix(settings::FieldText(s.Command[n]));
-    if (InRange(code, 0x200, 16, n)) return NumberSuffix(static_cast<std::uint32_t>(s.timers[n].period), " mc)");
-    if (InRange(code, 0x100, 16, n)) return NumberSuffix(static_cast<std::uint16_t>(s.AnalogHiSet[n]), " mV)");
-    if (InRange(code, 0x110, 16, n)) return NumberSuffix(static_cast<std::uint16_t>(s.AnalogLowSet[n]), " mV)");
-    if (InRange(code, 0x310, 5, n)) return TextSuffix(settings::FieldText(s.InCommingNumber[n]));
+    if (InRange(code, codes::kCommandReceived, 16, n)) return TextSuffix(settings::FieldText(s.Command[n]));
+    if (InRange(code, codes::kTimerFired, 16, n))
+        return NumberSuffix(static_cast<std::uint32_t>(s.timers[n].period), " mc)");
+    if (InRange(code, codes::kAnalogAbove, 16, n))
+        return NumberSuffix(static_cast<std::uint16_t>(s.AnalogHiSet[n]), " mV)");
+    if (InRange(code, codes::kAnalogBelow, 16, n))
+        return NumberSuffix(static_cast<std::uint16_t>(s.AnalogLowSet[n]), " mV)");
+    if (InRange(code, codes::kIncomingCallFrom, 5, n)) return TextSuffix(settings::FieldText(s.InCommingNumber[n]));
     return {};
 }
 

@@ -1,4 +1,5 @@
 #include "rules/RuleTable.h"
+#include "rules/CodeBases.h"
 
 #include "rules/Catalogue.h"
 
@@ -23,20 +24,20 @@ void CheckOne(const SettingsImage& s, int slot, std::vector<RuleFinding>& out) {
     const RuleRecord& r = s.rules[slot];
     const auto add = [&](std::string reason) { out.push_back({slot, r.event, r.action, std::move(reason)}); };
     int n = 0;
-    if (InRange(r.action, 0x000, settings::kSmsCount, n)) {
+    if (InRange(r.action, codes::kSendSms, settings::kSmsCount, n)) {
         if (FieldText(s.sms[n].number).empty()) add("у SMS" + std::to_string(n) + " не задан номер");
         if (FieldText(s.sms[n].text).empty()) add("у SMS" + std::to_string(n) + " пустой текст");
     }
-    if (InRange(r.action, 0x400, settings::kPhoneCount, n) && FieldText(s.OutCommingNumber[n]).empty()) {
+    if (InRange(r.action, codes::kCallNumber, settings::kPhoneCount, n) && FieldText(s.OutCommingNumber[n]).empty()) {
         add("не задан номер " + std::to_string(n) + " для звонка");
     }
-    if (InRange(r.action, 0x620, settings::kTimerCount, n) && s.timers[n].period == 0) {
+    if (InRange(r.action, codes::kRestartTimer, settings::kTimerCount, n) && s.timers[n].period == 0) {
         add("у таймера " + std::to_string(n) + " период 0");
     }
-    if (InRange(r.action, 0x410, settings::kUssdCount, n) && FieldText(s.ussd[n].request).empty()) {
+    if (InRange(r.action, codes::kUssdRequest, settings::kUssdCount, n) && FieldText(s.ussd[n].request).empty()) {
         add("пустой USSD запрос " + std::to_string(n));
     }
-    if (InRange(r.event, 0x500, settings::kCommandCount, n) && FieldText(s.Command[n]).empty()) {
+    if (InRange(r.event, codes::kCommandReceived, settings::kCommandCount, n) && FieldText(s.Command[n]).empty()) {
         add("пустой текст команды Command" + std::to_string(n));
     }
     if ((r.modeMask & 0x0F) == 0) add("не активно ни в одном режиме");

@@ -11,58 +11,6 @@ namespace z51::settings {
 
 namespace {
 
-struct Described {
-    const char* prefix;
-    const char* suffix;
-    const char* text;  // "%n" stands for the number between prefix and suffix
-};
-
-const Described kDescriptions[] = {
-    {"HardwareOption", "", "шина CAN включена"},
-    {"Protocol", "", "протокол сообщений на сервер"},
-    {"MessageMask", "", "состав сообщения"},
-    {"ModeCAN", "", "режим порта CAN"},
-    {"ModeRS485", "", "режим порта RS485"},
-    {"CountersMode", "", "режимы счетчиков"},
-    {"SpeedInputFilter", "", "фильтр входов DI0, DI1, x0.1 мс"},
-    {"SlowInputFilter", "", "фильтр входов DI2 ... DI5, мс"},
-    {"CountPeriodSet", "", "период подсчета импульсов, мс"},
-    {"CountStartSet", "", "импульсов за период для CountStart"},
-    {"CountStopSet", "", "импульсов за период для CountStop"},
-    {"TrackMode", "", "режим качества трека"},
-    {"MinSpeedSet", "", "порог минимальной скорости, км/ч"},
-    {"OutputEnable", "", "разрешенные выходы"},
-    {"AnalogHiSet", "", "аналоговый вход %n: верхний порог, мВ"},
-    {"AnalogLowSet", "", "аналоговый вход %n: нижний порог, мВ"},
-    {"AnalogFiltr", "", "аналоговый вход %n: фильтр, с"},
-    {"Event", "", "правило %n: событие"},
-    {"Action", "", "правило %n: действие"},
-    {"EAMode", "", "правило %n: режимы"},
-    {"TimerPeriod", "", "таймер %n: период, мс"},
-    {"TimerType", "", "таймер %n: тип"},
-    {"RepitConnectTime", "", "повтор GPRS соединения, мс"},
-    {"RepitConnectCount", "", "число попыток соединения"},
-    {"voxGain", "", "подавление эха: voxGain"},
-    {"minMicEnergy", "", "подавление эха: minMicEnergy"},
-    {"sampSlncePrd", "", "подавление эха: sampSlncePrd"},
-    {"SpeakerVolume", "", "громкость динамика, %"},
-    {"MicLevel", "", "чувствительность микрофона"},
-    {"AccesPointName", "", "APN (точка доступа)"},
-    {"AccesLogin", "", "логин точки доступа"},
-    {"AccesPassword", "", "пароль точки доступа"},
-    {"ServerIP", "", "адрес сервера"},
-    {"ServerPort", "", "порт сервера"},
-    {"ServerPassword", "", "пароль сервера"},
-    {"PinCod", "", "PIN код SIM карты"},
-    {"InCommingNumber", "", "входящий номер %n"},
-    {"OutCommingNumber", "", "исходящий номер %n"},
-    {"SMS", "_text", "SMS %n: текст"},
-    {"SMS", "_number", "SMS %n: номер"},
-    {"Command", "", "текст команды %n"},
-    {"USSD", "_Request", "USSD %n: запрос"},
-    {"USSD", "_Number", "USSD %n: номер для ответа"},
-};
-
 std::string Value(AbstractValueList& values, int index) {
     std::string line;
     values.GetLine(index, line);
@@ -82,20 +30,8 @@ std::string Quoted(const std::string& cp1251) {
 }  // namespace
 
 std::string VariableDescription(const std::string& name) {
-    for (const Described& d : kDescriptions) {
-        const std::string prefix = d.prefix, suffix = d.suffix;
-        if (name.size() < prefix.size() + suffix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
-        if (name.compare(name.size() - suffix.size(), suffix.size(), suffix) != 0) continue;
-        const std::string number = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
-        if (!std::all_of(number.begin(), number.end(),
-                         [](char c) { return std::isdigit(static_cast<unsigned char>(c)); })) {
-            continue;
-        }
-        std::string text = d.text;
-        if (const auto at = text.find("%n"); at != std::string::npos) text.replace(at, 2, number);
-        return text;
-    }
-    return {};
+    const OptionRecord* record = FindOption(name);
+    return record ? record->description : std::string();
 }
 
 std::string VariableDifference::Line() const {

@@ -1,27 +1,12 @@
 #include "settings/ValueLimits.h"
 
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <stdexcept>
 
 namespace z51::settings {
 
 namespace {
-
-struct OwnLimitRow {
-    std::string_view prefix;  // the variable's name, or the family's before its number
-    bool family;              // followed by a number (AnalogHiSet0 ... AnalogHiSet15)
-    NumberLimit limit;
-};
-
-constexpr std::array<OwnLimitRow, 5> kOwnLimits = {{
-    {"SpeakerVolume", false, {0, 100}},
-    {"MicLevel", false, {0, 15}},
-    {"AnalogHiSet", true, {0, 65535}},
-    {"AnalogLowSet", true, {0, 65535}},
-    {"AnalogFiltr", true, {0, 255}},
-}};
 
 bool IsDigits(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -46,25 +31,14 @@ NumberLimit SignedLimit(std::int32_t size) {
 }
 
 std::optional<NumberLimit> OwnLimit(std::string_view name) {
-    for (const OwnLimitRow& row : kOwnLimits) {
-        if (!row.family && name == row.prefix) return row.limit;
-        if (row.family && name.size() > row.prefix.size() && name.substr(0, row.prefix.size()) == row.prefix &&
-            IsDigits(name.substr(row.prefix.size()))) {
-            return row.limit;
-        }
-    }
-    return std::nullopt;
+    const OptionRecord* record = FindOption(name);
+    return record ? record->ownLimit : std::nullopt;
 }
 
-NumberLimit LimitOf(const OptionRecord& record) {
-    if (auto own = OwnLimit(record.name)) return *own;
-    return WidthLimit(record.size);
-}
+NumberLimit LimitOf(const OptionRecord& record) { return record.ownLimit.value_or(WidthLimit(record.size)); }
 
 NumberLimit LimitOf(std::string_view name) {
-    for (const OptionRecord& record : OptionTable()) {
-        if (record.name == name) return LimitOf(record);
-    }
+    if (const OptionRecord* record = FindOption(name)) return LimitOf(*record);
     throw std::invalid_argument("no settings variable " + std::string(name));
 }
 

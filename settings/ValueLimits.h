@@ -1,6 +1,7 @@
 #pragma once
-// The values each settings variable accepts, in one table: the window's
-// pages, the import's warnings and `z51ctl settings check` all ask here.
+// The values each settings variable accepts, from its record in the option
+// table: the window's pages, the import's warnings and `z51ctl settings
+// check` all ask here.
 //
 // A number variable takes every value of its width, in its signed and its
 // unsigned reading (a 2-byte variable -32768 ... 65535: -1 and 65535 are the
@@ -18,12 +19,6 @@
 #include <string_view>
 
 namespace z51::settings {
-
-struct NumberLimit {
-    std::int64_t min;
-    std::int64_t max;
-    bool Holds(std::int64_t value) const { return value >= min && value <= max; }
-};
 
 // Every value a number of `size` bytes carries, signed or unsigned.
 NumberLimit WidthLimit(std::int32_t size);

@@ -104,6 +104,9 @@ TEST(OptionTable, NamesAreUniqueAndPlacesDoNotOverlap) {
     std::vector<std::pair<std::size_t, std::size_t>> ranges;
     for (const OptionRecord& r : table) {
         EXPECT_TRUE(names.insert(r.name).second) << r.name;
+        // The differences and the check describe every variable by its number.
+        EXPECT_FALSE(r.description.empty()) << r.name;
+        EXPECT_EQ(r.description.find("%n"), std::string::npos) << r.name;
         ranges.emplace_back(r.offset, r.offset + static_cast<std::size_t>(r.size));
     }
     // RuleCount and the mode names are fields of the image but not variables.
