@@ -19,18 +19,18 @@ inline constexpr std::int16_t kTrackPoint = 0x408;        // TrackPoint
 inline constexpr std::int16_t kCommandReceived = 0x500;   // Command%n
 
 // Actions.
-inline constexpr std::int16_t kSendSms = 0x000;          // SMS%n
-inline constexpr std::int16_t kLogFullState = 0x104;     // Log_Full
-inline constexpr std::int16_t kSendFullState = 0x204;    // Send_Full
-inline constexpr std::int16_t kCallNumber = 0x400;       // OUTCALL%n
-inline constexpr std::int16_t kUssdRequest = 0x410;      // USSD%n
-inline constexpr std::int16_t kOutputOn = 0x500;         // OUT%n_On
-inline constexpr std::int16_t kOutputOff = 0x510;        // OUT%n_Off
-inline constexpr std::int16_t kOutputToggle = 0x520;     // OUT%n_Toggle
-inline constexpr std::int16_t kBeepShort = 0x600;        // Zumm01
-inline constexpr std::int16_t kBeepTwoSeconds = 0x604;   // Zumm2
-inline constexpr std::int16_t kRestartTimer = 0x620;     // StartTimer%n
-inline constexpr std::int16_t kStopTimer = 0x640;        // StopTimer%n
-inline constexpr std::int16_t kSetMode = 0x700;          // SetMode%n
+inline constexpr std::int16_t kSendSms = 0x000;         // SMS%n
+inline constexpr std::int16_t kLogFullState = 0x104;    // Log_Full
+inline constexpr std::int16_t kSendFullState = 0x204;   // Send_Full
+inline constexpr std::int16_t kCallNumber = 0x400;      // OUTCALL%n
+inline constexpr std::int16_t kUssdRequest = 0x410;     // USSD%n
+inline constexpr std::int16_t kOutputOn = 0x500;        // OUT%n_On
+inline constexpr std::int16_t kOutputOff = 0x510;       // OUT%n_Off
+inline constexpr std::int16_t kOutputToggle = 0x520;    // OUT%n_Toggle
+inline constexpr std::int16_t kBeepShort = 0x600;       // Zumm01
+inline constexpr std::int16_t kBeepTwoSeconds = 0x604;  // Zumm2
+inline constexpr std::int16_t kRestartTimer = 0x620;    // StartTimer%n
+inline constexpr std::int16_t kStopTimer = 0x640;       // StopTimer%n
+inline constexpr std::int16_t kSetMode = 0x700;         // SetMode%n
 
 }  // namespace z51::rules::codes
