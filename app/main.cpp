@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
     parser.process(app);
 
     if (!z51::app::Cp1251Available()) {
-        std::cerr << "z51-configurator: Qt cannot convert code page 1251 (windows-1251)\n";
+        std::cerr << "z51-configurator: the code page 1251 (windows-1251) conversion does not give every byte back\n";
         return 1;
     }
     const auto image = z51::tools::LoadCarriedImage();

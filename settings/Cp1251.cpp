@@ -213,6 +213,8 @@ std::optional<std::string> Utf8ToCp1251Exact(std::string_view text) {
     return out;
 }
 
+char16_t Cp1251CodePoint(unsigned char byte) { return byte < 0x80 ? byte : kHigh[byte - 0x80]; }
+
 std::string Cp1251ToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size() * 2);

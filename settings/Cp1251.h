@@ -12,6 +12,10 @@ namespace z51::settings {
 
 std::string Cp1251ToUtf8(std::string_view bytes);
 
+// The code point of a byte of code page 1251; 0 for 0x98, which the code
+// page leaves unassigned.
+char16_t Cp1251CodePoint(unsigned char byte);
+
 // Characters without a code page 1251 form become '?'.
 std::string Utf8ToCp1251(std::string_view text);
 
