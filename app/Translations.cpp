@@ -34,7 +34,10 @@ bool InstallQtTranslations(QCoreApplication& app) {
     // system's own formats (they ask QLocale::system()).
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     auto* translator = new QTranslator(&app);
-    if (!translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    // Qt's own folder on Linux; a program with Qt built in (Windows) carries
+    // the file as a resource.
+    if (!translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        !translator->load(QStringLiteral("qtbase_ru"), QStringLiteral(":/translations"))) {
         delete translator;
         return false;
     }

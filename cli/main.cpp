@@ -10,8 +10,31 @@
 #include "cli/CommandLine.h"
 
 #include <QCoreApplication>
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+#ifdef _WIN32
+    // Windows hands a program its arguments in the user's code page, where a
+    // Cyrillic file name outside it is lost; Qt reads the wide command line,
+    // and the commands take its arguments as UTF-8, as on Linux.
+    // What z51ctl prints is UTF-8, as the console is then told.
+    SetConsoleOutputCP(CP_UTF8);
+    std::vector<std::string> utf8;
+    for (const QString& argument : QCoreApplication::arguments()) utf8.push_back(argument.toStdString());
+    std::vector<char*> pointers;
+    for (std::string& argument : utf8) pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+    return z51::cli::RunCommandLine(static_cast<int>(utf8.size()), pointers.data());
+#else
     return z51::cli::RunCommandLine(argc, argv);
+#endif
 }

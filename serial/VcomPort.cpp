@@ -10,19 +10,10 @@ namespace z51::serial {
 
 namespace {
 
-constexpr int kDataBits = 8;
-constexpr int kParityCode = 0;    // none
-constexpr int kStopBitsCode = 0;  // one stop bit
-
 // The driver's time-outs: a base of 1000 ms plus 1 ms per byte.
 int TransferTimeoutMs(int n) { return 1000 + n; }
 
 }  // namespace
-
-std::string PortSettingsDescription() {
-    return "Параметры порта " + std::to_string(VCOM_Port::kBaudRate) + ", " + std::to_string(kDataBits) + ", " +
-           "Parity " + std::to_string(kParityCode) + ", " + "StopBits " + std::to_string(kStopBitsCode + 1);
-}
 
 VCOM_Port::VCOM_Port(std::string name, Reporter* reporter)
     : name_(std::move(name)), reporter_(reporter), port_(std::make_unique<QSerialPort>()) {}

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QSerialPort;
 
@@ -64,15 +65,32 @@ public:
 private:
     std::string name_;
     Reporter* reporter_;
-    std::unique_ptr<QSerialPort> port_;
     PortFailure failure_;
+#ifdef _WIN32
+    // Windows: the port's own handle, read and written synchronously with
+    // the driver's time-outs (COMMTIMEOUTS), as Windows serial programs do.
+    void* handle_ = nullptr;             // null: closed
+    std::vector<std::uint8_t> pending_;  // taken from the driver, not yet read
+    unsigned long readWaitMs_ = 1;       // the read time-out the driver holds now
+
+    // Takes what the driver holds into `pending_`, waiting up to `ms` for a
+    // first byte when none is there; the number of bytes taken.
+    int Pull(int ms);
+    void Lost(unsigned long error);
+    void Fail(PortProblem problem, unsigned long error, const std::string& caption, const std::string& text);
+#else
+    std::unique_ptr<QSerialPort> port_;
 
     void Fail(PortProblem problem, const std::string& caption, const std::string& text);
     // Clears Qt's error after a transfer; a vanished device closes the port.
     void CheckLink();
+#endif
 };
 
-// The texts of the port's failure messages.
-std::string PortSettingsDescription();
+// The line settings as the port's failure message gives them:
+// "Параметры порта 9600, 8, Parity 0, StopBits 1".
+inline std::string PortSettingsDescription() {
+    return "Параметры порта " + std::to_string(VCOM_Port::kBaudRate) + ", 8, Parity 0, StopBits 1";
+}
 
 }  // namespace z51::serial

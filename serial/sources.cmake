@@ -2,9 +2,15 @@
 # and the remembered port name: the Qt side of the device link.
 find_package(Qt6 REQUIRED COMPONENTS Core SerialPort)
 add_library(z51serial STATIC
-  ${CMAKE_CURRENT_LIST_DIR}/VcomPort.cpp
   ${CMAKE_CURRENT_LIST_DIR}/VcomLink.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OpenFailure.cpp
 )
+# On Windows the port is the system's own handle, read and written
+# synchronously; elsewhere Qt Serial Port.
+if(WIN32)
+  target_sources(z51serial PRIVATE ${CMAKE_CURRENT_LIST_DIR}/VcomPortWin32.cpp)
+else()
+  target_sources(z51serial PRIVATE ${CMAKE_CURRENT_LIST_DIR}/VcomPort.cpp)
+endif()
 target_link_libraries(z51serial PUBLIC z51core Qt6::Core Qt6::SerialPort)
 z51_strict(z51serial)

@@ -19,9 +19,11 @@ TEST(TextCodec, KnownBytesAndCharacters) {
     EXPECT_EQ(app::FromCp1251("\xC0\xE1\xE2 \xA8\xB8 \x88\x99"), QStringLiteral("Абв Ёё €™"));
     const std::pair<QString, std::string> cases[] = {
         {QStringLiteral("Привет, мир"), "\xCF\xF0\xE8\xE2\xE5\xF2, \xEC\xE8\xF0"},
-        {QString(QChar(0x0098)), "\x98"},       // the unassigned byte keeps its place
-        {QStringLiteral("中"), "\x1A"},          // no form: the substitute
-        {QStringLiteral("a😀b"), "a\x1A" "b"},  // a surrogate pair is one character
+        {QString(QChar(0x0098)), "\x98"},  // the unassigned byte keeps its place
+        {QStringLiteral("中"), "\x1A"},    // no form: the substitute
+        {QStringLiteral("a😀b"),
+         "a\x1A"
+         "b"},  // a surrogate pair is one character
         {QString(QChar(0xFFFD)), "\x1A"},
     };
     for (const auto& [text, bytes] : cases) EXPECT_EQ(app::ToCp1251(text), bytes) << text.toStdString();
