@@ -29,10 +29,11 @@ QString PageOfVariable(const std::string& name) {
     return QStringLiteral("Связь");
 }
 
-TDiffForm::TDiffForm(const std::vector<settings::VariableDifference>& differences, const QString& fileName,
-                     std::function<void(const QString&)> goToPage, QWidget* parent)
+DifferencesDialog::DifferencesDialog(const std::vector<settings::VariableDifference>& differences,
+                                     const QString& fileName, std::function<void(const QString&)> goToPage,
+                                     QWidget* parent)
     : QDialog(parent), differences_(differences), goToPage_(std::move(goToPage)) {
-    setObjectName(QStringLiteral("TDiffForm"));
+    setObjectName(QStringLiteral("DifferencesDialog"));
     setWindowTitle(QStringLiteral("Сравнение с файлом ") + fileName);
     resize(760, 480);
     auto* layout = new QVBoxLayout(this);
@@ -57,10 +58,10 @@ TDiffForm::TDiffForm(const std::vector<settings::VariableDifference>& difference
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
-    connect(Table, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { RowDoubleClick(row); });
+    connect(Table, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { onRowDoubleClicked(row); });
 }
 
-void TDiffForm::RowDoubleClick(int row) {
+void DifferencesDialog::onRowDoubleClicked(int row) {
     if (row < 0 || row >= static_cast<int>(differences_.size())) return;
     if (goToPage_) goToPage_(PageOfVariable(differences_[static_cast<std::size_t>(row)].name));
     accept();

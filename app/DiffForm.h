@@ -21,12 +21,12 @@ namespace z51::app {
 // The tree node of the page that edits a variable ("Связь", "Таймеры", ...).
 QString PageOfVariable(const std::string& name);
 
-class TDiffForm final : public QDialog {
+class DifferencesDialog final : public QDialog {
     Q_OBJECT
 public:
-    TDiffForm(const std::vector<settings::VariableDifference>& differences, const QString& fileName,
-              std::function<void(const QString& node)> goToPage, QWidget* parent = nullptr);
-    void RowDoubleClick(int row);
+    DifferencesDialog(const std::vector<settings::VariableDifference>& differences, const QString& fileName,
+                      std::function<void(const QString& node)> goToPage, QWidget* parent = nullptr);
+    void onRowDoubleClicked(int row);
 
     QTableWidget* Table;
 

@@ -22,7 +22,7 @@ QString SimulatorProgram() {
     return QStandardPaths::findExecutable(QStringLiteral("z51-sim"));
 }
 
-FirstStart::FirstStart(TMainForm& window, DeviceThread& device, Dialogs& dialogs, QString simulatorProgram)
+FirstStart::FirstStart(MainWindow& window, DeviceThread& device, Dialogs& dialogs, QString simulatorProgram)
     : window_(window), device_(device), dialogs_(dialogs), program_(std::move(simulatorProgram)) {}
 
 FirstStart::~FirstStart() {

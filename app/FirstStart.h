@@ -15,7 +15,7 @@ namespace z51::app {
 
 class DeviceThread;
 class Dialogs;
-class TMainForm;
+class MainWindow;
 
 // The simulator program: beside this program (installed), in the build
 // tree's sim/ folder, or on the PATH. Empty when there is none.
@@ -24,7 +24,7 @@ QString SimulatorProgram();
 class FirstStart final : public QObject {
     Q_OBJECT
 public:
-    FirstStart(TMainForm& window, DeviceThread& device, Dialogs& dialogs, QString simulatorProgram);
+    FirstStart(MainWindow& window, DeviceThread& device, Dialogs& dialogs, QString simulatorProgram);
     // Stops the simulator, if it runs.
     ~FirstStart() override;
 
@@ -37,7 +37,7 @@ signals:
     void Finished();
 
 private:
-    TMainForm& window_;
+    MainWindow& window_;
     DeviceThread& device_;
     Dialogs& dialogs_;
     QString program_;

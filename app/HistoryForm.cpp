@@ -5,8 +5,8 @@
 
 namespace z51::app {
 
-THistoryForm::THistoryForm(QWidget* parent) : QDialog(parent, Qt::Tool), memo_(new QPlainTextEdit(this)) {
-    setObjectName(QStringLiteral("THistoryForm"));
+HistoryDialog::HistoryDialog(QWidget* parent) : QDialog(parent, Qt::Tool), memo_(new QPlainTextEdit(this)) {
+    setObjectName(QStringLiteral("HistoryDialog"));
     setWindowTitle(QStringLiteral("История изменений программы. "));
     resize(513, 429);
     memo_->setReadOnly(true);

@@ -7,10 +7,10 @@ class QPlainTextEdit;
 
 namespace z51::app {
 
-class THistoryForm final : public QDialog {
+class HistoryDialog final : public QDialog {
     Q_OBJECT
 public:
-    explicit THistoryForm(QWidget* parent = nullptr);
+    explicit HistoryDialog(QWidget* parent = nullptr);
     QPlainTextEdit* Memo() const { return memo_; }
 
 private:

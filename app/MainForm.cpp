@@ -50,22 +50,22 @@ const QString kSettingsFilter = QStringLiteral("текстовые файлы н
 
 }  // namespace
 
-TMainForm::TMainForm(DeviceThread& device, Dialogs& dialogs, settings::SettingsImage& settings, CaptionTexts texts,
-                     QWidget* parent)
+MainWindow::MainWindow(DeviceThread& device, Dialogs& dialogs, settings::SettingsImage& settings, CaptionTexts texts,
+                       QWidget* parent)
     : QMainWindow(parent), device_(device), dialogs_(dialogs), settings_(settings), texts_(std::move(texts)) {
-    setObjectName(QStringLiteral("TMainForm"));
+    setObjectName(QStringLiteral("MainWindow"));
     resize(821, 661);
     captionBase_ = texts_.type + QStringLiteral("     Версия: ") + texts_.version;
     SetCaptionSuffix(QStringLiteral(" - файл настроек не загружен!"));
 
     auto* splitter = new QSplitter(this);
     splitter->setHandleWidth(8);
-    MainTree = new QTreeWidget(splitter);
-    MainTree->setObjectName(QStringLiteral("MainTree"));
-    MainTree->setHeaderHidden(true);
-    MainTree->setRootIsDecorated(false);
-    MainTree->setIndentation(19);
-    MainTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mainTree = new QTreeWidget(splitter);
+    mainTree->setObjectName(QStringLiteral("mainTree"));
+    mainTree->setHeaderHidden(true);
+    mainTree->setRootIsDecorated(false);
+    mainTree->setIndentation(19);
+    mainTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
     // The page panel scrolls when a page needs more room than it has, so a
     // wide page neither cuts its texts nor pushes the tree narrower.
     auto* panelScroll = new QScrollArea(splitter);
@@ -97,7 +97,7 @@ TMainForm::TMainForm(DeviceThread& device, Dialogs& dialogs, settings::SettingsI
     keptSettings_ = settings_;
 
     ChooseIgnitionInput = [this] { return ShowIgnitionForm(); };
-    ShowDiff = [](TDiffForm& form) { form.exec(); };
+    ShowDiff = [](DifferencesDialog& form) { form.exec(); };
     ChooseBackup = [this] { return ChooseBackupDialog(tools::ListBackups(tools::BackupFolder()), this); };
     CreateActions();
     CreateMenusAndToolBar();
@@ -106,26 +106,26 @@ TMainForm::TMainForm(DeviceThread& device, Dialogs& dialogs, settings::SettingsI
     // The tree is as wide as its texts need (185 pixels at least) and keeps
     // the width the user gives it from then on, whatever page is shown.
     const int treeWidth = std::max(185, TreeTextWidth());
-    MainTree->setMinimumWidth(treeWidth);
+    mainTree->setMinimumWidth(treeWidth);
     splitter->setSizes({treeWidth, 821 - treeWidth - 8});
-    connect(MainTree, &QTreeWidget::currentItemChanged, this, &TMainForm::OnCurrentItemChanged);
-    connect(&device_, &DeviceThread::BusyChanged, this, &TMainForm::OnDeviceBusy);
+    connect(mainTree, &QTreeWidget::currentItemChanged, this, &MainWindow::OnCurrentItemChanged);
+    connect(&device_, &DeviceThread::BusyChanged, this, &MainWindow::OnDeviceBusy);
     connect(&device_, &DeviceThread::StatusChanged, statusText_, &QLabel::setText);
-    connect(&device_, &DeviceThread::ProgressChanged, this, &TMainForm::OnDeviceProgress);
-    connect(&device_, &DeviceThread::TrackerSeen, this, &TMainForm::OnTrackerSeen);
+    connect(&device_, &DeviceThread::ProgressChanged, this, &MainWindow::OnDeviceProgress);
+    connect(&device_, &DeviceThread::TrackerSeen, this, &MainWindow::OnTrackerSeen);
     // The window opens on the overview of the root node.
     {
-        const QSignalBlocker quiet(MainTree);
-        MainTree->setCurrentItem(MainTree->topLevelItem(0));
+        const QSignalBlocker quiet(mainTree);
+        mainTree->setCurrentItem(mainTree->topLevelItem(0));
     }
-    MainTreeChanging(MainTree->topLevelItem(0));
+    TreeChanging(mainTree->topLevelItem(0));
     // The device layer's own reports (a port without line state, the scan's
     // outcome) in the order they were raised.
     connect(&device_, &DeviceThread::Report, this,
             [this](const QString& caption, const QString& text) { dialogs_.Message(caption, text); });
 }
 
-void TMainForm::CreateStatusBar() {
+void MainWindow::CreateStatusBar() {
     statusText_ = new QLabel(this);
     statusText_->setObjectName(QStringLiteral("DeviceStatus"));
     progress_ = new QProgressBar(this);
@@ -134,20 +134,20 @@ void TMainForm::CreateStatusBar() {
     progress_->setTextVisible(false);
     stopButton_ = new QPushButton(QStringLiteral("Остановить"), this);
     stopButton_->setObjectName(QStringLiteral("StopButton"));
-    connect(stopButton_, &QPushButton::clicked, this, &TMainForm::StopButtonClick);
+    connect(stopButton_, &QPushButton::clicked, this, &MainWindow::onStopTriggered);
     importNotesButton_ = new QPushButton(QStringLiteral("Подробнее..."), this);
     importNotesButton_->setObjectName(QStringLiteral("ImportNotesButton"));
     importNotesButton_->setToolTip(
         QStringLiteral("Значения файла, записанные не так, как в файле, и пропущенные строки"));
     importNotesButton_->setFlat(true);
     importNotesButton_->setVisible(false);
-    connect(importNotesButton_, &QPushButton::clicked, this, &TMainForm::ShowImportNotes);
+    connect(importNotesButton_, &QPushButton::clicked, this, &MainWindow::ShowImportNotes);
     // Permanent: a message in the status bar would hide an ordinary widget.
     statusBar()->addPermanentWidget(importNotesButton_);
     // The tracker's own version, once an exchange told it: the caption shows
     // the version of the firmware the program carries, which is another thing.
     trackerLabel_ = new QLabel(this);
-    trackerLabel_->setObjectName(QStringLiteral("TrackerLabel"));
+    trackerLabel_->setObjectName(QStringLiteral("trackerLabel"));
     trackerLabel_->setVisible(false);
     statusBar()->addPermanentWidget(trackerLabel_);
     statusBar()->addPermanentWidget(statusText_);
@@ -156,7 +156,7 @@ void TMainForm::CreateStatusBar() {
     OnDeviceBusy(false);
 }
 
-void TMainForm::CreateActions() {
+void MainWindow::CreateActions() {
     const auto make = [this](const char* name, const QString& text, const QString& hint) {
         auto* action = new QAction(text, this);
         action->setIconText(text);  // the tool bar shows the caption as it is, dots included
@@ -166,93 +166,95 @@ void TMainForm::CreateActions() {
         return action;
     };
     QStyle* s = style();
-    ImportValuesFromTxt = make("ImportValuesFromTxt", QStringLiteral("Открыть из файла..."),
-                               QStringLiteral("Импорт настроек из текстового файла"));
-    ImportValuesFromTxt->setIcon(s->standardIcon(QStyle::SP_DialogOpenButton));
-    ExportValuesInTxt = make("ExportValuesInTxt", QStringLiteral("Сохранить в файл..."),
-                             QStringLiteral("Экспорт настроек в текстовый файл"));
-    ExportValuesInTxt->setIcon(s->standardIcon(QStyle::SP_DialogSaveButton));
-    LoadConfigTableAction = make("LoadConfigTableAction", QStringLiteral("Загрузить из устройства"),
+    openFileAction = make("openFileAction", QStringLiteral("Открыть из файла..."),
+                          QStringLiteral("Импорт настроек из текстового файла"));
+    openFileAction->setIcon(s->standardIcon(QStyle::SP_DialogOpenButton));
+    saveToFileAction = make("saveToFileAction", QStringLiteral("Сохранить в файл..."),
+                            QStringLiteral("Экспорт настроек в текстовый файл"));
+    saveToFileAction->setIcon(s->standardIcon(QStyle::SP_DialogSaveButton));
+    loadFromTrackerAction = make("loadFromTrackerAction", QStringLiteral("Загрузить из устройства"),
                                  QStringLiteral("Загрузить настройки из устройства"));
-    LoadConfigTableAction->setIcon(s->standardIcon(QStyle::SP_ArrowDown));
-    SaveConfigTableAction = make("SaveConfigTableAction", QStringLiteral("Записать в устройство"),
-                                 QStringLiteral("Загрузить настройки в устройство"));
-    SaveConfigTableAction->setIcon(s->standardIcon(QStyle::SP_ArrowUp));
-    OpenHistoryAction = make("OpenHistoryAction", QStringLiteral("История версий программы .."), QString());
-    CodeExport = make("CodeExport", QStringLiteral("Экспорт кодов событий и списка переменных .."), QString());
-    ShowWizard = make("ShowWizard", QStringLiteral("Создать ноый файл настройки ..."), QString());
-    CompareWithFile = make("CompareWithFile", QStringLiteral("Сравнить с файлом..."),
-                           QStringLiteral("Показать отличия настроек в окне от файла настроек"));
-    RestoreBackup = make("RestoreBackup", QStringLiteral("Восстановить из резервной копии..."),
-                         QStringLiteral("Загрузить настройки из резервной копии, сохраненной перед записью в трекер"));
-    ShowWizardTool = make("ShowWizardTool", QStringLiteral("Мастер быстрой настройки"), QString());
-    connect(ShowWizardTool, &QAction::triggered, ShowWizard, &QAction::trigger);
-    connect(ShowWizard, &QAction::enabledChanged, ShowWizardTool, &QAction::setEnabled);
-    AddIgnition =
+    loadFromTrackerAction->setIcon(s->standardIcon(QStyle::SP_ArrowDown));
+    writeToTrackerAction = make("writeToTrackerAction", QStringLiteral("Записать в устройство"),
+                                QStringLiteral("Загрузить настройки в устройство"));
+    writeToTrackerAction->setIcon(s->standardIcon(QStyle::SP_ArrowUp));
+    openHistoryAction = make("openHistoryAction", QStringLiteral("История версий программы .."), QString());
+    exportCodeListAction =
+        make("exportCodeListAction", QStringLiteral("Экспорт кодов событий и списка переменных .."), QString());
+    showWizardAction = make("showWizardAction", QStringLiteral("Создать ноый файл настройки ..."), QString());
+    compareWithFileAction = make("compareWithFileAction", QStringLiteral("Сравнить с файлом..."),
+                                 QStringLiteral("Показать отличия настроек в окне от файла настроек"));
+    restoreBackupAction =
+        make("restoreBackupAction", QStringLiteral("Восстановить из резервной копии..."),
+             QStringLiteral("Загрузить настройки из резервной копии, сохраненной перед записью в трекер"));
+    showWizardToolAction = make("showWizardToolAction", QStringLiteral("Мастер быстрой настройки"), QString());
+    connect(showWizardToolAction, &QAction::triggered, showWizardAction, &QAction::trigger);
+    connect(showWizardAction, &QAction::enabledChanged, showWizardToolAction, &QAction::setEnabled);
+    addIgnitionAction =
         make("AddIgnition_Menu", QStringLiteral("Добавить контроль зажигания (для подсчета моточасов)"), QString());
     exitAction = make("exitAction", QStringLiteral("Выход"), QStringLiteral("Exit|Quits the application"));
-    TraceAction = make("TraceAction", QStringLiteral("Журнал обмена..."),
+    traceAction = make("traceAction", QStringLiteral("Журнал обмена..."),
                        QStringLiteral("Записывать в файл каждый кадр обмена с трекером (для службы поддержки)"));
-    TraceAction->setCheckable(true);
+    traceAction->setCheckable(true);
     // The wizards arrive with their own pages; until then their entries are shown but not offered.
-    ExportValuesInTxt->setEnabled(false);
-    SaveConfigTableAction->setEnabled(false);
+    saveToFileAction->setEnabled(false);
+    writeToTrackerAction->setEnabled(false);
 
-    connect(ImportValuesFromTxt, &QAction::triggered, this, [this] { ImportValuesFromTxtExecute(); });
-    connect(ExportValuesInTxt, &QAction::triggered, this, [this] { ExportValuesInTxtExecute(); });
-    connect(LoadConfigTableAction, &QAction::triggered, this, [this] { LoadConfigTableActionExecute(); });
-    connect(SaveConfigTableAction, &QAction::triggered, this, [this] { SaveConfigTableActionExecute(); });
-    connect(OpenHistoryAction, &QAction::triggered, this, [this] { OpenHistoryActionExecute(); });
-    connect(CodeExport, &QAction::triggered, this, [this] { CodeExportClick(); });
-    connect(AddIgnition, &QAction::triggered, this, [this] { AddIgnition_MenuClick(); });
-    connect(ShowWizard, &QAction::triggered, this, [this] { ShowWizardClick(); });
-    connect(CompareWithFile, &QAction::triggered, this, [this] { CompareWithFileClick(); });
-    connect(RestoreBackup, &QAction::triggered, this, [this] { RestoreBackupClick(); });
-    connect(TraceAction, &QAction::toggled, this, [this](bool on) { TraceActionToggled(on); });
+    connect(openFileAction, &QAction::triggered, this, [this] { onOpenFileTriggered(); });
+    connect(saveToFileAction, &QAction::triggered, this, [this] { onSaveToFileTriggered(); });
+    connect(loadFromTrackerAction, &QAction::triggered, this, [this] { onLoadFromTrackerTriggered(); });
+    connect(writeToTrackerAction, &QAction::triggered, this, [this] { onWriteToTrackerTriggered(); });
+    connect(openHistoryAction, &QAction::triggered, this, [this] { onOpenHistoryTriggered(); });
+    connect(exportCodeListAction, &QAction::triggered, this, [this] { onExportCodeListTriggered(); });
+    connect(addIgnitionAction, &QAction::triggered, this, [this] { onAddIgnitionTriggered(); });
+    connect(showWizardAction, &QAction::triggered, this, [this] { onShowWizardTriggered(); });
+    connect(compareWithFileAction, &QAction::triggered, this, [this] { onCompareWithFileTriggered(); });
+    connect(restoreBackupAction, &QAction::triggered, this, [this] { onRestoreBackupTriggered(); });
+    connect(traceAction, &QAction::toggled, this, [this](bool on) { onTraceToggled(on); });
     connect(exitAction, &QAction::triggered, this, &QWidget::close);
 }
 
-void TMainForm::CreateMenusAndToolBar() {
+void MainWindow::CreateMenusAndToolBar() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("Файл"));
-    file->addAction(ShowWizard);
-    file->addAction(LoadConfigTableAction);
-    file->addAction(ImportValuesFromTxt);
+    file->addAction(showWizardAction);
+    file->addAction(loadFromTrackerAction);
+    file->addAction(openFileAction);
     file->addSeparator();
-    file->addAction(SaveConfigTableAction);
-    file->addAction(ExportValuesInTxt);
-    file->addAction(CompareWithFile);
-    file->addAction(RestoreBackup);
+    file->addAction(writeToTrackerAction);
+    file->addAction(saveToFileAction);
+    file->addAction(compareWithFileAction);
+    file->addAction(restoreBackupAction);
     file->addSeparator();
-    file->addAction(OpenHistoryAction);
-    file->addAction(CodeExport);
-    file->addAction(TraceAction);
+    file->addAction(openHistoryAction);
+    file->addAction(exportCodeListAction);
+    file->addAction(traceAction);
     file->addSeparator();
     file->addAction(exitAction);
 
     QMenu* tools = menuBar()->addMenu(QStringLiteral("Инструменты"));
-    tools->addAction(ShowWizardTool);
-    tools->addAction(AddIgnition);
+    tools->addAction(showWizardToolAction);
+    tools->addAction(addIgnitionAction);
 
     QToolBar* bar = addToolBar(QStringLiteral("ToolBar1"));
     bar->setObjectName(QStringLiteral("mainToolBar"));
     bar->setMovable(false);
     bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    bar->addAction(ImportValuesFromTxt);
+    bar->addAction(openFileAction);
     bar->addSeparator();
-    bar->addAction(ExportValuesInTxt);
+    bar->addAction(saveToFileAction);
     bar->addSeparator();
-    bar->addAction(LoadConfigTableAction);
+    bar->addAction(loadFromTrackerAction);
     bar->addSeparator();
-    bar->addAction(SaveConfigTableAction);
+    bar->addAction(writeToTrackerAction);
     // Hints stay on screen for 15 seconds.
     for (QAction* action : bar->actions()) {
         if (QWidget* button = bar->widgetForAction(action)) button->setToolTipDuration(15000);
     }
 }
 
-void TMainForm::BuildTree() {
-    MainTree->clear();
-    auto* root = new QTreeWidgetItem(MainTree, QStringList{texts_.type});
+void MainWindow::BuildTree() {
+    mainTree->clear();
+    auto* root = new QTreeWidgetItem(mainTree, QStringList{texts_.type});
     std::map<PageId, QTreeWidgetItem*> items;
     for (const PageEntry& entry : PageTable()) {
         QTreeWidgetItem* under = entry.parent ? items.at(*entry.parent) : root;
@@ -264,25 +266,25 @@ void TMainForm::BuildTree() {
     items.at(PageId::Settings)->setExpanded(true);
 }
 
-int TMainForm::TreeTextWidth() const {
+int MainWindow::TreeTextWidth() const {
     int widest = 0;
-    for (QTreeWidgetItemIterator it(MainTree); *it; ++it) {
+    for (QTreeWidgetItemIterator it(mainTree); *it; ++it) {
         int depth = 0;
         for (const QTreeWidgetItem* up = (*it)->parent(); up; up = up->parent()) ++depth;
         widest = std::max(widest,
-                          depth * MainTree->indentation() + MainTree->fontMetrics().horizontalAdvance((*it)->text(0)));
+                          depth * mainTree->indentation() + mainTree->fontMetrics().horizontalAdvance((*it)->text(0)));
     }
-    const int margins = 2 * (MainTree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, MainTree) + 1);
-    return widest + margins + 2 * MainTree->frameWidth() + MainTree->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+    const int margins = 2 * (mainTree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, mainTree) + 1);
+    return widest + margins + 2 * mainTree->frameWidth() + mainTree->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
            4;
 }
 
-void TMainForm::SetCaptionSuffix(const QString& suffix) {
+void MainWindow::SetCaptionSuffix(const QString& suffix) {
     captionSuffix_ = suffix;
     setWindowTitle(captionBase_ + suffix);
 }
 
-void TMainForm::EnterDemoMode() {
+void MainWindow::EnterDemoMode() {
     demoMode_ = true;
     captionBase_ = QStringLiteral("[Демонстрационный режим: симулятор трекера]  ") + captionBase_;
     SetCaptionSuffix(captionSuffix_);
@@ -295,7 +297,7 @@ void TMainForm::EnterDemoMode() {
     StartLoad();
 }
 
-bool TMainForm::StoreModifiedPage(bool cancelMeansLeave) {
+bool MainWindow::StoreModifiedPage(bool cancelMeansLeave) {
     if (!currentPage_ || !currentPage_->IsModified()) return true;
     if (!dialogs_.Ask(kAttention, QStringLiteral("Данные изменены, Сохранить данные?"), Buttons::OkCancel)) {
         return cancelMeansLeave;
@@ -304,19 +306,19 @@ bool TMainForm::StoreModifiedPage(bool cancelMeansLeave) {
     return !currentPage_->IsModified();
 }
 
-bool TMainForm::IsKept(const TPage* page) const {
+bool MainWindow::IsKept(const Page* page) const {
     for (const auto& [name, kept] : keptPages_) {
         if (kept == page) return true;
     }
     return false;
 }
 
-TPage* TMainForm::KeptPage(const QString& node) const {
+Page* MainWindow::KeptPage(const QString& node) const {
     const auto it = keptPages_.find(node);
     return it == keptPages_.end() ? nullptr : it->second;
 }
 
-bool TMainForm::MainTreeChanging(QTreeWidgetItem* node) {
+bool MainWindow::TreeChanging(QTreeWidgetItem* node) {
     if (currentPage_) {
         if (IsKept(currentPage_)) {
             // Hidden, not destroyed: its view and its work under way go on.
@@ -336,15 +338,15 @@ bool TMainForm::MainTreeChanging(QTreeWidgetItem* node) {
     if (!entry || entry->alwaysShown) pagePanel->setVisible(true);
     if (!entry || !entry->create) {
         // The root and "Настройки" show the overview instead of an empty panel.
-        currentPage_ = new TOverviewFrame(
+        currentPage_ = new OverviewPage(
             pagePanel, PageContext{settings_, dialogs_, &device_, portStore_}, [this] { return Overview(); },
-            {LoadConfigTableAction, ImportValuesFromTxt, ShowWizardTool, SaveConfigTableAction, ExportValuesInTxt});
+            {loadFromTrackerAction, openFileAction, showWizardToolAction, writeToTrackerAction, saveToFileAction});
         pagePanel->layout()->addWidget(currentPage_);
         currentPage_->ShowSettings();
         return true;
     }
     const QString name = QString::fromUtf8(entry->title);
-    if (TPage* kept = KeptPage(name)) {
+    if (Page* kept = KeptPage(name)) {
         currentPage_ = kept;
         kept->show();
         return true;
@@ -356,49 +358,49 @@ bool TMainForm::MainTreeChanging(QTreeWidgetItem* node) {
     return true;
 }
 
-void TMainForm::OnCurrentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous) {
-    if (MainTreeChanging(current)) return;
+void MainWindow::OnCurrentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous) {
+    if (TreeChanging(current)) return;
     // Refused: put the selection back where it was.
-    const QSignalBlocker block(MainTree);
-    MainTree->setCurrentItem(previous);
+    const QSignalBlocker block(mainTree);
+    mainTree->setCurrentItem(previous);
 }
 
-void TMainForm::MarkLoaded() {
+void MainWindow::MarkLoaded() {
     settingsLoaded_ = true;
     UpdateActions();
     pagePanel->setVisible(true);
 }
 
-void TMainForm::MarkUnsaved() {
+void MainWindow::MarkUnsaved() {
     SetCaptionSuffix(QStringLiteral(" - файл настроек не сохранен"));
     RefreshCurrentPage();
     MarkLoaded();
 }
 
-void TMainForm::RefreshCurrentPage() {
+void MainWindow::RefreshCurrentPage() {
     if (currentPage_ && !IsKept(currentPage_)) currentPage_->ShowSettings();
     // The kept tool pages show the settings they use (the CAN switch) even
     // while hidden, as a page made now would.
     for (const auto& [name, page] : keptPages_) page->ShowSettings();
 }
 
-void TMainForm::MarkSettingsKept() {
+void MainWindow::MarkSettingsKept() {
     keptSettings_ = settings_;
     RefreshOverview();
 }
 
-void TMainForm::NoteWritten(const settings::SettingsImage& written) {
+void MainWindow::NoteWritten(const settings::SettingsImage& written) {
     keptSettings_ = written;
     lastWritten_ = QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
     RefreshOverview();
 }
 
-void TMainForm::RefreshOverview() {
+void MainWindow::RefreshOverview() {
     // Only the overview: a settings page's edits not yet applied stay.
-    if (dynamic_cast<TOverviewFrame*>(currentPage_)) currentPage_->ShowSettings();
+    if (dynamic_cast<OverviewPage*>(currentPage_)) currentPage_->ShowSettings();
 }
 
-void TMainForm::OnTrackerSeen(const QString& port, qint64 id, const QString& type, const QString& version) {
+void MainWindow::OnTrackerSeen(const QString& port, qint64 id, const QString& type, const QString& version) {
     const TrackerFacts seen{port, id, type, version};
     if (seen == tracker_) return;
     tracker_ = seen;
@@ -409,7 +411,7 @@ void TMainForm::OnTrackerSeen(const QString& port, qint64 id, const QString& typ
     RefreshOverview();
 }
 
-OverviewState TMainForm::Overview() const {
+OverviewState MainWindow::Overview() const {
     OverviewState s;
     s.tracker = tracker_;
     s.settingsLoaded = settingsLoaded_;
@@ -426,16 +428,16 @@ OverviewState TMainForm::Overview() const {
     return s;
 }
 
-bool TMainForm::SettingsChangedSinceKept() const {
+bool MainWindow::SettingsChangedSinceKept() const {
     if (!settingsLoaded_) return false;
     settings::SettingsImage now = settings_, kept = keptSettings_;
     return settings::SettingsFileBytes(now) != settings::SettingsFileBytes(kept);
 }
 
-QStringList TMainForm::WhatClosingLoses() const {
+QStringList MainWindow::WhatClosingLoses() const {
     QStringList lost;
     if (currentPage_ && currentPage_->IsModified()) {
-        const QTreeWidgetItem* item = MainTree->currentItem();
+        const QTreeWidgetItem* item = mainTree->currentItem();
         lost << QStringLiteral("на странице «%1» есть изменения, не примененные к настройкам")
                     .arg(item ? item->text(0) : QString());
     }
@@ -448,7 +450,7 @@ QStringList TMainForm::WhatClosingLoses() const {
     return lost;
 }
 
-void TMainForm::StartLoad() {
+void MainWindow::StartLoad() {
     device_.Start(LoadSettingsOperation([this](device::Result result, const QString& failure, const std::string& text) {
         lastLoadOk_ = result == device::Result::Ok;
         if (!lastLoadOk_) {
@@ -466,21 +468,21 @@ void TMainForm::StartLoad() {
     }));
 }
 
-bool TMainForm::LoadFromDevice() {
+bool MainWindow::LoadFromDevice() {
     lastLoadOk_ = false;
     StartLoad();
     device_.WaitIdle();
     return lastLoadOk_;
 }
 
-void TMainForm::LoadConfigTableActionExecute() {
+void MainWindow::onLoadFromTrackerTriggered() {
     // While an exchange runs the action is off; started all the same (a
     // script), the load waits its turn on the device thread.
     if (!dialogs_.Ask(kAttention, QStringLiteral("Загрузить настройки из устройства?"), Buttons::OkCancel)) return;
     StartLoad();
 }
 
-void TMainForm::SaveConfigTableActionExecute() {
+void MainWindow::onWriteToTrackerTriggered() {
     if (!StoreModifiedPage(false)) return;
     if (!dialogs_.Ask(kAttention, QStringLiteral("Записать настройки в устройство?"), Buttons::OkCancel)) return;
     StartSafeWrite(device_, dialogs_, settings_, QStringLiteral("Ошибка"), [this, sent = settings_](bool written) {
@@ -488,19 +490,19 @@ void TMainForm::SaveConfigTableActionExecute() {
     });
 }
 
-void TMainForm::OnDeviceBusy(bool busy) {
+void MainWindow::OnDeviceBusy(bool busy) {
     UpdateActions();
     stopButton_->setVisible(busy);
     progress_->setVisible(busy);
     statusText_->setVisible(busy);
 }
 
-void TMainForm::OnDeviceProgress(int done, int total) {
+void MainWindow::OnDeviceProgress(int done, int total) {
     progress_->setRange(0, total);  // 0 of 0: a busy indicator
     progress_->setValue(done);
 }
 
-void TMainForm::StopButtonClick() {
+void MainWindow::onStopTriggered() {
     // A sequence stops before its next request; the window stops waiting
     // for a single exchange under way, whose late reply is then discarded.
     if (device_.Stepwise()) {
@@ -510,21 +512,21 @@ void TMainForm::StopButtonClick() {
     }
 }
 
-void TMainForm::UpdateActions() {
+void MainWindow::UpdateActions() {
     // What would start an exchange is off while one runs, the wizard too.
     const bool idle = !device_.Busy();
-    LoadConfigTableAction->setEnabled(idle);
-    SaveConfigTableAction->setEnabled(idle && settingsLoaded_);
-    ShowWizard->setEnabled(idle);
-    ExportValuesInTxt->setEnabled(settingsLoaded_);
+    loadFromTrackerAction->setEnabled(idle);
+    writeToTrackerAction->setEnabled(idle && settingsLoaded_);
+    showWizardAction->setEnabled(idle);
+    saveToFileAction->setEnabled(settingsLoaded_);
 }
 
-TMainForm::~TMainForm() {
+MainWindow::~MainWindow() {
     // Nothing queued or running may report to a window that is gone.
     device_.AbandonAll();
 }
 
-TWizardForm* TMainForm::Wizard() {
+QuickSetupWizard* MainWindow::Wizard() {
     if (!wizard_) {
         WizardHost host{settings_,
                         dialogs_,
@@ -538,14 +540,14 @@ TWizardForm* TMainForm::Wizard() {
                         },
                         [this](const settings::SettingsImage& written) { NoteWritten(written); },
                         [this] { return settingsLoaded_; }};
-        wizard_ = std::make_unique<TWizardForm>(std::move(host), this);
+        wizard_ = std::make_unique<QuickSetupWizard>(std::move(host), this);
     }
     return wizard_.get();
 }
 
-void TMainForm::ShowWizardClick() { Wizard()->exec(); }
+void MainWindow::onShowWizardTriggered() { Wizard()->exec(); }
 
-void TMainForm::CompareWithFileClick() {
+void MainWindow::onCompareWithFileTriggered() {
     if (!StoreModifiedPage(false)) return;
     const auto path = dialogs_.OpenFile(kSettingsFilter, QStringLiteral("txt"));
     if (!path) return;
@@ -553,12 +555,12 @@ void TMainForm::CompareWithFileClick() {
     if (auto error = settings::ReadSettingsFile(tools::ToPath(*path), file))
         return dialogs_.Error(FromUtf8(error->Message()));
     settings::SettingsImage shown = settings_;
-    TDiffForm form(
+    DifferencesDialog form(
         settings::DiffImages(shown, file), *path, [this](const QString& node) { SelectNode(node); }, this);
     if (ShowDiff) ShowDiff(form);
 }
 
-void TMainForm::RestoreBackupClick() {
+void MainWindow::onRestoreBackupTriggered() {
     const auto path = ChooseBackup ? ChooseBackup() : std::nullopt;
     if (!path) return;
     if (!ImportFile(*path)) return;
@@ -566,7 +568,7 @@ void TMainForm::RestoreBackupClick() {
     MarkUnsaved();
 }
 
-void TMainForm::TraceActionToggled(bool on) {
+void MainWindow::onTraceToggled(bool on) {
     if (!on) {
         device_.SetTrace(nullptr);
         statusBar()->showMessage(QStringLiteral("Журнал обмена остановлен"), 10000);
@@ -578,24 +580,24 @@ void TMainForm::TraceActionToggled(bool on) {
     if (path) error = trace->Open(tools::ToPath(*path));
     if (!path || error) {
         if (error) dialogs_.Error(FromUtf8(error->Message()));
-        const QSignalBlocker quiet(TraceAction);  // no second round through this handler
-        TraceAction->setChecked(false);
+        const QSignalBlocker quiet(traceAction);  // no second round through this handler
+        traceAction->setChecked(false);
         return;
     }
     device_.SetTrace(std::move(trace));
     statusBar()->showMessage(QStringLiteral("Журнал обмена пишется в файл %1").arg(*path), 10000);
 }
 
-void TMainForm::SelectNode(const QString& text) {
-    for (QTreeWidgetItemIterator it(MainTree); *it; ++it) {
+void MainWindow::SelectNode(const QString& text) {
+    for (QTreeWidgetItemIterator it(mainTree); *it; ++it) {
         if ((*it)->text(0) == text) {
-            MainTree->setCurrentItem(*it);
+            mainTree->setCurrentItem(*it);
             return;
         }
     }
 }
 
-void TMainForm::AddIgnition_MenuClick() {
+void MainWindow::onAddIgnitionTriggered() {
     if (!settingsLoaded_) {
         dialogs_.Message(
             QStringLiteral("Ошибка"),
@@ -617,15 +619,15 @@ void TMainForm::AddIgnition_MenuClick() {
     RefreshCurrentPage();
 }
 
-int TMainForm::ShowIgnitionForm() {
-    rules::TAddIgnitionForm form(this);
+int MainWindow::ShowIgnitionForm() {
+    pages::IgnitionRuleDialog form(this);
     // Centred over the main window.
     form.move(x() + width() / 2 - form.width() / 2, y() + height() / 2 - form.height() / 2);
     if (form.exec() != QDialog::Accepted) return 0;
     return form.ChosenInput();
 }
 
-void TMainForm::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     const QStringList lost = WhatClosingLoses();
     if (!lost.isEmpty()) {
         enum { kSave, kLeave, kCancel };
@@ -651,7 +653,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
-bool TMainForm::ImportFile(const QString& path) {
+bool MainWindow::ImportFile(const QString& path) {
     SetCaptionSuffix(QStringLiteral(" - файл настроек (") + path + QStringLiteral(")"));
     settings::SettingsFileNotes notes;
     if (auto error = settings::ReadSettingsFile(tools::ToPath(path), settings_, &notes)) {
@@ -682,16 +684,16 @@ bool TMainForm::ImportFile(const QString& path) {
     return true;
 }
 
-void TMainForm::ShowImportNotes() { dialogs_.Message(QStringLiteral("Импорт настроек"), importNotes_.join('\n')); }
+void MainWindow::ShowImportNotes() { dialogs_.Message(QStringLiteral("Импорт настроек"), importNotes_.join('\n')); }
 
-void TMainForm::ImportValuesFromTxtExecute() {
+void MainWindow::onOpenFileTriggered() {
     const auto path = dialogs_.OpenFile(kSettingsFilter, QStringLiteral("txt"));
     if (path) ImportFile(*path);
 }
 
-void TMainForm::ExportValuesInTxtExecute() { SaveSettingsToFile(); }
+void MainWindow::onSaveToFileTriggered() { SaveSettingsToFile(); }
 
-bool TMainForm::SaveSettingsToFile() {
+bool MainWindow::SaveSettingsToFile() {
     const auto path = dialogs_.SaveFile(kSettingsFilter, QStringLiteral("txt"));
     if (!path) return false;
     if (auto error = settings::WriteSettingsFile(tools::ToPath(*path), settings_)) {
@@ -703,13 +705,13 @@ bool TMainForm::SaveSettingsToFile() {
     return true;
 }
 
-void TMainForm::OpenHistoryActionExecute() {
-    THistoryForm history(this);
+void MainWindow::onOpenHistoryTriggered() {
+    HistoryDialog history(this);
     history.move(x() + (width() - history.width()) / 2, y() + (height() - history.height()) / 2);
     history.exec();
 }
 
-void TMainForm::CodeExportClick() {
+void MainWindow::onExportCodeListTriggered() {
     const auto path = dialogs_.SaveFile(QStringLiteral("текстовыt файлы | *.txt"), QStringLiteral("txt"));
     if (!path) return;
     if (auto error = rules::WriteCodeList(tools::ToPath(*path), texts_.version.toStdString())) {

@@ -26,8 +26,8 @@ class QTreeWidgetItem;
 
 namespace z51::app {
 
-class TDiffForm;
-class TWizardForm;
+class DifferencesDialog;
+class QuickSetupWizard;
 
 // The device type and firmware version of the carried image.
 struct CaptionTexts {
@@ -35,37 +35,37 @@ struct CaptionTexts {
     QString version;
 };
 
-class TMainForm final : public QMainWindow {
+class MainWindow final : public QMainWindow {
     Q_OBJECT
 public:
-    TMainForm(DeviceThread& device, Dialogs& dialogs, settings::SettingsImage& settings, CaptionTexts texts,
-              QWidget* parent = nullptr);
-    ~TMainForm() override;
+    MainWindow(DeviceThread& device, Dialogs& dialogs, settings::SettingsImage& settings, CaptionTexts texts,
+               QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // Called before the selection moves to `node`; false keeps it where it is.
-    bool MainTreeChanging(QTreeWidgetItem* node);
+    bool TreeChanging(QTreeWidgetItem* node);
 
-    void LoadConfigTableActionExecute();
-    void SaveConfigTableActionExecute();
-    void ImportValuesFromTxtExecute();
-    void ExportValuesInTxtExecute();
-    void OpenHistoryActionExecute();
-    void CodeExportClick();
-    void AddIgnition_MenuClick();
+    void onLoadFromTrackerTriggered();
+    void onWriteToTrackerTriggered();
+    void onOpenFileTriggered();
+    void onSaveToFileTriggered();
+    void onOpenHistoryTriggered();
+    void onExportCodeListTriggered();
+    void onAddIgnitionTriggered();
     // "Мастер быстрой настройки" and "Создать ноый файл настройки ...".
-    void ShowWizardClick();
+    void onShowWizardTriggered();
     // "Сравнить с файлом...": the settings in the window against a file.
-    void CompareWithFileClick();
+    void onCompareWithFileTriggered();
     // "Восстановить из резервной копии...": loads a backup into the window.
-    void RestoreBackupClick();
+    void onRestoreBackupTriggered();
     // "Журнал обмена...": starts the traffic trace into a file the user
     // chooses, or stops it.
-    void TraceActionToggled(bool on);
+    void onTraceToggled(bool on);
     // Show the comparison and pick a backup; tests put scripts in their place.
-    std::function<void(TDiffForm& form)> ShowDiff;
+    std::function<void(DifferencesDialog& form)> ShowDiff;
     std::function<std::optional<QString>()> ChooseBackup;
     // The quick setup wizard, made once and kept for the run.
-    TWizardForm* Wizard();
+    QuickSetupWizard* Wizard();
     // Selects the page of a tree node by its text.
     void SelectNode(const QString& text);
 
@@ -76,7 +76,7 @@ public:
     // Loads from the tracker without asking first and waits for the result
     // with the event loop running (screenshots, scripts).
     bool LoadFromDevice();
-    void StopButtonClick();
+    void onStopTriggered();
     // Imports a settings file without a dialog.
     bool ImportFile(const QString& path);
 
@@ -107,26 +107,26 @@ public:
     // the simulator's settings are loaded so every page shows something.
     void EnterDemoMode();
     bool DemoMode() const { return demoMode_; }
-    TPage* CurrentPage() const { return currentPage_; }
+    Page* CurrentPage() const { return currentPage_; }
     // The tool page of a tree node (log, diagnostics, firmware), made the
     // first time it is shown and kept for the window's whole life; none
     // before that.
-    TPage* KeptPage(const QString& node) const;
-    QTreeWidget* Tree() const { return MainTree; }
+    Page* KeptPage(const QString& node) const;
+    QTreeWidget* Tree() const { return mainTree; }
     QFrame* PagePanel() const { return pagePanel; }
 
-    QAction* ExportValuesInTxt;
-    QAction* ImportValuesFromTxt;
-    QAction* LoadConfigTableAction;
-    QAction* SaveConfigTableAction;
-    QAction* OpenHistoryAction;
-    QAction* CodeExport;
-    QAction* ShowWizard;
-    QAction* CompareWithFile;
-    QAction* RestoreBackup;
-    QAction* ShowWizardTool;  // the same wizard under "Инструменты", with its own text
-    QAction* AddIgnition;
-    QAction* TraceAction;  // checkable: the traffic trace is being written
+    QAction* saveToFileAction;
+    QAction* openFileAction;
+    QAction* loadFromTrackerAction;
+    QAction* writeToTrackerAction;
+    QAction* openHistoryAction;
+    QAction* exportCodeListAction;
+    QAction* showWizardAction;
+    QAction* compareWithFileAction;
+    QAction* restoreBackupAction;
+    QAction* showWizardToolAction;  // the same wizard under "Инструменты", with its own text
+    QAction* addIgnitionAction;
+    QAction* traceAction;  // checkable: the traffic trace is being written
     QAction* exitAction;
 
 protected:
@@ -141,8 +141,8 @@ private:
     QString captionSuffix_;
     bool demoMode_ = false;
     bool settingsLoaded_ = false;
-    TPage* currentPage_ = nullptr;
-    std::map<QString, TPage*> keptPages_;
+    Page* currentPage_ = nullptr;
+    std::map<QString, Page*> keptPages_;
     settings::SettingsImage keptSettings_{};
     QStringList importNotes_;
     QPushButton* importNotesButton_ = nullptr;
@@ -150,7 +150,7 @@ private:
     TrackerFacts tracker_;
     QString settingsSource_;
     QString lastWritten_;
-    QTreeWidget* MainTree;
+    QTreeWidget* mainTree;
     QFrame* pagePanel;
     QLabel* developerLabel_ = nullptr;
     QLabel* statusText_ = nullptr;
@@ -158,7 +158,7 @@ private:
     QPushButton* stopButton_ = nullptr;
     bool lastLoadOk_ = false;
     device::PortNameStore* portStore_ = nullptr;
-    std::unique_ptr<TWizardForm> wizard_;
+    std::unique_ptr<QuickSetupWizard> wizard_;
 
     void CreateActions();
     void CreateMenusAndToolBar();
@@ -176,7 +176,7 @@ private:
     bool StoreModifiedPage(bool cancelMeansLeave);
     // Saves the settings to a file the user chooses; false when cancelled or failed.
     bool SaveSettingsToFile();
-    bool IsKept(const TPage* page) const;
+    bool IsKept(const Page* page) const;
     void ShowImportNotes();
     // After every operation: acts only when the facts changed (the automatic
     // diagnostic refresh reports the same ones twice a second).

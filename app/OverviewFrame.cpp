@@ -9,10 +9,10 @@
 
 namespace z51::app {
 
-TOverviewFrame::TOverviewFrame(QWidget* parent, PageContext context, std::function<OverviewState()> state,
-                               const QList<QAction*>& nextSteps)
-    : TPage(parent, context), state_(std::move(state)) {
-    setObjectName(QStringLiteral("TOverviewFrame"));
+OverviewPage::OverviewPage(QWidget* parent, PageContext context, std::function<OverviewState()> state,
+                           const QList<QAction*>& nextSteps)
+    : Page(parent, context), state_(std::move(state)) {
+    setObjectName(QStringLiteral("OverviewPage"));
     auto* layout = new QVBoxLayout(this);
     const auto section = [layout](const QString& title, QLabel*& text) {
         auto* box = new QGroupBox(title);
@@ -44,7 +44,7 @@ TOverviewFrame::TOverviewFrame(QWidget* parent, PageContext context, std::functi
     layout->addStretch();
 }
 
-QString TOverviewFrame::TrackerLines(const TrackerFacts& s) {
+QString OverviewPage::TrackerLines(const TrackerFacts& s) {
     if (s.port.isEmpty()) {
         return QStringLiteral(
             "Трекер в этом сеансе еще не отвечал. Загрузите настройки из устройства или найдите "
@@ -61,7 +61,7 @@ QString TOverviewFrame::TrackerLines(const TrackerFacts& s) {
     return lines.join('\n');
 }
 
-QString TOverviewFrame::SettingsLines(const OverviewState& s) {
+QString OverviewPage::SettingsLines(const OverviewState& s) {
     if (!s.settingsLoaded) {
         return QStringLiteral(
             "Настройки не загружены: загрузите их из устройства, откройте из файла или создайте "
@@ -79,7 +79,7 @@ QString TOverviewFrame::SettingsLines(const OverviewState& s) {
     return lines.join('\n');
 }
 
-void TOverviewFrame::ShowSettings() {
+void OverviewPage::ShowSettings() {
     const OverviewState s = state_ ? state_() : OverviewState{};
     TrackerText->setText(TrackerLines(s.tracker));
     SettingsText->setText(SettingsLines(s));

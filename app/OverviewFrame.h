@@ -34,11 +34,11 @@ struct OverviewState {
     QString lastBackup;      // empty: no backup
 };
 
-class TOverviewFrame final : public TPage {
+class OverviewPage final : public Page {
     Q_OBJECT
 public:
-    TOverviewFrame(QWidget* parent, PageContext context, std::function<OverviewState()> state,
-                   const QList<QAction*>& nextSteps);
+    OverviewPage(QWidget* parent, PageContext context, std::function<OverviewState()> state,
+                 const QList<QAction*>& nextSteps);
 
     // Shows the state as it is now.
     void ShowSettings() override;

@@ -16,7 +16,7 @@ namespace z51::app {
 namespace {
 
 template <typename Page>
-TPage* Make(QWidget* parent, PageContext context) {
+Page* Make(QWidget* parent, PageContext context) {
     return new Page(parent, context);
 }
 
@@ -26,20 +26,20 @@ const std::vector<PageEntry>& PageTable() {
     // The tool pages are made once and kept, so a log read or an automatic
     // refresh goes on, and what they show stays, while another page is shown.
     static const std::vector<PageEntry> table = {
-        {PageId::Update, std::nullopt, "Обновление", Make<tools::TUpdateFrame>, true, true},
-        {PageId::Log, std::nullopt, "Журнал", Make<tools::TLogFrame>, true, true},
-        {PageId::Diagnostic, std::nullopt, "Диагностика", Make<tools::TDiagnosticFrame>, true, true},
+        {PageId::Update, std::nullopt, "Обновление", Make<pages::FirmwarePage>, true, true},
+        {PageId::Log, std::nullopt, "Журнал", Make<pages::LogPage>, true, true},
+        {PageId::Diagnostic, std::nullopt, "Диагностика", Make<pages::DiagnosticPage>, true, true},
         {PageId::Settings, std::nullopt, "Настройки", nullptr, false, true},
-        {PageId::Connection, PageId::Settings, "Связь", Make<pages::TConnectFrame>},
-        {PageId::InputsOutputs, PageId::Settings, "Входы и выходы", Make<pages::TIOFrame>},
+        {PageId::Connection, PageId::Settings, "Связь", Make<pages::ConnectionPage>},
+        {PageId::InputsOutputs, PageId::Settings, "Входы и выходы", Make<pages::InputsOutputsPage>},
         {PageId::OutgoingSms, PageId::Settings, "Исходящие SMS", Make<pages::TSMSFrame1>},
-        {PageId::UssdRequests, PageId::Settings, "Запросы USSD", Make<pages::TUSSDFrame>},
-        {PageId::Commands, PageId::Settings, "Команды", Make<pages::TSmsCommandFrame>},
-        {PageId::Phones, PageId::Settings, "Телефоны", Make<pages::TTelephoneFrame>},
-        {PageId::Timers, PageId::Settings, "Таймеры", Make<pages::TTimerFrame>},
-        {PageId::ModeNames, PageId::Settings, "Названия режимов", Make<pages::TModeFrame>},
-        {PageId::TrackQuality, PageId::Settings, "Качество трека", Make<pages::TTrackFrame>},
-        {PageId::Rules, std::nullopt, "События", Make<rules::TActionListFrame>},
+        {PageId::UssdRequests, PageId::Settings, "Запросы USSD", Make<pages::UssdPage>},
+        {PageId::Commands, PageId::Settings, "Команды", Make<pages::SmsCommandsPage>},
+        {PageId::Phones, PageId::Settings, "Телефоны", Make<pages::PhonesPage>},
+        {PageId::Timers, PageId::Settings, "Таймеры", Make<pages::TimersPage>},
+        {PageId::ModeNames, PageId::Settings, "Названия режимов", Make<pages::ModesPage>},
+        {PageId::TrackQuality, PageId::Settings, "Качество трека", Make<pages::TrackPage>},
+        {PageId::Rules, std::nullopt, "События", Make<pages::RulesPage>},
     };
     return table;
 }

@@ -32,7 +32,7 @@ enum class PageId {
     Rules,
 };
 
-using PageCreator = std::function<TPage*(QWidget* parent, PageContext context)>;
+using PageCreator = std::function<Page*(QWidget* parent, PageContext context)>;
 
 struct PageEntry {
     PageId id;

@@ -47,7 +47,7 @@ bool VisitDialog(QWidget& dialog, const QString& name, const std::function<bool(
 
 }  // namespace
 
-bool ForEachView(TMainForm& window, const std::function<bool(const QString& name, QWidget& view)>& visit) {
+bool ForEachView(MainWindow& window, const std::function<bool(const QString& name, QWidget& view)>& visit) {
     bool ok = true;
     for (QTreeWidgetItemIterator it(window.Tree()); *it; ++it) {
         window.Tree()->setCurrentItem(*it);
@@ -55,7 +55,7 @@ bool ForEachView(TMainForm& window, const std::function<bool(const QString& name
         ok = visit((*it)->text(0), window) && ok;
     }
     // The quick setup wizard's four pages, without clicking through them.
-    TWizardForm* wizard = window.Wizard();
+    QuickSetupWizard* wizard = window.Wizard();
     wizard->show();
     for (int page = 0; page < wizard->wizardPages->count(); ++page) {
         wizard->ShowPage(page);
@@ -67,7 +67,7 @@ bool ForEachView(TMainForm& window, const std::function<bool(const QString& name
     // The dialogs, as the window opens them, on the settings it holds.
     settings::SettingsImage& shown = window.Settings();
     {
-        rules::TEventActionEditForm editor(window.WindowDialogs(), &window);
+        pages::RuleEditDialog editor(window.WindowDialogs(), &window);
         editor.settings = &shown;
         editor.eventCode = LongestDescribed(rules::Events());
         editor.actionCode = LongestDescribed(rules::Actions());
@@ -75,15 +75,15 @@ bool ForEachView(TMainForm& window, const std::function<bool(const QString& name
         ok = VisitDialog(editor, QStringLiteral("Редактор правила"), visit) && ok;
     }
     {
-        rules::TAddIgnitionForm ignition(&window);
+        pages::IgnitionRuleDialog ignition(&window);
         ok = VisitDialog(ignition, QStringLiteral("Мастер подключения зажигания"), visit) && ok;
     }
     {
-        pages::TTegListForm tags(&window);
+        pages::MessageTagsDialog tags(&window);
         ok = VisitDialog(tags, QStringLiteral("Список тегов"), visit) && ok;
     }
     {
-        THistoryForm history(&window);
+        HistoryDialog history(&window);
         ok = VisitDialog(history, QStringLiteral("История изменений программы"), visit) && ok;
     }
     {
@@ -92,13 +92,13 @@ bool ForEachView(TMainForm& window, const std::function<bool(const QString& name
         file.SpeakerVolume = static_cast<std::int16_t>(file.SpeakerVolume + 10);
         file.timers[1].period = 600000;
         settings::SetFieldText(file.sms[2].text, ToCp1251(QStringLiteral("Тревога: открыта дверь")));
-        TDiffForm diff(settings::DiffImages(shown, file), QStringLiteral("/home/user/car-42.txt"), {}, &window);
+        DifferencesDialog diff(settings::DiffImages(shown, file), QStringLiteral("/home/user/car-42.txt"), {}, &window);
         ok = VisitDialog(diff, QStringLiteral("Сравнение с файлом"), visit) && ok;
     }
     return ok;
 }
 
-bool SaveScreenshots(TMainForm& window, const QString& folder) {
+bool SaveScreenshots(MainWindow& window, const QString& folder) {
     QDir().mkpath(folder);
     return ForEachView(window, [&folder](const QString& name, QWidget& view) {
         return view.grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));

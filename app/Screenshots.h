@@ -11,14 +11,14 @@ class QWidget;
 
 namespace z51::app {
 
-class TMainForm;
+class MainWindow;
 
 // Shows each view and calls `visit` with its name ("Связь", "Мастер начальной
 // настройки 2", "Редактор правила", ...) and the widget to look at, laid out
 // and shown; false from `visit` is remembered. False when any visit was.
-bool ForEachView(TMainForm& window, const std::function<bool(const QString& name, QWidget& view)>& visit);
+bool ForEachView(MainWindow& window, const std::function<bool(const QString& name, QWidget& view)>& visit);
 
 // False when a picture could not be written.
-bool SaveScreenshots(TMainForm& window, const QString& folder);
+bool SaveScreenshots(MainWindow& window, const QString& folder);
 
 }  // namespace z51::app

@@ -65,8 +65,8 @@ QLineEdit* Edit(const char* name) {
 
 }  // namespace
 
-TWizardForm::TWizardForm(WizardHost host, QWidget* parent) : QDialog(parent), host_(std::move(host)) {
-    setObjectName(QStringLiteral("TWizardForm"));
+QuickSetupWizard::QuickSetupWizard(WizardHost host, QWidget* parent) : QDialog(parent), host_(std::move(host)) {
+    setObjectName(QStringLiteral("QuickSetupWizard"));
     setWindowTitle(QStringLiteral("Мастер начальной настройки"));
     // The original's 374 x 481 cuts the Russian captions in this desktop's
     // fonts; the window keeps its fixed size, a little wider.
@@ -81,19 +81,19 @@ TWizardForm::TWizardForm(WizardHost host, QWidget* parent) : QDialog(parent), ho
         auto* pageLayout = new QVBoxLayout(page);
         auto* box = new QGroupBox(QStringLiteral(" Установка параметров точки доступа GPRS "));
         auto* boxLayout = new QVBoxLayout(box);
-        RButAuto = new QRadioButton(QStringLiteral("Выбрать параметры из списка"));
+        operatorSettingsButton = new QRadioButton(QStringLiteral("Выбрать параметры из списка"));
         operatorList = new QListWidget;
         operatorList->setObjectName(QStringLiteral("operatorList"));
         for (const Operator& o : kOperators) operatorList->addItem(QString::fromUtf8(o.name));
-        RButManual = new QRadioButton(QStringLiteral("установить вручную"));
+        manualApnButton = new QRadioButton(QStringLiteral("установить вручную"));
         apnEdit = Edit("apnEdit"), loginEdit = Edit("loginEdit"), passwordEdit = Edit("passwordEdit");
         auto* form = new QFormLayout;
         form->addRow(QStringLiteral("Адрес"), apnEdit);
         form->addRow(QStringLiteral("Логин"), loginEdit);
         form->addRow(QStringLiteral("Пароль"), passwordEdit);
-        boxLayout->addWidget(RButAuto);
+        boxLayout->addWidget(operatorSettingsButton);
         boxLayout->addWidget(operatorList);
-        boxLayout->addWidget(RButManual);
+        boxLayout->addWidget(manualApnButton);
         boxLayout->addLayout(form);
         pageLayout->addWidget(box);
         wizardPages->addWidget(page);
@@ -104,7 +104,7 @@ TWizardForm::TWizardForm(WizardHost host, QWidget* parent) : QDialog(parent), ho
         auto* pageLayout = new QVBoxLayout(page);
         auto* box = new QGroupBox(QStringLiteral(" Выбор сервера для приема данных"));
         auto* boxLayout = new QVBoxLayout(box);
-        RButServerORTEX = new QRadioButton(QStringLiteral("Сервер производителя (адрес — у поставщика)"));
+        ortexServerButton = new QRadioButton(QStringLiteral("Сервер производителя (адрес — у поставщика)"));
         auto* note = new QLabel(QStringLiteral("не забудте ввести пароль! "));
         auto* placeholder = new QLabel(
             QStringLiteral(
@@ -112,14 +112,14 @@ TWizardForm::TWizardForm(WizardHost host, QWidget* parent) : QDialog(parent), ho
                 "поставщика трекера и введите его, выбрав «Другой сервер».")
                 .arg(kMakerServer));
         placeholder->setWordWrap(true);
-        RButServerManual = new QRadioButton(QStringLiteral("Другой сервер"));
+        ownServerButton = new QRadioButton(QStringLiteral("Другой сервер"));
         ServerIPEdit = Edit("ServerIPEdit"), ServerPortEdit = Edit("ServerPortEdit"),
         PasswordEdit = Edit("PasswordEdit");
         auto* form = new QFormLayout;
         form->addRow(QStringLiteral("IP адрес сервера"), ServerIPEdit);
         form->addRow(QStringLiteral("Номер порта сервера"), ServerPortEdit);
         form->addRow(QStringLiteral("Пароль"), PasswordEdit);
-        for (QWidget* w : std::initializer_list<QWidget*>{RButServerORTEX, note, placeholder, RButServerManual})
+        for (QWidget* w : std::initializer_list<QWidget*>{ortexServerButton, note, placeholder, ownServerButton})
             boxLayout->addWidget(w);
         boxLayout->addLayout(form);
         pageLayout->addWidget(box);
@@ -137,8 +137,8 @@ TWizardForm::TWizardForm(WizardHost host, QWidget* parent) : QDialog(parent), ho
                                    QStringLiteral("5 мин"), QStringLiteral("10 мин"), QStringLiteral("30 мин"),
                                    QStringLiteral("1 час"), QStringLiteral("2 часа")});
         pageLayout->addWidget(reportPeriodBox);
-        TrackCheckBox = new QCheckBox(QStringLiteral("Записывать путь движения (трек) в журнал"));
-        pageLayout->addWidget(TrackCheckBox);
+        trackBox = new QCheckBox(QStringLiteral("Записывать путь движения (трек) в журнал"));
+        pageLayout->addWidget(trackBox);
         auto* stateLabel = new QLabel(QStringLiteral("Период записи состояния входов и датчиков в журнал"));
         stateLabel->setWordWrap(true);
         pageLayout->addWidget(stateLabel);
@@ -150,10 +150,10 @@ TWizardForm::TWizardForm(WizardHost host, QWidget* parent) : QDialog(parent), ho
         pageLayout->addWidget(statePeriodBox);
         auto* debug = new QGroupBox(QStringLiteral("Дополнительные настройки (для отладки)"));
         auto* debugLayout = new QVBoxLayout(debug);
-        ServerConnectCheckBox = new QCheckBox(QStringLiteral("Звуковой сигнал 2 сек при соединении с сервером"));
-        TrackPointCheckBox = new QCheckBox(QStringLiteral("Звуковой сигнал 0,1 сек при записи точки трека"));
-        debugLayout->addWidget(ServerConnectCheckBox);
-        debugLayout->addWidget(TrackPointCheckBox);
+        serverConnectBox = new QCheckBox(QStringLiteral("Звуковой сигнал 2 сек при соединении с сервером"));
+        trackPointBox = new QCheckBox(QStringLiteral("Звуковой сигнал 0,1 сек при записи точки трека"));
+        debugLayout->addWidget(serverConnectBox);
+        debugLayout->addWidget(trackPointBox);
         pageLayout->addWidget(debug);
         auto* pinBox = new QGroupBox(QStringLiteral("PIN код для SIM карты  (и пароль для настройки по SMS) "));
         auto* pinForm = new QFormLayout(pinBox);
@@ -209,51 +209,51 @@ TWizardForm::TWizardForm(WizardHost host, QWidget* parent) : QDialog(parent), ho
     buttons->addWidget(nextButton);
     layout->addLayout(buttons);
 
-    connect(nextButton, &QPushButton::clicked, this, &TWizardForm::onNextClicked);
-    connect(backButton, &QPushButton::clicked, this, &TWizardForm::onBackClicked);
+    connect(nextButton, &QPushButton::clicked, this, &QuickSetupWizard::onNextClicked);
+    connect(backButton, &QPushButton::clicked, this, &QuickSetupWizard::onBackClicked);
     connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
-    connect(finishButton, &QPushButton::clicked, this, &TWizardForm::onFinishClicked);
-    connect(ShowChanges, &QPushButton::clicked, this, &TWizardForm::ShowChangesClick);
+    connect(finishButton, &QPushButton::clicked, this, &QuickSetupWizard::onFinishClicked);
+    connect(ShowChanges, &QPushButton::clicked, this, &QuickSetupWizard::onShowChangesClicked);
     // The placeholder that says where the password is shows grey, never as a value.
     PasswordEdit->setPlaceholderText(kPasswordPlaceholder);
-    connect(operatorList, &QListWidget::itemClicked, this, &TWizardForm::onOperatorChosen);
-    connect(RButAuto, &QRadioButton::clicked, this, &TWizardForm::RButAutoClick);
-    connect(RButManual, &QRadioButton::clicked, this, &TWizardForm::RButManualClick);
-    connect(RButServerORTEX, &QRadioButton::clicked, this, &TWizardForm::RButServerORTEXClick);
-    connect(RButServerManual, &QRadioButton::clicked, this, &TWizardForm::RButServerManualClick);
+    connect(operatorList, &QListWidget::itemClicked, this, &QuickSetupWizard::onOperatorChosen);
+    connect(operatorSettingsButton, &QRadioButton::clicked, this, &QuickSetupWizard::onOperatorSettingsChosen);
+    connect(manualApnButton, &QRadioButton::clicked, this, &QuickSetupWizard::onManualApnChosen);
+    connect(ortexServerButton, &QRadioButton::clicked, this, &QuickSetupWizard::onOrtexServerChosen);
+    connect(ownServerButton, &QRadioButton::clicked, this, &QuickSetupWizard::onOwnServerChosen);
 
     // The initial state, once per run: later showings keep what was typed.
-    RButAuto->setChecked(true);
-    RButAutoClick();
+    operatorSettingsButton->setChecked(true);
+    onOperatorSettingsChosen();
     operatorList->setCurrentRow(0);
     onOperatorChosen();
-    RButServerORTEX->setChecked(true);
-    RButServerORTEXClick();
+    ortexServerButton->setChecked(true);
+    onOrtexServerChosen();
     reportPeriodBox->setCurrentIndex(1);
     statePeriodBox->setCurrentIndex(0);
-    TrackCheckBox->setChecked(true);
-    ServerConnectCheckBox->setChecked(true);
-    TrackPointCheckBox->setChecked(true);
+    trackBox->setChecked(true);
+    serverConnectBox->setChecked(true);
+    trackPointBox->setChecked(true);
     PinEdit->setText(QStringLiteral("0000"));
     writeToTrackerBox->setChecked(true);
     openInEditorBox->setChecked(true);
     ShowPage(0);
 }
 
-void TWizardForm::showEvent(QShowEvent* event) {
+void QuickSetupWizard::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) ShowPage(0);
     QDialog::showEvent(event);
 }
 
-int TWizardForm::Page() const { return wizardPages->currentIndex(); }
+int QuickSetupWizard::Page() const { return wizardPages->currentIndex(); }
 
-void TWizardForm::ShowPage(int page) {
+void QuickSetupWizard::ShowPage(int page) {
     wizardPages->setCurrentIndex(page);
     if (page == wizardPages->count() - 1) ShowResetNote();
     UpdateButtons();
 }
 
-QStringList TWizardForm::PendingChanges() {
+QStringList QuickSetupWizard::PendingChanges() {
     settings::SettingsImage now = host_.settings;
     settings::SettingsImage made = host_.settings;
     BuildSettings(made);
@@ -262,7 +262,7 @@ QStringList TWizardForm::PendingChanges() {
     return lines;
 }
 
-void TWizardForm::ShowResetNote() {
+void QuickSetupWizard::ShowResetNote() {
     QString note = QStringLiteral(
         "Мастер создает настройки заново: все настройки, о которых он не спрашивает (телефоны, SMS, команды, "
         "запросы USSD, правила и остальные), вернутся к значениям по умолчанию.");
@@ -275,7 +275,7 @@ void TWizardForm::ShowResetNote() {
     ShowChanges->setVisible(loaded);
 }
 
-void TWizardForm::ShowChangesClick() {
+void QuickSetupWizard::onShowChangesClicked() {
     const QStringList lines = PendingChanges();
     host_.dialogs.Message(
         QStringLiteral("Изменения настроек"),
@@ -283,24 +283,24 @@ void TWizardForm::ShowChangesClick() {
                         : QStringLiteral("Изменится (переменная: сейчас -> после мастера):\n") + lines.join('\n'));
 }
 
-void TWizardForm::UpdateButtons() {
+void QuickSetupWizard::UpdateButtons() {
     nextButton->setEnabled(Page() < wizardPages->count() - 1);
     backButton->setEnabled(Page() > 0);
 }
 
-void TWizardForm::RButAutoClick() {
+void QuickSetupWizard::onOperatorSettingsChosen() {
     for (QLineEdit* e : {apnEdit, loginEdit, passwordEdit}) e->setEnabled(false);
     operatorList->clearSelection();
     operatorList->setEnabled(true);
 }
 
-void TWizardForm::RButManualClick() {
+void QuickSetupWizard::onManualApnChosen() {
     for (QLineEdit* e : {apnEdit, loginEdit, passwordEdit}) e->setEnabled(true);
     operatorList->clearSelection();
     operatorList->setEnabled(false);
 }
 
-void TWizardForm::onOperatorChosen() {
+void QuickSetupWizard::onOperatorChosen() {
     const QListWidgetItem* item = operatorList->currentItem();
     if (!item) return;
     for (const Operator& o : kOperators) {
@@ -312,7 +312,7 @@ void TWizardForm::onOperatorChosen() {
     }
 }
 
-void TWizardForm::RButServerORTEXClick() {
+void QuickSetupWizard::onOrtexServerChosen() {
     ServerIPEdit->setEnabled(false);
     ServerPortEdit->setEnabled(false);
     PasswordEdit->setEnabled(true);
@@ -321,17 +321,17 @@ void TWizardForm::RButServerORTEXClick() {
     PasswordEdit->clear();  // the placeholder shows where the password is
 }
 
-void TWizardForm::RButServerManualClick() {
+void QuickSetupWizard::onOwnServerChosen() {
     for (QLineEdit* e : {ServerIPEdit, ServerPortEdit, PasswordEdit}) e->setEnabled(true);
 }
 
-void TWizardForm::Refuse(QLineEdit* edit, const QString& message) {
+void QuickSetupWizard::Refuse(QLineEdit* edit, const QString& message) {
     host_.dialogs.Message(QStringLiteral("Ошибка"), message);
     edit->setFocus();
     edit->selectAll();
 }
 
-bool TWizardForm::CheckTexts(int page) {
+bool QuickSetupWizard::CheckTexts(int page) {
     struct Text {
         int page;
         QLineEdit* edit;
@@ -365,9 +365,9 @@ bool TWizardForm::CheckTexts(int page) {
     return true;
 }
 
-bool TWizardForm::CheckPage(int page) {
+bool QuickSetupWizard::CheckPage(int page) {
     if (!CheckTexts(page)) return false;
-    if (page == 0 && RButManual->isChecked() && apnEdit->text().trimmed().isEmpty()) {
+    if (page == 0 && manualApnButton->isChecked() && apnEdit->text().trimmed().isEmpty()) {
         Refuse(apnEdit, QStringLiteral("Адрес точки доступа не указан: без него трекер не выйдет в интернет."));
         return false;
     }
@@ -389,7 +389,7 @@ bool TWizardForm::CheckPage(int page) {
                                                  "заглушка «%1», с ней трекер не передаст данные. Выберите «Другой "
                                                  "сервер» и введите адрес, который дал поставщик трекера.")
                                       .arg(kMakerServer));
-            RButServerManual->setFocus();
+            ownServerButton->setFocus();
             return false;
         }
     }
@@ -404,16 +404,16 @@ bool TWizardForm::CheckPage(int page) {
     return true;
 }
 
-void TWizardForm::onNextClicked() {
+void QuickSetupWizard::onNextClicked() {
     if (!CheckPage(Page())) return;
     if (Page() < wizardPages->count() - 1) ShowPage(Page() + 1);
 }
 
-void TWizardForm::onBackClicked() {
+void QuickSetupWizard::onBackClicked() {
     if (Page() > 0) ShowPage(Page() - 1);
 }
 
-void TWizardForm::BuildSettings(settings::SettingsImage& s) {
+void QuickSetupWizard::BuildSettings(settings::SettingsImage& s) {
     settings::PC_OptionManager(s).ValueList().ResetDefaults();
     Store(s.AccesPointName, apnEdit->text(), 47);
     Store(s.AccesLogin, loginEdit->text(), 15);
@@ -446,12 +446,12 @@ void TWizardForm::BuildSettings(settings::SettingsImage& s) {
         s.timers[1] = {kStatePeriods[static_cast<std::size_t>(state - 1)], settings::kTimerCyclic};
         append(codes::kTimerFired + 1, codes::kLogFullState);
     }
-    if (TrackCheckBox->isChecked()) append(codes::kTrackPoint, codes::kLogFullState);
-    if (ServerConnectCheckBox->isChecked()) append(codes::kServerConnected, codes::kBeepTwoSeconds);
-    if (TrackPointCheckBox->isChecked()) append(codes::kTrackPoint, codes::kBeepShort);
+    if (trackBox->isChecked()) append(codes::kTrackPoint, codes::kLogFullState);
+    if (serverConnectBox->isChecked()) append(codes::kServerConnected, codes::kBeepTwoSeconds);
+    if (trackPointBox->isChecked()) append(codes::kTrackPoint, codes::kBeepShort);
 }
 
-void TWizardForm::onFinishClicked() {
+void QuickSetupWizard::onFinishClicked() {
     for (int page = 0; page < wizardPages->count(); ++page) {
         if (!CheckPage(page)) return ShowPage(page);
     }

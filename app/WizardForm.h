@@ -38,7 +38,7 @@ struct WizardHost {
     std::function<bool()> settingsLoaded;
 };
 
-class TWizardForm final : public QDialog {
+class QuickSetupWizard final : public QDialog {
     Q_OBJECT
 public:
     // The placeholder that tells the user where the server password is.
@@ -47,30 +47,30 @@ public:
     // resolves, which the page tells the user to replace.
     static inline const QString kMakerServer = QStringLiteral("example.invalid");
 
-    TWizardForm(WizardHost host, QWidget* parent = nullptr);
+    QuickSetupWizard(WizardHost host, QWidget* parent = nullptr);
 
     void onNextClicked();    // "Далее >"
     void onBackClicked();    // "< Назад"
     void onFinishClicked();  // "Завершить"
     // "Показать список...": the variables finishing would change.
-    void ShowChangesClick();
+    void onShowChangesClicked();
     // What finishing now would change against the settings in the window.
     QStringList PendingChanges();
     void onOperatorChosen();
-    void RButAutoClick();
-    void RButManualClick();
-    void RButServerORTEXClick();
-    void RButServerManualClick();
+    void onOperatorSettingsChosen();
+    void onManualApnChosen();
+    void onOrtexServerChosen();
+    void onOwnServerChosen();
     int Page() const;
     void ShowPage(int page);
 
     QStackedWidget* wizardPages;
     QPushButton *nextButton, *backButton, *closeButton, *finishButton;
-    QRadioButton *RButAuto, *RButManual, *RButServerORTEX, *RButServerManual;
+    QRadioButton *operatorSettingsButton, *manualApnButton, *ortexServerButton, *ownServerButton;
     QListWidget* operatorList;
     QLineEdit *apnEdit, *loginEdit, *passwordEdit, *ServerIPEdit, *ServerPortEdit, *PasswordEdit, *PinEdit;
     QComboBox *reportPeriodBox, *statePeriodBox;
-    QCheckBox *TrackCheckBox, *ServerConnectCheckBox, *TrackPointCheckBox, *writeToTrackerBox, *openInEditorBox;
+    QCheckBox *trackBox, *serverConnectBox, *trackPointBox, *writeToTrackerBox, *openInEditorBox;
     QLabel* ResetNote;         // last page: every other setting returns to its default
     QPushButton* ShowChanges;  // last page: the list of the variables that change
 

@@ -129,8 +129,8 @@ int main(int argc, char** argv) {
 
     // The one settings image of the run, zero-filled until the first load.
     static z51::settings::SettingsImage settings = z51::settings::ZeroImage();
-    z51::app::TMainForm window(device, *dialogs, settings,
-                               {z51::app::FromCp1251(image->DeviceType()), z51::app::FromCp1251(image->Version())});
+    z51::app::MainWindow window(device, *dialogs, settings,
+                                {z51::app::FromCp1251(image->DeviceType()), z51::app::FromCp1251(image->Version())});
     if (windowDialogs) windowDialogs->SetOwner(&window);
     window.SetPortStore(&store);
     window.show();

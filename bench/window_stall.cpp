@@ -128,7 +128,7 @@ int main(int argc, char** argv) {
     });
     YesDialogs dialogs;
     static z51::settings::SettingsImage settings = z51::settings::ZeroImage();
-    z51::app::TMainForm window(device, dialogs, settings, {QStringLiteral("ORTEX Z51"), QStringLiteral("000.009")});
+    z51::app::MainWindow window(device, dialogs, settings, {QStringLiteral("ORTEX Z51"), QStringLiteral("000.009")});
     window.show();
     QApplication::processEvents();
     const double shownAfter = SecondsSinceProcessStart();
@@ -142,8 +142,8 @@ int main(int argc, char** argv) {
         std::function<void()> run;
     };
     const Step steps[] = {
-        {"write full settings at 9600 baud", [&] { window.SaveConfigTableActionExecute(); }},
-        {"load them back at 9600 baud", [&] { window.LoadConfigTableActionExecute(); }},
+        {"write full settings at 9600 baud", [&] { window.onWriteToTrackerTriggered(); }},
+        {"load them back at 9600 baud", [&] { window.onLoadFromTrackerTriggered(); }},
         {"port search, two silent ports first",
          [&] {
              device.Start(z51::app::PortSearchOperation({silent1.link(), silent2.link(), tracker.link()},
@@ -164,7 +164,7 @@ int main(int argc, char** argv) {
     // The log view: 100 000 lines arriving a reply (about 100 lines) at a
     // time, as the device thread posts them, while the heartbeat runs.
     {
-        z51::tools::TLogFrame page(nullptr, z51::app::PageContext{settings, dialogs, nullptr});
+        z51::pages::LogPage page(nullptr, z51::app::PageContext{settings, dialogs, nullptr});
         page.resize(800, 600);
         page.show();
         std::vector<std::string> batch;

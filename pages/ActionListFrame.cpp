@@ -19,7 +19,9 @@
 #include <algorithm>
 #include <map>
 
-namespace z51::rules {
+namespace z51::pages {
+
+using namespace z51::rules;
 
 namespace {
 
@@ -41,7 +43,7 @@ public:
     }
 
 private:
-    TEventActionEditForm form_;
+    RuleEditDialog form_;
 };
 
 QString ModeCaption(const settings::SettingsImage& image, int k) {
@@ -58,11 +60,11 @@ QComboBox* Filter(const char* name, int visible) {
 
 }  // namespace
 
-TActionListFrame::TActionListFrame(QWidget* parent, app::PageContext context)
-    : TPage(parent, context),
+RulesPage::RulesPage(QWidget* parent, app::PageContext context)
+    : Page(parent, context),
       dialogEditor_(std::make_unique<DialogRuleEditor>(context.dialogs, this)),
       editor_(dialogEditor_.get()) {
-    setObjectName(QStringLiteral("TActionListFrame"));
+    setObjectName(QStringLiteral("RulesPage"));
     auto* layout = new QVBoxLayout(this);
 
     // Labels above their boxes, so the group names fit the page's width.
@@ -120,36 +122,36 @@ TActionListFrame::TActionListFrame(QWidget* parent, app::PageContext context)
     layout->addWidget(description);
 
     auto* buttons = new QHBoxLayout;
-    ButtonEdit = new QPushButton(QStringLiteral("Изменить"));
-    ButtonEdit->setObjectName(QStringLiteral("ButtonEdit"));
-    ButtonDelete = new QPushButton(QStringLiteral("Удалить"));
-    ButtonDelete->setObjectName(QStringLiteral("ButtonDelete"));
-    ButtonAdd = new QPushButton(QStringLiteral("Добавить..."));
-    ButtonAdd->setObjectName(QStringLiteral("ButtonAdd"));
-    ButtonEdit->setEnabled(false);
-    ButtonDelete->setEnabled(false);
+    editRuleButton = new QPushButton(QStringLiteral("Изменить"));
+    editRuleButton->setObjectName(QStringLiteral("editRuleButton"));
+    deleteRuleButton = new QPushButton(QStringLiteral("Удалить"));
+    deleteRuleButton->setObjectName(QStringLiteral("deleteRuleButton"));
+    addRuleButton = new QPushButton(QStringLiteral("Добавить..."));
+    addRuleButton->setObjectName(QStringLiteral("addRuleButton"));
+    editRuleButton->setEnabled(false);
+    deleteRuleButton->setEnabled(false);
     buttons->addStretch();
-    for (QPushButton* b : {ButtonAdd, ButtonEdit, ButtonDelete}) buttons->addWidget(b);
+    for (QPushButton* b : {addRuleButton, editRuleButton, deleteRuleButton}) buttons->addWidget(b);
     layout->addLayout(buttons);
 
     for (QComboBox* box : {modeBox, eventGroupBox, actionGroupBox}) {
         connect(box, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { ShowSettings(); });
     }
-    connect(List, &QTreeWidget::itemSelectionChanged, this, &TActionListFrame::ListChange);
-    connect(List, &QTreeWidget::itemDoubleClicked, this, [this] { ButtonEditClick(); });
-    connect(ButtonAdd, &QPushButton::clicked, this, &TActionListFrame::ButtonAddClick);
-    connect(ButtonEdit, &QPushButton::clicked, this, &TActionListFrame::ButtonEditClick);
-    connect(ButtonDelete, &QPushButton::clicked, this, &TActionListFrame::ButtonDeleteClick);
+    connect(List, &QTreeWidget::itemSelectionChanged, this, &RulesPage::ListChange);
+    connect(List, &QTreeWidget::itemDoubleClicked, this, [this] { onEditRuleClicked(); });
+    connect(addRuleButton, &QPushButton::clicked, this, &RulesPage::onAddRuleClicked);
+    connect(editRuleButton, &QPushButton::clicked, this, &RulesPage::onEditRuleClicked);
+    connect(deleteRuleButton, &QPushButton::clicked, this, &RulesPage::onDeleteRuleClicked);
 }
 
-TActionListFrame::~TActionListFrame() = default;
+RulesPage::~RulesPage() = default;
 
-int TActionListFrame::SelectedSlot() const {
+int RulesPage::SelectedSlot() const {
     const QTreeWidgetItem* item = List->currentItem();
     return item && item->isSelected() ? item->text(0).toInt() : -1;
 }
 
-void TActionListFrame::ShowSettings() {
+void RulesPage::ShowSettings() {
     settings::SettingsImage& image = Settings();
     const int selectedRow = List->currentItem() ? List->indexOfTopLevelItem(List->currentItem()) : -1;
     const QSignalBlocker quiet(List);
@@ -228,11 +230,11 @@ void TActionListFrame::ShowSettings() {
     ListChange();
 }
 
-void TActionListFrame::ListChange() {
+void RulesPage::ListChange() {
     const int slot = SelectedSlot();
     const bool selected = slot >= 0;
-    ButtonEdit->setEnabled(selected);
-    ButtonDelete->setEnabled(selected);
+    editRuleButton->setEnabled(selected);
+    deleteRuleButton->setEnabled(selected);
     for (QLabel* label : {eventText, actionText, eventCaption, actionCaption}) label->setVisible(selected);
     if (!selected) return;
     const settings::RuleRecord& r = Settings().rules[slot];
@@ -240,7 +242,7 @@ void TActionListFrame::ListChange() {
     actionText->setText(app::FromUtf8(Actions().FindDescription(r.action)));
 }
 
-void TActionListFrame::ButtonAddClick() {
+void RulesPage::onAddRuleClicked() {
     const int slot = SelectedSlot();
     settings::RuleRecord rule = slot >= 0 ? Settings().rules[slot] : settings::RuleRecord{-1, -1, 0};
     if (!editor_->Edit(QStringLiteral("Добавление события"), Settings(), rule)) return;
@@ -257,7 +259,7 @@ void TActionListFrame::ButtonAddClick() {
     ShowSettings();
 }
 
-void TActionListFrame::ButtonEditClick() {
+void RulesPage::onEditRuleClicked() {
     const int slot = SelectedSlot();
     if (slot < 0 || Settings().rules[slot].IsFree()) return;
     settings::RuleRecord rule = Settings().rules[slot];
@@ -266,11 +268,11 @@ void TActionListFrame::ButtonEditClick() {
     ShowSettings();
 }
 
-void TActionListFrame::ButtonDeleteClick() {
+void RulesPage::onDeleteRuleClicked() {
     const int slot = SelectedSlot();
     if (slot < 0) return;
     DeleteRule(Settings(), slot);
     ShowSettings();
 }
 
-}  // namespace z51::rules
+}  // namespace z51::pages

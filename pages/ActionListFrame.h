@@ -17,7 +17,7 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-namespace z51::rules {
+namespace z51::pages {
 
 // Shows the rule editor for one rule; true (and the rule changed) on OK.
 class RuleEditor {
@@ -26,16 +26,16 @@ public:
     virtual bool Edit(const QString& caption, const settings::SettingsImage& image, settings::RuleRecord& rule) = 0;
 };
 
-class TActionListFrame final : public app::TPage {
+class RulesPage final : public app::Page {
     Q_OBJECT
 public:
-    TActionListFrame(QWidget* parent, app::PageContext context);
-    ~TActionListFrame() override;
+    RulesPage(QWidget* parent, app::PageContext context);
+    ~RulesPage() override;
 
     void ShowSettings() override;
-    void ButtonAddClick();
-    void ButtonEditClick();
-    void ButtonDeleteClick();
+    void onAddRuleClicked();
+    void onEditRuleClicked();
+    void onDeleteRuleClicked();
     void ListChange();
 
     // Replaces the dialog editor (tests script their own).
@@ -52,13 +52,13 @@ public:
     QLabel* eventCaption;
     QLabel* actionCaption;
     QLabel* CheckLabel;  // how many rules the check marks
-    QPushButton* ButtonEdit;
-    QPushButton* ButtonDelete;
-    QPushButton* ButtonAdd;
+    QPushButton* editRuleButton;
+    QPushButton* deleteRuleButton;
+    QPushButton* addRuleButton;
 
 private:
     std::unique_ptr<RuleEditor> dialogEditor_;
     RuleEditor* editor_;
 };
 
-}  // namespace z51::rules
+}  // namespace z51::pages

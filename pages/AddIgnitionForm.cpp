@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <array>
 
-namespace z51::rules {
+namespace z51::pages {
 
 namespace {
 
@@ -66,8 +66,8 @@ int PinColumnWidth(const QFontMetrics& metrics) {
 
 }  // namespace
 
-TAddIgnitionForm::TAddIgnitionForm(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("TAddIgnitionForm"));
+IgnitionRuleDialog::IgnitionRuleDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("IgnitionRuleDialog"));
     setWindowTitle(QStringLiteral("Мастер подключения зажигания"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Выберите вход к которому подключено зажигание")));
@@ -127,18 +127,18 @@ TAddIgnitionForm::TAddIgnitionForm(QWidget* parent) : QDialog(parent) {
     // The original's 506 x 243, wider when the pins' texts need it.
     setFixedSize(std::max(506, layout->sizeHint().width()), std::max(243, layout->sizeHint().height()));
 
-    connect(inputBox, qOverload<int>(&QComboBox::activated), this, &TAddIgnitionForm::onInputChosen);
-    connect(connectorGrid, &QTableWidget::cellClicked, this, &TAddIgnitionForm::onConnectorClicked);
+    connect(inputBox, qOverload<int>(&QComboBox::activated), this, &IgnitionRuleDialog::onInputChosen);
+    connect(connectorGrid, &QTableWidget::cellClicked, this, &IgnitionRuleDialog::onConnectorClicked);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-void TAddIgnitionForm::showEvent(QShowEvent* event) {
+void IgnitionRuleDialog::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) FormActivate();
     QDialog::showEvent(event);
 }
 
-void TAddIgnitionForm::FormActivate() {
+void IgnitionRuleDialog::FormActivate() {
     for (int r = 0; r < 2; ++r) {
         for (int c = 0; c < 9; ++c) {
             connectorGrid->setItem(r, c,
@@ -152,14 +152,14 @@ void TAddIgnitionForm::FormActivate() {
     chosen_ = -1;
 }
 
-void TAddIgnitionForm::onInputChosen(int index) {
+void IgnitionRuleDialog::onInputChosen(int index) {
     if (index < 0 || index >= static_cast<int>(kChoices.size())) return;
     const InputChoice& c = kChoices[static_cast<std::size_t>(index)];
     connectorGrid->setCurrentCell(c.row, c.column);
     chosen_ = index;
 }
 
-void TAddIgnitionForm::onConnectorClicked(int row, int column) {
+void IgnitionRuleDialog::onConnectorClicked(int row, int column) {
     for (std::size_t i = 0; i < kChoices.size(); ++i) {
         if (kChoices[i].row == row && kChoices[i].column == column) {
             inputBox->setCurrentIndex(static_cast<int>(i));
@@ -173,4 +173,4 @@ void TAddIgnitionForm::onConnectorClicked(int row, int column) {
     chosen_ = -1;
 }
 
-}  // namespace z51::rules
+}  // namespace z51::pages

@@ -7,12 +7,12 @@
 class QComboBox;
 class QTableWidget;
 
-namespace z51::rules {
+namespace z51::pages {
 
-class TAddIgnitionForm final : public QDialog {
+class IgnitionRuleDialog final : public QDialog {
     Q_OBJECT
 public:
-    explicit TAddIgnitionForm(QWidget* parent = nullptr);
+    explicit IgnitionRuleDialog(QWidget* parent = nullptr);
 
     // -1 none; 0 ... 3 for DI2, DI3, DI4, DI5.
     // DI2 ... DI5 for the chosen item, 0 for none.
@@ -32,4 +32,4 @@ private:
     int chosen_ = -1;
 };
 
-}  // namespace z51::rules
+}  // namespace z51::pages

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-namespace z51::tools {
+namespace z51::pages {
 
 namespace {
 
@@ -44,4 +44,4 @@ std::optional<CalibrationMillivolts> AskCalibration(app::Dialogs& dialogs, Calib
     return CalibrationMillivolts{ToMillivolts(*analog), ToMillivolts(*battery)};
 }
 
-}  // namespace z51::tools
+}  // namespace z51::pages

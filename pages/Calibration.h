@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace z51::tools {
+namespace z51::pages {
 
 struct CalibrationVoltages {
     double analog = 20.0;  // volts on the analogue inputs
@@ -31,4 +31,4 @@ std::uint16_t ToMillivolts(double volts);
 // cancels or types something that is not a number (after saying so).
 std::optional<CalibrationMillivolts> AskCalibration(app::Dialogs& dialogs, CalibrationVoltages& remembered);
 
-}  // namespace z51::tools
+}  // namespace z51::pages

@@ -59,7 +59,7 @@ QLineEdit* Edit(const char* name) {
 
 }  // namespace
 
-int TConnectFrame::MessageSize(std::uint32_t mask) {
+int ConnectionPage::MessageSize(std::uint32_t mask) {
     if (mask == 0) return 21;
     int size = 21 + 4;
     for (const MaskPart& part : Parts()) {
@@ -68,8 +68,8 @@ int TConnectFrame::MessageSize(std::uint32_t mask) {
     return size;
 }
 
-TConnectFrame::TConnectFrame(QWidget* parent, app::PageContext context) : TSettingsPage(parent, context) {
-    setObjectName(QStringLiteral("TConnectFrame"));
+ConnectionPage::ConnectionPage(QWidget* parent, app::PageContext context) : SettingsPage(parent, context) {
+    setObjectName(QStringLiteral("ConnectionPage"));
     auto* layout = new QVBoxLayout(this);
     auto* tabs = new QTabWidget;
     layout->addWidget(tabs, 1);
@@ -151,7 +151,7 @@ TConnectFrame::TConnectFrame(QWidget* parent, app::PageContext context) : TSetti
         const int column = i < 5 ? 0 : i < 21 ? 1 : 2;
         const int row = i < 5 ? 2 + i : i < 21 ? i - 5 : i - 21;
         maskLayout->addWidget(box, row, column);
-        connect(box, &QCheckBox::clicked, this, &TConnectFrame::onProtocolOrPartsChanged);
+        connect(box, &QCheckBox::clicked, this, &ConnectionPage::onProtocolOrPartsChanged);
     }
     messageSizeLabel = new QLabel;
     messageSizeLabel->setObjectName(QStringLiteral("messageSizeLabel"));
@@ -159,7 +159,7 @@ TConnectFrame::TConnectFrame(QWidget* parent, app::PageContext context) : TSetti
     protocolLayout->addWidget(messagePartsBox, 1);
     tabs->addTab(protocol, QStringLiteral("Протокол"));
 
-    connect(protocolBox, qOverload<int>(&QComboBox::activated), this, &TConnectFrame::onProtocolOrPartsChanged);
+    connect(protocolBox, qOverload<int>(&QComboBox::activated), this, &ConnectionPage::onProtocolOrPartsChanged);
     for (QLineEdit* edit :
          {pinEdit, apnEdit, loginEdit, passwordEdit, serverIpEdit, serverPortEdit, serverPasswordEdit, voxGainEdit,
           minMicEnergyEdit, silencePeriodEdit, speakerVolumeEdit, micLevelEdit, reconnectTimeEdit}) {
@@ -170,7 +170,7 @@ TConnectFrame::TConnectFrame(QWidget* parent, app::PageContext context) : TSetti
     AddButtonRow();
 }
 
-std::uint32_t TConnectFrame::MaskFromBoxes() const {
+std::uint32_t ConnectionPage::MaskFromBoxes() const {
     std::uint32_t mask = 0;
     const auto parts = Parts();
     for (std::size_t i = 0; i < parts.size(); ++i) {
@@ -179,18 +179,18 @@ std::uint32_t TConnectFrame::MaskFromBoxes() const {
     return mask;
 }
 
-void TConnectFrame::ShowMask(std::uint32_t mask) {
+void ConnectionPage::ShowMask(std::uint32_t mask) {
     maskPartBox->setChecked(mask != 0);
     messageSizeLabel->setText(QStringLiteral("Всего: %1 байт").arg(MessageSize(mask)));
 }
 
-void TConnectFrame::onProtocolOrPartsChanged() {
+void ConnectionPage::onProtocolOrPartsChanged() {
     MarkModified();
     messagePartsBox->setVisible(protocolBox->currentIndex() > 0);
     ShowMask(MaskFromBoxes());
 }
 
-std::vector<TConnectFrame::TextField> TConnectFrame::TextFields() const {
+std::vector<ConnectionPage::TextField> ConnectionPage::TextFields() const {
     return {
         {pinEdit, QStringLiteral("PIN код"), QStringLiteral("PinCod"), 4},
         {apnEdit, QStringLiteral("APN (точка доступа)"), QStringLiteral("AccesPointName"), 47},
@@ -202,7 +202,7 @@ std::vector<TConnectFrame::TextField> TConnectFrame::TextFields() const {
     };
 }
 
-void TConnectFrame::ShowSettings() {
+void ConnectionPage::ShowSettings() {
     settings::SettingsImage& s = Settings();
     settings::PC_OptionManager manager(s);
     const settings::AbstractValueList& values = manager.ValueList();
@@ -246,7 +246,7 @@ void TConnectFrame::ShowSettings() {
     SetModified(false);
 }
 
-void TConnectFrame::Apply() {
+void ConnectionPage::Apply() {
     // Everything is checked before anything is stored: the page stores into
     // a copy, which replaces the settings only when every field was accepted.
     settings::SettingsImage s = Settings();

@@ -21,10 +21,10 @@ class QLineEdit;
 
 namespace z51::pages {
 
-class TConnectFrame final : public app::TSettingsPage {
+class ConnectionPage final : public app::SettingsPage {
     Q_OBJECT
 public:
-    TConnectFrame(QWidget* parent, app::PageContext context);
+    ConnectionPage(QWidget* parent, app::PageContext context);
 
     void ShowSettings() override;
     void Apply() override;

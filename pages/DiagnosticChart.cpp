@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace z51::tools {
+namespace z51::pages {
 
 namespace {
 
@@ -139,4 +139,4 @@ std::string DiagnosticChart::Csv() const {
     return csv;
 }
 
-}  // namespace z51::tools
+}  // namespace z51::pages

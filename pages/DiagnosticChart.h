@@ -19,7 +19,7 @@ class QLineSeries;
 class QValueAxis;
 QT_END_NAMESPACE
 
-namespace z51::tools {
+namespace z51::pages {
 
 struct DiagnosticSample {
     qint64 msecsUtc = 0;
@@ -57,4 +57,4 @@ private:
     void FitAxes();
 };
 
-}  // namespace z51::tools
+}  // namespace z51::pages

@@ -20,7 +20,9 @@
 
 #include <memory>
 
-namespace z51::tools {
+namespace z51::pages {
+
+using namespace z51::tools;
 
 namespace m = ortex::tlm::messages;
 
@@ -41,8 +43,8 @@ DiagnosticSample SampleOf(const m::DiagnosticBlock& block) {
 
 }  // namespace
 
-TDiagnosticFrame::TDiagnosticFrame(QWidget* parent, app::PageContext context) : TToolPage(parent, context) {
-    setObjectName(QStringLiteral("TDiagnosticFrame"));
+DiagnosticPage::DiagnosticPage(QWidget* parent, app::PageContext context) : ToolPage(parent, context) {
+    setObjectName(QStringLiteral("DiagnosticPage"));
     auto* layout = new QVBoxLayout(this);
     auto* splitter = new QSplitter(Qt::Vertical);
     stateView = new QPlainTextEdit;
@@ -92,21 +94,21 @@ TDiagnosticFrame::TDiagnosticFrame(QWidget* parent, app::PageContext context) : 
 
     autoTimer = new QTimer(this);
     autoTimer->setInterval(500);
-    connect(autoTimer, &QTimer::timeout, this, &TDiagnosticFrame::AutoTick);
-    connect(refreshButton, &QPushButton::clicked, this, &TDiagnosticFrame::onRefreshClicked);
-    connect(calibrateButton, &QPushButton::clicked, this, &TDiagnosticFrame::onCalibrateClicked);
-    connect(autoBox, &QCheckBox::clicked, this, &TDiagnosticFrame::onAutoClicked);
-    connect(clearChartButton, &QPushButton::clicked, this, &TDiagnosticFrame::onClearChartClicked);
-    connect(saveSamplesButton, &QPushButton::clicked, this, &TDiagnosticFrame::onSaveSamplesClicked);
+    connect(autoTimer, &QTimer::timeout, this, &DiagnosticPage::AutoTick);
+    connect(refreshButton, &QPushButton::clicked, this, &DiagnosticPage::onRefreshClicked);
+    connect(calibrateButton, &QPushButton::clicked, this, &DiagnosticPage::onCalibrateClicked);
+    connect(autoBox, &QCheckBox::clicked, this, &DiagnosticPage::onAutoClicked);
+    connect(clearChartButton, &QPushButton::clicked, this, &DiagnosticPage::onClearChartClicked);
+    connect(saveSamplesButton, &QPushButton::clicked, this, &DiagnosticPage::onSaveSamplesClicked);
 }
 
-void TDiagnosticFrame::ShowSettings() {
+void DiagnosticPage::ShowSettings() {
     if (!hasData_) return;
     const m::DiagnosticMessage message(block_);
     stateView->setPlainText(app::FromUtf8(m::DumpMessage(message)));
 }
 
-void TDiagnosticFrame::onAutoClicked() {
+void DiagnosticPage::onAutoClicked() {
     if (autoBox->isChecked()) {
         autoTimer->start();
     } else {
@@ -114,19 +116,19 @@ void TDiagnosticFrame::onAutoClicked() {
     }
 }
 
-void TDiagnosticFrame::StopAuto() {
+void DiagnosticPage::StopAuto() {
     autoBox->setChecked(false);
     autoTimer->stop();
 }
 
-void TDiagnosticFrame::AutoTick() {
+void DiagnosticPage::AutoTick() {
     // A tick while the last refresh (or any other exchange) is still on its
     // way is skipped: refreshes never overlap and never pile up in the queue.
     if (refreshing_ || !Device() || Device()->Busy()) return;
     onRefreshClicked();
 }
 
-void TDiagnosticFrame::onRefreshClicked() {
+void DiagnosticPage::onRefreshClicked() {
     // A click while the tracker is busy waits its turn; one already waiting is enough.
     if (refreshing_ || !Device()) return;
     auto block = std::make_shared<m::DiagnosticBlock>();
@@ -152,7 +154,7 @@ void TDiagnosticFrame::onRefreshClicked() {
     StartOwn(std::move(op));
 }
 
-void TDiagnosticFrame::onCalibrateClicked() {
+void DiagnosticPage::onCalibrateClicked() {
     StopAuto();
 #ifdef Z51_SERVICE_BUILD
     if (!Device()) return;
@@ -173,9 +175,9 @@ void TDiagnosticFrame::onCalibrateClicked() {
 #endif
 }
 
-void TDiagnosticFrame::onClearChartClicked() { chart->Clear(); }
+void DiagnosticPage::onClearChartClicked() { chart->Clear(); }
 
-void TDiagnosticFrame::onSaveSamplesClicked() {
+void DiagnosticPage::onSaveSamplesClicked() {
     const auto path = Dialogs_().SaveFile(QStringLiteral("CSV (UTF-8) | *.csv"), QStringLiteral("csv"));
     if (!path) return;
     if (auto error = settings::WriteFileReplacing(ToPath(*path), chart->Csv())) {
@@ -183,4 +185,4 @@ void TDiagnosticFrame::onSaveSamplesClicked() {
     }
 }
 
-}  // namespace z51::tools
+}  // namespace z51::pages

@@ -14,14 +14,14 @@ class QPlainTextEdit;
 class QPushButton;
 class QTimer;
 
-namespace z51::tools {
+namespace z51::pages {
 
 class DiagnosticChart;
 
-class TDiagnosticFrame final : public app::TToolPage {
+class DiagnosticPage final : public app::ToolPage {
     Q_OBJECT
 public:
-    TDiagnosticFrame(QWidget* parent, app::PageContext context);
+    DiagnosticPage(QWidget* parent, app::PageContext context);
 
     // Shows the dump of the last block read; nothing before the first read.
     void ShowSettings() override;
@@ -53,4 +53,4 @@ private:
     void StopAuto();
 };
 
-}  // namespace z51::tools
+}  // namespace z51::pages

@@ -14,7 +14,9 @@
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
-namespace z51::rules {
+namespace z51::pages {
+
+using namespace z51::rules;
 
 namespace {
 
@@ -66,7 +68,7 @@ void FillTree(QTreeWidget* tree, const char* root, const Catalogue& catalogue, c
     const QString name = app::FromUtf8(catalogue.FindName(code));
     if (name.isEmpty()) return;
     for (QTreeWidgetItemIterator it(tree); *it; ++it) {
-        if (TEventActionEditForm::EntryName((*it)->text(0)) == name) {
+        if (RuleEditDialog::EntryName((*it)->text(0)) == name) {
             tree->setCurrentItem(*it);
             tree->scrollToItem(*it);
             break;
@@ -76,9 +78,8 @@ void FillTree(QTreeWidget* tree, const char* root, const Catalogue& catalogue, c
 
 }  // namespace
 
-TEventActionEditForm::TEventActionEditForm(app::Dialogs& dialogs, QWidget* parent)
-    : QDialog(parent), dialogs_(dialogs) {
-    setObjectName(QStringLiteral("TEventActionEditForm"));
+RuleEditDialog::RuleEditDialog(app::Dialogs& dialogs, QWidget* parent) : QDialog(parent), dialogs_(dialogs) {
+    setObjectName(QStringLiteral("RuleEditDialog"));
     // Narrower than the main window at its default size, which it opens over.
     resize(780, 560);
     auto* layout = new QVBoxLayout(this);
@@ -122,12 +123,12 @@ TEventActionEditForm::TEventActionEditForm(app::Dialogs& dialogs, QWidget* paren
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    ButtonOK = new QPushButton(QStringLiteral("OK"));
-    ButtonOK->setObjectName(QStringLiteral("ButtonOK"));
-    ButtonOK->setDefault(true);
+    okButton = new QPushButton(QStringLiteral("OK"));
+    okButton->setObjectName(QStringLiteral("okButton"));
+    okButton->setDefault(true);
     ButtonCancel = new QPushButton(QStringLiteral("Отмена"));
     ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
-    buttons->addWidget(ButtonOK);
+    buttons->addWidget(okButton);
     buttons->addWidget(ButtonCancel);
     layout->addLayout(buttons);
 
@@ -135,21 +136,21 @@ TEventActionEditForm::TEventActionEditForm(app::Dialogs& dialogs, QWidget* paren
             [this](QTreeWidgetItem* current) { EventTreeChange(current); });
     connect(ActionTree, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* current) { ActionTreeChange(current); });
-    connect(ButtonOK, &QPushButton::clicked, this, &TEventActionEditForm::ButtonOKClick);
+    connect(okButton, &QPushButton::clicked, this, &RuleEditDialog::onOkClicked);
     connect(ButtonCancel, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QString TEventActionEditForm::EntryName(const QString& nodeText) {
+QString RuleEditDialog::EntryName(const QString& nodeText) {
     const auto paren = nodeText.indexOf('(');
     return (paren < 0 ? nodeText : nodeText.left(paren)).trimmed();
 }
 
-void TEventActionEditForm::showEvent(QShowEvent* event) {
+void RuleEditDialog::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) FormShow();
     QDialog::showEvent(event);
 }
 
-void TEventActionEditForm::FormShow() {
+void RuleEditDialog::FormShow() {
     static const settings::SettingsImage empty = settings::ZeroImage();
     const settings::SettingsImage& image = settings ? *settings : empty;
     const std::int16_t event = eventCode, action = actionCode;
@@ -171,23 +172,23 @@ void TEventActionEditForm::FormShow() {
     UpdateOk();
 }
 
-void TEventActionEditForm::EventTreeChange(QTreeWidgetItem* node) {
+void RuleEditDialog::EventTreeChange(QTreeWidgetItem* node) {
     eventCode = node ? Events().FindCode(EntryName(node->text(0)).toStdString()) : std::int16_t{-1};
     eventText->setText(eventCode == -1 ? QStringLiteral("не выбрано")
                                        : app::FromUtf8(Events().FindDescription(eventCode)));
     UpdateOk();
 }
 
-void TEventActionEditForm::ActionTreeChange(QTreeWidgetItem* node) {
+void RuleEditDialog::ActionTreeChange(QTreeWidgetItem* node) {
     actionCode = node ? Actions().FindCode(EntryName(node->text(0)).toStdString()) : std::int16_t{-1};
     actionText->setText(actionCode == -1 ? QStringLiteral("не выбрано")
                                          : app::FromUtf8(Actions().FindDescription(actionCode)));
     UpdateOk();
 }
 
-void TEventActionEditForm::UpdateOk() { ButtonOK->setEnabled(eventCode != -1 && actionCode != -1); }
+void RuleEditDialog::UpdateOk() { okButton->setEnabled(eventCode != -1 && actionCode != -1); }
 
-void TEventActionEditForm::ButtonOKClick() {
+void RuleEditDialog::onOkClicked() {
     std::uint16_t mask = 0;
     for (int k = 0; k < ModeList->count(); ++k) {
         if (ModeList->item(k)->checkState() == Qt::Checked) mask = static_cast<std::uint16_t>(mask | (1u << k));
@@ -200,4 +201,4 @@ void TEventActionEditForm::ButtonOKClick() {
     accept();
 }
 
-}  // namespace z51::rules
+}  // namespace z51::pages

@@ -17,12 +17,12 @@ namespace z51::app {
 class Dialogs;
 }
 
-namespace z51::rules {
+namespace z51::pages {
 
-class TEventActionEditForm final : public QDialog {
+class RuleEditDialog final : public QDialog {
     Q_OBJECT
 public:
-    TEventActionEditForm(app::Dialogs& dialogs, QWidget* parent = nullptr);
+    RuleEditDialog(app::Dialogs& dialogs, QWidget* parent = nullptr);
 
     // Set before showing.
     const settings::SettingsImage* settings = nullptr;
@@ -34,7 +34,7 @@ public:
     void FormShow();
     void EventTreeChange(QTreeWidgetItem* node);
     void ActionTreeChange(QTreeWidgetItem* node);
-    void ButtonOKClick();
+    void onOkClicked();
 
     // The text of a tree node up to its first "(", trimmed: the entry's name.
     static QString EntryName(const QString& nodeText);
@@ -44,7 +44,7 @@ public:
     QListWidget* ModeList;
     QLabel* eventText;
     QLabel* actionText;
-    QPushButton* ButtonOK;
+    QPushButton* okButton;
     QPushButton* ButtonCancel;
 
 protected:
@@ -55,4 +55,4 @@ private:
     void UpdateOk();
 };
 
-}  // namespace z51::rules
+}  // namespace z51::pages

@@ -229,19 +229,18 @@ void BoundGrid::keyPressEvent(QKeyEvent* event) {
     QTableWidget::keyPressEvent(event);
 }
 
-TGridPage::TGridPage(QWidget* parent, app::PageContext context, const char* objectName)
-    : TSettingsPage(parent, context) {
+GridPage::GridPage(QWidget* parent, app::PageContext context, const char* objectName) : SettingsPage(parent, context) {
     setObjectName(QString::fromLatin1(objectName));
     new QVBoxLayout(this);
 }
 
-void TGridPage::AddHelp(const QString& text) {
+void GridPage::AddHelp(const QString& text) {
     auto* help = new QLabel(text);
     help->setWordWrap(true);
     layout()->addWidget(help);
 }
 
-BoundGrid* TGridPage::AddGrid(GridSpec spec, const QString& groupCaption, QLayout* into) {
+BoundGrid* GridPage::AddGrid(GridSpec spec, const QString& groupCaption, QLayout* into) {
     auto* box = new QGroupBox(groupCaption);
     auto* boxLayout = new QVBoxLayout(box);
     auto* grid = new BoundGrid(std::move(spec), box);
@@ -253,7 +252,7 @@ BoundGrid* TGridPage::AddGrid(GridSpec spec, const QString& groupCaption, QLayou
     return grid;
 }
 
-void TGridPage::Finish() {
+void GridPage::Finish() {
     notes_ = new QLabel;
     notes_->setObjectName(QStringLiteral("GridNotes"));
     notes_->setWordWrap(true);
@@ -262,7 +261,7 @@ void TGridPage::Finish() {
     AddButtonRow();
 }
 
-void TGridPage::ShowSettings() {
+void GridPage::ShowSettings() {
     std::vector<QString> notes;
     for (std::size_t i = 0; i < grids_.size(); ++i) {
         grids_[i]->Fill(Settings());
@@ -277,7 +276,7 @@ void TGridPage::ShowSettings() {
     SetModified(false);
 }
 
-void TGridPage::Apply() {
+void GridPage::Apply() {
     std::vector<QString> cut;
     bool allStored = true;
     // Every cell is checked before anything is stored: the grids store into

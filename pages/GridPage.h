@@ -92,15 +92,15 @@ private:
     const GridColumn& Column(int tableColumn) const { return spec_.columns[static_cast<std::size_t>(tableColumn - 1)]; }
     void Open(int row, int column);
 
-    friend class TGridPage;
+    friend class GridPage;
 };
 
 // A settings page of one or two bound grids with a help text, the apply
 // button and a line that names what the last Apply cut or could not send.
-class TGridPage : public app::TSettingsPage {
+class GridPage : public app::SettingsPage {
     Q_OBJECT
 public:
-    TGridPage(QWidget* parent, app::PageContext context, const char* objectName);
+    GridPage(QWidget* parent, app::PageContext context, const char* objectName);
 
     void ShowSettings() override;
     void Apply() override;

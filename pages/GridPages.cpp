@@ -51,7 +51,7 @@ GridColumn PhoneColumn(std::function<char*(SettingsImage&, int)> field, std::fun
 
 }  // namespace
 
-TTimerFrame::TTimerFrame(QWidget* parent, app::PageContext context) : TGridPage(parent, context, "TTimerFrame") {
+TimersPage::TimersPage(QWidget* parent, app::PageContext context) : GridPage(parent, context, "TimersPage") {
     auto* row = new QHBoxLayout;
     GridColumn period;
     period.header = QStringLiteral("Период, мс");
@@ -81,8 +81,7 @@ TTimerFrame::TTimerFrame(QWidget* parent, app::PageContext context) : TGridPage(
     Finish();
 }
 
-TTelephoneFrame::TTelephoneFrame(QWidget* parent, app::PageContext context)
-    : TGridPage(parent, context, "TTelephoneFrame") {
+PhonesPage::PhonesPage(QWidget* parent, app::PageContext context) : GridPage(parent, context, "PhonesPage") {
     auto* row = new QHBoxLayout;
     InGrid = AddGrid({"InGrid",
                       QStringLiteral("Имя"),
@@ -104,7 +103,7 @@ TTelephoneFrame::TTelephoneFrame(QWidget* parent, app::PageContext context)
     Finish();
 }
 
-TSMSFrame1::TSMSFrame1(QWidget* parent, app::PageContext context) : TGridPage(parent, context, "TSMSFrame1") {
+TSMSFrame1::TSMSFrame1(QWidget* parent, app::PageContext context) : GridPage(parent, context, "TSMSFrame1") {
     SMSGrid = AddGrid({"SMSGrid",
                        QStringLiteral("Имя"),
                        45,
@@ -129,12 +128,12 @@ TSMSFrame1::TSMSFrame1(QWidget* parent, app::PageContext context) : TGridPage(pa
 }
 
 void TSMSFrame1::onTagsClicked() {
-    TTegListForm form(this);
+    MessageTagsDialog form(this);
     form.exec();
 }
 
-TSmsCommandFrame::TSmsCommandFrame(QWidget* parent, app::PageContext context)
-    : TGridPage(parent, context, "TSmsCommandFrame") {
+SmsCommandsPage::SmsCommandsPage(QWidget* parent, app::PageContext context)
+    : GridPage(parent, context, "SmsCommandsPage") {
     AddHelp(
         QStringLiteral("При получении SMS с заданным содержимым (командой), или получении GPRS сообщения с текстом "
                        "команды  генерируется соответствующее событие -  \"Command#\""));
@@ -151,7 +150,7 @@ TSmsCommandFrame::TSmsCommandFrame(QWidget* parent, app::PageContext context)
     Finish();
 }
 
-TUSSDFrame::TUSSDFrame(QWidget* parent, app::PageContext context) : TGridPage(parent, context, "TUSSDFrame") {
+UssdPage::UssdPage(QWidget* parent, app::PageContext context) : GridPage(parent, context, "UssdPage") {
     AddHelp(QStringLiteral(
         "Пример запроса:  *100#  (*# обязательно) . Поле \"Телефон\" - номер на который отсылается SMS с ответом."));
     AddGrid({"Grid",
@@ -169,7 +168,7 @@ TUSSDFrame::TUSSDFrame(QWidget* parent, app::PageContext context) : TGridPage(pa
     Finish();
 }
 
-TModeFrame::TModeFrame(QWidget* parent, app::PageContext context) : TGridPage(parent, context, "TModeFrame") {
+ModesPage::ModesPage(QWidget* parent, app::PageContext context) : GridPage(parent, context, "ModesPage") {
     AddHelp(
         QStringLiteral("Устройство может находится в одном из 4-х режимов. В зависимости от режима изменяется "
                        "реакция устройства на возникающие события. После включения всегда устанавливается режим "

@@ -9,22 +9,22 @@ class QPushButton;
 
 namespace z51::pages {
 
-class TTimerFrame final : public TGridPage {
+class TimersPage final : public GridPage {
     Q_OBJECT
 public:
-    TTimerFrame(QWidget* parent, app::PageContext context);
+    TimersPage(QWidget* parent, app::PageContext context);
     BoundGrid* TimersGrid;
 };
 
-class TTelephoneFrame final : public TGridPage {
+class PhonesPage final : public GridPage {
     Q_OBJECT
 public:
-    TTelephoneFrame(QWidget* parent, app::PageContext context);
+    PhonesPage(QWidget* parent, app::PageContext context);
     BoundGrid* InGrid;
     BoundGrid* OutGrid;
 };
 
-class TSMSFrame1 final : public TGridPage {
+class TSMSFrame1 final : public GridPage {
     Q_OBJECT
 public:
     TSMSFrame1(QWidget* parent, app::PageContext context);
@@ -34,22 +34,22 @@ public:
     QPushButton* tagsButton;
 };
 
-class TSmsCommandFrame final : public TGridPage {
+class SmsCommandsPage final : public GridPage {
     Q_OBJECT
 public:
-    TSmsCommandFrame(QWidget* parent, app::PageContext context);
+    SmsCommandsPage(QWidget* parent, app::PageContext context);
 };
 
-class TUSSDFrame final : public TGridPage {
+class UssdPage final : public GridPage {
     Q_OBJECT
 public:
-    TUSSDFrame(QWidget* parent, app::PageContext context);
+    UssdPage(QWidget* parent, app::PageContext context);
 };
 
-class TModeFrame final : public TGridPage {
+class ModesPage final : public GridPage {
     Q_OBJECT
 public:
-    TModeFrame(QWidget* parent, app::PageContext context);
+    ModesPage(QWidget* parent, app::PageContext context);
 };
 
 }  // namespace z51::pages

@@ -28,7 +28,7 @@ QLineEdit* Edit(const char* name) {
 
 QString Unsigned32(std::int32_t value) { return QString::number(static_cast<std::uint32_t>(value)); }
 
-QWidget* Page(QLayout* layout) {
+QWidget* TabOf(QLayout* layout) {
     auto* page = new QWidget;
     page->setLayout(layout);
     return page;
@@ -36,8 +36,8 @@ QWidget* Page(QLayout* layout) {
 
 }  // namespace
 
-TIOFrame::TIOFrame(QWidget* parent, app::PageContext context) : TSettingsPage(parent, context) {
-    setObjectName(QStringLiteral("TIOFrame"));
+InputsOutputsPage::InputsOutputsPage(QWidget* parent, app::PageContext context) : SettingsPage(parent, context) {
+    setObjectName(QStringLiteral("InputsOutputsPage"));
     auto* layout = new QVBoxLayout(this);
     auto* tabs = new QTabWidget;
     layout->addWidget(tabs, 1);
@@ -65,7 +65,7 @@ TIOFrame::TIOFrame(QWidget* parent, app::PageContext context) : TSettingsPage(pa
     outputLayout->addWidget(outputList);
     discrete->addWidget(outputBox);
     discrete->addStretch();
-    tabs->addTab(Page(discrete), QStringLiteral("Дискретные"));
+    tabs->addTab(TabOf(discrete), QStringLiteral("Дискретные"));
 
     // "Аналоговые".
     auto* analog = new QVBoxLayout;
@@ -74,7 +74,7 @@ TIOFrame::TIOFrame(QWidget* parent, app::PageContext context) : TSettingsPage(pa
     AnalogGrid->verticalHeader()->hide();
     AnalogGrid->verticalHeader()->setDefaultSectionSize(18);
     analog->addWidget(AnalogGrid);
-    tabs->addTab(Page(analog), QStringLiteral("Аналоговые"));
+    tabs->addTab(TabOf(analog), QStringLiteral("Аналоговые"));
 
     // "Счетчики".
     auto* counters = new QVBoxLayout;
@@ -102,7 +102,7 @@ TIOFrame::TIOFrame(QWidget* parent, app::PageContext context) : TSettingsPage(pa
     eventsLayout->addRow(QStringLiteral("Количество импульсов за период для события \"CountStop\""), countStopEdit);
     counters->addWidget(eventsBox);
     counters->addStretch();
-    tabs->addTab(Page(counters), QStringLiteral("Счетчики"));
+    tabs->addTab(TabOf(counters), QStringLiteral("Счетчики"));
 
     // "RS485 и CAN".
     auto* ports = new QFormLayout;
@@ -118,7 +118,7 @@ TIOFrame::TIOFrame(QWidget* parent, app::PageContext context) : TSettingsPage(pa
         {QStringLiteral("CAN выключен"), QStringLiteral("Протокол FMS: уровень топлива в AI12, расход топлива в С0.")});
     ports->addRow(QStringLiteral("Режим работы RS485 порта"), rs485Box);
     ports->addRow(QStringLiteral("Режим работы CAN порта"), canBox);
-    tabs->addTab(Page(ports), QStringLiteral("RS485 и CAN"));
+    tabs->addTab(TabOf(ports), QStringLiteral("RS485 и CAN"));
 
     const auto modified = [this] {
         if (!filling_) MarkModified();
@@ -134,7 +134,7 @@ TIOFrame::TIOFrame(QWidget* parent, app::PageContext context) : TSettingsPage(pa
     AddButtonRow();
 }
 
-void TIOFrame::ShowSettings() {
+void InputsOutputsPage::ShowSettings() {
     const settings::SettingsImage& s = Settings();
     filling_ = true;
     speedInputFilterEdit->setText(Unsigned32(s.SpeedInputFilter));
@@ -173,7 +173,7 @@ void TIOFrame::ShowSettings() {
     SetModified(false);
 }
 
-void TIOFrame::Apply() {
+void InputsOutputsPage::Apply() {
     // Everything is checked before anything is stored: the page stores into
     // a copy, which replaces the settings only when every field was accepted.
     settings::SettingsImage s = Settings();

@@ -13,10 +13,10 @@ class QTableWidget;
 
 namespace z51::pages {
 
-class TIOFrame final : public app::TSettingsPage {
+class InputsOutputsPage final : public app::SettingsPage {
     Q_OBJECT
 public:
-    TIOFrame(QWidget* parent, app::PageContext context);
+    InputsOutputsPage(QWidget* parent, app::PageContext context);
 
     void ShowSettings() override;
     void Apply() override;

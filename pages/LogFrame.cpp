@@ -20,7 +20,9 @@
 
 #include <memory>
 
-namespace z51::tools {
+namespace z51::pages {
+
+using namespace z51::tools;
 
 namespace {
 
@@ -37,8 +39,8 @@ QPushButton* MakeButton(const char* name, const QString& caption, const QString&
 
 }  // namespace
 
-TLogFrame::TLogFrame(QWidget* parent, app::PageContext context) : TToolPage(parent, context) {
-    setObjectName(QStringLiteral("TLogFrame"));
+LogPage::LogPage(QWidget* parent, app::PageContext context) : ToolPage(parent, context) {
+    setObjectName(QStringLiteral("LogPage"));
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     sheets_ = new QStackedWidget;
@@ -99,7 +101,7 @@ TLogFrame::TLogFrame(QWidget* parent, app::PageContext context) : TToolPage(pare
 
     auto* serviceAction = new QAction(QStringLiteral("Служебные настройки"), this);
     serviceAction->setCheckable(true);
-    connect(serviceAction, &QAction::toggled, this, &TLogFrame::ShowServiceSheet);
+    connect(serviceAction, &QAction::toggled, this, &LogPage::ShowServiceSheet);
     addAction(serviceAction);
     setContextMenuPolicy(Qt::ActionsContextMenu);
     // The view's own menu (copy, select all) offers the service sheet too:
@@ -113,19 +115,19 @@ TLogFrame::TLogFrame(QWidget* parent, app::PageContext context) : TToolPage(pare
     });
     serviceAction_ = serviceAction;
 
-    connect(countButton, &QPushButton::clicked, this, &TLogFrame::onCountClicked);
-    connect(readButton, &QPushButton::clicked, this, &TLogFrame::onReadClicked);
-    connect(clearButton, &QPushButton::clicked, this, &TLogFrame::onClearClicked);
-    connect(saveButton, &QPushButton::clicked, this, &TLogFrame::onSaveClicked);
-    connect(stopButton, &QPushButton::clicked, this, &TLogFrame::onStopClicked);
-    connect(exportButton, &QPushButton::clicked, this, &TLogFrame::onExportClicked);
-    connect(canBox, &QCheckBox::clicked, this, &TLogFrame::onCanBoxClicked);
+    connect(countButton, &QPushButton::clicked, this, &LogPage::onCountClicked);
+    connect(readButton, &QPushButton::clicked, this, &LogPage::onReadClicked);
+    connect(clearButton, &QPushButton::clicked, this, &LogPage::onClearClicked);
+    connect(saveButton, &QPushButton::clicked, this, &LogPage::onSaveClicked);
+    connect(stopButton, &QPushButton::clicked, this, &LogPage::onStopClicked);
+    connect(exportButton, &QPushButton::clicked, this, &LogPage::onExportClicked);
+    connect(canBox, &QCheckBox::clicked, this, &LogPage::onCanBoxClicked);
     SetReading(false);
 }
 
-void TLogFrame::ShowServiceSheet(bool shown) { sheets_->setCurrentIndex(shown ? 1 : 0); }
+void LogPage::ShowServiceSheet(bool shown) { sheets_->setCurrentIndex(shown ? 1 : 0); }
 
-void TLogFrame::ShowSettings() {
+void LogPage::ShowSettings() {
     const bool checked = Settings().HardwareOption == 1;
     if (canBox->isChecked() != checked) {
         canBox->setChecked(checked);
@@ -133,9 +135,9 @@ void TLogFrame::ShowSettings() {
     }
 }
 
-void TLogFrame::onCanBoxClicked() { Settings().HardwareOption = canBox->isChecked() ? 1 : 0; }
+void LogPage::onCanBoxClicked() { Settings().HardwareOption = canBox->isChecked() ? 1 : 0; }
 
-std::vector<std::string> TLogFrame::ViewLines() const {
+std::vector<std::string> LogPage::ViewLines() const {
     std::vector<std::string> lines;
     const QString text = logView->toPlainText();
     if (text.isEmpty()) return lines;
@@ -145,7 +147,7 @@ std::vector<std::string> TLogFrame::ViewLines() const {
     return lines;
 }
 
-void TLogFrame::AppendLines(const std::vector<std::string>& lines) {
+void LogPage::AppendLines(const std::vector<std::string>& lines) {
     if (lines.empty()) return;
     QString batch;
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -156,15 +158,15 @@ void TLogFrame::AppendLines(const std::vector<std::string>& lines) {
     logView->appendPlainText(batch);
 }
 
-void TLogFrame::SetReading(bool reading) {
+void LogPage::SetReading(bool reading) {
     reading_ = reading;
     stopButton->setEnabled(reading);
     for (QPushButton* b : {countButton, readButton, clearButton, saveButton}) b->setEnabled(!reading);
 }
 
-void TLogFrame::ShowDeviceFailure(const QString& failure) { Dialogs_().Message(kError, failure); }
+void LogPage::ShowDeviceFailure(const QString& failure) { Dialogs_().Message(kError, failure); }
 
-void TLogFrame::onCountClicked() {
+void LogPage::onCountClicked() {
     auto bounds = std::make_shared<std::pair<std::uint32_t, std::uint32_t>>();
     app::Operation op;
     op.status = QStringLiteral("Чтение состояния журнала...");
@@ -184,9 +186,9 @@ void TLogFrame::onCountClicked() {
 // The page's side of a read on the device thread: each reply's lines are
 // posted to the page as they come; nothing changes on the page when the
 // bounds cannot be read.
-class TLogFrame::PageFrontEnd final : public LogReadFrontEnd {
+class LogPage::PageFrontEnd final : public LogReadFrontEnd {
 public:
-    PageFrontEnd(QPointer<TLogFrame> page, app::OperationControl& control) : page_(page), control_(control) {}
+    PageFrontEnd(QPointer<LogPage> page, app::OperationControl& control) : page_(page), control_(control) {}
 
     void Started(std::uint32_t expected, std::vector<std::string> header) override {
         const int total = static_cast<int>(expected);
@@ -213,18 +215,18 @@ public:
     bool StopRequested() override { return control_.Stopped(); }
 
 private:
-    QPointer<TLogFrame> page_;
+    QPointer<LogPage> page_;
     app::OperationControl& control_;
 };
 
-void TLogFrame::onReadClicked() {
+void LogPage::onReadClicked() {
     // Off until the read ends, also while it waits its turn behind another
     // exchange: one click, one read.
     readButton->setEnabled(false);
     app::Operation op;
     op.status = QStringLiteral("Чтение журнала...");
     op.stepwise = true;
-    op.work = [page = QPointer<TLogFrame>(this)](device::Z51_Device& d, app::OperationControl& control) {
+    op.work = [page = QPointer<LogPage>(this)](device::Z51_Device& d, app::OperationControl& control) {
         const LocaleTimeFormatter time;
         PageFrontEnd frontEnd(page, control);
         return ReadWholeLog(d, time, frontEnd);
@@ -236,12 +238,12 @@ void TLogFrame::onReadClicked() {
     StartOwn(std::move(op));
 }
 
-void TLogFrame::onStopClicked() {
+void LogPage::onStopClicked() {
     // The step under way finishes and its lines arrive; no request follows.
     if (OwnsRunning() && Device()) Device()->Stop();
 }
 
-void TLogFrame::onClearClicked() {
+void LogPage::onClearClicked() {
     if (!Device()) return;
     if (!Dialogs_().Ask(QStringLiteral("Внимание"), QStringLiteral("Стереть журнал? Вы уверены?"), app::Buttons::YesNo,
                         app::DefaultAnswer::Safe)) {
@@ -259,7 +261,7 @@ void TLogFrame::onClearClicked() {
     StartOwn(std::move(op));
 }
 
-void TLogFrame::onSaveClicked() {
+void LogPage::onSaveClicked() {
     const auto path = Dialogs_().SaveFile(kTextFilter, QStringLiteral("txt"));
     if (!path) return;
     std::string bytes;
@@ -268,7 +270,7 @@ void TLogFrame::onSaveClicked() {
         Dialogs_().Error(app::FromUtf8(error->Message()));
 }
 
-void TLogFrame::onExportClicked() {
+void LogPage::onExportClicked() {
     const std::vector<std::string> lines = ViewLines();
     const TrackDocument kml = BuildTrack(TrackFormat::Kml, lines, points_);
     // A view without positions makes an empty track: said, nothing written.
@@ -283,4 +285,4 @@ void TLogFrame::onExportClicked() {
     if (auto error = ExportTrack(ToPath(*path), lines, points_)) Dialogs_().Error(app::FromUtf8(*error));
 }
 
-}  // namespace z51::tools
+}  // namespace z51::pages

@@ -21,12 +21,12 @@ class QProgressBar;
 class QPushButton;
 class QStackedWidget;
 
-namespace z51::tools {
+namespace z51::pages {
 
-class TLogFrame final : public app::TToolPage {
+class LogPage final : public app::ToolPage {
     Q_OBJECT
 public:
-    TLogFrame(QWidget* parent, app::PageContext context);
+    LogPage(QWidget* parent, app::PageContext context);
 
     // Sets the CAN box from HardwareOption; a change runs its click handler.
     void ShowSettings() override;
@@ -65,10 +65,10 @@ private:
     QStackedWidget* sheets_;
     QAction* serviceAction_ = nullptr;
     bool reading_ = false;
-    std::vector<TrackPoint> points_;
+    std::vector<tools::TrackPoint> points_;
 
     void SetReading(bool reading);
     void ShowDeviceFailure(const QString& failure);
 };
 
-}  // namespace z51::tools
+}  // namespace z51::pages

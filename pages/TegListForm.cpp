@@ -32,8 +32,8 @@ const MessageTag kMessageTags[16] = {
     {"&Curs", "Направление движения в градусах"},
 };
 
-TTegListForm::TTegListForm(QWidget* parent) : QDialog(parent, Qt::Tool) {
-    setObjectName(QStringLiteral("TTegListForm"));
+MessageTagsDialog::MessageTagsDialog(QWidget* parent) : QDialog(parent, Qt::Tool) {
+    setObjectName(QStringLiteral("MessageTagsDialog"));
     setWindowTitle(QStringLiteral("Список тегов"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -49,12 +49,12 @@ TTegListForm::TTegListForm(QWidget* parent) : QDialog(parent, Qt::Tool) {
     FormShow();
 }
 
-void TTegListForm::showEvent(QShowEvent* event) {
+void MessageTagsDialog::showEvent(QShowEvent* event) {
     if (!event->spontaneous()) FormShow();
     QDialog::showEvent(event);
 }
 
-void TTegListForm::FormShow() {
+void MessageTagsDialog::FormShow() {
     Grid->verticalHeader()->setDefaultSectionSize(18);
     Grid->setRowCount(16);
     Grid->setHorizontalHeaderLabels({QStringLiteral("Тег"), QStringLiteral("Описание")});
@@ -72,7 +72,7 @@ void TTegListForm::FormShow() {
     setFixedSize(std::max(384, tableWidth), 377);
 }
 
-void TTegListForm::CopyTag(int row) {
+void MessageTagsDialog::CopyTag(int row) {
     if (row < 0 || row >= 16) return;
     QApplication::clipboard()->setText(QString::fromUtf8(kMessageTags[row].tag));
 }

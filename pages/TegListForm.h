@@ -14,10 +14,10 @@ struct MessageTag {
 };
 extern const MessageTag kMessageTags[16];
 
-class TTegListForm final : public QDialog {
+class MessageTagsDialog final : public QDialog {
     Q_OBJECT
 public:
-    explicit TTegListForm(QWidget* parent = nullptr);
+    explicit MessageTagsDialog(QWidget* parent = nullptr);
     // Fills the grid from the table (again each time the window is shown).
     void FormShow();
     void CopyTag(int row);

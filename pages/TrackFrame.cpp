@@ -25,8 +25,8 @@ QLabel* WrappedText(const QString& text) {
 
 }  // namespace
 
-TTrackFrame::TTrackFrame(QWidget* parent, app::PageContext context) : TSettingsPage(parent, context) {
-    setObjectName(QStringLiteral("TTrackFrame"));
+TrackPage::TrackPage(QWidget* parent, app::PageContext context) : SettingsPage(parent, context) {
+    setObjectName(QStringLiteral("TrackPage"));
     auto* layout = new QVBoxLayout(this);
 
     auto* modeBox = new QGroupBox(QStringLiteral("Режим качества записи трека"));
@@ -66,14 +66,14 @@ TTrackFrame::TTrackFrame(QWidget* parent, app::PageContext context) : TSettingsP
     AddButtonRow();
 }
 
-void TTrackFrame::ShowSettings() {
+void TrackPage::ShowSettings() {
     const settings::SettingsImage& s = Settings();
     minSpeedEdit->setText(QString::number(s.MinSpeedSet));
     (s.TrackMode == kCityTrack ? CityRB : s.TrackMode == kCountryTrack ? CountryRB : NormaRB)->setChecked(true);
     SetModified(false);
 }
 
-void TTrackFrame::Apply() {
+void TrackPage::Apply() {
     // The speed is checked before anything is stored: a refused speed leaves
     // the mode as it was too, and the page modified.
     const auto speed = app::ReadIntegerField(minSpeedEdit, Dialogs_());

@@ -8,10 +8,10 @@ class QRadioButton;
 
 namespace z51::pages {
 
-class TTrackFrame final : public app::TSettingsPage {
+class TrackPage final : public app::SettingsPage {
     Q_OBJECT
 public:
-    TTrackFrame(QWidget* parent, app::PageContext context);
+    TrackPage(QWidget* parent, app::PageContext context);
 
     void ShowSettings() override;
     void Apply() override;

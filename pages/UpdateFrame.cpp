@@ -32,7 +32,9 @@
 #include <ctime>
 #include <memory>
 
-namespace z51::tools {
+namespace z51::pages {
+
+using namespace z51::tools;
 
 namespace {
 
@@ -53,9 +55,9 @@ QPushButton* MakeButton(const char* name, const QString& caption, const QString&
 
 }  // namespace
 
-TUpdateFrame::TUpdateFrame(QWidget* parent, app::PageContext context)
-    : TToolPage(parent, context), image_(LoadCarriedImage()) {
-    setObjectName(QStringLiteral("TUpdateFrame"));
+FirmwarePage::FirmwarePage(QWidget* parent, app::PageContext context)
+    : ToolPage(parent, context), image_(LoadCarriedImage()) {
+    setObjectName(QStringLiteral("FirmwarePage"));
     auto* layout = new QVBoxLayout(this);
 
     auto* updateBox = new QGroupBox(QStringLiteral("Обновление"));
@@ -111,35 +113,35 @@ TUpdateFrame::TUpdateFrame(QWidget* parent, app::PageContext context)
 #endif
     cancelButton->setEnabled(false);
 
-    connect(setSerialButton, &QPushButton::clicked, this, &TUpdateFrame::onSetSerialClicked);
-    connect(versionButton, &QPushButton::clicked, this, &TUpdateFrame::onVersionClicked);
-    connect(idButton, &QPushButton::clicked, this, &TUpdateFrame::onIdClicked);
-    connect(updateButton, &QPushButton::clicked, this, &TUpdateFrame::onUpdateClicked);
-    connect(findPortButton, &QPushButton::clicked, this, &TUpdateFrame::onFindPortClicked);
-    connect(cancelButton, &QPushButton::clicked, this, &TUpdateFrame::onCancelClicked);
-    connect(saveImageButton, &QPushButton::clicked, this, &TUpdateFrame::onSaveImageClicked);
-    connect(portBox, &QComboBox::currentTextChanged, this, &TUpdateFrame::onPortChosen);
+    connect(setSerialButton, &QPushButton::clicked, this, &FirmwarePage::onSetSerialClicked);
+    connect(versionButton, &QPushButton::clicked, this, &FirmwarePage::onVersionClicked);
+    connect(idButton, &QPushButton::clicked, this, &FirmwarePage::onIdClicked);
+    connect(updateButton, &QPushButton::clicked, this, &FirmwarePage::onUpdateClicked);
+    connect(findPortButton, &QPushButton::clicked, this, &FirmwarePage::onFindPortClicked);
+    connect(cancelButton, &QPushButton::clicked, this, &FirmwarePage::onCancelClicked);
+    connect(saveImageButton, &QPushButton::clicked, this, &FirmwarePage::onSaveImageClicked);
+    connect(portBox, &QComboBox::currentTextChanged, this, &FirmwarePage::onPortChosen);
 }
 
-bool TUpdateFrame::CanLeave() {
+bool FirmwarePage::CanLeave() {
     if (!updating_) return true;
     return Dialogs_().Ask(
         kAttention, QStringLiteral("Идёт обновление прошивки. Прервать его? Прежняя прошивка останется в трекере."),
         app::Buttons::OkCancel, app::DefaultAnswer::Safe);
 }
 
-QString TUpdateFrame::BackupFolder() { return app::FromUtf8(settings::PathText(tools::BackupFolder())); }
+QString FirmwarePage::BackupFolder() { return app::FromUtf8(settings::PathText(tools::BackupFolder())); }
 
-QStringList TUpdateFrame::MessageLines() const {
+QStringList FirmwarePage::MessageLines() const {
     const QString text = messageView->toPlainText();
     return text.isEmpty() ? QStringList() : text.split('\n');
 }
 
-void TUpdateFrame::Append(const QString& line) { messageView->appendPlainText(line); }
+void FirmwarePage::Append(const QString& line) { messageView->appendPlainText(line); }
 
-void TUpdateFrame::ShowError(const QString& caption, const QString& text) { Dialogs_().Message(caption, text); }
+void FirmwarePage::ShowError(const QString& caption, const QString& text) { Dialogs_().Message(caption, text); }
 
-void TUpdateFrame::ShowSettings() {
+void FirmwarePage::ShowSettings() {
     // The message view keeps its lines: the page lives as long as the window
     // and is refreshed after every load, which must not wipe what it said.
     std::string remembered = PortStore() ? PortStore()->Load() : std::string();
@@ -178,7 +180,7 @@ void TUpdateFrame::ShowSettings() {
     filling_ = false;
 }
 
-void TUpdateFrame::onPortChosen(const QString& text) {
+void FirmwarePage::onPortChosen(const QString& text) {
     if (filling_) return;
     // A listed entry stands for its port; anything typed is a port name as it is.
     const int index = portBox->findText(text);
@@ -187,7 +189,7 @@ void TUpdateFrame::onPortChosen(const QString& text) {
     if (Device()) Device()->SetPortName(port.toStdString());
 }
 
-void TUpdateFrame::onFindPortClicked() {
+void FirmwarePage::onFindPortClicked() {
     // The chosen port first.
     StartOwn(app::PortSearchOperation(serial::CandidatePortsFrom(PortStore() ? PortStore()->Load() : std::string()),
                                       [this](device::Result result, const QString&) {
@@ -195,7 +197,7 @@ void TUpdateFrame::onFindPortClicked() {
                                       }));
 }
 
-void TUpdateFrame::onVersionClicked() {
+void FirmwarePage::onVersionClicked() {
     auto text = std::make_shared<std::pair<std::string, std::string>>();  // type, version
     app::Operation op;
     op.status = QStringLiteral("Чтение версии...");
@@ -218,7 +220,7 @@ void TUpdateFrame::onVersionClicked() {
     StartOwn(std::move(op));
 }
 
-void TUpdateFrame::onIdClicked() {
+void FirmwarePage::onIdClicked() {
     auto id = std::make_shared<std::uint32_t>(0);
     app::Operation op;
     op.status = QStringLiteral("Чтение номера...");
@@ -231,7 +233,7 @@ void TUpdateFrame::onIdClicked() {
     StartOwn(std::move(op));
 }
 
-void TUpdateFrame::onSetSerialClicked() {
+void FirmwarePage::onSetSerialClicked() {
 #ifdef Z51_SERVICE_BUILD
     if (!Device()) return;
     const auto text =
@@ -256,7 +258,7 @@ void TUpdateFrame::onSetSerialClicked() {
 #endif
 }
 
-void TUpdateFrame::onSaveImageClicked() {
+void FirmwarePage::onSaveImageClicked() {
 #ifdef Z51_SERVICE_BUILD
     if (!image_) return;
     const auto path = Dialogs_().SaveFile(QStringLiteral("binary files | *.bin"), QStringLiteral("bin"));
@@ -271,13 +273,13 @@ void TUpdateFrame::onSaveImageClicked() {
 // The page's side of an update that runs on the device thread: what it
 // shows is posted to the window's thread, what it asks waits for the answer
 // there.
-class TUpdateFrame::PageFrontEnd final : public FirmwareUpdateFrontEnd {
+class FirmwarePage::PageFrontEnd final : public FirmwareUpdateFrontEnd {
 public:
-    PageFrontEnd(QPointer<TUpdateFrame> page, app::OperationControl& control, const device::Z51_Device& device)
+    PageFrontEnd(QPointer<FirmwarePage> page, app::OperationControl& control, const device::Z51_Device& device)
         : page_(page), control_(control), device_(device) {}
 
     bool UpdateSameOrNewer(const std::string&) override {
-        return Ask([](TUpdateFrame& page) {
+        return Ask([](FirmwarePage& page) {
             return page.Dialogs_().Ask(kAttention,
                                        QStringLiteral("Устройство уже содержит новейшую или равную версию.\n"
                                                       "                         Обновлять или нет?"),
@@ -285,7 +287,7 @@ public:
         });
     }
     void Preparing() override {
-        Show([](TUpdateFrame& page) {
+        Show([](FirmwarePage& page) {
             page.updating_ = true;
             page.updateButton->setEnabled(false);
             page.progressBar->setRange(0, 100);
@@ -295,17 +297,17 @@ public:
     }
     bool BackupDone(const TrackerBackup& backup) override {
         if (backup.Kept()) {
-            Show([saved = app::FromUtf8(settings::PathText(backup.path))](TUpdateFrame& page) {
+            Show([saved = app::FromUtf8(settings::PathText(backup.path))](FirmwarePage& page) {
                 page.Append(QString::fromUtf8(firmware_texts::kBackupSaved) + saved);
             });
             return true;
         }
         if (backup.error) {
-            Show([error = app::FromUtf8(backup.error->Message())](TUpdateFrame& page) { page.Append(error); });
+            Show([error = app::FromUtf8(backup.error->Message())](FirmwarePage& page) { page.Append(error); });
         }
         const QString failure =
             device::Failed(backup.result) ? QString::fromStdString(device_.FailureText(backup.result)) : QString();
-        return Ask([failure](TUpdateFrame& page) {
+        return Ask([failure](FirmwarePage& page) {
             return page.Dialogs_().Ask(kAttention,
                                        QString::fromUtf8(firmware_texts::kBackupFailed) + QStringLiteral("\n") +
                                            (failure.isEmpty() ? QString() : failure + QStringLiteral("\n")) +
@@ -315,7 +317,7 @@ public:
     }
     void TransferStarted(std::size_t fragments) override {
         const int total = static_cast<int>(fragments);
-        Show([total](TUpdateFrame& page) {
+        Show([total](FirmwarePage& page) {
             page.Append(QString::fromUtf8(firmware_texts::kLoading));
             page.progressBar->setRange(0, total);
             page.progressBar->setValue(0);
@@ -324,18 +326,18 @@ public:
     }
     void FragmentSent(std::size_t sent, std::size_t fragments) override {
         const int done = static_cast<int>(sent);
-        Show([done](TUpdateFrame& page) { page.progressBar->setValue(done); });
+        Show([done](FirmwarePage& page) { page.progressBar->setValue(done); });
         control_.SetProgress(done, static_cast<int>(fragments));
     }
     bool StopRequested() override { return control_.Stopped(); }
     bool RestartNow() override {
-        Show([](TUpdateFrame& page) {
+        Show([](FirmwarePage& page) {
             page.cancelButton->setEnabled(false);
             page.progressBar->setValue(page.progressBar->maximum());
             page.Append(QString::fromUtf8(firmware_texts::kLoaded));
             page.EndUpdate();
         });
-        return Ask([](TUpdateFrame& page) {
+        return Ask([](FirmwarePage& page) {
             return page.Dialogs_().Ask(kAttention,
                                        QStringLiteral("Новая версия програмы загружена.\nДля применения нужна "
                                                       "перезагрузка.\nПерегрузить прибор сейчас ?"),
@@ -343,12 +345,12 @@ public:
         });
     }
     void Restarting() override {
-        Show([](TUpdateFrame& page) { page.Append(QString::fromUtf8(firmware_texts::kRestarting)); });
+        Show([](FirmwarePage& page) { page.Append(QString::fromUtf8(firmware_texts::kRestarting)); });
         control_.SetStatus(QStringLiteral("Перезагрузка трекера..."));
     }
 
 private:
-    QPointer<TUpdateFrame> page_;
+    QPointer<FirmwarePage> page_;
     app::OperationControl& control_;
     const device::Z51_Device& device_;
 
@@ -364,7 +366,7 @@ private:
     }
 };
 
-void TUpdateFrame::onUpdateClicked() {
+void FirmwarePage::onUpdateClicked() {
     if (!Device() || updating_ || !image_) return;
     // An update is a long sequence of its own: it does not queue behind
     // another exchange, it says why it does not start.
@@ -387,7 +389,7 @@ void TUpdateFrame::onUpdateClicked() {
     op.closeQuestion = QStringLiteral(
         "Идёт обновление прошивки. Прервать его и закрыть программу? Прежняя прошивка "
         "останется в трекере.");
-    op.work = [outcome, image = *image_, page = QPointer<TUpdateFrame>(this)](device::Z51_Device& d,
+    op.work = [outcome, image = *image_, page = QPointer<FirmwarePage>(this)](device::Z51_Device& d,
                                                                               app::OperationControl& control) {
         PageFrontEnd frontEnd(page, control, d);
         FirmwareUpdateOptions options;
@@ -400,7 +402,7 @@ void TUpdateFrame::onUpdateClicked() {
     StartOwn(std::move(op));
 }
 
-void TUpdateFrame::ShowOutcome(const FirmwareUpdateOutcome& outcome, const QString& failure) {
+void FirmwarePage::ShowOutcome(const FirmwareUpdateOutcome& outcome, const QString& failure) {
     using End = FirmwareUpdateEnd;
     cancelButton->setEnabled(false);
     const QString cancelled = QString::fromUtf8(firmware_texts::kCancelled);
@@ -440,14 +442,14 @@ void TUpdateFrame::ShowOutcome(const FirmwareUpdateOutcome& outcome, const QStri
     }
 }
 
-void TUpdateFrame::onCancelClicked() {
+void FirmwarePage::onCancelClicked() {
     if (updating_ && OwnsRunning() && Device()) Device()->Stop();
 }
 
-void TUpdateFrame::EndUpdate() {
+void FirmwarePage::EndUpdate() {
     updating_ = false;
     updateButton->setEnabled(true);
     cancelButton->setEnabled(false);
 }
 
-}  // namespace z51::tools
+}  // namespace z51::pages

@@ -22,12 +22,12 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 
-namespace z51::tools {
+namespace z51::pages {
 
-class TUpdateFrame final : public app::TToolPage {
+class FirmwarePage final : public app::ToolPage {
     Q_OBJECT
 public:
-    TUpdateFrame(QWidget* parent, app::PageContext context);
+    FirmwarePage(QWidget* parent, app::PageContext context);
 
     // Fills the port list around the remembered port (the message view keeps its lines).
     void ShowSettings() override;
@@ -60,7 +60,7 @@ public:
     QPlainTextEdit* messageView;
 
 private:
-    std::optional<FirmwareImage> image_;
+    std::optional<tools::FirmwareImage> image_;
     bool updating_ = false;
     bool filling_ = false;  // the port list is being filled: not a user's choice
 
@@ -68,9 +68,9 @@ private:
     void ShowError(const QString& caption, const QString& text);
     void EndUpdate();
     // What the window says once an update ended, by where it ended.
-    void ShowOutcome(const FirmwareUpdateOutcome& outcome, const QString& failure);
+    void ShowOutcome(const tools::FirmwareUpdateOutcome& outcome, const QString& failure);
 
     class PageFrontEnd;
 };
 
-}  // namespace z51::tools
+}  // namespace z51::pages

@@ -38,6 +38,10 @@ QString OriginalProgramPort(const std::string& iniFile) {
 std::string SettingsPortStore::Load() {
     QString port = OpenSettings(iniFile_)->value(kPortKey).toString();
     if (port.isEmpty()) port = OriginalProgramPort(originalIniFile_);
+#ifdef _WIN32
+    // The original program's own default, where a tracker usually appears.
+    if (port.isEmpty() && iniFile_.empty()) port = QStringLiteral("COM5");
+#endif
     return port.toStdString();
 }
 

@@ -39,7 +39,8 @@ private:
 // normal user may write), elsewhere the per-user configuration file.
 // While ours holds no port, Load falls back on the port the original
 // program remembered (Windows: HKEY_LOCAL_MACHINE\SOFTWARE\Ortex\TrackerZ51,
-// "Port"), so an installer's choice carries over; Save writes only ours.
+// "Port"), so an installer's choice carries over, and on Windows then on
+// COM5, the original's default; Save writes only ours.
 // `iniFile` and `originalIniFile` replace those places (tests).
 class SettingsPortStore final : public PortNameStore {
 public:

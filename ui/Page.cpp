@@ -7,37 +7,37 @@
 
 namespace z51::app {
 
-TPage::TPage(QWidget* parent, PageContext context) : QFrame(parent), context_(context) {}
+Page::Page(QWidget* parent, PageContext context) : QFrame(parent), context_(context) {}
 
-TToolPage::~TToolPage() {
+ToolPage::~ToolPage() {
     if (Device()) Device()->AbandonOwnedBy(this);
 }
 
-void TToolPage::StartOwn(Operation operation) {
+void ToolPage::StartOwn(Operation operation) {
     if (!Device()) return;
     operation.owner = this;
     auto done = std::move(operation.done);
-    operation.done = [page = QPointer<TToolPage>(this), done = std::move(done)](device::Result result,
-                                                                                const QString& failure) {
+    operation.done = [page = QPointer<ToolPage>(this), done = std::move(done)](device::Result result,
+                                                                               const QString& failure) {
         if (!page) return;
         if (done) done(result, failure);
     };
     Device()->Start(std::move(operation));
 }
 
-TSettingsPage::TSettingsPage(QWidget* parent, PageContext context)
-    : TPage(parent, context), buttonOK_(new QPushButton(QStringLiteral("Применить"), this)) {
-    buttonOK_->setObjectName(QStringLiteral("ButtonOK"));
+SettingsPage::SettingsPage(QWidget* parent, PageContext context)
+    : Page(parent, context), buttonOK_(new QPushButton(QStringLiteral("Применить"), this)) {
+    buttonOK_->setObjectName(QStringLiteral("okButton"));
     buttonOK_->setEnabled(false);
     connect(buttonOK_, &QPushButton::clicked, this, [this] { Apply(); });
 }
 
-void TSettingsPage::SetModified(bool modified) {
+void SettingsPage::SetModified(bool modified) {
     buttonOK_->setEnabled(modified);
     SetModifiedFlag(modified);
 }
 
-void TSettingsPage::AddButtonRow() {
+void SettingsPage::AddButtonRow() {
     auto* row = new QHBoxLayout;
     row->addStretch();
     row->addWidget(buttonOK_);

@@ -27,10 +27,10 @@ struct PageContext {
     device::PortNameStore* portStore = nullptr;
 };
 
-class TPage : public QFrame {
+class Page : public QFrame {
     Q_OBJECT
 public:
-    TPage(QWidget* parent, PageContext context);
+    Page(QWidget* parent, PageContext context);
 
     // Shows the current contents of the settings image.
     virtual void ShowSettings() = 0;
@@ -60,11 +60,11 @@ private:
 // waiting when the page goes is abandoned, so nothing it sends back reaches
 // a page that is gone. The window keeps these pages for its whole life, so
 // their work goes on while another page is shown.
-class TToolPage : public TPage {
+class ToolPage : public Page {
     Q_OBJECT
 public:
-    using TPage::TPage;
-    ~TToolPage() override;
+    using Page::Page;
+    ~ToolPage() override;
 
 protected:
     // Starts an operation of this page, or queues it behind the one that
@@ -75,10 +75,10 @@ protected:
     bool OwnsRunning() const { return Device() && Device()->RunningOwnedBy(this); }
 };
 
-class TSettingsPage : public TPage {
+class SettingsPage : public Page {
     Q_OBJECT
 public:
-    TSettingsPage(QWidget* parent, PageContext context);
+    SettingsPage(QWidget* parent, PageContext context);
 
     void StoreSettings() override { Apply(); }
     // Reads, checks and stores the controls; ends with ShowSettings when all
@@ -86,12 +86,12 @@ public:
     virtual void Apply() = 0;
     void SetModified(bool modified);
 
-    QPushButton* ButtonOK() const { return buttonOK_; }
+    QPushButton* okButton() const { return buttonOK_; }
 
 protected:
     // Edit handlers call this; nothing is stored until Apply.
     void MarkModified() { SetModified(true); }
-    // Puts ButtonOK under the page's own controls.
+    // Puts okButton under the page's own controls.
     void AddButtonRow();
 
 private:

@@ -37,7 +37,7 @@ struct Window {
     device::MemoryPortStore store;
     app::DeviceThread device;
     settings::SettingsImage settings;
-    app::TMainForm form;
+    app::MainWindow form;
 };
 
 TEST(DeviceThread, ExchangesRunOffTheWindowThreadOneAtATime) {
@@ -87,15 +87,15 @@ TEST(DeviceThread, WindowStaysLiveDuringASlowLoad) {
     QObject::connect(&heartbeat, &QTimer::timeout, [&ticks] { ++ticks; });
     heartbeat.start(10);
     w.dialogs.answers = {true};
-    w.form.LoadConfigTableActionExecute();
-    EXPECT_FALSE(w.form.LoadConfigTableAction->isEnabled());
-    EXPECT_FALSE(w.form.SaveConfigTableAction->isEnabled());
+    w.form.onLoadFromTrackerTriggered();
+    EXPECT_FALSE(w.form.loadFromTrackerAction->isEnabled());
+    EXPECT_FALSE(w.form.writeToTrackerAction->isEnabled());
     Spin(50);
     EXPECT_EQ(w.form.findChild<QLabel*>("DeviceStatus")->text(), "Загрузка настроек...");
     w.device.WaitIdle();
     EXPECT_GT(ticks, 50) << "the window's thread was blocked";
-    EXPECT_TRUE(w.form.LoadConfigTableAction->isEnabled());
-    EXPECT_TRUE(w.form.SaveConfigTableAction->isEnabled());
+    EXPECT_TRUE(w.form.loadFromTrackerAction->isEnabled());
+    EXPECT_TRUE(w.form.writeToTrackerAction->isEnabled());
     EXPECT_EQ(settings::FieldText(w.settings.AccesPointName), "internet");
 }
 
@@ -136,11 +136,11 @@ TEST(DeviceThread, AbandonedLoadChangesNothing) {
     Window w(sim.link());
     w.settings.TrackMode = 3;
     w.dialogs.answers = {true};
-    w.form.LoadConfigTableActionExecute();
+    w.form.onLoadFromTrackerTriggered();
     ASSERT_TRUE(w.device.Busy());
-    w.form.StopButtonClick();
+    w.form.onStopTriggered();
     EXPECT_FALSE(w.device.Busy());
-    EXPECT_TRUE(w.form.LoadConfigTableAction->isEnabled());
+    EXPECT_TRUE(w.form.loadFromTrackerAction->isEnabled());
     Spin(1500);
     EXPECT_EQ(w.settings.TrackMode, 3);
     EXPECT_FALSE(w.form.SettingsLoaded());
@@ -153,7 +153,7 @@ TEST(DeviceThread, ClosingDuringALoad) {
     ASSERT_TRUE(sim.ready());
     auto w = std::make_unique<Window>(sim.link());
     w->dialogs.answers = {true};
-    w->form.LoadConfigTableActionExecute();
+    w->form.onLoadFromTrackerTriggered();
     Spin(100);
     EXPECT_TRUE(w->form.close());
     w.reset();

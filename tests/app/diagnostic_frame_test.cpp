@@ -30,7 +30,7 @@
 namespace z51::testing {
 namespace {
 
-using tools::TDiagnosticFrame;
+using pages::DiagnosticPage;
 
 struct DiagPage {
     explicit DiagPage(const std::string& port)
@@ -42,7 +42,7 @@ struct DiagPage {
     device::MemoryPortStore store;
     app::DeviceThread device;
     settings::SettingsImage settings;
-    TDiagnosticFrame page;
+    DiagnosticPage page;
 };
 
 TEST(DiagnosticFrame, RefreshShowsTheDumpAndAddsASample) {
@@ -91,8 +91,8 @@ TEST(DiagnosticFrame, AutoRefreshAndALostTracker) {
 }
 
 TEST(DiagnosticFrame, ChartSamplesAsCsvAndClear) {
-    tools::DiagnosticChart chart;
-    tools::DiagnosticSample s;
+    pages::DiagnosticChart chart;
+    pages::DiagnosticSample s;
     s.msecsUtc = 1714550400000;
     s.out = {1, 2, 3, 4, 12, 13, 14, 15};
     s.satellites = 9;
@@ -112,10 +112,10 @@ TEST(DiagnosticFrame, ChartSamplesAsCsvAndClear) {
 // The time axis follows the samples: from the first to the last (a minute
 // at least) until they span ten minutes, then the last ten minutes.
 TEST(DiagnosticFrame, TimeAxisFollowsTheSamples) {
-    tools::DiagnosticChart chart;
+    pages::DiagnosticChart chart;
     auto* axis = qobject_cast<QDateTimeAxis*>(chart.Chart()->axes(Qt::Horizontal).value(0));
     ASSERT_NE(axis, nullptr);
-    tools::DiagnosticSample s;
+    pages::DiagnosticSample s;
     const qint64 start = 1714550400000;
     struct Step {
         qint64 at;        // the sample's time after the start
@@ -140,7 +140,7 @@ TEST(DiagnosticFrame, TimeAxisFollowsTheSamples) {
 // The calibration questions: proposals from the last answers, millivolts
 // truncated, a text that is not a number stops with its message.
 TEST(Calibration, AnswersBecomeMillivoltsAndTheNextProposal) {
-    tools::CalibrationVoltages remembered;
+    pages::CalibrationVoltages remembered;
     ScriptedDialogs dialogs;
     struct Case {
         std::vector<std::optional<QString>> answers;
@@ -156,7 +156,7 @@ TEST(Calibration, AnswersBecomeMillivoltsAndTheNextProposal) {
     for (const Case& c : cases) {
         dialogs.shown.clear();
         dialogs.texts.assign(c.answers.begin(), c.answers.end());
-        const auto sent = tools::AskCalibration(dialogs, remembered);
+        const auto sent = pages::AskCalibration(dialogs, remembered);
         ASSERT_EQ(sent.has_value(), c.sent.has_value());
         if (sent) {
             EXPECT_EQ(sent->analog, c.sent->first);

@@ -40,7 +40,7 @@ struct Start {
     app::DeviceThread device;
     ScriptedDialogs dialogs;
     settings::SettingsImage settings;
-    app::TMainForm form;
+    app::MainWindow form;
     app::FirstStart first;
     bool finished = false;
 };

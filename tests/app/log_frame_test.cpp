@@ -29,10 +29,10 @@
 namespace z51::testing {
 namespace {
 
-using tools::TLogFrame;
+using pages::LogPage;
 
-struct LogPage {
-    explicit LogPage(const std::string& port)
+struct LogRig {
+    explicit LogRig(const std::string& port)
         : store(port),
           device(DeviceOn(store)),
           settings(settings::ZeroImage()),
@@ -48,7 +48,7 @@ struct LogPage {
     device::MemoryPortStore store;
     app::DeviceThread device;
     settings::SettingsImage settings;
-    TLogFrame page;
+    LogPage page;
 };
 
 // A log of records 100 to 149: the index range, then a read from 100 that
@@ -56,7 +56,7 @@ struct LogPage {
 TEST(LogFrame, RangeAndReadOfRecords100To149) {
     SimProcess sim({"--log-records", "50", "--log-first", "100"});
     ASSERT_TRUE(sim.ready());
-    LogPage p(sim.link());
+    LogRig p(sim.link());
     p.Click(p.page.countButton);
     EXPECT_EQ(p.Lines(),
               (std::vector<std::string>{"Первый индекс:    100", "Последний индекс: 149", "Всего записей:    50", ""}));
@@ -75,7 +75,7 @@ TEST(LogFrame, RangeAndReadOfRecords100To149) {
 TEST(LogFrame, EmptyLog) {
     SimProcess sim({"--log-records", "0"});
     ASSERT_TRUE(sim.ready());
-    LogPage p(sim.link());
+    LogRig p(sim.link());
     p.Click(p.page.countButton);
     EXPECT_EQ(p.Lines(),
               (std::vector<std::string>{"Первый индекс:    0", "Последний индекс: -1", "Всего записей:    0", ""}));
@@ -93,7 +93,7 @@ TEST(LogFrame, EmptyLog) {
 TEST(LogFrame, ClearAsksFirst) {
     SimProcess sim({"--log-records", "20"});
     ASSERT_TRUE(sim.ready());
-    LogPage p(sim.link());
+    LogRig p(sim.link());
     p.dialogs.answers = {false};
     p.Click(p.page.clearButton);
     EXPECT_EQ(p.dialogs.shown.back().text, "Стереть журнал? Вы уверены?");
@@ -110,7 +110,7 @@ TEST(LogFrame, ClearAsksFirst) {
 
 // Without a tracker the index range shows the failure and appends nothing.
 TEST(LogFrame, NoTrackerShowsTheFailure) {
-    LogPage p("/dev/z51-no-such-port");
+    LogRig p("/dev/z51-no-such-port");
     p.Click(p.page.countButton);
     ASSERT_EQ(p.dialogs.shown.size(), 1u);
     EXPECT_EQ(p.dialogs.shown[0].title, "Ошибка");
@@ -124,7 +124,7 @@ TEST(LogFrame, NoTrackerShowsTheFailure) {
 TEST(LogFrame, StopAndExportDuringARead) {
     SimProcess sim({"--delay", "200", "--log-records", "10000"});
     ASSERT_TRUE(sim.ready());
-    LogPage p(sim.link());
+    LogRig p(sim.link());
     TempDir dir;
     p.page.readButton->click();
     while (p.page.logView->blockCount() < 20) Spin(20);
@@ -167,7 +167,7 @@ TEST(LogFrame, StopAndExportDuringARead) {
 TEST(LogFrame, TrackExports) {
     SimProcess sim({"--log-records", "60"});
     ASSERT_TRUE(sim.ready());
-    LogPage p(sim.link());
+    LogRig p(sim.link());
     p.Click(p.page.readButton);
     TempDir dir;
     for (const char* name : {"t.kml", "t.gpx", "t.csv"}) {
@@ -205,7 +205,7 @@ TEST(LogFrame, TrackExports) {
 // The hidden CAN box follows HardwareOption; -1 reads as off and is stored
 // as 0.
 TEST(LogFrame, CanBoxFollowsHardwareOption) {
-    LogPage p("/dev/z51-no-such-port");
+    LogRig p("/dev/z51-no-such-port");
     p.settings.HardwareOption = 1;
     p.page.ShowSettings();
     EXPECT_TRUE(p.page.canBox->isChecked());
@@ -228,7 +228,7 @@ namespace {
 // context menu offers the service sheet; a track export from a view without
 // positions says why nothing is written.
 TEST(LogFrame, IdleViewMenuAndAnEmptyTrack) {
-    LogPage p("/dev/z51-no-such-port");
+    LogRig p("/dev/z51-no-such-port");
     EXPECT_GT(p.page.progressBar->maximum(), 0) << "a range of (0, 0) draws the busy indicator";
     EXPECT_EQ(p.page.progressBar->value(), 0);
     EXPECT_EQ(p.page.logView->contextMenuPolicy(), Qt::CustomContextMenu);

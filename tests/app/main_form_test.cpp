@@ -43,8 +43,8 @@
 namespace z51::testing {
 namespace {
 
-using app::TMainForm;
-using pages::TTrackFrame;
+using app::MainWindow;
+using pages::TrackPage;
 
 const QString kBase = QStringLiteral("ORTEX Z51     Версия: 000.009");
 
@@ -64,17 +64,17 @@ struct Window {
     }
     void Select(const QString& text) { form.Tree()->setCurrentItem(Node(text)); }
     QString Selected() const { return form.Tree()->currentItem() ? form.Tree()->currentItem()->text(0) : QString(); }
-    TTrackFrame* Track() const { return dynamic_cast<TTrackFrame*>(form.CurrentPage()); }
+    TrackPage* Track() const { return dynamic_cast<TrackPage*>(form.CurrentPage()); }
     void Import(const std::filesystem::path& file) {
         dialogs.texts.push_back(QString::fromStdString(file.string()));
-        form.ImportValuesFromTxtExecute();
+        form.onOpenFileTriggered();
     }
 
     ScriptedDialogs dialogs;
     device::MemoryPortStore store;  // used on the device thread only
     app::DeviceThread device;
     settings::SettingsImage settings;
-    TMainForm form;
+    MainWindow form;
 };
 
 TEST(MainForm, TreeNodesInOrder) {
@@ -94,25 +94,25 @@ TEST(MainForm, CaptionAndActionsFollowTheSettingsState) {
     TempDir dir;
     Window w;
     EXPECT_EQ(w.form.windowTitle(), kBase + " - файл настроек не загружен!");
-    EXPECT_FALSE(w.form.ExportValuesInTxt->isEnabled());
-    EXPECT_FALSE(w.form.SaveConfigTableAction->isEnabled());
-    EXPECT_TRUE(w.form.ImportValuesFromTxt->isEnabled());
-    EXPECT_TRUE(w.form.LoadConfigTableAction->isEnabled());
+    EXPECT_FALSE(w.form.saveToFileAction->isEnabled());
+    EXPECT_FALSE(w.form.writeToTrackerAction->isEnabled());
+    EXPECT_TRUE(w.form.openFileAction->isEnabled());
+    EXPECT_TRUE(w.form.loadFromTrackerAction->isEnabled());
 
     WriteBytes(dir / "in.txt", "TrackMode=3\r\nMinSpeedSet=25\r\n");
     w.Import(dir / "in.txt");
     const QString in = QString::fromStdString((dir / "in.txt").string());
     EXPECT_EQ(w.dialogs.shown.back().text, "текстовые файлы настроек трекера | *.txt");
     EXPECT_EQ(w.form.windowTitle(), kBase + " - файл настроек (" + in + ")");
-    EXPECT_TRUE(w.form.ExportValuesInTxt->isEnabled());
-    EXPECT_TRUE(w.form.SaveConfigTableAction->isEnabled());
+    EXPECT_TRUE(w.form.saveToFileAction->isEnabled());
+    EXPECT_TRUE(w.form.writeToTrackerAction->isEnabled());
     EXPECT_EQ(w.settings.TrackMode, 3);
     EXPECT_EQ(w.settings.MinSpeedSet, 25);
     EXPECT_EQ(w.settings.timers[0].period, 60000) << "the rest is reset to defaults";
 
     const QString out = QString::fromStdString((dir / "out.txt").string());
     w.dialogs.texts.push_back(out);
-    w.form.ExportValuesInTxtExecute();
+    w.form.onSaveToFileTriggered();
     EXPECT_EQ(ReadBytes(dir / "out.txt"), "TrackMode=3\r\nMinSpeedSet=25\r\n");
     EXPECT_EQ(w.form.windowTitle(), kBase + " - файл настроек (" + out + ")");
 
@@ -136,7 +136,7 @@ TEST(MainForm, FileErrorsAreReportedAndChangeNothing) {
     w.Import(dir / "in.txt");
     const QString before = w.form.windowTitle();
     w.dialogs.texts.push_back(QString::fromStdString((dir / "no" / "out.txt").string()));
-    w.form.ExportValuesInTxtExecute();
+    w.form.onSaveToFileTriggered();
     EXPECT_EQ(w.dialogs.shown.back().kind, "error");
     EXPECT_EQ(w.form.windowTitle(), before);
 }
@@ -153,7 +153,7 @@ TEST(MainForm, PanelVisibilityAndPages) {
     w.form.MarkLoaded();
     EXPECT_TRUE(w.form.PagePanel()->isVisibleTo(&w.form));
     w.Select("Настройки");
-    EXPECT_NE(dynamic_cast<app::TOverviewFrame*>(w.form.CurrentPage()), nullptr) << "the overview, not an empty panel";
+    EXPECT_NE(dynamic_cast<app::OverviewPage*>(w.form.CurrentPage()), nullptr) << "the overview, not an empty panel";
 }
 
 // Leaving a modified page: Cancel drops the edits, OK stores them, and a
@@ -198,7 +198,7 @@ TEST(MainForm, NoTrackerMeansNoLoad) {
     w.settings.TrackMode = 3;
     const QString caption = w.form.windowTitle();
     w.dialogs.answers = {true};
-    w.form.LoadConfigTableActionExecute();
+    w.form.onLoadFromTrackerTriggered();
     w.device.WaitIdle();
     EXPECT_EQ(w.dialogs.shown.front().text, "Загрузить настройки из устройства?");
     EXPECT_EQ(w.dialogs.shown.back().title, "Загрузка не возможна");
@@ -217,7 +217,7 @@ TEST(MainForm, LoadEditWriteAndReadBackThroughTheSimulator) {
     w.Select("Качество трека");
     w.Track()->minSpeedEdit->setText("99");  // unstored edits are dropped by a load, without a question
     w.dialogs.answers = {true};
-    w.form.LoadConfigTableActionExecute();
+    w.form.onLoadFromTrackerTriggered();
     w.device.WaitIdle();
     EXPECT_EQ(w.dialogs.shown.size(), 1u);
     EXPECT_EQ(w.form.windowTitle(), kBase + " - файл настроек не сохранен");
@@ -230,11 +230,11 @@ TEST(MainForm, LoadEditWriteAndReadBackThroughTheSimulator) {
     // A modified page and Cancel: nothing is written and nothing more asked.
     w.dialogs.answers = {false};
     w.dialogs.shown.clear();
-    w.form.SaveConfigTableActionExecute();
+    w.form.onWriteToTrackerTriggered();
     EXPECT_EQ(w.dialogs.shown.size(), 1u);
 
     w.dialogs.answers = {true, true};
-    w.form.SaveConfigTableActionExecute();
+    w.form.onWriteToTrackerTriggered();
     w.device.WaitIdle();
     EXPECT_EQ(w.dialogs.shown.back().title, "Сообщение");
     EXPECT_EQ(w.dialogs.shown.back().text, "Настройки записаны и проверены.");
@@ -252,7 +252,7 @@ TEST(MainForm, CodeListAndHistory) {
     TempDir dir;
     Window w;
     w.dialogs.texts.push_back(QString::fromStdString((dir / "codes.txt").string()));
-    w.form.CodeExportClick();
+    w.form.onExportCodeListTriggered();
     EXPECT_EQ(w.dialogs.shown.back().text, "текстовыt файлы | *.txt");
     EXPECT_EQ(ReadBytes(dir / "codes.txt").substr(0, 6), "\xD1\xEF\xE8\xF1\xEE\xEA");
     EXPECT_FALSE(w.form.SettingsLoaded());
@@ -298,27 +298,27 @@ TEST(MainForm, TraceWritesTheExchangesUntilSwitchedOff) {
     TempDir dir;
     const auto load = [&] {
         w.dialogs.answers = {true};
-        w.form.LoadConfigTableActionExecute();
+        w.form.onLoadFromTrackerTriggered();
         w.device.WaitIdle();
     };
     w.dialogs.texts = {QString::fromStdString((dir / "trace.txt").string())};
-    w.form.TraceAction->trigger();
-    EXPECT_TRUE(w.form.TraceAction->isChecked());
+    w.form.traceAction->trigger();
+    EXPECT_TRUE(w.form.traceAction->isChecked());
     load();
     const std::string traced = ReadBytes(dir / "trace.txt");
     EXPECT_NE(traced.find("  -> MSG_TYPE_REQUEST_SETTINGS ("), std::string::npos) << traced;
     EXPECT_NE(traced.find("  <- MSG_TYPE_SETTINGS ("), std::string::npos) << traced;
 
-    w.form.TraceAction->trigger();
-    EXPECT_FALSE(w.form.TraceAction->isChecked());
+    w.form.traceAction->trigger();
+    EXPECT_FALSE(w.form.traceAction->isChecked());
     load();
     EXPECT_EQ(ReadBytes(dir / "trace.txt"), traced) << "nothing after it was switched off";
 
     WriteBytes(dir / "a-file", "");
     w.dialogs.texts = {QString::fromStdString((dir / "a-file" / "trace.txt").string())};
     const std::size_t shown = w.dialogs.shown.size();
-    w.form.TraceAction->trigger();
-    EXPECT_FALSE(w.form.TraceAction->isChecked());
+    w.form.traceAction->trigger();
+    EXPECT_FALSE(w.form.traceAction->isChecked());
     ASSERT_EQ(w.dialogs.shown.size(), shown + 2);  // the file dialog, then the error
     EXPECT_EQ(w.dialogs.shown.back().kind, "error");
     EXPECT_TRUE(w.dialogs.shown.back().text.contains("a-file")) << w.dialogs.shown.back().text.toStdString();
@@ -452,7 +452,7 @@ TEST(MainForm, ToolPagesKeepTheirWorkAcrossPageSwitches) {
     ASSERT_TRUE(sim.ready());
     Window w(sim.link());
     w.Select("Журнал");
-    auto* log = dynamic_cast<tools::TLogFrame*>(w.form.CurrentPage());
+    auto* log = dynamic_cast<pages::LogPage*>(w.form.CurrentPage());
     ASSERT_NE(log, nullptr);
     log->readButton->click();
     w.Select("Таймеры");
@@ -470,7 +470,7 @@ TEST(MainForm, ToolPagesKeepTheirWorkAcrossPageSwitches) {
     EXPECT_TRUE(w.dialogs.shown.empty());
 
     w.Select("Диагностика");
-    auto* diag = dynamic_cast<tools::TDiagnosticFrame*>(w.form.CurrentPage());
+    auto* diag = dynamic_cast<pages::DiagnosticPage*>(w.form.CurrentPage());
     ASSERT_NE(diag, nullptr);
     diag->refreshButton->click();
     w.device.WaitIdle();
@@ -504,7 +504,7 @@ TEST(MainForm, ClosingAsksWhenSomethingWouldBeLost) {
     w.form.show();
     w.Import(dir / "in.txt");
     w.Select("Связь");
-    auto* page = dynamic_cast<pages::TConnectFrame*>(w.form.CurrentPage());
+    auto* page = dynamic_cast<pages::ConnectionPage*>(w.form.CurrentPage());
     ASSERT_NE(page, nullptr);
     page->apnEdit->setText("internet");
     emit page->apnEdit->textEdited("internet");  // typed, not applied
@@ -520,7 +520,7 @@ TEST(MainForm, ClosingAsksWhenSomethingWouldBeLost) {
     EXPECT_EQ(w.dialogs.lastChoice.cancelIndex, 2);
 
     // Applied, the settings now differ from the file: still asked.
-    page->ButtonOK()->click();
+    page->okButton()->click();
     EXPECT_EQ(w.form.WhatClosingLoses(), QStringList{"настройки изменены и не сохранены ни в файл, ни в трекер"});
     // "Сохранить в файл...": the settings go to the file, then the window closes.
     w.dialogs.choices = {0};
@@ -536,7 +536,7 @@ TEST(MainForm, ClosingDuringALogReadAsksAndLeaves) {
     Window w(sim.link());
     w.form.show();
     w.Select("Журнал");
-    auto* log = dynamic_cast<tools::TLogFrame*>(w.form.CurrentPage());
+    auto* log = dynamic_cast<pages::LogPage*>(w.form.CurrentPage());
     ASSERT_NE(log, nullptr);
     log->readButton->click();
     const QStringList lost = w.form.WhatClosingLoses();
@@ -562,7 +562,7 @@ TEST(MainForm, OverviewSaysWhatIsKnown) {
     ASSERT_TRUE(sim.ready());
     Window w(sim.link());
     w.Select("ORTEX Z51");
-    auto* overview = dynamic_cast<app::TOverviewFrame*>(w.form.CurrentPage());
+    auto* overview = dynamic_cast<app::OverviewPage*>(w.form.CurrentPage());
     ASSERT_NE(overview, nullptr);
     EXPECT_TRUE(overview->TrackerText->text().startsWith("Трекер в этом сеансе еще не отвечал"));
     EXPECT_TRUE(overview->SettingsText->text().startsWith("Настройки не загружены"));
@@ -572,7 +572,7 @@ TEST(MainForm, OverviewSaysWhatIsKnown) {
     EXPECT_TRUE(overview->SettingsText->text().startsWith("Настройки загружены из трекера.\nИзменений после загрузки"));
 
     w.dialogs.answers = {true};  // write
-    w.form.SaveConfigTableActionExecute();
+    w.form.onWriteToTrackerTriggered();
     w.device.WaitIdle();
     EXPECT_TRUE(overview->TrackerText->text().contains("Идентификационный номер: 51000042"));
     EXPECT_TRUE(overview->SettingsText->text().contains("Последняя запись в трекер: "));
@@ -580,16 +580,16 @@ TEST(MainForm, OverviewSaysWhatIsKnown) {
         << overview->SettingsText->text().toStdString();
 
     w.Select("Обновление");
-    auto* update = dynamic_cast<tools::TUpdateFrame*>(w.form.CurrentPage());
+    auto* update = dynamic_cast<pages::FirmwarePage*>(w.form.CurrentPage());
     ASSERT_NE(update, nullptr);
     update->onVersionClicked();
     w.device.WaitIdle();
-    auto* label = w.form.findChild<QLabel*>("TrackerLabel");
+    auto* label = w.form.findChild<QLabel*>("trackerLabel");
     ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->text(), QString::fromStdString("Трекер 51000042, версия 000.008 на " + sim.link()));
     EXPECT_TRUE(w.form.windowTitle().contains("Версия: 000.009")) << "the caption keeps the carried image's version";
     w.Select("Настройки");
-    overview = dynamic_cast<app::TOverviewFrame*>(w.form.CurrentPage());
+    overview = dynamic_cast<app::OverviewPage*>(w.form.CurrentPage());
     ASSERT_NE(overview, nullptr);
     EXPECT_TRUE(overview->TrackerText->text().endsWith("Тип: ORTEX Z51, версия прошивки трекера: 000.008"));
 }

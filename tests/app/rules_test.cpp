@@ -24,12 +24,12 @@
 namespace z51::testing {
 namespace {
 
-using rules::TActionListFrame;
+using pages::RulesPage;
 using settings::RuleRecord;
 
 // Answers the editor from a queue: a rule for OK, none for cancel; records
 // the captions and the rules it was preset with.
-class ScriptedEditor final : public rules::RuleEditor {
+class ScriptedEditor final : public pages::RuleEditor {
 public:
     bool Edit(const QString& caption, const settings::SettingsImage&, RuleRecord& rule) override {
         captions.push_back(caption);
@@ -62,7 +62,7 @@ struct RulePage {
     ScriptedDialogs dialogs;
     settings::SettingsImage settings;
     ScriptedEditor editor;
-    TActionListFrame page;
+    RulesPage page;
 };
 
 TEST(RuleList, EmptyTableShowsFiftyFreeSlots) {
@@ -70,7 +70,7 @@ TEST(RuleList, EmptyTableShowsFiftyFreeSlots) {
     ASSERT_EQ(p.page.List->topLevelItemCount(), 50);
     EXPECT_EQ(p.Row(0).mid(0, 4), (QStringList{"0", "", "", ""}));
     EXPECT_EQ(p.page.SelectedSlot(), 0);
-    p.page.ButtonEditClick();
+    p.page.onEditRuleClicked();
     EXPECT_TRUE(p.editor.captions.empty()) << "a free slot is not edited";
     EXPECT_EQ(p.page.CheckLabel->text(), "Проверка правил: замечаний нет.");
 }
@@ -78,7 +78,7 @@ TEST(RuleList, EmptyTableShowsFiftyFreeSlots) {
 TEST(RuleList, AddEditDelete) {
     RulePage p;
     p.editor.answers = {RuleRecord{2, 0x104, 0b0101}};
-    p.page.ButtonAddClick();
+    p.page.onAddRuleClicked();
     EXPECT_EQ(p.editor.captions.back(), "Добавление события");
     EXPECT_EQ(p.settings.rules[0].event, 2);
     EXPECT_EQ(p.Row(0).mid(3, 4), (QStringList{"+", "-", "+", "-"}));
@@ -86,21 +86,21 @@ TEST(RuleList, AddEditDelete) {
 
     // The same pair again, whatever the modes: refused.
     p.editor.answers = {RuleRecord{2, 0x104, 0b0010}};
-    p.page.ButtonAddClick();
+    p.page.onAddRuleClicked();
     EXPECT_EQ(p.dialogs.shown.back().text, "Выбранное Вами событие + действие уже имеется.");
     EXPECT_TRUE(p.settings.rules[1].IsFree());
 
     p.editor.answers = {RuleRecord{3, 0x104, 0b1000}, RuleRecord{4, 0x600, 1}};
-    p.page.ButtonAddClick();
+    p.page.onAddRuleClicked();
     p.Select(1);
-    p.page.ButtonEditClick();
+    p.page.onEditRuleClicked();
     EXPECT_EQ(p.editor.captions.back(), "Изменение свойств события");
     EXPECT_EQ(p.editor.presets.back().event, 3);
     EXPECT_EQ(p.settings.rules[1].event, 4);
     EXPECT_EQ(p.settings.rules[1].action, 0x600);
 
     p.Select(0);
-    p.page.ButtonDeleteClick();
+    p.page.onDeleteRuleClicked();
     EXPECT_EQ(p.settings.rules[0].event, 4);
     EXPECT_TRUE(p.settings.rules[1].IsFree());
 }
@@ -110,7 +110,7 @@ TEST(RuleList, FullTableRefusesANewRuleAfterTheEditor) {
     for (int i = 0; i < settings::kRuleCount; ++i) p.settings.rules[i] = {static_cast<std::int16_t>(i), 0x600, 1};
     p.page.ShowSettings();
     p.editor.answers = {RuleRecord{0x500, 0x104, 1}};
-    p.page.ButtonAddClick();
+    p.page.onAddRuleClicked();
     EXPECT_EQ(p.editor.captions.size(), 1u);
     EXPECT_EQ(p.dialogs.shown.back().text, "Достигнуто максимальное количество событий");
 }
@@ -142,7 +142,7 @@ TEST(RuleList, UnknownCodesSurviveARoundTrip) {
     EXPECT_EQ(p.Row(3)[2], "код 4095 (неизвестен)");
     p.Select(0);
     p.editor.answers = {RuleRecord{2, 260, 3}};
-    p.page.ButtonEditClick();
+    p.page.onEditRuleClicked();
     ASSERT_FALSE(settings::WriteSettingsFile(dir / "out.txt", p.settings).has_value());
     // Only the edited mode mask differs from the file read.
     std::string expected = file;
@@ -164,13 +164,13 @@ TEST(RuleEditor, ShowSelectAndOk) {
     ScriptedDialogs dialogs;
     settings::SettingsImage image = settings::testing::DefaultImage();
     settings::SetFieldText(image.ModeName[1], "\xC3\xEE\xF0\xEE\xE4");  // "Город"
-    rules::TEventActionEditForm form(dialogs);
+    pages::RuleEditDialog form(dialogs);
     form.settings = &image;
     form.FormShow();
     EXPECT_EQ(form.EventTree->currentItem()->text(0), "СОБЫТИЯ");
     EXPECT_EQ(form.ActionTree->currentItem()->text(0), "ДЕЙСТВИЯ");
     EXPECT_TRUE(form.eventText->text().isEmpty());
-    EXPECT_FALSE(form.ButtonOK->isEnabled());
+    EXPECT_FALSE(form.okButton->isEnabled());
     EXPECT_EQ(form.ModeList->item(1)->text(), "Mode1 (Город)");
     EXPECT_EQ(form.ModeList->item(0)->text(), "Mode0");
 
@@ -179,22 +179,22 @@ TEST(RuleEditor, ShowSelectAndOk) {
     form.modeMask = 0;
     form.FormShow();
     EXPECT_TRUE(form.EventTree->currentItem()->text(0).startsWith("DI2_On"));
-    EXPECT_EQ(rules::TEventActionEditForm::EntryName(form.ActionTree->currentItem()->text(0)), "Log_Full");
-    EXPECT_TRUE(form.ButtonOK->isEnabled());
-    form.ButtonOKClick();
+    EXPECT_EQ(pages::RuleEditDialog::EntryName(form.ActionTree->currentItem()->text(0)), "Log_Full");
+    EXPECT_TRUE(form.okButton->isEnabled());
+    form.onOkClicked();
     EXPECT_EQ(dialogs.shown.back().text, "Не выбран ни один режим.");
     EXPECT_EQ(form.result(), 0);
     form.ModeList->item(1)->setCheckState(Qt::Checked);
     form.ModeList->item(3)->setCheckState(Qt::Checked);
-    form.ButtonOKClick();
+    form.onOkClicked();
     EXPECT_EQ(form.modeMask, 10);
     EXPECT_EQ(form.result(), QDialog::Accepted);
 
     form.EventTree->setCurrentItem(form.EventTree->topLevelItem(0)->child(0));  // a group node
     EXPECT_EQ(form.eventCode, -1);
     EXPECT_EQ(form.eventText->text(), "не выбрано");
-    EXPECT_FALSE(form.ButtonOK->isEnabled());
-    EXPECT_EQ(rules::TEventActionEditForm::EntryName("Command2 (\"x (y)\")"), "Command2");
+    EXPECT_FALSE(form.okButton->isEnabled());
+    EXPECT_EQ(pages::RuleEditDialog::EntryName("Command2 (\"x (y)\")"), "Command2");
 }
 
 // The ignition wizard from the main window: the two rules for the chosen input.
@@ -203,21 +203,21 @@ TEST(IgnitionWizard, AddsTheTwoRules) {
     device::MemoryPortStore store("/dev/z51-no-such-port");
     app::DeviceThread device(DeviceOn(store));
     settings::SettingsImage image = settings::ZeroImage();
-    app::TMainForm form(device, dialogs, image, {QStringLiteral("ORTEX Z51"), QStringLiteral("000.009")});
+    app::MainWindow form(device, dialogs, image, {QStringLiteral("ORTEX Z51"), QStringLiteral("000.009")});
     form.ChooseIgnitionInput = [] { return 3; };
-    form.AddIgnition_MenuClick();
+    form.onAddIgnitionTriggered();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "Перед запуском мастера необходимо загрузить\nнастройки из файла или устройства");
 
     image = settings::testing::DefaultImage();
     form.MarkLoaded();
     dialogs.answers = {true};
-    form.AddIgnition_MenuClick();
+    form.onAddIgnitionTriggered();
     EXPECT_EQ(image.rules[0].event, 3);
     EXPECT_EQ(image.rules[0].action, 260);
     EXPECT_EQ(image.rules[0].modeMask, 15);
     EXPECT_EQ(image.rules[1].event, 35);
-    EXPECT_TRUE(form.AddIgnition->isEnabled());
+    EXPECT_TRUE(form.addIgnitionAction->isEnabled());
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST(Screen, EveryTextIsWhole) {
     app::DeviceThread device(DeviceOn(store));
     ScriptedDialogs dialogs;
     settings::SettingsImage settings = settings::ZeroImage();
-    app::TMainForm window(device, dialogs, settings, {QStringLiteral("ORTEX Z51"), QStringLiteral("000.009")});
+    app::MainWindow window(device, dialogs, settings, {QStringLiteral("ORTEX Z51"), QStringLiteral("000.009")});
     window.show();
     ASSERT_TRUE(window.LoadFromDevice());
     std::vector<std::string> cut;

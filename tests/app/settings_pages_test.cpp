@@ -22,8 +22,8 @@
 namespace z51::testing {
 namespace {
 
-using pages::TConnectFrame;
-using pages::TIOFrame;
+using pages::ConnectionPage;
+using pages::InputsOutputsPage;
 using settings::FieldText;
 using settings::SettingsImage;
 
@@ -38,46 +38,46 @@ struct On {
 TEST(ConnectFrame, EachControlToItsVariableAndBack) {
     struct Case {
         const char* what;
-        QLineEdit* TConnectFrame::*edit;
+        QLineEdit* ConnectionPage::*edit;
         QString typed;
         std::function<std::string(SettingsImage&)> stored;
         std::string expected;
         QString shownAfter;
     };
     const Case cases[] = {
-        {"APN cut to 47", &TConnectFrame::apnEdit, QString(60, 'a'),
+        {"APN cut to 47", &ConnectionPage::apnEdit, QString(60, 'a'),
          [](SettingsImage& s) { return std::string(FieldText(s.AccesPointName)); }, std::string(47, 'a'),
          QString(47, 'a')},
-        {"login", &TConnectFrame::loginEdit, "user",
+        {"login", &ConnectionPage::loginEdit, "user",
          [](SettingsImage& s) { return std::string(FieldText(s.AccesLogin)); }, "user", "user"},
-        {"password", &TConnectFrame::passwordEdit, "pw",
+        {"password", &ConnectionPage::passwordEdit, "pw",
          [](SettingsImage& s) { return std::string(FieldText(s.AccesPassword)); }, "pw", "pw"},
-        {"server", &TConnectFrame::serverIpEdit, "10.0.0.1",
+        {"server", &ConnectionPage::serverIpEdit, "10.0.0.1",
          [](SettingsImage& s) { return std::string(FieldText(s.ServerIP)); }, "10.0.0.1", "10.0.0.1"},
-        {"port", &TConnectFrame::serverPortEdit, "8001",
+        {"port", &ConnectionPage::serverPortEdit, "8001",
          [](SettingsImage& s) { return std::string(FieldText(s.ServerPort)); }, "8001", "8001"},
-        {"server password", &TConnectFrame::serverPasswordEdit, "secret",
+        {"server password", &ConnectionPage::serverPasswordEdit, "secret",
          [](SettingsImage& s) { return std::string(FieldText(s.ServerPassword)); }, "secret", "secret"},
-        {"PIN cut to 4", &TConnectFrame::pinEdit, "123456",
+        {"PIN cut to 4", &ConnectionPage::pinEdit, "123456",
          [](SettingsImage& s) { return std::string(FieldText(s.PinCod)); }, "1234", "1234"},
-        {"redial period", &TConnectFrame::reconnectTimeEdit, " 60000 ",
+        {"redial period", &ConnectionPage::reconnectTimeEdit, " 60000 ",
          [](SettingsImage& s) { return std::to_string(s.RepitConnectTime); }, "60000", "60000"},
-        {"redial period shown unsigned", &TConnectFrame::reconnectTimeEdit, "4294967295",
+        {"redial period shown unsigned", &ConnectionPage::reconnectTimeEdit, "4294967295",
          [](SettingsImage& s) { return std::to_string(s.RepitConnectTime); }, "-1", "4294967295"},
-        {"volume", &TConnectFrame::speakerVolumeEdit, "55",
+        {"volume", &ConnectionPage::speakerVolumeEdit, "55",
          [](SettingsImage& s) { return std::to_string(s.SpeakerVolume); }, "55", "55"},
-        {"microphone", &TConnectFrame::micLevelEdit, "15", [](SettingsImage& s) { return std::to_string(s.MicLevel); },
+        {"microphone", &ConnectionPage::micLevelEdit, "15", [](SettingsImage& s) { return std::to_string(s.MicLevel); },
          "15", "15"},
-        {"voxGain", &TConnectFrame::voxGainEdit, "-5", [](SettingsImage& s) { return std::to_string(s.voxGain); }, "-5",
-         "-5"},
-        {"minMicEnergy", &TConnectFrame::minMicEnergyEdit, "30",
+        {"voxGain", &ConnectionPage::voxGainEdit, "-5", [](SettingsImage& s) { return std::to_string(s.voxGain); },
+         "-5", "-5"},
+        {"minMicEnergy", &ConnectionPage::minMicEnergyEdit, "30",
          [](SettingsImage& s) { return std::to_string(s.minMicEnergy); }, "30", "30"},
-        {"sampSlncePrd", &TConnectFrame::silencePeriodEdit, "9",
+        {"sampSlncePrd", &ConnectionPage::silencePeriodEdit, "9",
          [](SettingsImage& s) { return std::to_string(s.sampSlncePrd); }, "9", "9"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        On<TConnectFrame> p;
+        On<ConnectionPage> p;
         (p.page.*c.edit)->setText(c.typed);
         p.page.Apply();
         EXPECT_TRUE(p.dialogs.shown.empty()) << p.dialogs.shown.front().text.toStdString();
@@ -90,7 +90,7 @@ TEST(ConnectFrame, EachControlToItsVariableAndBack) {
 // Every changeable box sets its own bit; the size follows; disabled boxes
 // keep their stored bits.
 TEST(ConnectFrame, MessageMaskBitByBit) {
-    On<TConnectFrame> p;
+    On<ConnectionPage> p;
     p.image.Protocol = 1;
     p.image.MessageMask = 0;
     p.page.ShowSettings();
@@ -111,8 +111,8 @@ TEST(ConnectFrame, MessageMaskBitByBit) {
         p.page.Apply();
         EXPECT_EQ(static_cast<std::uint32_t>(p.image.MessageMask), 1u << bits[i]);
     }
-    EXPECT_EQ(TConnectFrame::MessageSize(0xF8F00F03u), 61) << "the default mask";
-    EXPECT_EQ(TConnectFrame::MessageSize(0xF8FFFFFFu), 101) << "every box: within the 120-byte limit";
+    EXPECT_EQ(ConnectionPage::MessageSize(0xF8F00F03u), 61) << "the default mask";
+    EXPECT_EQ(ConnectionPage::MessageSize(0xF8FFFFFFu), 101) << "every box: within the 120-byte limit";
     // A disabled box (analogue input 5) keeps its stored bit through Apply.
     p.image.MessageMask = 1 << 13;
     p.page.ShowSettings();
@@ -121,7 +121,7 @@ TEST(ConnectFrame, MessageMaskBitByBit) {
 }
 
 TEST(ConnectFrame, ProtocolShowsTheComposition) {
-    On<TConnectFrame> p;
+    On<ConnectionPage> p;
     p.image.Protocol = 0;
     p.page.ShowSettings();
     EXPECT_TRUE(p.page.messagePartsBox->isHidden());
@@ -135,7 +135,7 @@ TEST(ConnectFrame, ProtocolShowsTheComposition) {
 // refused with the field and the range named; nothing is stored cut.
 TEST(SettingsPages, RangeRefusals) {
     {
-        On<TConnectFrame> p;
+        On<ConnectionPage> p;
         p.page.speakerVolumeEdit->setText("70000");
         p.page.Apply();
         ASSERT_EQ(p.dialogs.shown.size(), 1u);
@@ -146,20 +146,20 @@ TEST(SettingsPages, RangeRefusals) {
         EXPECT_TRUE(p.page.speakerVolumeEdit->hasSelectedText());
     }
     {
-        On<TConnectFrame> p;
+        On<ConnectionPage> p;
         p.page.reconnectTimeEdit->setText("5000000000");
         p.page.Apply();
         ASSERT_EQ(p.dialogs.shown.size(), 1u);
         EXPECT_TRUE(p.dialogs.shown[0].text.contains("вне допустимого диапазона -2147483648 … 4294967295"));
     }
     {
-        On<TConnectFrame> p;
+        On<ConnectionPage> p;
         p.page.minMicEnergyEdit->setText("abc");
         p.page.Apply();
         EXPECT_EQ(p.dialogs.shown.back().text, "abc  не является целым числом.");
     }
     {
-        On<TIOFrame> p;
+        On<InputsOutputsPage> p;
         p.page.AnalogGrid->item(3, 2)->setText("70000");
         p.page.Apply();
         ASSERT_EQ(p.dialogs.shown.size(), 1u);
@@ -167,7 +167,7 @@ TEST(SettingsPages, RangeRefusals) {
         EXPECT_EQ(p.image.AnalogHiSet[3], 0);
     }
     {
-        On<TIOFrame> p;
+        On<InputsOutputsPage> p;
         p.page.AnalogGrid->item(5, 3)->setText("256");
         p.page.Apply();
         EXPECT_EQ(p.dialogs.shown.back().text, "Значение фильтра должно быть в диапазоне 0...255");
@@ -177,7 +177,7 @@ TEST(SettingsPages, RangeRefusals) {
 // A page checks everything before it stores anything: a refused number
 // leaves the texts typed before it, and everything else, as they were.
 TEST(SettingsPages, RefusalStoresNothing) {
-    On<TConnectFrame> p;
+    On<ConnectionPage> p;
     p.page.apnEdit->setText("internet");
     p.page.voxGainEdit->setText("5");
     p.page.minMicEnergyEdit->setText("abc");
@@ -186,7 +186,7 @@ TEST(SettingsPages, RefusalStoresNothing) {
     EXPECT_EQ(std::string(FieldText(p.image.AccesPointName)), "");
     EXPECT_EQ(p.image.voxGain, 0);
 
-    On<TIOFrame> io;
+    On<InputsOutputsPage> io;
     io.page.countPeriodEdit->setText("123");
     io.page.AnalogGrid->item(5, 3)->setText("256");
     io.page.Apply();
@@ -197,7 +197,7 @@ TEST(SettingsPages, RefusalStoresNothing) {
 // hold it) is shown marked and kept: other edits still apply; only a
 // changed value is refused.
 TEST(SettingsPages, UntouchedValueOutsideItsLimitDoesNotTrapThePage) {
-    On<TConnectFrame> p;
+    On<ConnectionPage> p;
     p.image.SpeakerVolume = 120;
     p.page.ShowSettings();
     EXPECT_TRUE(p.page.speakerVolumeEdit->toolTip().contains("вне допустимого диапазона 0 … 100"));
@@ -214,7 +214,7 @@ TEST(SettingsPages, UntouchedValueOutsideItsLimitDoesNotTrapThePage) {
 
 // The same for a server port that is no port number (read from a file).
 TEST(SettingsPages, UntouchedServerPortDoesNotTrapThePage) {
-    On<TConnectFrame> p;
+    On<ConnectionPage> p;
     settings::SetFieldText(p.image.ServerPort, "http");
     p.page.ShowSettings();
     p.page.apnEdit->setText("internet");
@@ -229,7 +229,7 @@ TEST(SettingsPages, UntouchedServerPortDoesNotTrapThePage) {
 // stored; a text cut, too long for the settings text, or holding a comma
 // or semicolon is stored and marked.
 TEST(ConnectFrame, TextsCheckedAsEverywhere) {
-    On<TConnectFrame> p;
+    On<ConnectionPage> p;
     p.page.apnEdit->setText(QString::fromUtf8("ап€😀"));
     p.page.loginEdit->setText("user");
     p.page.Apply();
@@ -253,7 +253,7 @@ TEST(ConnectFrame, TextsCheckedAsEverywhere) {
 }
 
 TEST(IOFrame, EachControlToItsVariableAndKeepsTheUnseenBits) {
-    On<TIOFrame> p;
+    On<InputsOutputsPage> p;
     p.image.CountersMode = 0x20;  // a bit no box shows
     p.image.OutputEnable = 0x1F;  // output 4 has no box
     p.image.ModeCAN = 1;

@@ -13,29 +13,29 @@
 namespace z51::testing {
 namespace {
 
-using pages::TTrackFrame;
+using pages::TrackPage;
 
 struct Page {
     Page() : settings(settings::testing::DefaultImage()), frame(nullptr, {settings, dialogs}) {}
     ScriptedDialogs dialogs;
     settings::SettingsImage settings;
-    TTrackFrame frame;
+    TrackPage frame;
 };
 
 TEST(TrackFrame, FreshPageIsNotModified) {
     Page p;
     p.frame.ShowSettings();
-    EXPECT_FALSE(p.frame.ButtonOK()->isEnabled());
+    EXPECT_FALSE(p.frame.okButton()->isEnabled());
     EXPECT_FALSE(p.frame.IsModified());
-    EXPECT_EQ(p.frame.ButtonOK()->text(), "Применить");
+    EXPECT_EQ(p.frame.okButton()->text(), "Применить");
     EXPECT_TRUE(p.frame.NormaRB->isChecked());
     EXPECT_EQ(p.frame.minSpeedEdit->text(), "10");
     p.frame.minSpeedEdit->setText("11");
-    EXPECT_TRUE(p.frame.ButtonOK()->isEnabled());
+    EXPECT_TRUE(p.frame.okButton()->isEnabled());
     EXPECT_TRUE(p.frame.IsModified());
-    p.frame.ButtonOK()->click();
+    p.frame.okButton()->click();
     EXPECT_EQ(p.settings.MinSpeedSet, 11);
-    EXPECT_FALSE(p.frame.ButtonOK()->isEnabled());
+    EXPECT_FALSE(p.frame.okButton()->isEnabled());
 }
 
 TEST(TrackFrame, ModesShownAndStored) {

@@ -33,7 +33,7 @@
 namespace z51::testing {
 namespace {
 
-using tools::TUpdateFrame;
+using pages::FirmwarePage;
 
 struct UpdatePage {
     explicit UpdatePage(const std::string& port, device::DeviceTimings timings = {})
@@ -62,14 +62,14 @@ struct UpdatePage {
     device::MemoryPortStore pageStore;  // the page's remembered port
     app::DeviceThread device;
     settings::SettingsImage settings;
-    TUpdateFrame page;
+    FirmwarePage page;
 };
 
 class UpdateFrame : public ::testing::Test {
 protected:
     void SetUp() override {
         QStandardPaths::setTestModeEnabled(true);
-        QDir(TUpdateFrame::BackupFolder()).removeRecursively();
+        QDir(FirmwarePage::BackupFolder()).removeRecursively();
     }
 };
 
@@ -87,7 +87,7 @@ TEST_F(UpdateFrame, UpdatesEndToEnd) {
     ASSERT_TRUE(messages.value(1).startsWith("Настройки трекера сохранены в файл: "))
         << messages.join('|').toStdString();
     const QString backup = messages.value(1).mid(QStringLiteral("Настройки трекера сохранены в файл: ").size());
-    EXPECT_TRUE(backup.startsWith(TUpdateFrame::BackupFolder()));
+    EXPECT_TRUE(backup.startsWith(FirmwarePage::BackupFolder()));
     EXPECT_TRUE(QFileInfo(backup).fileName().startsWith("z51-51000001-"));
     EXPECT_EQ(ReadBytes(backup.toStdString()),
               "AccesPointName=internet\r\nServerIP=192.168.10.5\r\nServerPort=8000\r\n");
@@ -115,7 +115,7 @@ TEST_F(UpdateFrame, CurrentVersionAsksFirst) {
         EXPECT_EQ(p.dialogs.shown.back().text,
                   "Устройство уже содержит новейшую или равную версию.\n                         Обновлять или нет?");
         EXPECT_TRUE(p.Messages().isEmpty());
-        EXPECT_FALSE(QDir(TUpdateFrame::BackupFolder()).exists()) << "nothing was read for a backup";
+        EXPECT_FALSE(QDir(FirmwarePage::BackupFolder()).exists()) << "nothing was read for a backup";
         EXPECT_FALSE(p.page.Updating());
     }
 }

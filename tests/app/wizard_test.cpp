@@ -31,7 +31,7 @@
 namespace z51::testing {
 namespace {
 
-using app::TWizardForm;
+using app::QuickSetupWizard;
 
 struct WizardRig {
     explicit WizardRig(const std::string& port = "/dev/z51-no-such-port")
@@ -42,7 +42,7 @@ struct WizardRig {
           wizard(*form.Wizard()) {}
     // Walks to the last page with a server and its password typed in.
     void ToLastPage() {
-        wizard.RButServerManual->click();
+        wizard.ownServerButton->click();
         wizard.ServerIPEdit->setText("gps.example.net");
         wizard.PasswordEdit->setText("secret");
         for (int i = 0; i < 3; ++i) wizard.onNextClicked();
@@ -51,8 +51,8 @@ struct WizardRig {
     device::MemoryPortStore store;
     app::DeviceThread device;
     settings::SettingsImage settings;
-    app::TMainForm form;
-    TWizardForm& wizard;
+    app::MainWindow form;
+    QuickSetupWizard& wizard;
 };
 
 TEST(Wizard, OperatorsFillTheirAccessPoints) {
@@ -72,7 +72,7 @@ TEST(Wizard, OperatorsFillTheirAccessPoints) {
         EXPECT_EQ(r.wizard.passwordEdit->text(), c.password);
         EXPECT_FALSE(r.wizard.apnEdit->isEnabled());
     }
-    r.wizard.RButManual->click();
+    r.wizard.manualApnButton->click();
     EXPECT_TRUE(r.wizard.apnEdit->isEnabled());
     EXPECT_FALSE(r.wizard.operatorList->isEnabled());
 }
@@ -83,79 +83,79 @@ TEST(Wizard, RefusesWhatCannotWork) {
     struct Case {
         const char* what;
         int page;
-        std::function<void(TWizardForm&)> enter;
+        std::function<void(QuickSetupWizard&)> enter;
         QString message;
     };
     const Case cases[] = {
         {"empty manual access point", 0,
-         [](TWizardForm& w) {
-             w.RButManual->click();
+         [](QuickSetupWizard& w) {
+             w.manualApnButton->click();
              w.apnEdit->clear();
          },
          "Адрес точки доступа не указан: без него трекер не выйдет в интернет."},
-        {"password placeholder", 1, [](TWizardForm& w) { w.RButServerORTEX->click(); },
+        {"password placeholder", 1, [](QuickSetupWizard& w) { w.ortexServerButton->click(); },
          "Надо указать пароль для доступа к серверу."},
         {"placeholder typed as the password", 1,
-         [](TWizardForm& w) { w.PasswordEdit->setText(TWizardForm::kPasswordPlaceholder); },
+         [](QuickSetupWizard& w) { w.PasswordEdit->setText(QuickSetupWizard::kPasswordPlaceholder); },
          "Надо указать пароль для доступа к серверу."},
         {"maker's server placeholder", 1,
-         [](TWizardForm& w) {
-             w.RButServerORTEX->click();
+         [](QuickSetupWizard& w) {
+             w.ortexServerButton->click();
              w.PasswordEdit->setText("p");
          },
          "Адрес сервера производителя программе не известен: вместо него стоит заглушка «example.invalid», с ней "
          "трекер не передаст данные. Выберите «Другой сервер» и введите адрес, который дал поставщик трекера."},
         {"character outside code page 1251", 0,
-         [](TWizardForm& w) {
-             w.RButManual->click();
+         [](QuickSetupWizard& w) {
+             w.manualApnButton->click();
              w.apnEdit->setText(QString::fromUtf8("ап€😀"));
          },
          "Адрес: символ, которого нет в кодовой странице 1251. Трекер такой текст не примет; исправьте его."},
         {"server password too long for the settings text", 1,
-         [](TWizardForm& w) {
-             w.RButServerManual->click();
+         [](QuickSetupWizard& w) {
+             w.ownServerButton->click();
              w.ServerIPEdit->setText("h");
              w.PasswordEdit->setText(QString(35, 'p'));
          },
          "Пароль сервера: строка «ServerPassword=…» длиннее 49 символов: в трекер не попадёт."},
         {"server password cut and split", 1,
-         [](TWizardForm& w) {
-             w.RButServerManual->click();
+         [](QuickSetupWizard& w) {
+             w.ownServerButton->click();
              w.ServerIPEdit->setText("h");
              w.PasswordEdit->setText("a;" + QString(40, 'b'));
          },
          "Пароль сервера: обрезано до 35 символов; строка «ServerPassword=…» длиннее 49 символов: в трекер не попадёт; "
          "запятая или точка с запятой: трекер разделит текст на части."},
         {"port not a number", 1,
-         [](TWizardForm& w) {
-             w.RButServerManual->click();
+         [](QuickSetupWizard& w) {
+             w.ownServerButton->click();
              w.PasswordEdit->setText("p");
              w.ServerPortEdit->setText("80a");
          },
          "Номер порта сервера должен быть числом от 1 до 65535."},
         {"port 0", 1,
-         [](TWizardForm& w) {
-             w.RButServerManual->click();
+         [](QuickSetupWizard& w) {
+             w.ownServerButton->click();
              w.PasswordEdit->setText("p");
              w.ServerPortEdit->setText("0");
          },
          "Номер порта сервера должен быть числом от 1 до 65535."},
         {"port 70000", 1,
-         [](TWizardForm& w) {
-             w.RButServerManual->click();
+         [](QuickSetupWizard& w) {
+             w.ownServerButton->click();
              w.PasswordEdit->setText("p");
              w.ServerPortEdit->setText("70000");
          },
          "Номер порта сервера должен быть числом от 1 до 65535."},
-        {"PIN of six digits", 2, [](TWizardForm& w) { w.PinEdit->setText("123456"); },
+        {"PIN of six digits", 2, [](QuickSetupWizard& w) { w.PinEdit->setText("123456"); },
          "PIN код должен состоять ровно из 4 цифр."},
-        {"PIN with a letter", 2, [](TWizardForm& w) { w.PinEdit->setText("12a4"); },
+        {"PIN with a letter", 2, [](QuickSetupWizard& w) { w.PinEdit->setText("12a4"); },
          "PIN код должен состоять ровно из 4 цифр."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         WizardRig r;
-        r.wizard.RButServerManual->click();
+        r.wizard.ownServerButton->click();
         r.wizard.ServerIPEdit->setText("gps.example.net");
         r.wizard.PasswordEdit->setText("secret");
         c.enter(r.wizard);
@@ -172,9 +172,9 @@ TEST(Wizard, RefusesWhatCannotWork) {
 TEST(Wizard, PlaceholdersAreNoValues) {
     WizardRig r;
     EXPECT_TRUE(r.wizard.PasswordEdit->text().isEmpty());
-    EXPECT_EQ(r.wizard.PasswordEdit->placeholderText(), TWizardForm::kPasswordPlaceholder);
+    EXPECT_EQ(r.wizard.PasswordEdit->placeholderText(), QuickSetupWizard::kPasswordPlaceholder);
     r.wizard.PasswordEdit->setText("typed");
-    r.wizard.RButServerORTEX->click();
+    r.wizard.ortexServerButton->click();
     EXPECT_TRUE(r.wizard.PasswordEdit->text().isEmpty());
 }
 
@@ -209,8 +209,8 @@ TEST(Wizard, FinishDuringALongOperationWritesAfterIt) {
     WizardRig r(sim.link());
     const HeldOperation held;
     r.device.Start(held.Make(QStringLiteral("Чтение журнала...")));
-    EXPECT_FALSE(r.form.ShowWizard->isEnabled());
-    EXPECT_FALSE(r.form.ShowWizardTool->isEnabled());
+    EXPECT_FALSE(r.form.showWizardAction->isEnabled());
+    EXPECT_FALSE(r.form.showWizardToolAction->isEnabled());
     r.ToLastPage();
     r.dialogs.answers = {false};  // no restart now
     r.wizard.onFinishClicked();
@@ -220,7 +220,7 @@ TEST(Wizard, FinishDuringALongOperationWritesAfterIt) {
     ASSERT_GE(r.dialogs.shown.size(), 1u);
     EXPECT_EQ(r.dialogs.shown.at(0).text, "Настройки записаны и проверены.");
     EXPECT_NE(ReadBytes(dir / "state.txt").find("ServerPassword=secret\n"), std::string::npos);
-    EXPECT_TRUE(r.form.ShowWizard->isEnabled());
+    EXPECT_TRUE(r.form.showWizardAction->isEnabled());
 }
 
 // Finishing without writing: the image is the defaults plus the answers,
@@ -313,7 +313,7 @@ TEST(SettingsSafety, VerifyBackupRestoreCompare) {
     settings::SetFieldText(r.settings.ServerPort, "8001");
     r.form.MarkLoaded();
     r.dialogs.answers = {true};
-    r.form.SaveConfigTableActionExecute();
+    r.form.onWriteToTrackerTriggered();
     r.device.WaitIdle();
     ASSERT_FALSE(r.dialogs.shown.empty());
     EXPECT_EQ(r.dialogs.shown.back().title, "Проверка записи");
@@ -325,18 +325,18 @@ TEST(SettingsSafety, VerifyBackupRestoreCompare) {
     ASSERT_FALSE(backups.empty());
     EXPECT_EQ(backups.front().trackerId, 51000001u);
     r.form.ChooseBackup = [&] { return std::optional<QString>(QString::fromStdString(backups.front().path.string())); };
-    r.form.RestoreBackupClick();
+    r.form.onRestoreBackupTriggered();
     EXPECT_EQ(settings::FieldText(r.settings.ServerPort), "8000") << "the simulator's settings before the write";
     EXPECT_TRUE(r.form.windowTitle().endsWith(" - файл настроек не сохранен"));
 
     WriteBytes(dir / "other.txt", "ServerPort=8000\r\nEvent0=2\r\nAction0=260\r\nEAMode0=1\r\n");
     r.dialogs.texts = {QString::fromStdString((dir / "other.txt").string())};
     int rows = -1;
-    r.form.ShowDiff = [&](app::TDiffForm& form) {
+    r.form.ShowDiff = [&](app::DifferencesDialog& form) {
         rows = form.Table->rowCount();
-        form.RowDoubleClick(0);
+        form.onRowDoubleClicked(0);
     };
-    r.form.CompareWithFileClick();
+    r.form.onCompareWithFileTriggered();
     EXPECT_GT(rows, 0);
     EXPECT_EQ(r.form.Tree()->currentItem()->text(0), "События");
 }
