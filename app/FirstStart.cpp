@@ -1,6 +1,6 @@
 #include "app/FirstStart.h"
 
-#include "app/MainForm.h"
+#include "app/MainWindow.h"
 #include "ui/DeviceOperations.h"
 #include "ui/DeviceThread.h"
 #include "ui/Dialogs.h"

@@ -1,13 +1,13 @@
 #include "app/PageTable.h"
 
-#include "pages/ActionListFrame.h"
-#include "pages/ConnectFrame.h"
-#include "pages/DiagnosticFrame.h"
+#include "pages/ConnectionPage.h"
+#include "pages/DiagnosticPage.h"
+#include "pages/FirmwarePage.h"
 #include "pages/GridPages.h"
-#include "pages/IOFrame.h"
-#include "pages/LogFrame.h"
-#include "pages/TrackFrame.h"
-#include "pages/UpdateFrame.h"
+#include "pages/InputsOutputsPage.h"
+#include "pages/LogPage.h"
+#include "pages/RulesPage.h"
+#include "pages/TrackPage.h"
 
 #include <stdexcept>
 

@@ -6,7 +6,7 @@
 // offers the built-in simulator (demonstration mode).
 
 #include "app/FirstStart.h"
-#include "app/MainForm.h"
+#include "app/MainWindow.h"
 #include "app/Screenshots.h"
 #include "app/Translations.h"
 #include "device/Z51Device.h"

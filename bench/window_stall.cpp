@@ -5,10 +5,10 @@
 // which two are silent. Also prints the time from process start to the
 // window shown. Start it through bench/window.sh.
 
-#include "app/MainForm.h"
+#include "app/MainWindow.h"
 #include "bench/sim_launcher.h"
 #include "device/Z51Device.h"
-#include "pages/LogFrame.h"
+#include "pages/LogPage.h"
 #include "serial/VcomLink.h"
 #include "settings/ValueList.h"
 #include "ui/DeviceOperations.h"

@@ -1,7 +1,7 @@
 #include "pages/GridPages.h"
 #include "rules/CodeBases.h"
 
-#include "pages/TegListForm.h"
+#include "pages/MessageTagsDialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The device thread: the window stays live while the tracker is slow, stops
 // and abandoned exchanges change nothing, and closing never crashes.
 
-#include "app/MainForm.h"
+#include "app/MainWindow.h"
 #include "device/Z51Device.h"
 #include "serial/VcomLink.h"
 #include "settings/test_images.h"

@@ -5,7 +5,7 @@
 #include "device/Z51Device.h"
 #include "pages/Calibration.h"
 #include "pages/DiagnosticChart.h"
-#include "pages/DiagnosticFrame.h"
+#include "pages/DiagnosticPage.h"
 #include "serial/VcomLink.h"
 #include "support/device_pages.h"
 #include "support/scripted_dialogs.h"

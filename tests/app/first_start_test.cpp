@@ -2,7 +2,7 @@
 // the built-in simulator offered when none answers.
 
 #include "app/FirstStart.h"
-#include "app/MainForm.h"
+#include "app/MainWindow.h"
 #include "support/device_pages.h"
 #include "support/scripted_dialogs.h"
 #include "support/sim_process.h"

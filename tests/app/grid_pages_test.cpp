@@ -3,7 +3,7 @@
 // and separator rules, the rule counts; and the message tags dialog.
 
 #include "pages/GridPages.h"
-#include "pages/TegListForm.h"
+#include "pages/MessageTagsDialog.h"
 #include "settings/test_images.h"
 #include "support/scripted_dialogs.h"
 

@@ -1,7 +1,7 @@
 // The log page against the simulator, headless, with scripted dialogs.
 
 #include "device/Z51Device.h"
-#include "pages/LogFrame.h"
+#include "pages/LogPage.h"
 #include "serial/VcomLink.h"
 #include "settings/temp_dir.h"
 #include "support/device_pages.h"

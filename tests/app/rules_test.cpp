@@ -1,8 +1,8 @@
 // The rule list page, the rule editor and the ignition wizard, headless.
 
-#include "app/MainForm.h"
-#include "pages/ActionListFrame.h"
-#include "pages/EventActionEditForm.h"
+#include "app/MainWindow.h"
+#include "pages/RuleEditDialog.h"
+#include "pages/RulesPage.h"
 #include "rules/Catalogue.h"
 #include "settings/SettingsFile.h"
 #include "settings/temp_dir.h"

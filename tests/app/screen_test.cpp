@@ -2,7 +2,7 @@
 // at its default size with the settings the simulator holds, shows every
 // text whole.
 
-#include "app/MainForm.h"
+#include "app/MainWindow.h"
 #include "app/Screenshots.h"
 #include "settings/test_images.h"
 #include "support/cut_texts.h"

@@ -2,8 +2,8 @@
 // control to its variable and back, the message mask bit by bit, range
 // refusals that store nothing cut, and variables no control shows.
 
-#include "pages/ConnectFrame.h"
-#include "pages/IOFrame.h"
+#include "pages/ConnectionPage.h"
+#include "pages/InputsOutputsPage.h"
 #include "settings/test_images.h"
 #include "support/scripted_dialogs.h"
 

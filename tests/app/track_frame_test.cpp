@@ -1,6 +1,6 @@
 // The track quality page on the page contract.
 
-#include "pages/TrackFrame.h"
+#include "pages/TrackPage.h"
 #include "settings/test_images.h"
 #include "support/scripted_dialogs.h"
 

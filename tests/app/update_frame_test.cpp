@@ -3,7 +3,7 @@
 // dropped fragments, cancel, the restart question and the port list.
 
 #include "device/Z51Device.h"
-#include "pages/UpdateFrame.h"
+#include "pages/FirmwarePage.h"
 #include "serial/VcomLink.h"
 #include "settings/temp_dir.h"
 #include "support/device_pages.h"

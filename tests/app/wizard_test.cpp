@@ -1,8 +1,8 @@
 // The quick setup wizard, headless with scripted answers.
 
-#include "app/DiffForm.h"
-#include "app/MainForm.h"
-#include "app/WizardForm.h"
+#include "app/DifferencesDialog.h"
+#include "app/MainWindow.h"
+#include "app/QuickSetupWizard.h"
 #include "platform/BackupFolder.h"
 #include "settings/temp_dir.h"
 #include "settings/test_images.h"

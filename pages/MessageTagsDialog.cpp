@@ -1,4 +1,4 @@
-#include "pages/TegListForm.h"
+#include "pages/MessageTagsDialog.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "pages/EventActionEditForm.h"
+#include "pages/RuleEditDialog.h"
 
 #include "rules/Catalogue.h"
 #include "ui/Dialogs.h"

@@ -1,4 +1,4 @@
-#include "pages/DiagnosticFrame.h"
+#include "pages/DiagnosticPage.h"
 
 #include "device/MessageDump.h"
 #include "pages/Calibration.h"

@@ -1,4 +1,4 @@
-#include "pages/AddIgnitionForm.h"
+#include "pages/IgnitionRuleDialog.h"
 
 #include <QComboBox>
 #include <QFrame>

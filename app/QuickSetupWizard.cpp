@@ -1,4 +1,4 @@
-#include "app/WizardForm.h"
+#include "app/QuickSetupWizard.h"
 #include "rules/CodeBases.h"
 
 #include "settings/SettingsDiff.h"

@@ -1,4 +1,4 @@
-#include "pages/IOFrame.h"
+#include "pages/InputsOutputsPage.h"
 
 #include "settings/ValueLimits.h"
 

@@ -1,4 +1,4 @@
-#include "pages/ConnectFrame.h"
+#include "pages/ConnectionPage.h"
 
 #include "ui/IntegerField.h"
 #include "ui/TextCheck.h"

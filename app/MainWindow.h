@@ -3,7 +3,7 @@
 // time, and the actions that move the settings image between the tracker,
 // settings files and the pages.
 
-#include "app/OverviewFrame.h"
+#include "app/OverviewPage.h"
 #include "settings/SettingsImage.h"
 #include "ui/DeviceThread.h"
 #include "ui/Dialogs.h"

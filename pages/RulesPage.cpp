@@ -1,6 +1,6 @@
-#include "pages/ActionListFrame.h"
+#include "pages/RulesPage.h"
 
-#include "pages/EventActionEditForm.h"
+#include "pages/RuleEditDialog.h"
 #include "rules/Catalogue.h"
 #include "rules/RuleTable.h"
 #include "ui/TextCodec.h"

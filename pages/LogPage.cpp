@@ -1,4 +1,4 @@
-#include "pages/LogFrame.h"
+#include "pages/LogPage.h"
 
 #include "platform/LocaleTimeFormatter.h"
 #include "platform/QtPath.h"

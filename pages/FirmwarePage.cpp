@@ -1,4 +1,4 @@
-#include "pages/UpdateFrame.h"
+#include "pages/FirmwarePage.h"
 
 #include "device/ImageCrc.h"
 #include "platform/BackupFolder.h"

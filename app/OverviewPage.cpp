@@ -1,4 +1,4 @@
-#include "app/OverviewFrame.h"
+#include "app/OverviewPage.h"
 
 #include <QAction>
 #include <QGroupBox>

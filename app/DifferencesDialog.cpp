@@ -1,4 +1,4 @@
-#include "app/DiffForm.h"
+#include "app/DifferencesDialog.h"
 
 #include "settings/Cp1251.h"
 #include "ui/TextCodec.h"

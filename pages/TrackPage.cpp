@@ -1,4 +1,4 @@
-#include "pages/TrackFrame.h"
+#include "pages/TrackPage.h"
 
 #include "ui/IntegerField.h"
 

@@ -1,4 +1,4 @@
-#include "app/HistoryForm.h"
+#include "app/HistoryDialog.h"
 
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
