@@ -31,6 +31,7 @@
 
 #include <ctime>
 #include <memory>
+#include <utility>
 
 namespace z51::pages {
 
@@ -276,7 +277,7 @@ void FirmwarePage::onSaveImageClicked() {
 class FirmwarePage::PageFrontEnd final : public FirmwareUpdateFrontEnd {
 public:
     PageFrontEnd(QPointer<FirmwarePage> page, app::OperationControl& control, const device::Z51_Device& device)
-        : page_(page), control_(control), device_(device) {}
+        : page_(std::move(page)), control_(control), device_(device) {}
 
     bool UpdateSameOrNewer(const std::string&) override {
         return Ask([](FirmwarePage& page) {

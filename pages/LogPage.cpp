@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <memory>
+#include <utility>
 
 namespace z51::pages {
 
@@ -188,7 +189,7 @@ void LogPage::onCountClicked() {
 // bounds cannot be read.
 class LogPage::PageFrontEnd final : public LogReadFrontEnd {
 public:
-    PageFrontEnd(QPointer<LogPage> page, app::OperationControl& control) : page_(page), control_(control) {}
+    PageFrontEnd(QPointer<LogPage> page, app::OperationControl& control) : page_(std::move(page)), control_(control) {}
 
     void Started(std::uint32_t expected, std::vector<std::string> header) override {
         const int total = static_cast<int>(expected);

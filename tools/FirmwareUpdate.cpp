@@ -60,7 +60,8 @@ FirmwareUpdateOutcome RunFirmwareUpdate(device::DeviceInterface& device, const F
     if (options.keepBackup) {
         outcome.backup = KeepTrackerBackup(device, options.backupFolder, options.utcSeconds);
         if (!frontEnd.BackupDone(outcome.backup)) {
-            return Ended(std::move(outcome), End::BackupRefused, outcome.backup.result);
+            const device::Result read = outcome.backup.result;
+            return Ended(std::move(outcome), End::BackupRefused, read);
         }
     }
 
