@@ -19,8 +19,14 @@
 #include <QApplication>
 #include <QCommandLineParser>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -76,9 +82,25 @@ int main(int argc, char** argv) {
         QCommandLineParser parser;
         Options options;
         Describe(parser, options);
+#ifdef _WIN32
+        // Qt shows the help in a message box when no console window is
+        // there (a program started by another one, as under Wine): printed
+        // here, it reaches whatever the output was sent to.
+        parser.parse(QCoreApplication::arguments());
+        std::fputs(parser.helpText().toUtf8().constData(), stdout);
+        std::fflush(stdout);
+#else
         parser.process(core);  // prints the help and exits
+#endif
         return 0;
     }
+#ifdef _WIN32
+    // A console program (so that --help and the screenshot run's messages
+    // reach the console or file they were sent to); started from the Start
+    // menu or Explorer it owns a console of its own, which it lets go at once.
+    DWORD processes[2];
+    if (GetConsoleProcessList(processes, 2) == 1) FreeConsole();
+#endif
     // Screenshots are taken off screen; without a display there is no other way.
     if (Asked(argc, argv, {"--screenshots"}) && !HasDisplay()) qputenv("QT_QPA_PLATFORM", "offscreen");
 

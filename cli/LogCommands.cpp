@@ -72,7 +72,7 @@ int LogReadCommand(Cli& cli, const CommandArgs& command) {
     // found after a long read would waste it.
     for (const auto& path : {text, kml, gpx, csv}) {
         if (!path) continue;
-        if (auto error = settings::CheckWritable(*path)) return cli.Failed(error->Message());
+        if (auto error = settings::CheckWritable(settings::PathFromUtf8(*path))) return cli.Failed(error->Message());
     }
 
     const tools::LocaleTimeFormatter time;
@@ -84,13 +84,13 @@ int LogReadCommand(Cli& cli, const CommandArgs& command) {
     const std::string bytes = tools::LogTextFile(frontEnd.lines);
     // The files replace their old versions only once all of them are written.
     std::vector<std::pair<std::filesystem::path, std::string>> files;
-    if (text) files.emplace_back(*text, bytes);
+    if (text) files.emplace_back(settings::PathFromUtf8(*text), bytes);
     for (const auto& [path, format] : {std::pair{kml, tools::TrackFormat::Kml}, std::pair{gpx, tools::TrackFormat::Gpx},
                                        std::pair{csv, tools::TrackFormat::Csv}}) {
         if (!path) continue;
         tools::TrackDocument track = tools::BuildTrack(format, frontEnd.lines, frontEnd.points);
         if (!track.error.empty()) return cli.Failed(track.error);
-        files.emplace_back(*path, std::move(track.document));
+        files.emplace_back(settings::PathFromUtf8(*path), std::move(track.document));
     }
     if (auto error = settings::WriteFilesReplacing(files)) return cli.Failed(error->Message());
     if (!text) {

@@ -35,8 +35,9 @@ bool LoadSettingsText(Cli& cli, const std::string& file, std::string& text, int&
                       settings::SettingsFileNotes* notesOut = nullptr) {
     settings::SettingsImage image = mergeOver ? *mergeOver : settings::ZeroImage();
     settings::SettingsFileNotes notes;
-    if (auto error = settings::ReadSettingsFile(
-            file, image, &notes, mergeOver ? settings::FileReading::Merge : settings::FileReading::Replace)) {
+    if (auto error =
+            settings::ReadSettingsFile(settings::PathFromUtf8(file), image, &notes,
+                                       mergeOver ? settings::FileReading::Merge : settings::FileReading::Replace)) {
         exitCode = cli.Failed(error->Message());
         return false;
     }
@@ -124,7 +125,8 @@ int SettingsWriteCommand(Cli& cli, const CommandArgs& command) {
     // The file is read and checked before the tracker is asked anything; a
     // merge lists what it says once it is read over the tracker's settings.
     if (command.merge) {
-        if (auto error = settings::ReadSettingsFile(args[0], sent, &notes)) return cli.Failed(error->Message());
+        if (auto error = settings::ReadSettingsFile(settings::PathFromUtf8(args[0]), sent, &notes))
+            return cli.Failed(error->Message());
     } else if (!LoadSettingsText(cli, args[0], text, exitCode, &sent, nullptr, &notes)) {
         return exitCode;
     }
@@ -181,9 +183,11 @@ int SettingsDiffCommand(Cli& cli, const CommandArgs& command) {
     const Args& args = command.operands;
     if (args.empty() || args.size() > 2) return cli.Usage("settings diff FILE [FILE]");
     settings::SettingsImage first = settings::ZeroImage(), second = settings::ZeroImage();
-    if (auto error = settings::ReadSettingsFile(args[0], first)) return cli.Failed(error->Message());
+    if (auto error = settings::ReadSettingsFile(settings::PathFromUtf8(args[0]), first))
+        return cli.Failed(error->Message());
     if (args.size() == 2) {
-        if (auto error = settings::ReadSettingsFile(args[1], second)) return cli.Failed(error->Message());
+        if (auto error = settings::ReadSettingsFile(settings::PathFromUtf8(args[1]), second))
+            return cli.Failed(error->Message());
     } else {
         std::string text;
         if (const device::Result r = cli.Device().ReadSettings(text); device::Failed(r)) return cli.DeviceFailed(r);
@@ -225,7 +229,8 @@ int SettingsCheckCommand(Cli& cli, const CommandArgs& command) {
     if (args.size() != 1) return cli.Usage("settings check FILE");
     settings::SettingsImage image = settings::ZeroImage();
     settings::SettingsFileNotes notes;
-    if (auto error = settings::ReadSettingsFile(args[0], image, &notes)) return cli.Failed(error->Message());
+    if (auto error = settings::ReadSettingsFile(settings::PathFromUtf8(args[0]), image, &notes))
+        return cli.Failed(error->Message());
     const auto findings = rules::CheckRules(image);
     // Values not stored as written, then stored values outside their limits.
     std::vector<std::string> values = notes.changedValues;
@@ -252,7 +257,7 @@ int CodesCommand(Cli& cli, const CommandArgs& command) {
     if (args.size() != 1) return cli.Usage("codes FILE");
     const auto image = tools::LoadCarriedImage();
     if (!image) return cli.Failed("Встроенный образ прошивки не найден");
-    if (auto error = rules::WriteCodeList(args[0], settings::Cp1251ToUtf8(image->Version())))
+    if (auto error = rules::WriteCodeList(settings::PathFromUtf8(args[0]), settings::Cp1251ToUtf8(image->Version())))
         return cli.Failed(error->Message());
     return kExitOk;
 }

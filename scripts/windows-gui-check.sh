@@ -48,12 +48,16 @@ step "installer (CPack, NSIS)"
 export WINEPREFIX=$out/wine-prefix
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine turns the arguments it is given into the Windows command line by the
+# locale's code set: UTF-8, so a Cyrillic file name arrives as itself.
+export LC_ALL=C.UTF-8
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 unset DISPLAY WAYLAND_DISPLAY
 rm -rf "$out"
 mkdir -p "$out"
 step "Wine prefix"
 "$wine" wineboot --init > "$out/wineboot.log" 2>&1 || { cat "$out/wineboot.log"; fail "wineboot"; }
+"${wine%64}server" -w
 
 sim_pid=
 cleanup() {

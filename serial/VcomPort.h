@@ -66,15 +66,14 @@ private:
     std::string name_;
     Reporter* reporter_;
     PortFailure failure_;
-#ifdef _WIN32
+#ifdef Z51_WIN32_PORT
     // Windows: the port's own handle, read and written synchronously with
     // the driver's time-outs (COMMTIMEOUTS), as Windows serial programs do.
     void* handle_ = nullptr;             // null: closed
     std::vector<std::uint8_t> pending_;  // taken from the driver, not yet read
-    unsigned long readWaitMs_ = 1;       // the read time-out the driver holds now
 
-    // Takes what the driver holds into `pending_`, waiting up to `ms` for a
-    // first byte when none is there; the number of bytes taken.
+    // Takes what the driver holds into `pending_`, polling every millisecond
+    // for up to `ms` when nothing is there; the number of bytes taken.
     int Pull(int ms);
     void Lost(unsigned long error);
     void Fail(PortProblem problem, unsigned long error, const std::string& caption, const std::string& text);

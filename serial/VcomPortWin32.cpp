@@ -1,8 +1,10 @@
 // The tracker's port on Windows: the port's own handle, synchronous
-// ReadFile and WriteFile with the driver's time-outs, as Windows serial
-// programs (and the original configurator) use it. Qt Serial Port's
-// overlapped I/O is not used here: under Wine it never delivered the
-// tracker's reply, while this way does.
+// WriteFile with the driver's write time-out, and ReadFile that returns at
+// once with what the driver holds, as Windows serial programs (and the
+// original configurator) use it. No read is ever left queued with the
+// system: under Wine a queued read outlives the program that made it and
+// takes the next program's reply (seen with a read that waits in the
+// driver, and behind Qt Serial Port's overlapped reads).
 
 #include "serial/VcomPort.h"
 
@@ -113,7 +115,8 @@ bool VCOM_Port::Open() {
     line.fInX = FALSE;
     line.fRtsControl = RTS_CONTROL_ENABLE;  // RTS asserted
     line.fAbortOnError = FALSE;
-    // Writes give up after 1000 ms plus 1 ms a byte; reads are set per call.
+    // Writes give up after 1000 ms plus 1 ms a byte; a read returns at once
+    // with what the driver holds.
     COMMTIMEOUTS timeouts{};
     timeouts.ReadIntervalTimeout = MAXDWORD;
     timeouts.WriteTotalTimeoutMultiplier = 1;
@@ -123,7 +126,6 @@ bool VCOM_Port::Open() {
              PortSettingsDescription());
         return false;
     }
-    readWaitMs_ = 0;
     return true;
 }
 
@@ -141,32 +143,25 @@ void VCOM_Port::Lost(unsigned long error) {
 
 int VCOM_Port::Pull(int ms) {
     if (!IsOpen()) return 0;
-    const auto wait = static_cast<DWORD>(std::max(ms, 0));
-    if (wait != readWaitMs_) {
-        // No wait: return what the driver holds. A wait: return as soon as a
-        // first byte is there (with all that came with it), or after `wait`.
-        COMMTIMEOUTS timeouts{};
-        if (!GetCommTimeouts(Handle(handle_), &timeouts)) {
+    // Reads never block in the driver: a read that waits is queued with the
+    // system and, under Wine, one left over from an earlier program took
+    // the next program's reply. What the driver holds is taken at once, and
+    // a wait is a short sleep between such reads.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(ms, 0));
+    for (;;) {
+        std::uint8_t chunk[kChunk];
+        DWORD got = 0;
+        if (!ReadFile(Handle(handle_), chunk, kChunk, &got, nullptr)) {
             Lost(GetLastError());
             return 0;
         }
-        timeouts.ReadIntervalTimeout = MAXDWORD;
-        timeouts.ReadTotalTimeoutMultiplier = wait ? MAXDWORD : 0;
-        timeouts.ReadTotalTimeoutConstant = wait;
-        if (!SetCommTimeouts(Handle(handle_), &timeouts)) {
-            Lost(GetLastError());
-            return 0;
+        if (got > 0) {
+            pending_.insert(pending_.end(), chunk, chunk + got);
+            return static_cast<int>(got);
         }
-        readWaitMs_ = wait;
+        if (std::chrono::steady_clock::now() >= until) return 0;
+        Sleep(1);
     }
-    std::uint8_t chunk[kChunk];
-    DWORD got = 0;
-    if (!ReadFile(Handle(handle_), chunk, kChunk, &got, nullptr)) {
-        Lost(GetLastError());
-        return 0;
-    }
-    pending_.insert(pending_.end(), chunk, chunk + got);
-    return static_cast<int>(got);
 }
 
 int VCOM_Port::OutputQueued() {

@@ -6,9 +6,12 @@ add_library(z51serial STATIC
   ${CMAKE_CURRENT_LIST_DIR}/OpenFailure.cpp
 )
 # On Windows the port is the system's own handle, read and written
-# synchronously; elsewhere Qt Serial Port.
-if(WIN32)
+# synchronously; elsewhere Qt Serial Port. (Z51_QT_SERIAL_ON_WINDOWS builds
+# Qt Serial Port on Windows too, to compare the two under Wine.)
+option(Z51_QT_SERIAL_ON_WINDOWS "Windows: the port on Qt Serial Port instead of the system's handle" OFF)
+if(WIN32 AND NOT Z51_QT_SERIAL_ON_WINDOWS)
   target_sources(z51serial PRIVATE ${CMAKE_CURRENT_LIST_DIR}/VcomPortWin32.cpp)
+  target_compile_definitions(z51serial PUBLIC Z51_WIN32_PORT=1)
 else()
   target_sources(z51serial PRIVATE ${CMAKE_CURRENT_LIST_DIR}/VcomPort.cpp)
 endif()
