@@ -26,7 +26,7 @@ step() {
 fail() { echo "FAILED: $*" >&2; exit 1; }
 
 [ -x "$qt/bin/qt-cmake" ] || fail "no Qt for Windows in $qt (scripts/build-qt-windows.sh builds it)"
-./scripts/install-deps.sh g++-mingw-w64-x86-64-posix libz-mingw-w64-dev ninja-build wine64 xvfb xauth nsis
+./scripts/install-deps.sh g++-mingw-w64-x86-64-posix libz-mingw-w64-dev ninja-build wine64 xvfb xauth nsis fonts-dejavu-core
 
 step "native build: the simulator and the image maker"
 cmake -S . -B build/release-all -DCMAKE_BUILD_TYPE=Release -DZ51_BUILD_TESTS=OFF > /dev/null
@@ -57,6 +57,15 @@ rm -rf "$out"
 mkdir -p "$out"
 step "Wine prefix"
 "$wine" wineboot --init > "$out/wineboot.log" 2>&1 || { cat "$out/wineboot.log"; fail "wineboot"; }
+"${wine%64}server" -w
+# A Wine prefix has none of Windows' interface fonts: asked for them, it
+# falls back on the first font the system lists (here "DejaVu Math TeX
+# Gyre"), whose metrics draw a text field's text above its visible area.
+# The interface fonts are mapped to DejaVu Sans, as a Windows machine would
+# have Segoe UI or Tahoma.
+for font in "MS Shell Dlg" "MS Shell Dlg 2" "Tahoma" "Segoe UI" "Arial" "Microsoft Sans Serif"; do
+  "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$font" /d "DejaVu Sans" /f > /dev/null 2>&1
+done
 "${wine%64}server" -w
 
 sim_pid=
@@ -128,8 +137,10 @@ if [ -n "$installer" ]; then
     fail "no Start-menu entry"
   "$wine" "$target/z51-configurator.exe" --help > "$out/help.txt" 2>&1 || fail "installed --help"
   grep -q -- "--screenshots" "$out/help.txt" || fail "installed --help says nothing of --screenshots"
+  # The installed window imports a settings file with a Cyrillic name.
   QT_QPA_PLATFORM=offscreen "$wine" "$target/z51-configurator.exe" --port COM5 \
-    --screenshots "$(win "$out/installed")" > "$out/installed.log" 2>&1 || fail "installed --screenshots"
+    --settings "$(win "$out/Настройки.txt")" --screenshots "$(win "$out/installed")" > "$out/installed.log" 2>&1 ||
+    fail "installed --screenshots with --settings Настройки.txt"
   "$wine" "$target/Uninstall.exe" /S > "$out/uninstall.log" 2>&1 || fail "silent uninstall"
   for _ in $(seq 100); do [ -e "$target" ] || break; sleep 0.1; done
   [ ! -e "$target" ] || fail "the uninstall left $(find "$target" | head -5)"
