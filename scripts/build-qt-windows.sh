@@ -11,8 +11,18 @@ root=$PWD
 prefix=$(realpath -m "${1:-build/qt-windows}")
 third_party=${Z51_THIRD_PARTY:-$root/../shared/third-party}
 
+work=$root/build/qt-windows-work
 installed() { [ -f "$prefix/lib/cmake/Qt6$1/Qt6$1Config.cmake" ]; }
+# The licence texts of the parts built in go with the Qt they came from, for
+# the installer to carry.
+keep_licences() {
+  local from=$work/qtbase-everywhere-src-6.4.2/LICENSES
+  [ -d "$from" ] || return 0
+  mkdir -p "$prefix/licenses"
+  cp "$from/LGPL-3.0-only.txt" "$from/GPL-3.0-only.txt" "$prefix/licenses/"
+}
 if installed Core && installed SerialPort && installed Charts; then
+  keep_licences
   echo "Qt for Windows is already in $prefix"
   exit 0
 fi
@@ -21,7 +31,6 @@ step() { echo "[$(($(date +%s) - started)) s] $*"; }
 
 ./scripts/install-deps.sh g++-mingw-w64-x86-64-posix libz-mingw-w64-dev ninja-build dpkg-dev xz-utils
 
-work=$root/build/qt-windows-work
 mkdir -p "$work"
 
 # qtbase: Debian's source package of the Qt the project builds with on Linux.
@@ -79,4 +88,5 @@ for part in qtserialport qtcharts; do
   cmake --build "$work/$part-build" -j2 > "$work/$part-build.log" 2>&1 || { tail -40 "$work/$part-build.log"; exit 1; }
   cmake --install "$work/$part-build" > /dev/null
 done
+keep_licences
 step "Qt for Windows is in $prefix"

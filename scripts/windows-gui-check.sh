@@ -26,6 +26,7 @@ step() {
 fail() { echo "FAILED: $*" >&2; exit 1; }
 
 [ -x "$qt/bin/qt-cmake" ] || fail "no Qt for Windows in $qt (scripts/build-qt-windows.sh builds it)"
+[ -f "$qt/licenses/LGPL-3.0-only.txt" ] || fail "no Qt licence texts in $qt/licenses (scripts/build-qt-windows.sh keeps them)"
 ./scripts/install-deps.sh g++-mingw-w64-x86-64-posix libz-mingw-w64-dev ninja-build wine64 xvfb xauth nsis fonts-dejavu-core
 
 step "native build: the simulator and the image maker"
@@ -36,7 +37,7 @@ step "cross-build: z51-configurator.exe and z51ctl.exe"
 build=$root/build/windows-gui
 "$qt/bin/qt-cmake" -G Ninja -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DZ51_BUILD_TESTS=OFF \
   -DZ51_BUILD_BENCH=OFF -DZ51_HOST_MAKE_BLOW="$root/build/release-all/platform/z51_make_blow" \
-  -DZ51_QT_LICENSES="$root/build/qt-windows-work/qtbase-everywhere-src-6.4.2/LICENSES" > "$build.configure.log" 2>&1 ||
+  -DZ51_QT_LICENSES="$qt/licenses" > "$build.configure.log" 2>&1 ||
   { tail -30 "$build.configure.log"; fail "configure"; }
 cmake --build "$build" -j2 --target z51-configurator z51ctl > "$build.build.log" 2>&1 ||
   { grep -m20 -A5 "error" "$build.build.log" || tail -30 "$build.build.log"; fail "build"; }

@@ -63,8 +63,14 @@ bool VCOM_Port::Open() {
         Fail(PortProblem::LineSettings, "Параметры порта не устанавливаются", PortSettingsDescription());
         return false;
     }
-    // A pseudo-terminal has no RTS line; that one refusal is harmless.
-    if (!port_->setRequestToSend(true) && port_->error() != QSerialPort::UnsupportedOperationError) {
+    // A pseudo-terminal has no RTS line; that one refusal is harmless. (On
+    // Windows Qt reports it as an unknown error: Wine's pseudo-terminal.)
+#ifdef _WIN32
+    const bool rtsRefusalHarmless = true;
+#else
+    const bool rtsRefusalHarmless = port_->error() == QSerialPort::UnsupportedOperationError;
+#endif
+    if (!port_->setRequestToSend(true) && !rtsRefusalHarmless) {
         Fail(PortProblem::LineSettings, "Параметры порта не устанавливаются", PortSettingsDescription());
         return false;
     }
