@@ -65,12 +65,13 @@ bool VCOM_Port::Open() {
     }
     // A pseudo-terminal has no RTS line; that one refusal is harmless. (On
     // Windows Qt reports it as an unknown error: Wine's pseudo-terminal.)
+    const bool rtsSet = port_->setRequestToSend(true);
 #ifdef _WIN32
     const bool rtsRefusalHarmless = true;
 #else
     const bool rtsRefusalHarmless = port_->error() == QSerialPort::UnsupportedOperationError;
 #endif
-    if (!port_->setRequestToSend(true) && !rtsRefusalHarmless) {
+    if (!rtsSet && !rtsRefusalHarmless) {
         Fail(PortProblem::LineSettings, "Параметры порта не устанавливаются", PortSettingsDescription());
         return false;
     }
