@@ -16,6 +16,26 @@ std::string WithDetail(std::string sentence, const std::string& detail) {
     return sentence + ".";
 }
 
+// Who holds a busy port, and what to do when it is ModemManager, which
+// probes every new ACM port for several seconds after it appears.
+std::string Holders(const PortFailure& f) {
+    if (f.holders.empty()) return {};
+    std::string text = " Порт открыт: ";
+    bool modemManager = false;
+    for (std::size_t i = 0; i < f.holders.size(); ++i) {
+        if (i) text += ", ";
+        text += f.holders[i];
+        modemManager = modemManager || f.holders[i].rfind("ModemManager", 0) == 0;
+    }
+    text += ".";
+    if (modemManager) {
+        text +=
+            " ModemManager проверяет новый порт несколько секунд после подключения: подождите и повторите или "
+            "остановите его (sudo systemctl stop ModemManager).";
+    }
+    return text;
+}
+
 }  // namespace
 
 std::string DescribePortFailure(const PortFailure& f) {
@@ -26,7 +46,7 @@ std::string DescribePortFailure(const PortFailure& f) {
             return f.port.empty() ? "Порт не задан: найдите трекер поиском порта или укажите порт."
                                   : "Порт " + port + " не существует.";
         case PortProblem::NotSerial: return port + " не является последовательным портом.";
-        case PortProblem::Busy: return WithDetail("Порт " + port + " занят другой программой", f.detail);
+        case PortProblem::Busy: return WithDetail("Порт " + port + " занят другой программой", f.detail) + Holders(f);
         case PortProblem::PermissionDenied:
             return "Нет прав на чтение и запись порта " + port +
                    ". Добавьте пользователя в группу dialout (sudo usermod -aG dialout $USER) и войдите в "

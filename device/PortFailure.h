@@ -5,6 +5,7 @@
 #include "device/Result.h"
 
 #include <string>
+#include <vector>
 
 namespace z51::device {
 
@@ -23,6 +24,9 @@ struct PortFailure {
     PortProblem problem = PortProblem::None;
     std::string port;    // the name or path as the user gave it
     std::string detail;  // the system's own reason, when it adds something
+    // For a busy port: the programs that hold it open, where the system
+    // tells ("ModemManager (PID 812)").
+    std::vector<std::string> holders{};
 };
 
 // One sentence naming the port and the reason ("Порт /dev/ttyACM9 не

@@ -1,5 +1,7 @@
 #include "serial/OpenFailure.h"
 
+#include "serial/PortHolders.h"
+
 #ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -41,7 +43,7 @@ PortFailure ClassifyOpenFailure(const std::string& name, const std::string& path
     const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
-        if (error == EBUSY) return {PortProblem::Busy, name, {}};
+        if (error == EBUSY) return {PortProblem::Busy, name, {}, PortHolders(path)};
         if (error == EACCES || error == EPERM) return {PortProblem::PermissionDenied, name, {}};
         if (error == ENOENT || error == ENXIO || error == ENODEV) return {PortProblem::NotFound, name, {}};
         return {PortProblem::Other, name, std::strerror(error)};
@@ -53,7 +55,7 @@ PortFailure ClassifyOpenFailure(const std::string& name, const std::string& path
     // A terminal that opens for us but not for Qt: its lock file or exclusive
     // mode belongs to another program (Qt's text says no more than that).
     (void)qtReason;
-    return {PortProblem::Busy, name, {}};
+    return {PortProblem::Busy, name, {}, PortHolders(path)};
 }
 
 #endif

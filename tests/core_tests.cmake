@@ -13,6 +13,7 @@ add_executable(z51_core_tests
   ${CMAKE_CURRENT_LIST_DIR}/device/dump_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/device/await_reply_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/device/device_timeouts_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/device/port_failure_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/rules/catalogue_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/rules/rule_table_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/rules/code_list_test.cpp

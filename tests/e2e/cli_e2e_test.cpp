@@ -269,6 +269,10 @@ TEST(CliE2E, PortFailuresNameThePortAndTheReason) {
         const CtlRun r = Ctl(On(sim, {"id"}));
         EXPECT_EQ(r.status, 3);
         EXPECT_NE(r.err.find("Порт " + sim.link() + " занят другой программой."), std::string::npos) << r.err;
+        // Who holds it, as the system tells: the simulator keeps the line
+        // open, and so does this test.
+        EXPECT_NE(r.err.find(" Порт открыт: "), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("z51-sim (PID " + std::to_string(sim.pid()) + ")"), std::string::npos) << r.err;
     }
     {
         SCOPED_TRACE("link lost in the middle of a log read");

@@ -37,6 +37,7 @@ public:
     }
     bool ready() const { return ready_; }
     const std::string& link() const { return link_; }
+    qint64 pid() const { return process_.processId(); }
 
 private:
     QProcess process_;
