@@ -38,7 +38,7 @@ std::vector<std::string> PortHolders(const std::string& devicePath, const std::s
     struct stat device {};
     if (::stat(devicePath.c_str(), &device) != 0 || !S_ISCHR(device.st_mode)) return {};
     const std::string self = std::to_string(::getpid());
-    std::vector<std::pair<long, std::string>> found;
+    std::vector<std::pair<long, std::string> > found;
     std::error_code ec;
     for (const fs::directory_entry& process : fs::directory_iterator(procRoot, ec)) {
         const std::string pid = process.path().filename().string();
