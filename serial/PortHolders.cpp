@@ -56,6 +56,7 @@ std::vector<std::string> PortHolders(const std::string& devicePath, const std::s
     }
     std::sort(found.begin(), found.end());
     std::vector<std::string> holders;
+    holders.reserve(found.size());
     for (auto& [pid, text] : found) holders.push_back(std::move(text));
     return holders;
 }
