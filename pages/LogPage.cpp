@@ -273,9 +273,13 @@ void LogPage::onSaveClicked() {
 
 void LogPage::onExportClicked() {
     const std::vector<std::string> lines = ViewLines();
-    const TrackDocument kml = BuildTrack(TrackFormat::Kml, lines, points_);
     // A view without positions makes an empty track: said, nothing written.
-    if (points_.empty() && kml.error.empty() && kml.points == 0) {
+    // (Only a view without read records needs its lines parsed to tell.)
+    const auto noPositions = [&] {
+        const TrackDocument kml = BuildTrack(TrackFormat::Kml, lines, points_);
+        return kml.error.empty() && kml.points == 0;
+    };
+    if (points_.empty() && noPositions()) {
         Dialogs_().Message(QStringLiteral("Сообщение"),
                            QStringLiteral("В журнале нет координат (записей GPS и FULL): трек строить не из чего. "
                                           "Считайте журнал кнопкой \"Считать\"."));

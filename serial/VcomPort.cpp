@@ -8,13 +8,6 @@
 
 namespace z51::serial {
 
-namespace {
-
-// The driver's time-outs: a base of 1000 ms plus 1 ms per byte.
-int TransferTimeoutMs(int n) { return 1000 + n; }
-
-}  // namespace
-
 VCOM_Port::VCOM_Port(std::string name, Reporter* reporter)
     : name_(std::move(name)), reporter_(reporter), port_(std::make_unique<QSerialPort>()) {}
 

@@ -27,6 +27,8 @@ class VCOM_Port {
 public:
     static constexpr int kOutputWindow = 64;
     static constexpr int kBaudRate = 9600;
+    // The driver's time-outs for a transfer of n bytes: 1000 ms plus 1 ms a byte.
+    static constexpr int TransferTimeoutMs(int n) { return 1000 + n; }
 
     // `name` is a port name ("COM5", "ttyACM0") or a device path
     // ("/dev/ttyACM0", a pseudo-terminal). `reporter` may be null.

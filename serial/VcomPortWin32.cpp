@@ -23,9 +23,6 @@ namespace {
 
 constexpr DWORD kChunk = 4096;
 
-// The driver's time-outs: a base of 1000 ms plus 1 ms per byte.
-int TransferTimeoutMs(int n) { return 1000 + n; }
-
 HANDLE Handle(void* handle) { return static_cast<HANDLE>(handle); }
 
 std::wstring WideName(const std::string& name) {
@@ -119,7 +116,7 @@ bool VCOM_Port::Open() {
     // with what the driver holds.
     COMMTIMEOUTS timeouts{};
     timeouts.ReadIntervalTimeout = MAXDWORD;
-    timeouts.WriteTotalTimeoutMultiplier = 1;
+    timeouts.WriteTotalTimeoutMultiplier = 1;  // TransferTimeoutMs(n), as the driver counts it
     timeouts.WriteTotalTimeoutConstant = 1000;
     if (!SetCommState(handle, &line) || !SetCommTimeouts(handle, &timeouts)) {
         Fail(PortProblem::LineSettings, GetLastError(), "Параметры порта не устанавливаются",
