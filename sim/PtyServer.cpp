@@ -21,8 +21,16 @@ PtyServer::PtyServer(std::string linkPath, TrackerLine& line) : linkPath_(std::m
 
 PtyServer::~PtyServer() {
     ClosePty();
+    RemoveLink();
+}
+
+void PtyServer::RemoveLink() {
     std::error_code ignored;
     if (std::filesystem::is_symlink(linkPath_, ignored)) std::filesystem::remove(linkPath_, ignored);
+}
+
+void PtyServer::ReenumerateOnRestart(std::string newLinkPath, milliseconds gone) {
+    reenumeration_ = Reenumeration{std::move(newLinkPath), gone};
 }
 
 bool PtyServer::OpenPty(std::string& error) {
@@ -71,6 +79,19 @@ void PtyServer::PlayOut(const Answer& answer) {
         }
     }
     if (answer.hangUp) HangUp();
+    if (answer.restarted && reenumeration_) Reenumerate();
+}
+
+void PtyServer::Reenumerate() {
+    // The device node and its link go, as when a USB device leaves the bus;
+    // while it is away nothing is read.
+    ClosePty();
+    RemoveLink();
+    line_.Dropped();
+    std::this_thread::sleep_for(reenumeration_->gone);
+    if (!reenumeration_->newLinkPath.empty()) linkPath_ = reenumeration_->newLinkPath;
+    std::string error;
+    OpenPty(error);
 }
 
 void PtyServer::HangUp() {

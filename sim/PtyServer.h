@@ -7,6 +7,8 @@
 #include "sim/TrackerLine.h"
 
 #include <atomic>
+#include <chrono>
+#include <optional>
 #include <string>
 
 namespace z51::sim {
@@ -18,6 +20,9 @@ public:
     ~PtyServer();
 
     bool Start(std::string& error);
+    // After a restart the port goes away for `gone` and comes back, under
+    // `newLinkPath` when it is not empty, as a USB tracker re-enumerates.
+    void ReenumerateOnRestart(std::string newLinkPath, std::chrono::milliseconds gone);
     // Answers requests until `stop` is set.
     void Serve(const std::atomic<bool>& stop);
 
@@ -27,7 +32,15 @@ private:
     int master_ = -1;
     int slave_ = -1;
 
+    struct Reenumeration {
+        std::string newLinkPath;
+        std::chrono::milliseconds gone;
+    };
+    std::optional<Reenumeration> reenumeration_;
+
     void HangUp();
+    void Reenumerate();
+    void RemoveLink();
 
     bool OpenPty(std::string& error);
     void ClosePty();

@@ -46,6 +46,7 @@ struct ReplyPiece {
 struct Answer {
     std::vector<ReplyPiece> pieces;
     bool hangUp = false;
+    bool restarted = false;  // the request was a restart: a real tracker leaves the USB bus
 };
 
 class TrackerLine {

@@ -2,7 +2,7 @@
 //
 //   z51-sim --link /tmp/z51.tty [--id N] [--version TEXT] [--state FILE]
 //           [--log-records N] [--log-first N] [--baud N] [--fault NAME] [--delay MS]
-//           [--drop-fragment N] [--no-commit-ack]
+//           [--drop-fragment N] [--no-commit-ack] [--reenumerate-on-restart [PATH]]
 
 #include "settings/Cp1251.h"
 #include "sim/PtyServer.h"
@@ -12,8 +12,10 @@
 #include <QCoreApplication>
 
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -27,10 +29,31 @@ bool ToInt(const QString& text, int& value) {
     return ok;
 }
 
+// "--reenumerate-on-restart" takes an optional path, which Qt's parser
+// cannot express: it is taken out of the arguments before they are parsed.
+// Gives the path ("" for the same one), or nothing when the option is absent.
+std::optional<std::string> TakeReenumeration(QStringList& args) {
+    const QString name = "--reenumerate-on-restart";
+    for (int i = 1; i < args.size(); ++i) {
+        if (args[i].startsWith(name + "=")) {
+            const std::string path = args[i].mid(name.size() + 1).toStdString();
+            args.removeAt(i);
+            return path;
+        }
+        if (args[i] != name) continue;
+        args.removeAt(i);
+        if (i < args.size() && !args[i].startsWith("-")) return args.takeAt(i).toStdString();
+        return std::string();
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    QStringList args = QCoreApplication::arguments();
+    const std::optional<std::string> reenumerateAs = TakeReenumeration(args);
     QCoreApplication::setApplicationName("z51-sim");
     QCommandLineParser parser;
     parser.setApplicationDescription("Симулятор трекера Z51 на псевдотерминале.");
@@ -53,9 +76,13 @@ int main(int argc, char** argv) {
     const QCommandLineOption dropFragment("drop-fragment", "Не подтвердить N-й фрагмент передачи прошивки (один раз).",
                                           "N", "0");
     const QCommandLineOption noCommitAck("no-commit-ack", "Не подтверждать завершение обновления.");
-    parser.addOptions({link, id, version, state, logRecords, logFirst, alter, hangupFragment, baud, fault, delay,
-                       dropFragment, noCommitAck});
-    parser.process(app);
+    // Shown in the help only: taken out of the arguments before parsing.
+    const QCommandLineOption reenumerate("reenumerate-on-restart",
+                                         "[PATH] После перезапуска порт пропадает на 2 с и появляется снова, "
+                                         "под путём PATH, если он задан.");
+    parser.addOptions({reenumerate, link, id, version, state, logRecords, logFirst, alter, hangupFragment, baud, fault,
+                       delay, dropFragment, noCommitAck});
+    parser.process(args);
 
     const auto usage = [&](const std::string& message) {
         std::cerr << "z51-sim: " << message << "\n";
@@ -97,6 +124,7 @@ int main(int argc, char** argv) {
         std::cerr << "z51-sim: " << error << "\n";
         return 1;
     }
+    if (reenumerateAs) server.ReenumerateOnRestart(*reenumerateAs, std::chrono::seconds(2));
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
     std::cout << parser.value(link).toStdString() << std::endl;
