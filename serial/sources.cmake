@@ -5,6 +5,7 @@ add_library(z51serial STATIC
   ${CMAKE_CURRENT_LIST_DIR}/VcomLink.cpp
   ${CMAKE_CURRENT_LIST_DIR}/OpenFailure.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PortHolders.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PortWatcher.cpp
 )
 # On Windows the port is the system's own handle, read and written
 # synchronously; elsewhere Qt Serial Port. (Z51_QT_SERIAL_ON_WINDOWS builds
