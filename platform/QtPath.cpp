@@ -12,4 +12,12 @@ std::filesystem::path ToPath(const QString& path) {
 #endif
 }
 
+QString FromPath(const std::filesystem::path& path) {
+#ifdef _WIN32
+    return QString::fromStdWString(path.wstring());
+#else
+    return QFile::decodeName(QByteArray::fromStdString(path.string()));
+#endif
+}
+
 }  // namespace z51::tools

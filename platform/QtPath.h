@@ -10,5 +10,6 @@
 namespace z51::tools {
 
 std::filesystem::path ToPath(const QString& path);
+QString FromPath(const std::filesystem::path& path);
 
 }  // namespace z51::tools

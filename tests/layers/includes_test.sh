@@ -13,10 +13,11 @@
 #   sim        the simulated tracker                   settings device rules tools
 #   serial     the port on Qt Serial Port              settings device
 #   platform   Qt Core: resources, locale, folders     settings device rules tools
-#   ui         page contract, dialogs, device thread   settings device rules tools serial platform
-#   pages      every page and its dialogs               settings device rules tools serial platform ui
+#   journal    the provisioning journal (Qt SQL)        settings device rules tools platform
+#   ui         page contract, dialogs, device thread   settings device rules tools serial platform journal
+#   pages      every page and its dialogs               ... journal ui
 #   app        the main window                          ... pages
-#   cli        z51ctl                                  settings device rules tools serial platform
+#   cli        z51ctl                                  settings device rules tools serial platform journal
 #   tests, bench: anything.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -29,15 +30,16 @@ declare -A allowed=(
   [sim]="settings device rules tools"
   [serial]="settings device"
   [platform]="settings device rules tools"
-  [ui]="settings device rules tools serial platform"
-  [pages]="settings device rules tools serial platform ui"
-  [app]="settings device rules tools serial platform ui pages"
-  [cli]="settings device rules tools serial platform"
+  [journal]="settings device rules tools platform"
+  [ui]="settings device rules tools serial platform journal"
+  [pages]="settings device rules tools serial platform journal ui"
+  [app]="settings device rules tools serial platform journal ui pages"
+  [cli]="settings device rules tools serial platform journal"
 )
 
 # Folders without Qt, and folders with Qt Core but no widgets.
 qt_free=" settings device rules tools "
-no_widgets=" settings device rules tools sim serial platform cli "
+no_widgets=" settings device rules tools sim serial platform journal cli "
 widget_dirs=$(ls -d /usr/include/*/qt6/QtWidgets /usr/include/*/qt6/QtCharts 2> /dev/null || true)
 is_widget_header() {
   local dir

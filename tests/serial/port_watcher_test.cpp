@@ -70,7 +70,8 @@ TEST(PortWatcher, ReportsPortsAsTheyComeAndGo) {
                 seen.push_back(c);
                 changed.notify_all();
             },
-            std::chrono::milliseconds(5), [&] {
+            std::chrono::milliseconds(5),
+            [&] {
                 const std::lock_guard lock(mutex);
                 return present;
             });

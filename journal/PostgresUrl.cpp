@@ -1,0 +1,38 @@
+#include "journal/PostgresUrl.h"
+
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace z51::journal {
+
+std::string PostgresAddress::Shown() const {
+    std::string shown = "postgresql://" + user + "@";
+    shown += host.find('/') == std::string::npos ? host
+                                                 : QUrl::toPercentEncoding(QString::fromStdString(host)).toStdString();
+    if (port != 5432) shown += ":" + std::to_string(port);
+    return shown + "/" + database;
+}
+
+std::optional<PostgresAddress> ParsePostgresUrl(const std::string& text, std::string& error) {
+    const QUrl url(QString::fromStdString(text), QUrl::StrictMode);
+    if (!url.isValid() || (url.scheme() != "postgresql" && url.scheme() != "postgres")) {
+        error = "адрес журнала должен иметь вид postgresql://ПОЛЬЗОВАТЕЛЬ@СЕРВЕР/БАЗА: " + text;
+        return std::nullopt;
+    }
+    PostgresAddress address;
+    address.user = url.userName(QUrl::FullyDecoded).toStdString();
+    address.password = url.password(QUrl::FullyDecoded).toStdString();
+    address.host = url.host(QUrl::FullyDecoded).toStdString();
+    address.port = url.port(5432);
+    address.database = url.path(QUrl::FullyDecoded).mid(1).toStdString();
+    const QUrlQuery query(url);
+    if (query.hasQueryItem("host")) address.host = query.queryItemValue("host", QUrl::FullyDecoded).toStdString();
+    if (address.host.empty()) address.host = "localhost";
+    if (address.user.empty() || address.database.empty()) {
+        error = "в адресе журнала нет пользователя или базы: " + text;
+        return std::nullopt;
+    }
+    return address;
+}
+
+}  // namespace z51::journal
