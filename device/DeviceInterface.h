@@ -30,6 +30,7 @@ class DeviceInterface {
 public:
     virtual ~DeviceInterface() = default;
     virtual void SetPortName(const std::string& name) = 0;
+    virtual std::string PortName() const = 0;
     virtual Result ReadSettings(std::string& text) = 0;
     virtual Result WriteSettings(const std::string& text) = 0;
     virtual Result ReadId(std::uint32_t& id) = 0;

@@ -39,7 +39,7 @@ public:
     ~Z51_Device() override;
 
     void SetPortName(const std::string& name) override;
-    std::string PortName() const { return link_->Name(); }
+    std::string PortName() const override { return link_->Name(); }
     Result ReadSettings(std::string& text) override;
     Result WriteSettings(const std::string& text) override;
     Result ReadId(std::uint32_t& id) override;

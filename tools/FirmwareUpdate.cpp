@@ -14,6 +14,20 @@ FirmwareUpdateOutcome Ended(FirmwareUpdateOutcome outcome, End end, device::Resu
     return outcome;
 }
 
+// Looks for the tracker with `id` on the ports the front-end names; true
+// with the device on that port, false with it back on its own.
+bool FollowTracker(device::DeviceInterface& device, FirmwareUpdateFrontEnd& frontEnd, std::uint32_t id) {
+    const std::string previous = device.PortName();
+    for (const std::string& port : frontEnd.PortsAfterRestart(previous)) {
+        if (port == previous) continue;
+        device.SetPortName(port);
+        std::uint32_t answered = 0;
+        if (device::Succeeded(device.ReadId(answered)) && answered == id) return true;
+    }
+    device.SetPortName(previous);
+    return false;
+}
+
 // The tracker is back once it answers again: one version request per
 // interval until the wait has passed.
 FirmwareUpdateOutcome WaitForTracker(device::DeviceInterface& device, FirmwareUpdateFrontEnd& frontEnd,
@@ -27,7 +41,11 @@ FirmwareUpdateOutcome WaitForTracker(device::DeviceInterface& device, FirmwareUp
         const device::Result answered = device.ReadVersion(text);
         if (device::Succeeded(answered)) {
             outcome.versionAfter = TrackerVersionField(device, text);
+            outcome.portAfter = device.PortName();
             return Ended(std::move(outcome), End::TrackerBack, answered);
+        }
+        if (outcome.trackerId && frontEnd.FollowsAcrossPorts() && FollowTracker(device, frontEnd, *outcome.trackerId)) {
+            frontEnd.TrackerMoved(device.PortName());
         }
     }
     return Ended(std::move(outcome), End::TrackerSilent, device::Result::Timeout);
@@ -84,6 +102,13 @@ FirmwareUpdateOutcome RunFirmwareUpdate(device::DeviceInterface& device, const F
     }
 
     if (!frontEnd.RestartNow()) return Ended(std::move(outcome), End::Loaded, device::Result::Ok);
+    // The id follows the tracker should it come back under another port
+    // name; the backup has read it, otherwise it is read now.
+    outcome.trackerId = outcome.backup.trackerId ? outcome.backup.trackerId : options.trackerId;
+    if (!outcome.trackerId && frontEnd.FollowsAcrossPorts()) {
+        std::uint32_t id = 0;
+        if (device::Succeeded(device.ReadId(id))) outcome.trackerId = id;
+    }
     frontEnd.Restarting();
     if (const device::Result r = device.Restart(); device::Failed(r)) {
         return Ended(std::move(outcome), End::RestartFailed, r);

@@ -15,7 +15,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 namespace z51::tools {
 
@@ -42,6 +44,16 @@ public:
     virtual bool RestartNow() = 0;
     // The restart is about to be sent; the wait for the tracker follows.
     virtual void Restarting() = 0;
+    // A tracker on USB leaves the bus when it restarts and may come back
+    // under another port name: the ports, other than the one it was on,
+    // where it may now be (asked only when `FollowsAcrossPorts`; then the
+    // tracker's id is read before the restart if the backup did not read
+    // it). The wait asks them for the tracker's id and
+    // follows it to the port that answers with it. None by default.
+    virtual bool FollowsAcrossPorts() const { return false; }
+    virtual std::vector<std::string> PortsAfterRestart(const std::string& /*previousPort*/) { return {}; }
+    // The wait found the tracker on `port`.
+    virtual void TrackerMoved(const std::string& /*port*/) {}
 };
 
 // Where the update ended.
@@ -65,6 +77,8 @@ struct FirmwareUpdateOutcome {
     device::Result result = device::Result::Ok;  // of the exchange that ended it
     std::string trackerVersion;                  // before the update (code page 1251)
     std::string versionAfter;                    // after the restart (code page 1251)
+    std::optional<std::uint32_t> trackerId;      // read before the restart, to follow the tracker
+    std::string portAfter;                       // where the tracker answered after the restart
     TrackerBackup backup;                        // the backup step, when it ran
 
     // The new image is in the tracker and its checksum was confirmed.
@@ -80,6 +94,8 @@ struct FirmwareUpdateOptions {
     device::Clock* clock = &device::SystemClock();
     std::chrono::seconds wait{30};
     std::chrono::seconds interval{1};
+    // The tracker's id when the caller has read it (no backup step here).
+    std::optional<std::uint32_t> trackerId;
 };
 
 FirmwareUpdateOutcome RunFirmwareUpdate(device::DeviceInterface& device, const FirmwareImage& image,

@@ -13,5 +13,6 @@ target_sources(z51core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/FirmwareTransfer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FirmwareUpdate.cpp
   ${CMAKE_CURRENT_LIST_DIR}/JournalRecord.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Provisioning.cpp
 )
 
