@@ -1,7 +1,9 @@
 #include "cli/Cli.h"
 
+#include "journal/JournalSettings.h"
 #include "settings/Cp1251.h"
 #include "settings/TextFile.h"
+#include "tools/Provisioning.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -54,8 +56,7 @@ int Cli::DeviceFailed(device::Result result) const {
     // gone now: the line was lost (unplugged), which is no missing port.
     const device::PortProblem problem = device_ ? device_->LastFailure().problem : device::PortProblem::None;
     if (device_ && device_->AnsweredBefore() && problem == device::PortProblem::NotFound) {
-        Err() << "Устройство не подключено или занято\nСвязь с трекером потеряна: порт " << device_->PortName()
-              << " исчез.\n";
+        Err() << "Устройство не подключено или занято\n" << tools::PortLostText(device_->PortName()) << "\n";
         return kExitTimeout;
     }
     Err() << (device_ ? device_->FailureText(result) : device::DeviceFailureText(result, {}, {})) << "\n";
@@ -107,6 +108,35 @@ int WriteOutput(Cli& cli, const std::optional<std::string>& path, const std::str
     if (auto error = settings::WriteFileReplacing(settings::PathFromUtf8(*path), bytes))
         return cli.Failed(error->Message());
     return kExitOk;
+}
+
+}  // namespace z51::cli
+
+namespace z51::cli {
+
+journal::Journal* Cli::Journal() {
+    if (!journalTried_) {
+        journalTried_ = true;
+        std::string error;
+        journal_ = journal::OpenJournal(output_.journalServer, error);
+        if (!journal_) {
+            Err() << "Журнал настройки: " << error << "\n";
+        } else if (!journal_->Usable()) {
+            Err() << journal_->Trouble() << "\n";
+            journal_.reset();
+        }
+    }
+    return journal_.get();
+}
+
+void Cli::Record(tools::JournalRecord record) {
+    record.station = journal::StationName();
+    record.user = journal::UserName();
+    if (record.port.empty() && device_) record.port = device_->PortName();
+    journal::Journal* journal = Journal();
+    if (!journal) return;
+    const journal::Recorded recorded = journal->Add(std::move(record));
+    if (!recorded.trouble.empty()) Err() << "Журнал настройки: " << recorded.trouble << "\n";
 }
 
 }  // namespace z51::cli

@@ -3,8 +3,11 @@
 // session, exit codes and the small output helpers.
 
 #include "device/Z51Device.h"
+#include "journal/Journal.h"
 #include "serial/VcomLink.h"
+#include "tools/JournalRecord.h"
 
+#include <filesystem>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -45,6 +48,9 @@ struct SessionOutput {
     bool json = false;
     bool interactive = true;             // may ask questions on the terminal
     device::TraceSink* trace = nullptr;  // --trace: every frame sent and received
+    // --journal: the shared journal server; nothing: the remembered one.
+    std::optional<std::string> journalServer;
+    bool alone = true;  // not one of a fleet's sessions
 };
 
 // One z51ctl session on one port (or the remembered one).
@@ -72,8 +78,20 @@ public:
     std::ostream& Err() const { return *output_.err; }
     bool Json() const { return output_.json; }
     bool Quiet() const { return output_.quiet; }
+    bool Alone() const { return output_.alone; }
     // The tracker's id once a command has read it (a fleet run's table shows it).
     std::optional<std::uint32_t> trackerId;
+    // The settings backup this command kept, if any (the journal links it).
+    std::filesystem::path backupPath;
+
+    // The provisioning journal, opened on first use; null when it cannot be
+    // (the reason is said on the error stream).
+    journal::Journal* Journal();
+    // Keeps a record of an operation that changed the tracker: station,
+    // user and port are filled in. The journal's trouble is said on the
+    // error stream and never fails the operation.
+    void Record(tools::JournalRecord record);
+    const std::optional<std::string>& JournalServer() const { return output_.journalServer; }
 
 private:
     std::optional<std::string> port_;
@@ -81,6 +99,8 @@ private:
     StderrReporter reporter_;
     serial::SettingsPortStore store_;
     std::unique_ptr<device::Z51_Device> device_;
+    std::unique_ptr<journal::Journal> journal_;
+    bool journalTried_ = false;
 };
 
 using Args = std::vector<std::string>;
@@ -96,6 +116,15 @@ struct CommandArgs {
     bool noBackup = false;
     bool merge = false;    // settings write: only the file's variables change
     bool verbose = false;  // settings write: list what the write changes
+    // station
+    std::optional<std::string> settingsFile;
+    bool firmware = false;
+    std::optional<std::string> portPattern;
+    std::optional<std::size_t> count;
+    // journal
+    std::optional<std::uint32_t> trackerIdFilter;
+    std::optional<std::string> since;
+    bool csvList = false;
 };
 using Command = int (*)(Cli& cli, const CommandArgs& args);
 
@@ -123,6 +152,9 @@ int SettingsReadIntoFolderCommand(Cli& cli, const CommandArgs& args);
 int FirmwareInfoCommand(Cli& cli, const CommandArgs& args);
 int FirmwareUpdateCommand(Cli& cli, const CommandArgs& args);
 int FirmwareSaveImageCommand(Cli& cli, const CommandArgs& args);
+int StationCommand(Cli& cli, const CommandArgs& args);
+int JournalListCommand(Cli& cli, const CommandArgs& args);
+int JournalPushCommand(Cli& cli, const CommandArgs& args);
 
 // What the bytes of an output are: code page 1251 text goes to a terminal
 // as UTF-8 (files and pipes keep the bytes as they are).

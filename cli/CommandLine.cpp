@@ -18,7 +18,7 @@ namespace z51::cli {
 namespace {
 
 constexpr const char* kUsage =
-    "Использование: z51ctl [--port PORT]... [--quiet] [--json] [--trace FILE] COMMAND [ARGS]\n"
+    "Использование: z51ctl [--port PORT]... [--quiet] [--json] [--trace FILE] [--journal URL] COMMAND [ARGS]\n"
     "\n"
     "  ports                          порты, которые проверяет поиск\n"
     "  find                           найти трекер и запомнить его порт\n"
@@ -47,6 +47,14 @@ constexpr const char* kUsage =
     "  calibrate AI_VOLTS BAT_VOLTS   калибровка (сервисная сборка)\n"
     "  restart                        перезагрузить трекер\n"
     "  codes FILE                     записать список кодов и переменных\n"
+    "  station --settings FILE [--firmware] [--ports PATTERN] [--count N]\n"
+    "                                 серийная настройка: каждому подключённому\n"
+    "                                 трекеру - резервная копия, прошивка (--firmware,\n"
+    "                                 если старше встроенной), настройки с проверкой;\n"
+    "                                 Ctrl+C - завершить после начатых трекеров\n"
+    "  journal [--id N] [--since DATE] [--csv]\n"
+    "                                 журнал настройки трекеров\n"
+    "  journal push                   отправить на сервер журнала неотправленные записи\n"
     "\n"
     "Без --port используется запомненный порт (его запоминает find).\n"
     "Несколько --port: settings write FILE, settings read -o ПАПКА и\n"
@@ -55,7 +63,10 @@ constexpr const char* kUsage =
     "--quiet: без индикатора хода операции.\n"
     "--trace FILE: дописывать в FILE каждый отправленный и принятый кадр (время, порт,\n"
     "направление, тип, байты) - для службы поддержки.\n"
-    "--json: id, version, find, log bounds, diag, settings diff и settings check\n"
+    "--journal postgresql://ПОЛЬЗОВАТЕЛЬ@СЕРВЕР/БАЗА: общий журнал настройки на сервере\n"
+    "PostgreSQL (записи всегда сохраняются и на этом компьютере; без --journal -\n"
+    "сервер, заданный в окне программы).\n"
+    "--json: id, version, find, log bounds, diag, settings diff, settings check и journal\n"
     "печатают один документ JSON.\n"
     "Файлы настроек и журнала в кодовой странице 1251; на терминал текст выводится в UTF-8.\n"
     "Файл настроек хранит только переменные, отличные от значений по умолчанию:\n"
@@ -72,8 +83,10 @@ enum OptionSet : unsigned {
     kTrackOptions = 2,  // --kml, --gpx, --csv
     kWatchFlag = 4,
     kYesFlag = 8,
-    kWriteFlags = 16,    // --no-verify, --no-backup, --merge, --verbose
-    kNoBackupFlag = 32,  // --no-backup alone
+    kWriteFlags = 16,       // --no-verify, --no-backup, --merge, --verbose
+    kNoBackupFlag = 32,     // --no-backup alone
+    kStationOptions = 64,   // --settings, --firmware, --ports, --count
+    kJournalOptions = 128,  // --id, --since, --csv
 };
 
 struct CommandEntry {
@@ -108,9 +121,14 @@ const CommandEntry kCommands[] = {
     {"firmware", "info", FirmwareInfoCommand, kNoOptions, "firmware info"},
     {"firmware", "update", FirmwareUpdateCommand, kYesFlag | kNoBackupFlag, "firmware update [--yes] [--no-backup]"},
     {"firmware", "save-image", FirmwareSaveImageCommand, kNoOptions, "firmware save-image FILE"},
+    {nullptr, "station", StationCommand, kStationOptions,
+     "station --settings FILE [--firmware] [--ports PATTERN] [--count N]"},
+    {nullptr, "journal", JournalListCommand, kJournalOptions, "journal [--id N] [--since DATE] [--json | --csv]"},
+    {"journal", "push", JournalPushCommand, kNoOptions, "journal push"},
 };
 
 const std::map<std::string, std::string> kGroupUsage = {
+    {"journal", "journal [--id N] [--since DATE] [--json | --csv] | journal push"},
     {"settings", "settings read|write|text|check|diff|backups ..."},
     {"log", "log bounds|read|clear ..."},
     {"firmware", "firmware info|update|save-image ..."},
@@ -122,6 +140,7 @@ struct Parsed {
     bool json = false;
     bool help = false;
     std::optional<std::string> trace;
+    std::optional<std::string> journal;
     CommandArgs args;
 };
 
@@ -141,25 +160,27 @@ struct Parser {
         app.add_flag("--quiet", parsed.quiet);
         app.add_flag("--json", parsed.json);
         app.add_option("--trace", parsed.trace)->allow_extra_args(false)->type_name("FILE");
-        std::map<std::string, CLI::App*> groups;
-        for (const CommandEntry& entry : kCommands) {
-            CLI::App* parent = &app;
-            if (entry.group) {
-                auto& group = groups[entry.group];
-                if (!group) {
-                    group = app.add_subcommand(entry.group);
-                    group->set_help_flag();
-                    group->allow_extras();
-                    group->fallthrough();
-                }
-                parent = group;
+        app.add_option("--journal", parsed.journal)->allow_extra_args(false)->type_name("URL");
+        // Top-level commands and groups by name: "journal" is both a command
+        // (the list) and the group of "journal push".
+        std::map<std::string, CLI::App*> topLevel;
+        const auto command = [&](CLI::App* parent, const std::string& name) {
+            if (parent == &app) {
+                if (CLI::App*& known = topLevel[name]) return known;
             }
-            CLI::App* leaf = parent->add_subcommand(entry.name);
-            leaf->set_help_flag();
-            leaf->allow_extras();
-            leaf->fallthrough();
-            leaf->positionals_at_end(false);
-            leaf->add_option("operands", parsed.args.operands);
+            CLI::App* sub = parent->add_subcommand(name);
+            sub->set_help_flag();
+            sub->allow_extras();
+            sub->fallthrough();
+            sub->positionals_at_end(false);
+            if (parent == &app) topLevel[name] = sub;
+            return sub;
+        };
+        std::set<const CLI::App*> withOperands;
+        for (const CommandEntry& entry : kCommands) {
+            CLI::App* parent = entry.group ? command(&app, entry.group) : &app;
+            CLI::App* leaf = command(parent, entry.name);
+            if (withOperands.insert(leaf).second) leaf->add_option("operands", parsed.args.operands);
             CommandArgs& a = parsed.args;
             if (entry.options & kOutputOption) leaf->add_option("-o", a.output)->allow_extra_args(false);
             if (entry.options & kTrackOptions) {
@@ -170,6 +191,17 @@ struct Parser {
             if (entry.options & kWatchFlag) leaf->add_flag("--watch", a.watch);
             if (entry.options & kYesFlag) leaf->add_flag("--yes", a.yes);
             if (entry.options & kNoBackupFlag) leaf->add_flag("--no-backup", a.noBackup);
+            if (entry.options & kStationOptions) {
+                leaf->add_option("--settings", a.settingsFile)->allow_extra_args(false);
+                leaf->add_flag("--firmware", a.firmware);
+                leaf->add_option("--ports", a.portPattern)->allow_extra_args(false);
+                leaf->add_option("--count", a.count)->allow_extra_args(false);
+            }
+            if (entry.options & kJournalOptions) {
+                leaf->add_option("--id", a.trackerIdFilter)->allow_extra_args(false);
+                leaf->add_option("--since", a.since)->allow_extra_args(false);
+                leaf->add_flag("--csv", a.csvList);
+            }
             if (entry.options & kWriteFlags) {
                 leaf->add_flag("--no-verify", a.noVerify);
                 leaf->add_flag("--no-backup", a.noBackup);
@@ -259,8 +291,8 @@ int RunCommandLine(int argc, char** argv) {
     device::TraceSink* sink = p.trace ? &trace : nullptr;
 
     if (p.ports.size() <= 1) {
-        Cli cli(p.ports.empty() ? std::nullopt : std::optional<std::string>(p.ports.front()),
-                SessionOutput{&std::cout, &std::cerr, p.quiet, p.json, true, sink});
+        SessionOutput output{&std::cout, &std::cerr, p.quiet, p.json, true, sink, p.journal, true};
+        Cli cli(p.ports.empty() ? std::nullopt : std::optional<std::string>(p.ports.front()), output);
         return entry.run(cli, p.args);
     }
 
@@ -281,7 +313,7 @@ int RunCommandLine(int argc, char** argv) {
         if (!p.args.output) return UsageError("settings read на нескольких трекерах: -o ПАПКА", false);
         run = SettingsReadIntoFolderCommand;
     }
-    const auto results = RunOnPorts(p.ports, run, p.args, sink);
+    const auto results = RunOnPorts(p.ports, run, p.args, sink, p.journal);
     PrintFleetResults(std::cout, results, p.json);
     return FleetExitCode(results);
 }

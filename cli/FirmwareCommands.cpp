@@ -2,12 +2,15 @@
 
 #include "cli/Cli.h"
 #include "cli/TrackerBackupStep.h"
+#include "journal/Journal.h"
 #include "platform/BackupFolder.h"
 #include "platform/CarriedImage.h"
+#include "serial/PortWatcher.h"
 #include "settings/Cp1251.h"
 #include "tools/FirmwareTexts.h"
 #include "tools/FirmwareUpdate.h"
 
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <iostream>
@@ -58,6 +61,11 @@ public:
         cli_.Out() << "Дождитесь звукового сигнала от трекера.\n";
         cli_.Out().flush();
     }
+    // A session of its own follows the tracker to the port it comes back
+    // on; one of a fleet stays on its port (the others' ports are theirs).
+    bool FollowsAcrossPorts() const override { return cli_.Alone(); }
+    std::vector<std::string> PortsAfterRestart(const std::string&) override { return serial::TrackerPortsNow(); }
+    void TrackerMoved(const std::string& port) override { cli_.Err() << "Трекер вернулся на порт " << port << "\n"; }
 
     int backupExit = kExitOk;
 
@@ -65,6 +73,23 @@ private:
     Cli& cli_;
     bool yes_;
 };
+
+// What the journal says of an update's end.
+std::string UpdateResultText(tools::FirmwareUpdateEnd end) {
+    using End = tools::FirmwareUpdateEnd;
+    switch (end) {
+        case End::BeginFailed: return "Трекер не начал обновление";
+        case End::Stopped: return "Обновление остановлено, прежняя прошивка сохранена";
+        case End::FragmentFailed: return texts::kTransferFailed;
+        case End::CommitUnconfirmed: return texts::kNoCrcConfirmation;
+        case End::Loaded: return texts::kLoaded;
+        case End::RestartFailed: return "Прошивка загружена, перезагрузка не удалась";
+        case End::TrackerBack: return "Трекер перезагружен с новой прошивкой";
+        case End::WaitStopped:
+        case End::TrackerSilent: return "Прошивка загружена, трекер не ответил после перезагрузки";
+        default: return "";
+    }
+}
 
 int UpdateCommand(Cli& cli, const tools::FirmwareImage& image, const CommandArgs& command) {
     using End = tools::FirmwareUpdateEnd;
@@ -83,8 +108,26 @@ int UpdateCommand(Cli& cli, const tools::FirmwareImage& image, const CommandArgs
     options.keepBackup = !command.noBackup;
     options.backupFolder = tools::BackupFolder();
     options.utcSeconds = std::time(nullptr);
+    const std::string utcTime = journal::UtcNow();
+    const auto start = std::chrono::steady_clock::now();
     const tools::FirmwareUpdateOutcome outcome = tools::RunFirmwareUpdate(cli.Device(), image, frontEnd, options);
     if (outcome.backup.trackerId) cli.trackerId = outcome.backup.trackerId;
+    if (!outcome.trackerId && !cli.trackerId) cli.trackerId = outcome.trackerId;
+    // An update that sent anything to the tracker is journaled.
+    if (outcome.end >= End::BeginFailed) {
+        tools::JournalRecord record;
+        record.utcTime = utcTime;
+        record.operation = tools::JournalOperation::FirmwareUpdate;
+        record.trackerId = cli.trackerId ? cli.trackerId : outcome.trackerId;
+        record.port = outcome.portAfter;
+        record.versionBefore = settings::Cp1251ToUtf8(outcome.trackerVersion);
+        record.versionAfter = settings::Cp1251ToUtf8(outcome.versionAfter);
+        record.ok = outcome.Loaded() && outcome.end != End::RestartFailed;
+        record.result = UpdateResultText(outcome.end);
+        record.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (outcome.backup.Kept()) record.backupPath = settings::PathText(outcome.backup.path);
+        cli.Record(std::move(record));
+    }
     switch (outcome.end) {
         case End::VersionUnread: return cli.DeviceFailed(outcome.result);
         case End::KeptCurrent: cli.Err() << texts::kCancelled << "\n"; return kExitFailure;

@@ -54,7 +54,7 @@ std::string Padded(const std::string& text, std::size_t width) {
 }  // namespace
 
 std::vector<FleetResult> RunOnPorts(const std::vector<std::string>& ports, Command run, const CommandArgs& args,
-                                    device::TraceSink* trace) {
+                                    device::TraceSink* trace, const std::optional<std::string>& journalServer) {
     std::vector<FleetResult> results(ports.size());
     {
         // QThreads, not plain threads: the serial port needs a Qt thread.
@@ -68,7 +68,9 @@ std::vector<FleetResult> RunOnPorts(const std::vector<std::string>& ports, Comma
                 {
                     // The session, its device object and its port live and
                     // die on this thread.
-                    Cli cli(ports[i], SessionOutput{&out, &err, true, false, false, trace});
+                    SessionOutput output{&out, &err, true, false, false, trace, std::nullopt, false};
+                    output.journalServer = journalServer;
+                    Cli cli(ports[i], output);
                     r.exitCode = run(cli, args);
                     r.trackerId = cli.trackerId;
                 }

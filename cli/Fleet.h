@@ -22,7 +22,8 @@ struct FleetResult {
 // Runs `run` on every port in parallel; a failing tracker never stops the
 // others. The sessions are quiet and never ask questions.
 std::vector<FleetResult> RunOnPorts(const std::vector<std::string>& ports, Command run, const CommandArgs& args,
-                                    device::TraceSink* trace = nullptr);
+                                    device::TraceSink* trace = nullptr,
+                                    const std::optional<std::string>& journalServer = std::nullopt);
 
 // The table (port, tracker id, result, time), or the same as JSON.
 void PrintFleetResults(std::ostream& out, const std::vector<FleetResult>& results, bool json);

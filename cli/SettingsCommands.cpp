@@ -3,6 +3,7 @@
 #include "cli/Cli.h"
 #include "cli/JsonOutput.h"
 #include "cli/TrackerBackupStep.h"
+#include "journal/Journal.h"
 #include "platform/BackupFolder.h"
 #include "platform/CarriedImage.h"
 #include "rules/CodeList.h"
@@ -18,6 +19,7 @@
 #include "tools/SettingsWrite.h"
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <mutex>
 #include <set>
@@ -113,6 +115,38 @@ int SettingsReadIntoFolderCommand(Cli& cli, const CommandArgs& command) {
     return kExitOk;
 }
 
+namespace {
+
+// The journal's record of one settings write, begun when the write is sent.
+struct WriteRecord {
+    WriteRecord(const std::string& file, std::optional<std::uint32_t> trackerId)
+        : file(file), trackerId(trackerId), utcTime(journal::UtcNow()), start(std::chrono::steady_clock::now()) {}
+
+    void Keep(Cli& cli, bool ok, const std::string& result) const {
+        tools::JournalRecord r;
+        r.utcTime = utcTime;
+        r.operation = tools::JournalOperation::SettingsWrite;
+        r.trackerId = trackerId ? trackerId : cli.trackerId;
+        r.settingsFile = file;
+        r.settingsSha256 = journal::FileSha256(settings::PathFromUtf8(file));
+        r.ok = ok;
+        r.result = result;
+        r.differences = differences;
+        r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        r.backupPath = backup;
+        cli.Record(std::move(r));
+    }
+
+    std::string file;
+    std::optional<std::uint32_t> trackerId;
+    std::string utcTime;
+    std::chrono::steady_clock::time_point start;
+    std::string differences;
+    std::string backup;
+};
+
+}  // namespace
+
 int SettingsWriteCommand(Cli& cli, const CommandArgs& command) {
     const Args& args = command.operands;
     const bool noVerify = command.noVerify;
@@ -157,24 +191,40 @@ int SettingsWriteCommand(Cli& cli, const CommandArgs& command) {
             for (const auto& d : changes) cli.Out() << "  " << d.Line() << "\n";
         }
     }
+    WriteRecord record(args[0], cli.trackerId);
+    record.backup = cli.backupPath.empty() ? std::string() : settings::PathText(cli.backupPath);
     const tools::SettingsWriteOutcome outcome = tools::WriteSettingsAndVerify(cli.Device(), sent, !noVerify);
-    if (device::Failed(outcome.written)) return cli.DeviceFailed(outcome.written);
+    if (device::Failed(outcome.written)) {
+        record.Keep(cli, false, "Настройки не записаны: " + cli.Device().FailureText(outcome.written));
+        return cli.DeviceFailed(outcome.written);
+    }
     if (noVerify) {
         cli.Out() << "Настройки записаны.\n";
+        record.Keep(cli, true, "Настройки записаны.");
         return kExitOk;
     }
     if (device::Failed(outcome.readBack)) {
-        cli.Out() << "Настройки записаны, но не проверены: трекер не отдал их обратно.\n";
+        const std::string said = "Настройки записаны, но не проверены: трекер не отдал их обратно.";
+        cli.Out() << said << "\n";
         cli.DeviceFailed(outcome.readBack);
+        record.Keep(cli, false, said);
         return kExitFailure;
     }
     const auto& differences = outcome.differences;
     if (differences.empty()) {
         cli.Out() << "Настройки записаны и проверены.\n";
+        record.Keep(cli, true, "Настройки записаны и проверены.");
         return kExitOk;
     }
-    cli.Err() << "Трекер хранит не то, что записано (" << differences.size() << "):\n";
-    for (const auto& d : differences) cli.Err() << "  " << d.Line() << "\n";
+    const std::string said = "Трекер хранит не то, что записано (" + std::to_string(differences.size()) + ")";
+    cli.Err() << said << ":\n";
+    std::string lines;
+    for (const auto& d : differences) {
+        cli.Err() << "  " << d.Line() << "\n";
+        lines += d.Line() + "\n";
+    }
+    record.differences = lines;
+    record.Keep(cli, false, said);
     return kExitFailure;
 }
 

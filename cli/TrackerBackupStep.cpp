@@ -20,6 +20,7 @@ int ReportBackup(Cli& cli, const tools::TrackerBackup& backup, bool keep) {
     if (!backup.Read()) return cli.DeviceFailed(backup.result);
     if (!keep) return kExitOk;
     if (backup.error) return cli.Failed("Резервная копия не сохранена: " + backup.error->Message());
+    cli.backupPath = backup.path;
     cli.Err() << "Резервная копия настроек трекера: " << backup.path.string() << "\n";
     return kExitOk;
 }

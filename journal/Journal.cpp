@@ -16,6 +16,11 @@
 #include <QVariant>
 
 #include <atomic>
+
+#ifndef _WIN32
+#include <pwd.h>
+#include <unistd.h>
+#endif
 #include <cstdlib>
 
 namespace z51::journal {
@@ -290,6 +295,9 @@ std::string UserName() {
     for (const char* name : {"USER", "LOGNAME", "USERNAME"}) {
         if (const char* value = std::getenv(name); value && *value) return value;
     }
+#ifndef _WIN32
+    if (const passwd* entry = getpwuid(geteuid())) return entry->pw_name;
+#endif
     return "";
 }
 

@@ -1,5 +1,7 @@
 #include "serial/PortWatcher.h"
 
+#include "serial/VcomLink.h"
+
 #include <QSerialPortInfo>
 
 #include <algorithm>
@@ -27,6 +29,13 @@ std::vector<std::string> PresentPorts() {
         }
     }
     std::sort(ports.begin(), ports.end());
+    return ports;
+}
+
+std::vector<std::string> TrackerPortsNow() {
+    std::vector<std::string> ports = PresentPorts();
+    const char* folder = std::getenv("Z51_PORTS_DIR");
+    if (!(folder && *folder)) std::erase_if(ports, [](const std::string& p) { return !IsUsbSerialPort(p); });
     return ports;
 }
 

@@ -21,6 +21,10 @@ namespace z51::serial {
 // it that lead to something (pseudo-terminals are never in the system's list).
 std::vector<std::string> PresentPorts();
 
+// The ports a tracker may be on now: the USB serial ports present, or every
+// port of a Z51_PORTS_DIR folder.
+std::vector<std::string> TrackerPortsNow();
+
 // Whether `port` is still there (a link whose target went counts as gone).
 bool PortPresent(const std::string& port);
 

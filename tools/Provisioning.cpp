@@ -25,7 +25,10 @@ public:
     void FragmentSent(std::size_t sent, std::size_t fragments) override { station_.Fragments(sent, fragments); }
     bool StopRequested() override { return station_.StopRequested(); }
     bool RestartNow() override { return true; }
-    void Restarting() override { station_.Step("Перезагрузка трекера"); }
+    void Restarting() override {
+        station_.Step("Перезагрузка трекера");
+        station_.Restarting(id_);
+    }
     bool FollowsAcrossPorts() const override { return true; }
     std::vector<std::string> PortsAfterRestart(const std::string& previous) override {
         return station_.PortsAfterRestart(id_, previous);
@@ -98,6 +101,12 @@ ProvisioningOutcome ProvisionTracker(device::DeviceInterface& device, const Prov
         options.wait = plan.restartWait;
         options.trackerId = backup.trackerId;
         FirmwareUpdateOutcome update = RunFirmwareUpdate(device, *plan.firmware, updateFrontEnd, options);
+        if (update.end == FirmwareUpdateEnd::TrackerSilent) {
+            // Its port may have gone with the restart: that is no unplug.
+            outcome.end = End::FirmwareFailed;
+            outcome.message = FirmwareFailure(update, device);
+            return outcome;
+        }
         if (update.end != FirmwareUpdateEnd::TrackerBack) {
             return failed(End::FirmwareFailed, update.result, FirmwareFailure(update, device));
         }

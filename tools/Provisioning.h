@@ -38,6 +38,8 @@ public:
     // Whether the tracker's port has gone (unplugged): a failed exchange then
     // ends the tracker as lost rather than as silent.
     virtual bool PortGone(const std::string& port) = 0;
+    // The tracker is about to restart after its update (it may leave its port).
+    virtual void Restarting(std::uint32_t /*trackerId*/) {}
     // Where the tracker may be after its restart when it left its port (see
     // FirmwareUpdateFrontEnd::PortsAfterRestart); none by default.
     virtual std::vector<std::string> PortsAfterRestart(std::uint32_t /*trackerId*/, const std::string& /*previous*/) {

@@ -4,6 +4,9 @@
 
 #include "journal_support.h"
 #include "settings/temp_dir.h"
+#include "support/ctl_process.h"
+#include "support/sim_process.h"
+#include "support/station_process.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -125,6 +128,36 @@ TEST_F(JournalServer, LosesNothingWhenTheServerGoesAndComesBack) {
     EXPECT_EQ(ServerRecords(database), std::make_pair(5, 5));
     EXPECT_EQ(journal.Push().sent, 0u) << "nothing is sent twice";
     EXPECT_EQ(ServerRecords(database), std::make_pair(5, 5));
+}
+
+// A station run whose server is stopped after two trackers and started
+// again before the fourth: all four reach the server, each once.
+TEST_F(JournalServer, AStationRunLosesNothingWhenTheServerIsPulled) {
+    const std::string database = FreshDatabase();
+    TempDir dir;
+    const auto ports = dir / "ports";
+    std::filesystem::create_directories(ports);
+    std::ofstream(dir / "fleet.txt") << "AccesPointName=fleet\n";
+    const QString url = QString::fromStdString("postgresql://z51@/" + database + "?host=" + TestServerFolder());
+    StationProcess station(ports, {"--settings", QString::fromStdString((dir / "fleet.txt").string()), "--count", "4"},
+                           {"--journal", url});
+    std::vector<std::unique_ptr<SimProcess>> trackers;
+    const auto plug = [&](int n) {
+        trackers.push_back(std::make_unique<SimProcess>((ports / ("ttyACM" + std::to_string(n))).string(),
+                                                        QStringList{"--id", QString::number(51000100 + n)}));
+        ASSERT_TRUE(trackers.back()->ready());
+        EXPECT_NE(station.NextLine().find("Готово"), std::string::npos) << station.lines.back();
+    };
+    plug(1);
+    plug(2);
+    Server("pause");
+    plug(3);
+    Server("resume");
+    plug(4);
+    EXPECT_EQ(station.Finish(), 0) << station.errors;
+    EXPECT_EQ(ServerRecords(database), std::make_pair(4, 4)) << station.errors;
+    EXPECT_NE(station.errors.find("будет отправлена позже"), std::string::npos) << "the trouble was said\n"
+                                                                                << station.errors;
 }
 
 }  // namespace

@@ -14,11 +14,9 @@ namespace z51::testing {
 
 class SimProcess {
 public:
-    explicit SimProcess(const QStringList& extraArgs = {}) {
-        static int counter = 0;
-        link_ = (std::filesystem::temp_directory_path() /
-                 ("z51-sim-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".tty"))
-                    .string();
+    explicit SimProcess(const QStringList& extraArgs = {}) : SimProcess(FreshLink(), extraArgs) {}
+    // A simulator whose port is linked at `link` (in a folder of ports, say).
+    SimProcess(std::string link, const QStringList& extraArgs) : link_(std::move(link)) {
         QStringList args{"--link", QString::fromStdString(link_)};
         args += extraArgs;
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -35,11 +33,23 @@ public:
         process_.terminate();
         if (!process_.waitForFinished(3000)) process_.kill();
     }
+    // The tracker is unplugged: the simulator ends and its link goes.
+    void Unplug() {
+        process_.terminate();
+        process_.waitForFinished(-1);
+    }
     bool ready() const { return ready_; }
     const std::string& link() const { return link_; }
     qint64 pid() const { return process_.processId(); }
 
 private:
+    static std::string FreshLink() {
+        static int counter = 0;
+        return (std::filesystem::temp_directory_path() /
+                ("z51-sim-" + std::to_string(getpid()) + "-" + std::to_string(counter++) + ".tty"))
+            .string();
+    }
+
     QProcess process_;
     std::string link_;
     bool ready_ = false;

@@ -1,0 +1,100 @@
+// journal [--id N] [--since DATE] [--json | --csv], and journal push.
+
+#include "cli/Cli.h"
+#include "cli/JsonOutput.h"
+
+#include <iostream>
+
+namespace z51::cli {
+
+namespace {
+
+// A CSV field: quoted when it holds a separator, a quote or a line break.
+std::string CsvField(const std::string& text) {
+    if (text.find_first_of(",\"\n\r") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+std::string Id(const tools::JournalRecord& r) { return r.trackerId ? std::to_string(*r.trackerId) : ""; }
+
+}  // namespace
+
+int JournalListCommand(Cli& cli, const CommandArgs& command) {
+    if (!command.operands.empty() || (cli.Json() && command.csvList)) {
+        return cli.Usage("journal [--id N] [--since DATE] [--json | --csv]");
+    }
+    journal::Journal* journal = cli.Journal();
+    if (!journal) return kExitFailure;
+    journal::JournalFilter filter;
+    filter.trackerId = command.trackerIdFilter;
+    filter.sinceUtc = command.since.value_or("");
+    const auto records = journal->List(filter);
+    if (cli.Json()) {
+        Json list = Json::array();
+        for (const journal::ListedRecord& listed : records) {
+            const tools::JournalRecord& r = listed.record;
+            list.push_back({{"uuid", r.uuid},
+                            {"utc_time", r.utcTime},
+                            {"station", r.station},
+                            {"user", r.user},
+                            {"port", r.port},
+                            {"operation", tools::OperationName(r.operation)},
+                            {"id", r.trackerId ? Json(*r.trackerId) : Json(nullptr)},
+                            {"version_before", r.versionBefore},
+                            {"version_after", r.versionAfter},
+                            {"settings_file", r.settingsFile},
+                            {"settings_sha256", r.settingsSha256},
+                            {"ok", r.ok},
+                            {"result", r.result},
+                            {"differences", r.differences},
+                            {"seconds", r.seconds},
+                            {"backup", r.backupPath},
+                            {"sent", listed.sent}});
+        }
+        PrintJson(cli.Out(), {{"records", list}});
+        return kExitOk;
+    }
+    if (command.csvList) {
+        cli.Out() << "utc_time,station,user,port,operation,id,version_before,version_after,settings_file,"
+                     "settings_sha256,ok,result,differences,seconds,backup,sent\n";
+        for (const journal::ListedRecord& listed : records) {
+            const tools::JournalRecord& r = listed.record;
+            cli.Out() << CsvField(r.utcTime) << ',' << CsvField(r.station) << ',' << CsvField(r.user) << ','
+                      << CsvField(r.port) << ',' << tools::OperationName(r.operation) << ',' << Id(r) << ','
+                      << CsvField(r.versionBefore) << ',' << CsvField(r.versionAfter) << ',' << CsvField(r.settingsFile)
+                      << ',' << r.settingsSha256 << ',' << (r.ok ? 1 : 0) << ',' << CsvField(r.result) << ','
+                      << CsvField(r.differences) << ',' << r.seconds << ',' << CsvField(r.backupPath) << ','
+                      << (listed.sent ? 1 : 0) << "\n";
+        }
+        return kExitOk;
+    }
+    for (const journal::ListedRecord& listed : records) {
+        const tools::JournalRecord& r = listed.record;
+        char seconds[32];
+        std::snprintf(seconds, sizeof seconds, "%.1f с", r.seconds);
+        cli.Out() << r.utcTime << "  " << (Id(r).empty() ? "-" : Id(r)) << "  " << tools::OperationName(r.operation)
+                  << "  " << r.station << "  " << r.port << "  " << r.result << "  " << seconds
+                  << (listed.sent ? "" : "  (не отправлено)") << "\n";
+    }
+    if (records.empty() && !cli.Quiet()) cli.Out() << "Записей нет.\n";
+    return kExitOk;
+}
+
+int JournalPushCommand(Cli& cli, const CommandArgs& command) {
+    if (!command.operands.empty()) return cli.Usage("journal push");
+    journal::Journal* journal = cli.Journal();
+    if (!journal) return kExitFailure;
+    if (!journal->HasServer())
+        return cli.Failed("Сервер журнала не задан (--journal postgresql://ПОЛЬЗОВАТЕЛЬ@СЕРВЕР/БАЗА)");
+    const journal::Pushed pushed = journal->Push();
+    cli.Out() << "Отправлено записей: " << pushed.sent << ", осталось: " << pushed.left << "\n";
+    if (!pushed.trouble.empty()) return cli.Failed(pushed.trouble);
+    return kExitOk;
+}
+
+}  // namespace z51::cli

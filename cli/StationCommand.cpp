@@ -1,0 +1,118 @@
+// station: the production line from the terminal. Waits for trackers, serves
+// each as it appears (several ports at once), prints one line per tracker,
+// and ends after --count trackers or on Ctrl+C once the trackers under way
+// are done.
+
+#include "cli/Cli.h"
+#include "platform/BackupFolder.h"
+#include "platform/CarriedImage.h"
+#include "settings/SettingsFile.h"
+#include "settings/TextFile.h"
+#include "station/Station.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <ctime>
+#include <iostream>
+#include <thread>
+
+namespace z51::cli {
+
+namespace {
+
+std::atomic<bool> interrupted{false};
+
+void Interrupt(int) { interrupted = true; }
+
+// "12:40:01" in local time, for the station's lines.
+std::string LocalClock() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+#ifdef _WIN32
+    localtime_s(&local, &now);
+#else
+    localtime_r(&now, &local);
+#endif
+    char text[16];
+    std::strftime(text, sizeof text, "%H:%M:%S", &local);
+    return text;
+}
+
+void PrintResult(Cli& cli, const station::StationResult& r) {
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.1f с", r.seconds);
+    const auto& o = r.outcome;
+    const std::string port = o.port.empty() || o.port == r.port ? r.port : r.port + " -> " + o.port;
+    cli.Out() << LocalClock() << "  " << port << "  " << (o.trackerId ? std::to_string(*o.trackerId) : "-") << "  "
+              << o.message << "  " << seconds << std::endl;
+    for (const auto& d : o.differences) cli.Out() << "    " << d.Line() << "\n";
+}
+
+}  // namespace
+
+int StationCommand(Cli& cli, const CommandArgs& command) {
+    constexpr const char* kUsage = "station --settings FILE [--firmware] [--ports PATTERN] [--count N]";
+    if (!command.operands.empty() || !command.settingsFile) return cli.Usage(kUsage);
+    if (command.count && *command.count == 0) return cli.Usage("station: --count должно быть больше нуля");
+
+    station::StationOptions options;
+    options.settingsFile = settings::PathFromUtf8(*command.settingsFile);
+    settings::SettingsFileNotes notes;
+    if (auto error = settings::ReadSettingsFile(options.settingsFile, options.plan.settings, &notes)) {
+        return cli.Failed(error->Message());
+    }
+    for (const std::string& line : notes.changedValues) {
+        cli.Err() << "Предупреждение: " << *command.settingsFile << ", " << line << "\n";
+    }
+    std::optional<tools::FirmwareImage> image;
+    if (command.firmware) {
+        image = tools::LoadCarriedImage();
+        if (!image) return cli.Failed("Встроенный образ прошивки не найден");
+        options.plan.firmware = &*image;
+    }
+    options.plan.backupFolder = tools::BackupFolder();
+    options.portPattern = command.portPattern.value_or("");
+    options.count = command.count;
+
+    journal::Journal* journal = cli.Journal();
+    station::Station station(options, journal);
+    interrupted = false;
+    const auto previousInt = std::signal(SIGINT, Interrupt);
+    const auto previousTerm = std::signal(SIGTERM, Interrupt);
+    cli.Err() << "Ожидание трекеров" << (options.portPattern.empty() ? "" : " на портах " + options.portPattern)
+              << " (Ctrl+C - завершить)\n";
+    if (journal) {
+        cli.Err() << "Журнал настройки: " << settings::PathText(journal->LocalFile());
+        if (journal->HasServer()) cli.Err() << " и сервер из --journal";
+        cli.Err() << "\n";
+    }
+    bool stopping = false;
+    while (!station.Over()) {
+        if (interrupted && !stopping) {
+            stopping = true;
+            station.StopTaking();
+            if (station.UnderWay() > 0) {
+                cli.Err() << "Завершение после трекеров, настройка которых идёт: " << station.UnderWay() << "\n";
+            }
+        }
+        const station::StationReport report = station.Poll();
+        for (const std::string& port : report.started) cli.Err() << "Трекер на " << port << "...\n";
+        for (const station::StationResult& r : report.finished) PrintResult(cli, r);
+        for (const std::string& note : report.journalNotes) cli.Err() << "Журнал настройки: " << note << "\n";
+        if (!station.Over()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    std::signal(SIGINT, previousInt);
+    std::signal(SIGTERM, previousTerm);
+    cli.Out() << "Трекеров: " << station.Finished() << ", с ошибкой: " << station.Failed() << "\n";
+    // One more try for what the server could not take during the run.
+    if (journal && journal->HasServer() && journal->UnsentCount() > 0) journal->Push();
+    if (journal && journal->UnsentCount() > 0) {
+        cli.Err() << "Не отправлено на сервер журнала записей: " << journal->UnsentCount()
+                  << " (отправить: z51ctl journal push)\n";
+    }
+    return station.Failed() == 0 ? kExitOk : kExitFailure;
+}
+
+}  // namespace z51::cli

@@ -1,0 +1,33 @@
+#include "journal/JournalSettings.h"
+
+#include <QSettings>
+
+namespace z51::journal {
+
+namespace {
+
+constexpr const char* kServerKey = "JournalServer";
+
+}  // namespace
+
+std::string RememberedServer() {
+    return QSettings(QStringLiteral("Ortex"), QStringLiteral("TrackerZ51")).value(kServerKey).toString().toStdString();
+}
+
+void RememberServer(const std::string& url) {
+    QSettings settings(QStringLiteral("Ortex"), QStringLiteral("TrackerZ51"));
+    settings.setValue(kServerKey, QString::fromStdString(url));
+    settings.sync();
+}
+
+std::unique_ptr<Journal> OpenJournal(const std::optional<std::string>& url, std::string& error) {
+    const std::string address = url ? *url : RememberedServer();
+    std::optional<PostgresAddress> server;
+    if (!address.empty()) {
+        server = ParsePostgresUrl(address, error);
+        if (!server) return nullptr;
+    }
+    return std::make_unique<Journal>(Journal::DefaultLocalFile(), server);
+}
+
+}  // namespace z51::journal

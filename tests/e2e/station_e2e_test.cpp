@@ -1,0 +1,112 @@
+// z51ctl station against simulated trackers plugged into a folder of ports:
+// trackers served at once, a restarted one followed to its new port, an
+// unplugged one reported, each journaled with its backup, and Ctrl+C
+// ending after the tracker under way.
+
+#include "support/ctl_process.h"
+#include "support/sim_process.h"
+#include "support/station_process.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <map>
+
+namespace z51::testing {
+namespace {
+
+std::filesystem::path FleetFile(const TempDir& dir) {
+    const auto file = dir / "fleet.txt";
+    std::ofstream(file) << "AccesPointName=fleet\nServerPort=7000\n";
+    return file;
+}
+
+// The journal's records by tracker id.
+std::map<int, QJsonObject> JournalById(const std::string& id = {}) {
+    QStringList args{"--json", "journal"};
+    if (!id.empty()) args << "--id" << QString::fromStdString(id);
+    const CtlRun run = Ctl(args);
+    std::map<int, QJsonObject> records;
+    for (const QJsonValue& v : QJsonDocument::fromJson(QByteArray::fromStdString(run.out))["records"].toArray()) {
+        records[v["id"].toInt()] = v.toObject();
+    }
+    return records;
+}
+
+TEST(StationE2E, ServesTrackersFollowsARestartAndReportsAnUnplug) {
+    TempDir dir;
+    const auto ports = dir / "ports";
+    std::filesystem::create_directories(ports);
+    const auto fleet = FleetFile(dir);
+    StationProcess station(ports, {"--settings", QString::fromStdString(fleet.string()), "--firmware", "--count", "3"});
+    // One that leaves its port when it restarts and comes back on another,
+    // one with the new firmware already, and one unplugged in the middle.
+    SimProcess moving((ports / "ttyACM0").string(), {"--id", "51000001", "--reenumerate-on-restart",
+                                                     QString::fromStdString((ports / "ttyACM5").string())});
+    SimProcess current((ports / "ttyACM1").string(), {"--id", "51000002", "--version", "000.009"});
+    SimProcess unplugged((ports / "ttyACM2").string(), {"--id", "51000003", "--version", "000.009", "--delay", "600"});
+    ASSERT_TRUE(moving.ready() && current.ready() && unplugged.ready());
+    std::this_thread::sleep_for(std::chrono::milliseconds(900));  // while its backup is read
+    unplugged.Unplug();
+
+    std::string rest;
+    const int status = station.Finish(&rest);
+    const std::string out = rest;
+    EXPECT_EQ(status, 1) << "one tracker failed\n" << out << station.errors;
+    EXPECT_NE(out.find("ttyACM0 -> " + (ports / "ttyACM5").string() + "  51000001  Готово: отключите трекер 51000001"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("51000002  Готово: отключите трекер 51000002"), std::string::npos) << out;
+    EXPECT_NE(out.find("Связь с трекером потеряна: порт " + (ports / "ttyACM2").string() + " исчез"), std::string::npos)
+        << out;
+    EXPECT_NE(out.find("Трекеров: 3, с ошибкой: 1"), std::string::npos) << out;
+
+    auto journal = JournalById();
+    ASSERT_EQ(journal.size(), 3u) << station.errors;
+    ASSERT_EQ(journal.count(51000001), 1u) << out;
+    ASSERT_EQ(journal.count(51000003), 1u) << out;
+    const QJsonObject updated = journal.at(51000001);
+    EXPECT_TRUE(updated["ok"].toBool());
+    EXPECT_EQ(updated["operation"].toString(), "station");
+    EXPECT_EQ(updated["version_before"].toString(), "000.008");
+    EXPECT_EQ(updated["version_after"].toString(), "000.009");
+    EXPECT_EQ(updated["port"].toString().toStdString(), (ports / "ttyACM5").string());
+    EXPECT_EQ(updated["settings_file"].toString().toStdString(), fleet.string());
+    EXPECT_EQ(updated["settings_sha256"].toString().size(), 64);
+    EXPECT_TRUE(std::filesystem::exists(updated["backup"].toString().toStdString())) << "the backup is linked";
+    EXPECT_FALSE(journal.at(51000003)["ok"].toBool());
+    EXPECT_EQ(JournalById("51000002").size(), 1u);
+}
+
+TEST(StationE2E, CtrlCEndsAfterTheTrackerUnderWay) {
+    TempDir dir;
+    const auto ports = dir / "ports";
+    std::filesystem::create_directories(ports);
+    StationProcess station(ports, {"--settings", QString::fromStdString(FleetFile(dir).string())});
+    SimProcess slow((ports / "ttyACM0").string(), {"--id", "51000009", "--delay", "300"});
+    ASSERT_TRUE(slow.ready());
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    station.Interrupt();
+    std::string rest;
+    const int status = station.Finish(&rest);
+    EXPECT_EQ(status, 0) << rest << station.errors;
+    EXPECT_NE(rest.find("51000009  Готово: отключите трекер 51000009"), std::string::npos) << rest << station.errors;
+    EXPECT_NE(station.errors.find("Завершение после трекеров, настройка которых идёт: 1"), std::string::npos)
+        << station.errors;
+}
+
+TEST(StationE2E, RefusesAMissingSettingsFileNamingIt) {
+    TempDir dir;
+    const CtlRun run = Ctl({"station", "--settings", QString::fromStdString((dir / "нет.txt").string())});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find((dir / "нет.txt").string()), std::string::npos) << run.err;
+    EXPECT_EQ(Ctl({"station"}).status, 2);
+}
+
+}  // namespace
+}  // namespace z51::testing
