@@ -404,11 +404,20 @@ void MainWindow::OnTrackerSeen(const QString& port, qint64 id, const QString& ty
     const TrackerFacts seen{port, id, type, version};
     if (seen == tracker_) return;
     tracker_ = seen;
-    QStringList parts{id >= 0 ? QStringLiteral("Трекер %1").arg(id) : QStringLiteral("Трекер")};
-    if (!version.isEmpty()) parts << QStringLiteral("версия %1").arg(version);
-    trackerLabel_->setText(parts.join(QStringLiteral(", ")) + QStringLiteral(" на ") + port);
+    trackerLabel_->setText((id >= 0 ? QStringLiteral("Трекер %1").arg(id) : QStringLiteral("Трекер")) +
+                           QStringLiteral(" на ") + port);
+    trackerLabel_->setToolTip(version.isEmpty() ? QString()
+                                                : QStringLiteral("Версия прошивки трекера: %1").arg(version));
     trackerLabel_->setVisible(true);
     RefreshOverview();
+}
+
+void MainWindow::ShowTrackerAbsent() {
+    // Known again only from the next exchange that reaches it.
+    tracker_ = {};
+    trackerLabel_->setText(QStringLiteral("Трекер не подключён"));
+    trackerLabel_->setToolTip({});
+    trackerLabel_->setVisible(true);
 }
 
 OverviewState MainWindow::Overview() const {

@@ -106,6 +106,8 @@ public:
     // The window works with the built-in simulator: the caption says so, and
     // the simulator's settings are loaded so every page shows something.
     void EnterDemoMode();
+    // The status bar says no tracker is connected (its port went, or none yet).
+    void ShowTrackerAbsent();
     bool DemoMode() const { return demoMode_; }
     Page* CurrentPage() const { return currentPage_; }
     // The tool page of a tree node (log, diagnostics, firmware), made the

@@ -8,6 +8,7 @@
 #include "app/FirstStart.h"
 #include "app/MainWindow.h"
 #include "app/Screenshots.h"
+#include "app/TrackerPresence.h"
 #include "app/Translations.h"
 #include "device/Z51Device.h"
 #include "platform/CarriedImage.h"
@@ -164,6 +165,10 @@ int main(int argc, char** argv) {
         const bool saved = z51::app::SaveScreenshots(window, parser.value(options.screenshots));
         return saved && !stderrDialogs->Failed() ? 0 : 1;
     }
+
+    // Trackers coming and going: the status bar follows them, and with no
+    // port chosen a single new USB port that answers is taken.
+    z51::app::TrackerPresence presence(window, device, *dialogs, store, portName.value_or(store.Load()));
 
     // No port named: look for a tracker in the background (the remembered
     // port first) and, when none answers, offer the built-in simulator.

@@ -3,7 +3,6 @@
 #include "journal/JournalSettings.h"
 #include "settings/Cp1251.h"
 #include "settings/TextFile.h"
-#include "tools/Provisioning.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -54,9 +53,8 @@ device::Z51_Device& Cli::Device() {
 int Cli::DeviceFailed(device::Result result) const {
     // A port that was there for earlier exchanges of this command and is
     // gone now: the line was lost (unplugged), which is no missing port.
-    const device::PortProblem problem = device_ ? device_->LastFailure().problem : device::PortProblem::None;
-    if (device_ && device_->AnsweredBefore() && problem == device::PortProblem::NotFound) {
-        Err() << "Устройство не подключено или занято\n" << tools::PortLostText(device_->PortName()) << "\n";
+    if (device_ && device_->LostPort()) {
+        Err() << device_->FailureText(result) << "\n";
         return kExitTimeout;
     }
     Err() << (device_ ? device_->FailureText(result) : device::DeviceFailureText(result, {}, {})) << "\n";

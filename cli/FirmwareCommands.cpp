@@ -74,23 +74,6 @@ private:
     bool yes_;
 };
 
-// What the journal says of an update's end.
-std::string UpdateResultText(tools::FirmwareUpdateEnd end) {
-    using End = tools::FirmwareUpdateEnd;
-    switch (end) {
-        case End::BeginFailed: return "Трекер не начал обновление";
-        case End::Stopped: return "Обновление остановлено, прежняя прошивка сохранена";
-        case End::FragmentFailed: return texts::kTransferFailed;
-        case End::CommitUnconfirmed: return texts::kNoCrcConfirmation;
-        case End::Loaded: return texts::kLoaded;
-        case End::RestartFailed: return "Прошивка загружена, перезагрузка не удалась";
-        case End::TrackerBack: return "Трекер перезагружен с новой прошивкой";
-        case End::WaitStopped:
-        case End::TrackerSilent: return "Прошивка загружена, трекер не ответил после перезагрузки";
-        default: return "";
-    }
-}
-
 int UpdateCommand(Cli& cli, const tools::FirmwareImage& image, const CommandArgs& command) {
     using End = tools::FirmwareUpdateEnd;
     const Args& args = command.operands;
@@ -112,20 +95,12 @@ int UpdateCommand(Cli& cli, const tools::FirmwareImage& image, const CommandArgs
     const auto start = std::chrono::steady_clock::now();
     const tools::FirmwareUpdateOutcome outcome = tools::RunFirmwareUpdate(cli.Device(), image, frontEnd, options);
     if (outcome.backup.trackerId) cli.trackerId = outcome.backup.trackerId;
-    if (!outcome.trackerId && !cli.trackerId) cli.trackerId = outcome.trackerId;
+    if (!cli.trackerId) cli.trackerId = outcome.trackerId;
     // An update that sent anything to the tracker is journaled.
-    if (outcome.end >= End::BeginFailed) {
-        tools::JournalRecord record;
+    if (tools::Journaled(outcome)) {
+        tools::JournalRecord record = tools::FirmwareUpdateRecord(outcome);
         record.utcTime = utcTime;
-        record.operation = tools::JournalOperation::FirmwareUpdate;
-        record.trackerId = cli.trackerId ? cli.trackerId : outcome.trackerId;
-        record.port = outcome.portAfter;
-        record.versionBefore = settings::Cp1251ToUtf8(outcome.trackerVersion);
-        record.versionAfter = settings::Cp1251ToUtf8(outcome.versionAfter);
-        record.ok = outcome.Loaded() && outcome.end != End::RestartFailed;
-        record.result = UpdateResultText(outcome.end);
         record.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (outcome.backup.Kept()) record.backupPath = settings::PathText(outcome.backup.path);
         cli.Record(std::move(record));
     }
     switch (outcome.end) {

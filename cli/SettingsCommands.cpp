@@ -117,33 +117,19 @@ int SettingsReadIntoFolderCommand(Cli& cli, const CommandArgs& command) {
 
 namespace {
 
-// The journal's record of one settings write, begun when the write is sent.
-struct WriteRecord {
-    WriteRecord(const std::string& file, std::optional<std::uint32_t> trackerId)
-        : file(file), trackerId(trackerId), utcTime(journal::UtcNow()), start(std::chrono::steady_clock::now()) {}
-
-    void Keep(Cli& cli, bool ok, const std::string& result) const {
-        tools::JournalRecord r;
-        r.utcTime = utcTime;
-        r.operation = tools::JournalOperation::SettingsWrite;
-        r.trackerId = trackerId ? trackerId : cli.trackerId;
-        r.settingsFile = file;
-        r.settingsSha256 = journal::FileSha256(settings::PathFromUtf8(file));
-        r.ok = ok;
-        r.result = result;
-        r.differences = differences;
-        r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        r.backupPath = backup;
-        cli.Record(std::move(r));
-    }
-
-    std::string file;
-    std::optional<std::uint32_t> trackerId;
-    std::string utcTime;
-    std::chrono::steady_clock::time_point start;
-    std::string differences;
-    std::string backup;
-};
+// Journals a write that was sent, with the file it came from and the backup
+// kept before it.
+void JournalWrite(Cli& cli, const tools::SettingsWriteOutcome& outcome, bool verify, const std::string& file,
+                  const std::string& utcTime, std::chrono::steady_clock::time_point start) {
+    tools::JournalRecord r = tools::SettingsWriteRecord(outcome, verify);
+    r.utcTime = utcTime;
+    r.trackerId = cli.trackerId;
+    r.settingsFile = file;
+    r.settingsSha256 = journal::FileSha256(settings::PathFromUtf8(file));
+    r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!cli.backupPath.empty()) r.backupPath = settings::PathText(cli.backupPath);
+    cli.Record(std::move(r));
+}
 
 }  // namespace
 
@@ -191,40 +177,27 @@ int SettingsWriteCommand(Cli& cli, const CommandArgs& command) {
             for (const auto& d : changes) cli.Out() << "  " << d.Line() << "\n";
         }
     }
-    WriteRecord record(args[0], cli.trackerId);
-    record.backup = cli.backupPath.empty() ? std::string() : settings::PathText(cli.backupPath);
+    const std::string utcTime = journal::UtcNow();
+    const auto start = std::chrono::steady_clock::now();
     const tools::SettingsWriteOutcome outcome = tools::WriteSettingsAndVerify(cli.Device(), sent, !noVerify);
-    if (device::Failed(outcome.written)) {
-        record.Keep(cli, false, "Настройки не записаны: " + cli.Device().FailureText(outcome.written));
-        return cli.DeviceFailed(outcome.written);
-    }
+    JournalWrite(cli, outcome, !noVerify, args[0], utcTime, start);
+    if (device::Failed(outcome.written)) return cli.DeviceFailed(outcome.written);
     if (noVerify) {
         cli.Out() << "Настройки записаны.\n";
-        record.Keep(cli, true, "Настройки записаны.");
         return kExitOk;
     }
     if (device::Failed(outcome.readBack)) {
-        const std::string said = "Настройки записаны, но не проверены: трекер не отдал их обратно.";
-        cli.Out() << said << "\n";
+        cli.Out() << "Настройки записаны, но не проверены: трекер не отдал их обратно.\n";
         cli.DeviceFailed(outcome.readBack);
-        record.Keep(cli, false, said);
         return kExitFailure;
     }
     const auto& differences = outcome.differences;
     if (differences.empty()) {
         cli.Out() << "Настройки записаны и проверены.\n";
-        record.Keep(cli, true, "Настройки записаны и проверены.");
         return kExitOk;
     }
-    const std::string said = "Трекер хранит не то, что записано (" + std::to_string(differences.size()) + ")";
-    cli.Err() << said << ":\n";
-    std::string lines;
-    for (const auto& d : differences) {
-        cli.Err() << "  " << d.Line() << "\n";
-        lines += d.Line() + "\n";
-    }
-    record.differences = lines;
-    record.Keep(cli, false, said);
+    cli.Err() << "Трекер хранит не то, что записано (" << differences.size() << "):\n";
+    for (const auto& d : differences) cli.Err() << "  " << d.Line() << "\n";
     return kExitFailure;
 }
 

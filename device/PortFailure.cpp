@@ -52,6 +52,7 @@ std::string DescribePortFailure(const PortFailure& f) {
                    ". Добавьте пользователя в группу dialout (sudo usermod -aG dialout $USER) и войдите в "
                    "систему заново.";
         case PortProblem::LineSettings: return WithDetail("Порт " + port + " не принимает параметры линии", f.detail);
+        case PortProblem::PortGone: return PortLostText(port);
         case PortProblem::LinkLost:
             return WithDetail("Связь с портом " + port + " потеряна во время обмена: трекер отключён?", f.detail);
         case PortProblem::Other: return WithDetail("Порт " + port + " не открывается", f.detail);
@@ -68,5 +69,7 @@ std::string DeviceFailureText(Result result, const PortFailure& failure, const s
         default: return text + "Ответ на порту " + Named(port) + " не распознан (не тот тип или повреждён).";
     }
 }
+
+std::string PortLostText(const std::string& port) { return "Связь с трекером потеряна: порт " + port + " исчез"; }
 
 }  // namespace z51::device

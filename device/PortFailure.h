@@ -16,7 +16,8 @@ enum class PortProblem {
     Busy,              // another program holds the port
     PermissionDenied,  // the user may not read and write the device
     LineSettings,      // the port opened but refused the line settings
-    LinkLost,          // the port went away in the middle of an exchange
+    LinkLost,          // the line failed in the middle of an exchange
+    PortGone,          // the port itself went in the middle of an exchange (unplugged)
     Other,
 };
 
@@ -36,5 +37,9 @@ std::string DescribePortFailure(const PortFailure& failure);
 // The message for a failed device operation: the common failure text, then
 // what went wrong on which port. `result` is the operation's negative result.
 std::string DeviceFailureText(Result result, const PortFailure& failure, const std::string& port);
+
+// "Связь с трекером потеряна: порт /dev/ttyACM0 исчез": a port the tracker
+// answered on went (unplugged), which is no port that was never there.
+std::string PortLostText(const std::string& port);
 
 }  // namespace z51::device

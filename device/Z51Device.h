@@ -67,7 +67,14 @@ public:
     // did not), and the whole message for a failed operation's result.
     PortFailure LastFailure() const { return link_->LastFailure(); }
     std::string FailureText(Result result) const override {
+        if (LostPort()) return "Устройство не подключено или занято\n" + PortLostText(PortName());
         return DeviceFailureText(result, LastFailure(), PortName());
+    }
+    // The port the tracker last answered on is gone.
+    bool LostPort() const {
+        const PortProblem problem = LastFailure().problem;
+        return problem == PortProblem::PortGone ||
+               (answered_ && seen_.port == PortName() && problem == PortProblem::NotFound);
     }
     // What the exchanges so far told of the tracker on the current port:
     // shown by the window once known, never asked for on its own.

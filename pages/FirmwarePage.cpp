@@ -1,9 +1,11 @@
 #include "pages/FirmwarePage.h"
 
 #include "device/ImageCrc.h"
+#include "journal/Journal.h"
 #include "platform/BackupFolder.h"
 #include "platform/CarriedImage.h"
 #include "platform/QtPath.h"
+#include "serial/PortWatcher.h"
 #include "serial/VcomLink.h"
 #include "settings/SettingsFile.h"
 #include "settings/SettingsText.h"
@@ -12,6 +14,7 @@
 #include "tools/FirmwareTexts.h"
 #include "tools/FirmwareUpdate.h"
 #include "ui/DeviceOperations.h"
+#include "ui/JournalThread.h"
 #include "ui/TextCodec.h"
 
 #include <QComboBox>
@@ -29,6 +32,7 @@
 #include <QThread>
 #include <QVBoxLayout>
 
+#include <chrono>
 #include <ctime>
 #include <memory>
 #include <utility>
@@ -349,6 +353,15 @@ public:
         Show([](FirmwarePage& page) { page.Append(QString::fromUtf8(firmware_texts::kRestarting)); });
         control_.SetStatus(QStringLiteral("Перезагрузка трекера..."));
     }
+    // A tracker on USB may come back under another port name: the wait
+    // follows it there (the window serves one tracker at a time).
+    bool FollowsAcrossPorts() const override { return true; }
+    std::vector<std::string> PortsAfterRestart(const std::string&) override { return serial::TrackerPortsNow(); }
+    void TrackerMoved(const std::string& port) override {
+        Show([moved = app::FromUtf8(port)](FirmwarePage& page) {
+            page.Append(QStringLiteral("Трекер вернулся на порт ") + moved);
+        });
+    }
 
 private:
     QPointer<FirmwarePage> page_;
@@ -390,13 +403,22 @@ void FirmwarePage::onUpdateClicked() {
     op.closeQuestion = QStringLiteral(
         "Идёт обновление прошивки. Прервать его и закрыть программу? Прежняя прошивка "
         "останется в трекере.");
-    op.work = [outcome, image = *image_, page = QPointer<FirmwarePage>(this)](device::Z51_Device& d,
-                                                                              app::OperationControl& control) {
+    op.work = [outcome, image = *image_, page = QPointer<FirmwarePage>(this), journal = Device()->Journal()](
+                  device::Z51_Device& d, app::OperationControl& control) {
         PageFrontEnd frontEnd(page, control, d);
         FirmwareUpdateOptions options;
         options.backupFolder = tools::BackupFolder();
         options.utcSeconds = std::time(nullptr);
+        const std::string utcTime = journal::UtcNow();
+        const auto start = std::chrono::steady_clock::now();
         *outcome = RunFirmwareUpdate(d, image, frontEnd, options);
+        // Journaled here, on the device thread: also when the page went.
+        if (journal && tools::Journaled(*outcome)) {
+            tools::JournalRecord record = tools::FirmwareUpdateRecord(*outcome);
+            record.utcTime = utcTime;
+            record.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            journal->Add(std::move(record));
+        }
         return outcome->result;
     };
     op.done = [this, outcome](device::Result, const QString& failure) { ShowOutcome(*outcome, failure); };

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
+#include <utility>
 
 namespace z51::serial {
 
@@ -70,12 +71,13 @@ PortWatcher::~PortWatcher() {
 
 void PortWatcher::Run() {
     std::vector<std::string> known;
+    bool first = true;
     std::unique_lock lock(mutex_);
     while (!stop_) {
         lock.unlock();
         std::vector<std::string> now = list_();
         const PortChanges changes = ComparePorts(known, now);
-        if (!changes.Empty()) changed_(changes);
+        if (!changes.Empty() || std::exchange(first, false)) changed_(changes);
         known = std::move(now);
         lock.lock();
         wake_.wait_for(lock, interval_, [this] { return stop_; });

@@ -38,8 +38,9 @@ struct PortChanges {
 PortChanges ComparePorts(const std::vector<std::string>& before, const std::vector<std::string>& now);
 
 // Polls `list` on a thread of its own every `interval` and calls `changed`
-// there with what differs from the previous look. The first look reports
-// every port present as appeared. Stops and joins when destroyed.
+// there with what differs from the previous look. The first look is always
+// reported, with every port present as appeared (none, when there are none).
+// Stops and joins when destroyed.
 class PortWatcher {
 public:
     using Listing = std::function<std::vector<std::string>()>;

@@ -3,8 +3,10 @@
 #include "serial/OpenFailure.h"
 
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QSerialPort>
 #include <QSerialPortInfo>
+#include <QThread>
 
 namespace z51::serial {
 
@@ -77,13 +79,29 @@ void VCOM_Port::Close() {
     port_->clearError();
 }
 
+bool VCOM_Port::PortGoneAfterError() const {
+    // The system removes an unplugged device's node (and its links) a moment
+    // after the line fails, and it stays gone; a line that dropped may take
+    // its port away for an instant and offer it again. Gone for 160 ms on
+    // end, or still gone after 300 ms, is unplugged.
+    const QString path = QString::fromStdString(name_);
+    int missing = 0;
+    for (int look = 0; look < 15; ++look) {
+        missing = QFileInfo::exists(path) ? 0 : missing + 1;
+        if (missing >= 8) return true;
+        QThread::msleep(20);
+    }
+    return !QFileInfo::exists(path);
+}
+
 void VCOM_Port::CheckLink() {
     // The device went away (unplugged, the other end hung up): reads fail with
     // an I/O error or end of file from now on, so the port is closed and the
     // loss recorded.
     const auto error = port_->error();
     if (error == QSerialPort::ResourceError || error == QSerialPort::ReadError) {
-        failure_ = {PortProblem::LinkLost, name_, port_->errorString().toStdString()};
+        failure_ = {PortGoneAfterError() ? PortProblem::PortGone : PortProblem::LinkLost, name_,
+                    port_->errorString().toStdString()};
         port_->close();
     }
     port_->clearError();

@@ -85,6 +85,8 @@ private:
     void Fail(PortProblem problem, const std::string& caption, const std::string& text);
     // Clears Qt's error after a transfer; a vanished device closes the port.
     void CheckLink();
+    // The port's path has gone after the line failed (the device was unplugged).
+    bool PortGoneAfterError() const;
 #endif
 };
 

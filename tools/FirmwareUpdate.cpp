@@ -1,5 +1,8 @@
 #include "tools/FirmwareUpdate.h"
 
+#include "settings/Cp1251.h"
+#include "settings/TextFile.h"
+#include "tools/FirmwareTexts.h"
 #include "tools/FirmwareTransfer.h"
 
 namespace z51::tools {
@@ -52,6 +55,39 @@ FirmwareUpdateOutcome WaitForTracker(device::DeviceInterface& device, FirmwareUp
 }
 
 }  // namespace
+
+namespace {
+
+std::string EndText(FirmwareUpdateEnd end) {
+    using End = FirmwareUpdateEnd;
+    switch (end) {
+        case End::BeginFailed: return "Трекер не начал обновление";
+        case End::Stopped: return "Обновление остановлено, прежняя прошивка сохранена";
+        case End::FragmentFailed: return firmware_texts::kTransferFailed;
+        case End::CommitUnconfirmed: return firmware_texts::kNoCrcConfirmation;
+        case End::Loaded: return firmware_texts::kLoaded;
+        case End::RestartFailed: return "Прошивка загружена, перезагрузка не удалась";
+        case End::TrackerBack: return "Трекер перезагружен с новой прошивкой";
+        case End::WaitStopped:
+        case End::TrackerSilent: return "Прошивка загружена, трекер не ответил после перезагрузки";
+        default: return "";
+    }
+}
+
+}  // namespace
+
+JournalRecord FirmwareUpdateRecord(const FirmwareUpdateOutcome& outcome) {
+    JournalRecord record;
+    record.operation = JournalOperation::FirmwareUpdate;
+    record.trackerId = outcome.backup.trackerId ? outcome.backup.trackerId : outcome.trackerId;
+    record.port = outcome.portAfter;
+    record.versionBefore = settings::Cp1251ToUtf8(outcome.trackerVersion);
+    record.versionAfter = settings::Cp1251ToUtf8(outcome.versionAfter);
+    record.ok = outcome.Loaded() && outcome.end != FirmwareUpdateEnd::RestartFailed;
+    record.result = EndText(outcome.end);
+    if (outcome.backup.Kept()) record.backupPath = settings::PathText(outcome.backup.path);
+    return record;
+}
 
 std::string TrackerVersionField(device::DeviceInterface& device, const std::string& versionText) {
     device::VersionRecord record;

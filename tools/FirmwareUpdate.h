@@ -9,6 +9,7 @@
 #include "device/Clock.h"
 #include "device/DeviceInterface.h"
 #include "tools/FirmwareImage.h"
+#include "tools/JournalRecord.h"
 #include "tools/TrackerBackup.h"
 
 #include <chrono>
@@ -100,6 +101,13 @@ struct FirmwareUpdateOptions {
 
 FirmwareUpdateOutcome RunFirmwareUpdate(device::DeviceInterface& device, const FirmwareImage& image,
                                         FirmwareUpdateFrontEnd& frontEnd, const FirmwareUpdateOptions& options);
+
+// The journal's record of an update that sent anything to the tracker
+// (ended at BeginFailed or later): what the caller has not (time, station,
+// user, duration) is left empty.
+JournalRecord FirmwareUpdateRecord(const FirmwareUpdateOutcome& outcome);
+// Whether an update that ended so is journaled: it sent the tracker something.
+inline bool Journaled(const FirmwareUpdateOutcome& outcome) { return outcome.end >= FirmwareUpdateEnd::BeginFailed; }
 
 // The version field of the tracker's version text (its second line), in code page 1251.
 std::string TrackerVersionField(device::DeviceInterface& device, const std::string& versionText);

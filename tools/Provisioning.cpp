@@ -1,5 +1,6 @@
 #include "tools/Provisioning.h"
 
+#include "device/PortFailure.h"
 #include "settings/Cp1251.h"
 #include "settings/TextFile.h"
 #include "tools/FirmwareUpdate.h"
@@ -52,8 +53,6 @@ std::string FirmwareFailure(const FirmwareUpdateOutcome& update, device::DeviceI
 
 std::string DoneText(std::uint32_t trackerId) { return "Готово: отключите трекер " + std::to_string(trackerId); }
 
-std::string PortLostText(const std::string& port) { return "Связь с трекером потеряна: порт " + port + " исчез"; }
-
 ProvisioningOutcome ProvisionTracker(device::DeviceInterface& device, const ProvisioningPlan& plan,
                                      ProvisioningFrontEnd& frontEnd) {
     ProvisioningOutcome outcome;
@@ -63,7 +62,7 @@ ProvisioningOutcome ProvisionTracker(device::DeviceInterface& device, const Prov
         outcome.port = device.PortName();
         if (frontEnd.PortGone(outcome.port)) {
             outcome.end = End::PortLost;
-            outcome.message = PortLostText(outcome.port);
+            outcome.message = device::PortLostText(outcome.port);
         } else if (result == device::Result::Stopped) {
             outcome.end = End::Stopped;
             outcome.message = "Остановлено";

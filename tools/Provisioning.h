@@ -80,7 +80,5 @@ ProvisioningOutcome ProvisionTracker(device::DeviceInterface& device, const Prov
 
 // "Готово: отключите трекер 51000001".
 std::string DoneText(std::uint32_t trackerId);
-// "Связь с трекером потеряна: порт /dev/ttyACM0 исчез".
-std::string PortLostText(const std::string& port);
 
 }  // namespace z51::tools

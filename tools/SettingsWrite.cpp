@@ -19,4 +19,24 @@ SettingsWriteOutcome WriteSettingsAndVerify(device::DeviceInterface& device, set
     return outcome;
 }
 
+JournalRecord SettingsWriteRecord(const SettingsWriteOutcome& outcome, bool verify) {
+    JournalRecord record;
+    record.operation = JournalOperation::SettingsWrite;
+    if (device::Failed(outcome.written)) {
+        record.result = "Настройки не записаны";
+    } else if (!verify) {
+        record.ok = true;
+        record.result = "Настройки записаны.";
+    } else if (device::Failed(outcome.readBack)) {
+        record.result = "Настройки записаны, но не проверены: трекер не отдал их обратно.";
+    } else if (outcome.differences.empty()) {
+        record.ok = true;
+        record.result = "Настройки записаны и проверены.";
+    } else {
+        record.result = "Трекер хранит не то, что записано (" + std::to_string(outcome.differences.size()) + ")";
+        for (const auto& d : outcome.differences) record.differences += d.Line() + "\n";
+    }
+    return record;
+}
+
 }  // namespace z51::tools

@@ -7,6 +7,7 @@
 #include "device/DeviceInterface.h"
 #include "settings/SettingsDiff.h"
 #include "settings/SettingsImage.h"
+#include "tools/JournalRecord.h"
 
 #include <vector>
 
@@ -24,5 +25,10 @@ struct SettingsWriteOutcome {
 // and compares them with what was sent.
 SettingsWriteOutcome WriteSettingsAndVerify(device::DeviceInterface& device, settings::SettingsImage& sent,
                                             bool verify = true);
+
+// The journal's record of a write that was sent: its result and the
+// differences the check found; time, station, user, port, file and
+// duration are the caller's.
+JournalRecord SettingsWriteRecord(const SettingsWriteOutcome& outcome, bool verify);
 
 }  // namespace z51::tools

@@ -197,7 +197,9 @@ void DeviceThread::Run(Operation operation, bool handOver) {
             QMetaObject::invokeMethod(
                 owner,
                 [owner, running, result, failure, done = op.done, seen] {
-                    if (!seen.port.empty()) {
+                    // A failed operation tells nothing new of the tracker (and
+                    // a tracker whose port went is not shown as there).
+                    if (!seen.port.empty() && !device::Failed(result)) {
                         emit owner->TrackerSeen(
                             QString::fromStdString(seen.port), seen.id ? qint64{*seen.id} : qint64{-1},
                             QString::fromStdString(seen.type), QString::fromStdString(seen.version));

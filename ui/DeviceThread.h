@@ -20,6 +20,8 @@ class QThread;
 
 namespace z51::app {
 
+class JournalThread;
+
 // What an operation may do on the device thread besides its exchanges.
 class OperationControl {
 public:
@@ -107,6 +109,10 @@ public:
     // Every frame from the next exchange on goes to `sink` (none: the trace
     // stops). Set on the device thread between exchanges.
     void SetTrace(std::shared_ptr<device::TraceSink> sink);
+    // Where the operations that change the tracker (writes, updates) keep
+    // their records; none: no journal (tests, the screenshot run).
+    void SetJournal(JournalThread* journal) { journal_ = journal; }
+    JournalThread* Journal() const { return journal_; }
 
 signals:
     void BusyChanged(bool busy);
@@ -114,7 +120,8 @@ signals:
     void ProgressChanged(int done, int total);
     void Report(const QString& caption, const QString& text);
     // What the exchanges so far told of the tracker (after each operation
-    // that reached one): its port, its id (-1 unknown), type and version.
+    // that reached one and did not fail): its port, its id (-1 unknown),
+    // type and version.
     void TrackerSeen(const QString& port, qint64 id, const QString& type, const QString& version);
 
 private:
@@ -132,6 +139,7 @@ private:
     QString closeQuestion_;
     QString status_;
     const void* runningOwner_ = nullptr;
+    JournalThread* journal_ = nullptr;
     bool stepwise_ = false;
 
     // Starts `operation` now; `handOver` when it follows another without a pause.

@@ -1,14 +1,20 @@
 #include "ui/SafeWrite.h"
 
+#include "journal/Journal.h"
 #include "platform/BackupFolder.h"
 #include "settings/SettingsDiff.h"
+#include "settings/SettingsFile.h"
 #include "settings/SettingsText.h"
 #include "settings/ValueList.h"
 #include "tools/SettingsWrite.h"
 #include "tools/TrackerBackup.h"
 #include "ui/DeviceOperations.h"
+#include "ui/JournalThread.h"
 #include "ui/TextCodec.h"
 
+#include <QCryptographicHash>
+
+#include <chrono>
 #include <ctime>
 #include <memory>
 
@@ -22,19 +28,45 @@ struct Job {
     settings::SettingsImage sent;
     QString failureTitle;
     std::function<void(bool)> after;
+    tools::TrackerBackup held;  // the backup step's outcome
 };
+
+// The journal's record of a write that was sent. The window's settings are
+// no file: the hash is that of the settings file they would save as.
+void JournalWrite(const Job& job, const tools::SettingsWriteOutcome& outcome, const std::string& port,
+                  const std::string& utcTime, double seconds) {
+    JournalThread* journal = job.device.Journal();
+    if (!journal) return;
+    tools::JournalRecord record = tools::SettingsWriteRecord(outcome, true);
+    record.utcTime = utcTime;
+    record.port = port;
+    record.trackerId = job.held.trackerId;
+    settings::SettingsImage sent = job.sent;
+    const std::string bytes = settings::SettingsFileBytes(sent);
+    record.settingsSha256 =
+        QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha256).toHex().toStdString();
+    record.seconds = seconds;
+    if (job.held.Kept()) record.backupPath = settings::PathText(job.held.path);
+    journal->Add(std::move(record));
+}
 
 void WriteAndVerify(const std::shared_ptr<Job>& job) {
     auto outcome = std::make_shared<tools::SettingsWriteOutcome>();
+    auto port = std::make_shared<std::string>();
+    const std::string utcTime = journal::UtcNow();
+    const auto start = std::chrono::steady_clock::now();
     Operation op;
     op.status = QStringLiteral("Запись настроек...");
-    op.work = [sent = job->sent, outcome](device::Z51_Device& d, OperationControl&) mutable {
+    op.work = [sent = job->sent, outcome, port](device::Z51_Device& d, OperationControl&) mutable {
+        *port = d.PortName();
         *outcome = tools::WriteSettingsAndVerify(d, sent);
         // The read-back's own result once the write itself succeeded.
         return device::Failed(outcome->written) ? outcome->written : outcome->readBack;
     };
-    op.done = [job, outcome](device::Result result, const QString& failure) {
+    op.done = [job, outcome, port, utcTime, start](device::Result result, const QString& failure) {
         if (result == device::Result::Stopped && outcome->written == device::Result::Stopped) return;
+        JournalWrite(*job, *outcome, *port, utcTime,
+                     std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         if (device::Failed(outcome->written)) {
             job->dialogs.Message(job->failureTitle, failure);
             if (job->after) job->after(false);
@@ -64,7 +96,7 @@ void WriteAndVerify(const std::shared_ptr<Job>& job) {
 
 void StartSafeWrite(DeviceThread& device, Dialogs& dialogs, const settings::SettingsImage& sent,
                     const QString& failureTitle, std::function<void(bool)> after) {
-    auto job = std::make_shared<Job>(Job{device, dialogs, sent, failureTitle, std::move(after)});
+    auto job = std::make_shared<Job>(Job{device, dialogs, sent, failureTitle, std::move(after), {}});
     auto held = std::make_shared<tools::TrackerBackup>();
     Operation backup;
     backup.status = QStringLiteral("Резервная копия настроек трекера...");
@@ -74,6 +106,7 @@ void StartSafeWrite(DeviceThread& device, Dialogs& dialogs, const settings::Sett
     };
     backup.done = [job, held](device::Result result, const QString& failure) {
         if (result == device::Result::Stopped) return;
+        job->held = *held;
         if (!held->Kept()) {
             const QString why = device::Failed(result) || !held->error ? failure : FromUtf8(held->error->Message());
             if (!job->dialogs.Ask(QStringLiteral("Внимание"),

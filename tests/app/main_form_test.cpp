@@ -586,7 +586,8 @@ TEST(MainForm, OverviewSaysWhatIsKnown) {
     w.device.WaitIdle();
     auto* label = w.form.findChild<QLabel*>("trackerLabel");
     ASSERT_NE(label, nullptr);
-    EXPECT_EQ(label->text(), QString::fromStdString("Трекер 51000042, версия 000.008 на " + sim.link()));
+    EXPECT_EQ(label->text(), QString::fromStdString("Трекер 51000042 на " + sim.link()));
+    EXPECT_EQ(label->toolTip(), "Версия прошивки трекера: 000.008");
     EXPECT_TRUE(w.form.windowTitle().contains("Версия: 000.009")) << "the caption keeps the carried image's version";
     w.Select("Настройки");
     overview = dynamic_cast<app::OverviewPage*>(w.form.CurrentPage());

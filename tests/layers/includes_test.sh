@@ -14,10 +14,11 @@
 #   serial     the port on Qt Serial Port              settings device
 #   platform   Qt Core: resources, locale, folders     settings device rules tools
 #   journal    the provisioning journal (Qt SQL)        settings device rules tools platform
-#   ui         page contract, dialogs, device thread   settings device rules tools serial platform journal
-#   pages      every page and its dialogs               ... journal ui
+#   station    the production line's station            settings device rules tools serial platform journal
+#   ui         page contract, dialogs, device thread   settings device rules tools serial platform journal station
+#   pages      every page and its dialogs               ... station ui
 #   app        the main window                          ... pages
-#   cli        z51ctl                                  settings device rules tools serial platform journal
+#   cli        z51ctl                                  settings device rules tools serial platform journal station
 #   tests, bench: anything.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
@@ -31,15 +32,16 @@ declare -A allowed=(
   [serial]="settings device"
   [platform]="settings device rules tools"
   [journal]="settings device rules tools platform"
-  [ui]="settings device rules tools serial platform journal"
-  [pages]="settings device rules tools serial platform journal ui"
-  [app]="settings device rules tools serial platform journal ui pages"
-  [cli]="settings device rules tools serial platform journal"
+  [station]="settings device rules tools serial platform journal"
+  [ui]="settings device rules tools serial platform journal station"
+  [pages]="settings device rules tools serial platform journal station ui"
+  [app]="settings device rules tools serial platform journal station ui pages"
+  [cli]="settings device rules tools serial platform journal station"
 )
 
 # Folders without Qt, and folders with Qt Core but no widgets.
 qt_free=" settings device rules tools "
-no_widgets=" settings device rules tools sim serial platform journal cli "
+no_widgets=" settings device rules tools sim serial platform journal station cli "
 widget_dirs=$(ls -d /usr/include/*/qt6/QtWidgets /usr/include/*/qt6/QtCharts 2> /dev/null || true)
 is_widget_header() {
   local dir

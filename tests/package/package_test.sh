@@ -32,7 +32,9 @@ done
 [ -s "$root/usr/share/icons/hicolor/scalable/apps/z51-configurator.svg" ] || fail "no icon"
 [ -s "$root/usr/share/doc/z51-configurator/copyright" ] || fail "no copyright file"
 
-"$bin/z51ctl" --help | grep -q '^Использование: z51ctl' || fail "z51ctl --help"
+# Read whole first: grep -q leaving early would cut the pipe under z51ctl.
+help=$("$bin/z51ctl" --help) || fail "z51ctl --help"
+grep -q '^Использование: z51ctl' <<< "$help" || fail "z51ctl --help"
 
 # The installed simulator answers the installed z51ctl.
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"

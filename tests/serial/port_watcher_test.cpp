@@ -79,21 +79,23 @@ TEST(PortWatcher, ReportsPortsAsTheyComeAndGo) {
             std::unique_lock lock(mutex);
             changed.wait(lock, [&] { return seen.size() >= n; });
         };
+        waitFor(1);  // the first look, with no port yet
         {
             const std::lock_guard lock(mutex);
             present = {"/dev/ttyACM0"};
         }
-        waitFor(1);
+        waitFor(2);
         {
             const std::lock_guard lock(mutex);
             present = {"/dev/ttyACM1"};
         }
-        waitFor(2);
+        waitFor(3);
     }
-    ASSERT_EQ(seen.size(), 2u) << "no report while nothing changes";
-    EXPECT_EQ(seen[0].appeared, Ports{"/dev/ttyACM0"});
-    EXPECT_EQ(seen[1].appeared, Ports{"/dev/ttyACM1"});
-    EXPECT_EQ(seen[1].gone, Ports{"/dev/ttyACM0"});
+    ASSERT_EQ(seen.size(), 3u) << "no report while nothing changes";
+    EXPECT_TRUE(seen[0].Empty());
+    EXPECT_EQ(seen[1].appeared, Ports{"/dev/ttyACM0"});
+    EXPECT_EQ(seen[2].appeared, Ports{"/dev/ttyACM1"});
+    EXPECT_EQ(seen[2].gone, Ports{"/dev/ttyACM0"});
 }
 
 }  // namespace
