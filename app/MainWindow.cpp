@@ -2,10 +2,13 @@
 
 #include "app/DifferencesDialog.h"
 #include "app/HistoryDialog.h"
+#include "app/JournalDialog.h"
 #include "app/OverviewPage.h"
 #include "app/PageTable.h"
 #include "app/QuickSetupWizard.h"
+#include "app/StationDialog.h"
 #include "device/Trace.h"
+#include "journal/Journal.h"
 #include "pages/IgnitionRuleDialog.h"
 #include "platform/BackupFolder.h"
 #include "platform/QtPath.h"
@@ -98,6 +101,8 @@ MainWindow::MainWindow(DeviceThread& device, Dialogs& dialogs, settings::Setting
 
     ChooseIgnitionInput = [this] { return ShowIgnitionForm(); };
     ShowDiff = [](DifferencesDialog& form) { form.exec(); };
+    ShowJournal = [](JournalDialog& dialog) { dialog.exec(); };
+    ShowStation = [](StationDialog& dialog) { dialog.exec(); };
     ChooseBackup = [this] { return ChooseBackupDialog(tools::ListBackups(tools::BackupFolder()), this); };
     CreateActions();
     CreateMenusAndToolBar();
@@ -179,6 +184,11 @@ void MainWindow::CreateActions() {
                                 QStringLiteral("Загрузить настройки в устройство"));
     writeToTrackerAction->setIcon(s->standardIcon(QStyle::SP_ArrowUp));
     openHistoryAction = make("openHistoryAction", QStringLiteral("История версий программы .."), QString());
+    journalAction = make("journalAction", QStringLiteral("Журнал настройки трекеров..."),
+                         QStringLiteral("Записи настроек и обновлений прошивки: какой трекер, когда, где и с каким "
+                                        "итогом"));
+    stationAction = make("stationAction", QStringLiteral("Серийная настройка..."),
+                         QStringLiteral("Настройка трекеров одного за другим по мере подключения"));
     exportCodeListAction =
         make("exportCodeListAction", QStringLiteral("Экспорт кодов событий и списка переменных .."), QString());
     showWizardAction = make("showWizardAction", QStringLiteral("Создать ноый файл настройки ..."), QString());
@@ -205,6 +215,8 @@ void MainWindow::CreateActions() {
     connect(loadFromTrackerAction, &QAction::triggered, this, [this] { onLoadFromTrackerTriggered(); });
     connect(writeToTrackerAction, &QAction::triggered, this, [this] { onWriteToTrackerTriggered(); });
     connect(openHistoryAction, &QAction::triggered, this, [this] { onOpenHistoryTriggered(); });
+    connect(journalAction, &QAction::triggered, this, [this] { onJournalTriggered(); });
+    connect(stationAction, &QAction::triggered, this, [this] { onStationTriggered(); });
     connect(exportCodeListAction, &QAction::triggered, this, [this] { onExportCodeListTriggered(); });
     connect(addIgnitionAction, &QAction::triggered, this, [this] { onAddIgnitionTriggered(); });
     connect(showWizardAction, &QAction::triggered, this, [this] { onShowWizardTriggered(); });
@@ -225,6 +237,7 @@ void MainWindow::CreateMenusAndToolBar() {
     file->addAction(compareWithFileAction);
     file->addAction(restoreBackupAction);
     file->addSeparator();
+    file->addAction(journalAction);
     file->addAction(openHistoryAction);
     file->addAction(exportCodeListAction);
     file->addAction(traceAction);
@@ -234,6 +247,8 @@ void MainWindow::CreateMenusAndToolBar() {
     QMenu* tools = menuBar()->addMenu(QStringLiteral("Инструменты"));
     tools->addAction(showWizardToolAction);
     tools->addAction(addIgnitionAction);
+    tools->addSeparator();
+    tools->addAction(stationAction);
 
     QToolBar* bar = addToolBar(QStringLiteral("ToolBar1"));
     bar->setObjectName(QStringLiteral("mainToolBar"));
@@ -718,6 +733,24 @@ void MainWindow::onOpenHistoryTriggered() {
     HistoryDialog history(this);
     history.move(x() + (width() - history.width()) / 2, y() + (height() - history.height()) / 2);
     history.exec();
+}
+
+void MainWindow::onJournalTriggered() {
+    JournalDialog journal(dialogs_, device_.Journal(), journal::Journal::DefaultLocalFile(), this);
+    ShowJournal(journal);
+}
+
+void MainWindow::onStationTriggered() {
+    // The station serves the ports itself: the window's own exchanges wait.
+    if (device_.Busy()) {
+        dialogs_.Message(QStringLiteral("Серийная настройка"),
+                         QStringLiteral("Трекер занят (%1). Серийную настройку можно начать, когда обмен "
+                                        "закончится.")
+                             .arg(device_.StatusText()));
+        return;
+    }
+    StationDialog station(dialogs_, device_.Journal(), this);
+    ShowStation(station);
 }
 
 void MainWindow::onExportCodeListTriggered() {

@@ -26,6 +26,9 @@ class QTreeWidgetItem;
 
 namespace z51::app {
 
+class JournalDialog;
+class StationDialog;
+
 class DifferencesDialog;
 class QuickSetupWizard;
 
@@ -50,6 +53,8 @@ public:
     void onOpenFileTriggered();
     void onSaveToFileTriggered();
     void onOpenHistoryTriggered();
+    void onJournalTriggered();
+    void onStationTriggered();
     void onExportCodeListTriggered();
     void onAddIgnitionTriggered();
     // "Мастер быстрой настройки" and "Создать ноый файл настройки ...".
@@ -63,6 +68,10 @@ public:
     void onTraceToggled(bool on);
     // Show the comparison and pick a backup; tests put scripts in their place.
     std::function<void(DifferencesDialog& form)> ShowDiff;
+    // How the journal and the serial setup are shown (tests drive them
+    // without a modal loop).
+    std::function<void(JournalDialog& dialog)> ShowJournal;
+    std::function<void(StationDialog& dialog)> ShowStation;
     std::function<std::optional<QString>()> ChooseBackup;
     // The quick setup wizard, made once and kept for the run.
     QuickSetupWizard* Wizard();
@@ -122,6 +131,8 @@ public:
     QAction* loadFromTrackerAction;
     QAction* writeToTrackerAction;
     QAction* openHistoryAction;
+    QAction* journalAction;
+    QAction* stationAction;
     QAction* exportCodeListAction;
     QAction* showWizardAction;
     QAction* compareWithFileAction;

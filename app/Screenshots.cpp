@@ -2,19 +2,27 @@
 
 #include "app/DifferencesDialog.h"
 #include "app/HistoryDialog.h"
+#include "app/JournalDialog.h"
 #include "app/MainWindow.h"
 #include "app/QuickSetupWizard.h"
+#include "app/StationDialog.h"
+#include "journal/Journal.h"
 #include "pages/IgnitionRuleDialog.h"
 #include "pages/MessageTagsDialog.h"
 #include "pages/RuleEditDialog.h"
+#include "platform/QtPath.h"
 #include "rules/Catalogue.h"
 #include "settings/SettingsDiff.h"
+#include "ui/StderrDialogs.h"
 #include "ui/TextCodec.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -43,6 +51,40 @@ bool VisitDialog(QWidget& dialog, const QString& name, const std::function<bool(
     const bool ok = visit(name, dialog);
     dialog.hide();
     return ok;
+}
+
+// Three trackers as a bench journals them: two done, one that stores a
+// value its own way.
+std::vector<tools::JournalRecord> SampleJournal() {
+    std::vector<tools::JournalRecord> records;
+    for (int n = 0; n < 3; ++n) {
+        tools::JournalRecord r;
+        r.utcTime = "2026-12-13T09:0" + std::to_string(n * 2) + ":15Z";
+        r.station = "bench-1";
+        r.user = "installer";
+        r.port = "/dev/ttyACM" + std::to_string(n);
+        r.operation = tools::JournalOperation::Station;
+        r.trackerId = 51000121 + n;
+        r.versionBefore = "000.008";
+        r.versionAfter = "000.009";
+        r.settingsFile = "/home/user/fleet.txt";
+        r.settingsSha256 = "3f9a0c1e5b7d2468ace0f1b3d5c7e9a1b2c3d4e5f60718293a4b5c6d7e8f9012";
+        r.ok = n != 2;
+        r.result = n != 2 ? "Готово: отключите трекер " + std::to_string(51000121 + n)
+                          : std::string("Трекер хранит не то, что записано (1)");
+        if (n == 2) r.differences = "ServerPort (порт сервера): \"7000\" -> \"1\"\n";
+        r.seconds = 41.5 + n;
+        r.backupPath = "/home/user/.local/share/z51-configurator/backups/z51-" + std::to_string(51000121 + n) +
+                       "-20261213-090015Z.txt";
+        records.push_back(r);
+    }
+    return records;
+}
+
+// The dialogs a screenshot's view never needs.
+Dialogs& NoDialogs() {
+    static StderrDialogs dialogs;
+    return dialogs;
 }
 
 }  // namespace
@@ -94,6 +136,24 @@ bool ForEachView(MainWindow& window, const std::function<bool(const QString& nam
         settings::SetFieldText(file.sms[2].text, ToCp1251(QStringLiteral("Тревога: открыта дверь")));
         DifferencesDialog diff(settings::DiffImages(shown, file), QStringLiteral("/home/user/car-42.txt"), {}, &window);
         ok = VisitDialog(diff, QStringLiteral("Сравнение с файлом"), visit) && ok;
+    }
+    {
+        // The journal of a bench that served three trackers, kept apart from
+        // the user's own.
+        QTemporaryDir folder;
+        const auto file = tools::ToPath(folder.filePath(QStringLiteral("journal.sqlite")));
+        {
+            journal::Journal sample(file, std::nullopt);
+            for (const tools::JournalRecord& record : SampleJournal()) sample.Add(record);
+        }
+        JournalDialog journal(NoDialogs(), nullptr, file, &window);
+        ok = VisitDialog(journal, QStringLiteral("Журнал настройки трекеров"), visit) && ok;
+    }
+    {
+        StationDialog station(NoDialogs(), nullptr, &window);
+        station.settingsFileEdit->setText(QStringLiteral("/home/user/fleet.txt"));
+        station.firmwareCheck->setChecked(true);
+        ok = VisitDialog(station, QStringLiteral("Серийная настройка"), visit) && ok;
     }
     return ok;
 }

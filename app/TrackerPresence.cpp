@@ -1,10 +1,12 @@
 #include "app/TrackerPresence.h"
 
 #include "app/MainWindow.h"
+#include "app/StationDialog.h"
 #include "serial/PortWatcher.h"
 #include "ui/DeviceThread.h"
 #include "ui/Dialogs.h"
 
+#include <QApplication>
 #include <QMetaObject>
 #include <QPointer>
 #include <QStatusBar>
@@ -64,6 +66,11 @@ void TrackerPresence::OnPortsChanged(const std::vector<std::string>& appeared, c
             device_.Stop();
             window_.statusBar()->showMessage(FromUtf8(device::PortLostText(port_)), 15000);
         }
+    }
+    // The serial setup serves the ports itself: the window sends nothing.
+    if (qobject_cast<StationDialog*>(QApplication::activeModalWidget())) {
+        emit PortsHandled();
+        return;
     }
     if (!port_.empty() && Contains(appeared, port_)) {
         Identify(port_, false);  // the tracker is back (or was there at start)

@@ -14,11 +14,13 @@
 #include "platform/CarriedImage.h"
 #include "serial/VcomLink.h"
 #include "ui/DeviceThread.h"
+#include "ui/JournalThread.h"
 #include "ui/StderrDialogs.h"
 #include "ui/TextCodec.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QStatusBar>
 
 #include <cstdio>
 #include <cstdlib>
@@ -140,6 +142,10 @@ int main(int argc, char** argv) {
     // The device object lives on the device thread for the whole run; the
     // window only hands it operations. Nothing talks to the tracker before
     // the user asks.
+    // Settings writes and firmware updates are journaled on a thread of
+    // their own (made before the device thread, which hands it records, and
+    // so ended after it); the journal's trouble is said in the status bar.
+    z51::app::JournalThread journal;
     z51::serial::SettingsPortStore store;
     const std::optional<std::string> portName =
         parser.isSet(options.port) ? std::optional(parser.value(options.port).toStdString()) : std::nullopt;
@@ -156,6 +162,9 @@ int main(int argc, char** argv) {
                                 {z51::app::FromCp1251(image->DeviceType()), z51::app::FromCp1251(image->Version())});
     if (windowDialogs) windowDialogs->SetOwner(&window);
     window.SetPortStore(&store);
+    device.SetJournal(&journal);
+    QObject::connect(&journal, &z51::app::JournalThread::Trouble, &window,
+                     [&window](const QString& text) { window.statusBar()->showMessage(text, 15000); });
     window.show();
 
     if (headless) {

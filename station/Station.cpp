@@ -195,9 +195,7 @@ StationReport Station::Poll() {
             if (!w.handedOver) {
                 ++finished_;
                 failed_ += !w.result.outcome.Ok();
-                std::string differences;
-                for (const auto& d : w.result.outcome.differences) differences += d.Line() + "\n";
-                w.result.journaled = Journal(w.result, differences);
+                w.result.journaled = Journal(w.result);
                 if (!w.result.journaled.trouble.empty() && w.result.journaled.trouble != lastJournalTrouble_) {
                     report.journalNotes.push_back(w.result.journaled.trouble);
                 }
@@ -237,9 +235,15 @@ StationReport Station::Poll() {
     return report;
 }
 
-journal::Recorded Station::Journal(const StationResult& result, const std::string& differences) {
+journal::Recorded Station::Journal(const StationResult& result) {
     if (!journal_) return {};
+    return journal_->Add(RecordOf(result));
+}
+
+tools::JournalRecord Station::RecordOf(const StationResult& result) const {
     const tools::ProvisioningOutcome& o = result.outcome;
+    std::string differences;
+    for (const auto& d : o.differences) differences += d.Line() + "\n";
     tools::JournalRecord record;
     record.utcTime = result.utcTime;
     record.station = journal::StationName();
@@ -256,7 +260,7 @@ journal::Recorded Station::Journal(const StationResult& result, const std::strin
     record.differences = differences;
     record.seconds = result.seconds;
     record.backupPath = o.backup.empty() ? std::string() : settings::PathText(o.backup);
-    return journal_->Add(record);
+    return record;
 }
 
 }  // namespace z51::station

@@ -69,6 +69,10 @@ public:
     // Nothing more will happen: no longer taking, nothing under way.
     bool Over() const { return !taking_ && UnderWay() == 0; }
 
+    // The journal's record of a finished tracker (what Poll journals, for an
+    // owner that journals on its own).
+    tools::JournalRecord RecordOf(const StationResult& result) const;
+
     // Whether `port` is one the station serves.
     static bool Serves(const std::string& pattern, const std::string& port);
 
@@ -90,7 +94,7 @@ private:
     // `onlyRestarting`: the station takes no new tracker; the port is only
     // looked at for a tracker restarting under another worker.
     void Start(const std::string& port, bool onlyRestarting);
-    journal::Recorded Journal(const StationResult& result, const std::string& differences);
+    journal::Recorded Journal(const StationResult& result);
 };
 
 }  // namespace z51::station
