@@ -101,7 +101,7 @@ int StationCommand(Cli& cli, const CommandArgs& command) {
         for (const std::string& port : report.started) cli.Err() << "Трекер на " << port << "...\n";
         for (const station::StationResult& r : report.finished) PrintResult(cli, r);
         for (const std::string& note : report.journalNotes) cli.Err() << "Журнал настройки: " << note << "\n";
-        if (!station.Over()) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (!station.Over()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     std::signal(SIGINT, previousInt);
     std::signal(SIGTERM, previousTerm);

@@ -6,11 +6,17 @@
 namespace z51::journal {
 
 std::string PostgresAddress::Shown() const {
-    std::string shown = "postgresql://" + user + "@";
-    shown += host.find('/') == std::string::npos ? host
-                                                 : QUrl::toPercentEncoding(QString::fromStdString(host)).toStdString();
-    if (port != 5432) shown += ":" + std::to_string(port);
-    return shown + "/" + database;
+    // Appended piece by piece (g++ 12 warns falsely on "literal" + string
+    // temporaries in release builds).
+    std::string shown("postgresql://");
+    shown.append(user).append("@");
+    if (host.find('/') == std::string::npos) {
+        shown.append(host);
+    } else {
+        shown.append(QUrl::toPercentEncoding(QString::fromStdString(host)).toStdString());
+    }
+    if (port != 5432) shown.append(":").append(std::to_string(port));
+    return shown.append("/").append(database);
 }
 
 std::optional<PostgresAddress> ParsePostgresUrl(const std::string& text, std::string& error) {

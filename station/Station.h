@@ -31,8 +31,8 @@ struct StationOptions {
     // matched against the port's path or its last part. Empty: the USB
     // serial ports, or every port of a Z51_PORTS_DIR folder.
     std::string portPattern;
-    std::optional<std::size_t> count;  // stop taking trackers after this many
-    std::chrono::milliseconds watchInterval{200};
+    std::optional<std::size_t> count;              // stop taking trackers after this many
+    std::chrono::milliseconds watchInterval{100};  // a tracker waits at most this long to be seen
 };
 
 // One tracker's end at the station.
