@@ -25,14 +25,8 @@ trap cleanup EXIT
 mkdir -p "$work/config" "$work/data" "$work/ports"
 export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 
-{
-  for i in $(seq 0 49); do printf 'Event%d=%d\r\nAction%d=%d\r\nEAMode%d=1\r\n' "$i" $((512 + i)) "$i" $((516 + i % 4)) "$i"; done
-  for i in $(seq 0 15); do
-    printf 'TimerPeriod%d=%d\r\nSMS%d_text=Сообщение %d с текстом\r\nSMS%d_number=+7900123%04d\r\n' "$i" $((60000 + i)) "$i" "$i" "$i" "$i"
-    printf 'Command%d=OUT%d=1 TIME=%d\r\n' "$i" $((i % 4)) "$i"
-  done
-  printf 'AccesPointName=internet.example.invalid\r\nServerIP=192.0.2.10\r\nServerPort=9000\r\n'
-} | iconv -f UTF-8 -t CP1251 > "$work/settings.txt"
+. bench/fleet-settings.sh
+write_fleet_settings "$work/settings.txt"
 
 now() { date +%s.%N; }
 # Starts a simulated tracker at $1 with id $2 and waits for its port.

@@ -2,23 +2,13 @@
 
 #include "cli/Cli.h"
 #include "cli/JsonOutput.h"
+#include "tools/TrackExport.h"
 
 #include <iostream>
 
 namespace z51::cli {
 
 namespace {
-
-// A CSV field: quoted when it holds a separator, a quote or a line break.
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\n\r") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
-}
 
 std::string Id(const tools::JournalRecord& r) { return r.trackerId ? std::to_string(*r.trackerId) : ""; }
 
@@ -64,12 +54,13 @@ int JournalListCommand(Cli& cli, const CommandArgs& command) {
                      "settings_sha256,ok,result,differences,seconds,backup,sent\n";
         for (const journal::ListedRecord& listed : records) {
             const tools::JournalRecord& r = listed.record;
-            cli.Out() << CsvField(r.utcTime) << ',' << CsvField(r.station) << ',' << CsvField(r.user) << ','
-                      << CsvField(r.port) << ',' << tools::OperationName(r.operation) << ',' << Id(r) << ','
-                      << CsvField(r.versionBefore) << ',' << CsvField(r.versionAfter) << ',' << CsvField(r.settingsFile)
-                      << ',' << r.settingsSha256 << ',' << (r.ok ? 1 : 0) << ',' << CsvField(r.result) << ','
-                      << CsvField(r.differences) << ',' << r.seconds << ',' << CsvField(r.backupPath) << ','
-                      << (listed.sent ? 1 : 0) << "\n";
+            cli.Out() << tools::CsvField(r.utcTime) << ',' << tools::CsvField(r.station) << ','
+                      << tools::CsvField(r.user) << ',' << tools::CsvField(r.port) << ','
+                      << tools::OperationName(r.operation) << ',' << Id(r) << ',' << tools::CsvField(r.versionBefore)
+                      << ',' << tools::CsvField(r.versionAfter) << ',' << tools::CsvField(r.settingsFile) << ','
+                      << r.settingsSha256 << ',' << (r.ok ? 1 : 0) << ',' << tools::CsvField(r.result) << ','
+                      << tools::CsvField(r.differences) << ',' << r.seconds << ',' << tools::CsvField(r.backupPath)
+                      << ',' << (listed.sent ? 1 : 0) << "\n";
         }
         return kExitOk;
     }

@@ -4,24 +4,12 @@
 #include "platform/QtPath.h"
 #include "settings/TextFile.h"
 
-#include <QCryptographicHash>
-#include <QDateTime>
-#include <QDir>
-#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QStandardPaths>
-#include <QSysInfo>
 #include <QUuid>
 #include <QVariant>
 
 #include <atomic>
-
-#ifndef _WIN32
-#include <pwd.h>
-#include <unistd.h>
-#endif
-#include <cstdlib>
 
 namespace z51::journal {
 
@@ -282,33 +270,6 @@ std::vector<ListedRecord> Journal::List(const JournalFilter& filter) {
     if (!query.exec()) return listed;
     while (query.next()) listed.push_back({ReadRecord(query, 0), query.value(16).toInt() == 0});
     return listed;
-}
-
-std::filesystem::path Journal::DefaultLocalFile() {
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return tools::ToPath(QDir(base).filePath(QStringLiteral("z51-configurator/journal.sqlite")));
-}
-
-std::string StationName() { return QSysInfo::machineHostName().toStdString(); }
-
-std::string UserName() {
-    for (const char* name : {"USER", "LOGNAME", "USERNAME"}) {
-        if (const char* value = std::getenv(name); value && *value) return value;
-    }
-#ifndef _WIN32
-    if (const passwd* entry = getpwuid(geteuid())) return entry->pw_name;
-#endif
-    return "";
-}
-
-std::string UtcNow() { return QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString(); }
-
-std::string FileSha256(const std::filesystem::path& file) {
-    QFile in(tools::FromPath(file));
-    if (!in.open(QIODevice::ReadOnly)) return "";
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    if (!hash.addData(&in)) return "";
-    return hash.result().toHex().toStdString();
 }
 
 }  // namespace z51::journal

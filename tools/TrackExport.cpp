@@ -45,18 +45,6 @@ void AppendIsoUtc(std::string& out, std::int64_t utcSeconds) {
     out.push_back('Z');
 }
 
-// A CSV field: quoted when it holds a comma, a quote or a line break, with
-// its quotes doubled.
-std::string CsvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
-}
-
 std::string XmlEscaped(const std::string& text) {
     std::string out;
     for (char c : text) {
@@ -72,6 +60,16 @@ std::string XmlEscaped(const std::string& text) {
 }
 
 }  // namespace
+
+std::string CsvField(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
 
 std::string IsoUtc(std::int64_t utcSeconds) {
     const device::CivilTime t = device::CivilFromSeconds(utcSeconds);

@@ -19,6 +19,10 @@ std::string BuildGpx(const std::vector<TrackPoint>& points);
 // description where the record has one.
 std::string BuildCsv(const std::vector<TrackPoint>& points);
 
+// A CSV field: quoted when it holds a comma, a quote or a line break, with
+// its quotes doubled.
+std::string CsvField(const std::string& text);
+
 // "2026-05-01T08:00:00Z".
 std::string IsoUtc(std::int64_t utcSeconds);
 

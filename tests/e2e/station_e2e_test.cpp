@@ -100,6 +100,31 @@ TEST(StationE2E, CtrlCEndsAfterTheTrackerUnderWay) {
         << station.errors;
 }
 
+// A tracker on USB leaves the bus when it restarts after its update and
+// may come back under another name: z51ctl's update follows it there by its
+// id and journals the update with the port it ended on.
+TEST(StationE2E, FirmwareUpdateFollowsTheTrackerToItsNewPort) {
+    TempDir ports;
+    const std::string before = (ports / "ttyACM0").string(), after = (ports / "ttyACM1").string();
+    SimProcess sim(before, {"--id", "51000404", "--reenumerate-on-restart", QString::fromStdString(after)});
+    ASSERT_TRUE(sim.ready());
+    QProcess ctl;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("Z51_PORTS_DIR", QString::fromStdString(ports.path().string()));
+    ctl.setProcessEnvironment(env);
+    ctl.start(Z51_CTL_PATH, {"--quiet", "--port", QString::fromStdString(before), "firmware", "update", "--yes"});
+    ctl.waitForFinished(-1);
+    const std::string out = ctl.readAllStandardOutput().toStdString(), err = ctl.readAllStandardError().toStdString();
+    EXPECT_EQ(ctl.exitCode(), 0) << out << err;
+    EXPECT_NE(err.find("Трекер вернулся на порт " + after), std::string::npos) << err;
+    EXPECT_NE(out.find("Трекер перезагружен, версия прошивки: 000.009"), std::string::npos) << out;
+    const auto journal = JournalById("51000404");
+    ASSERT_EQ(journal.size(), 1u);
+    EXPECT_EQ(journal.at(51000404)["operation"].toString(), "firmware-update");
+    EXPECT_EQ(journal.at(51000404)["port"].toString().toStdString(), after);
+    EXPECT_TRUE(journal.at(51000404)["ok"].toBool());
+}
+
 TEST(StationE2E, RefusesAMissingSettingsFileNamingIt) {
     TempDir dir;
     const CtlRun run = Ctl({"station", "--settings", QString::fromStdString((dir / "нет.txt").string())});

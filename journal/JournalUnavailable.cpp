@@ -1,0 +1,28 @@
+// The journal in a build whose Qt has no SQL module (the Windows build's
+// own Qt): every operation says the journal is not available, and the
+// tracker's operations go on as ever.
+
+#include "journal/Journal.h"
+
+namespace z51::journal {
+
+namespace {
+
+const char* const kUnavailable = "Журнал настройки недоступен: программа собрана без Qt SQL";
+
+}  // namespace
+
+Journal::Journal(const std::filesystem::path& localFile, std::optional<PostgresAddress> server)
+    : localFile_(localFile), server_(std::move(server)), trouble_(kUnavailable) {}
+
+Journal::~Journal() = default;
+
+Recorded Journal::Add(tools::JournalRecord) { return {false, false, kUnavailable}; }
+
+Pushed Journal::Push() { return {0, 0, kUnavailable}; }
+
+std::size_t Journal::UnsentCount() { return 0; }
+
+std::vector<ListedRecord> Journal::List(const JournalFilter&) { return {}; }
+
+}  // namespace z51::journal
