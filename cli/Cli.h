@@ -146,6 +146,7 @@ int SettingsBackupsCommand(Cli& cli, const CommandArgs& args);
 int LogBoundsCommand(Cli& cli, const CommandArgs& args);
 int LogReadCommand(Cli& cli, const CommandArgs& args);
 int LogClearCommand(Cli& cli, const CommandArgs& args);
+int LogStatsCommand(Cli& cli, const CommandArgs& args);
 // settings read for a folder: the file is named by the tracker's id
 // ("<id>.txt" in the folder given with -o, made when missing).
 int SettingsReadIntoFolderCommand(Cli& cli, const CommandArgs& args);

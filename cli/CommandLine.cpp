@@ -38,6 +38,9 @@ constexpr const char* kUsage =
     "  log bounds                     состояние журнала\n"
     "  log read [-o TEXT] [--kml KML] [--gpx GPX] [--csv CSV]\n"
     "                                 считать журнал (текст; трек KML, GPX, CSV)\n"
+    "  log stats                      сводка журнала: записи по видам, время,\n"
+    "                                 пройденный путь, перерывы без координат,\n"
+    "                                 наибольшая скорость\n"
     "  log clear --yes                стереть журнал\n"
     "  firmware info                  встроенный образ прошивки\n"
     "  firmware update [--yes] [--no-backup]\n"
@@ -66,7 +69,7 @@ constexpr const char* kUsage =
     "--journal postgresql://ПОЛЬЗОВАТЕЛЬ@СЕРВЕР/БАЗА: общий журнал настройки на сервере\n"
     "PostgreSQL (записи всегда сохраняются и на этом компьютере; без --journal -\n"
     "сервер, заданный в окне программы).\n"
-    "--json: id, version, find, log bounds, diag, settings diff, settings check и journal\n"
+    "--json: id, version, find, log bounds, log stats, diag, settings diff, settings check и journal\n"
     "печатают один документ JSON.\n"
     "Файлы настроек и журнала в кодовой странице 1251; на терминал текст выводится в UTF-8.\n"
     "Файл настроек хранит только переменные, отличные от значений по умолчанию:\n"
@@ -117,6 +120,7 @@ const CommandEntry kCommands[] = {
     {"log", "bounds", LogBoundsCommand, kNoOptions, "log bounds"},
     {"log", "read", LogReadCommand, kOutputOption | kTrackOptions,
      "log read [-o TEXT] [--kml KML] [--gpx GPX] [--csv CSV]"},
+    {"log", "stats", LogStatsCommand, kNoOptions, "log stats"},
     {"log", "clear", LogClearCommand, kYesFlag, "log clear --yes (журнал стирается без вопроса, поэтому нужен --yes)"},
     {"firmware", "info", FirmwareInfoCommand, kNoOptions, "firmware info"},
     {"firmware", "update", FirmwareUpdateCommand, kYesFlag | kNoBackupFlag, "firmware update [--yes] [--no-backup]"},
@@ -130,7 +134,7 @@ const CommandEntry kCommands[] = {
 const std::map<std::string, std::string> kGroupUsage = {
     {"journal", "journal [--id N] [--since DATE] [--json | --csv] | journal push"},
     {"settings", "settings read|write|text|check|diff|backups ..."},
-    {"log", "log bounds|read|clear ..."},
+    {"log", "log bounds|read|stats|clear ..."},
     {"firmware", "firmware info|update|save-image ..."},
 };
 

@@ -1,4 +1,4 @@
-// log bounds | read | clear.
+// log bounds | read | stats | clear.
 
 #include "cli/Cli.h"
 #include "cli/JsonOutput.h"
@@ -7,7 +7,9 @@
 #include "settings/TextFile.h"
 #include "tools/LogExports.h"
 #include "tools/LogReader.h"
+#include "tools/TrackExport.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <iterator>
 #include <set>
@@ -39,6 +41,8 @@ public:
         lines.insert(lines.end(), std::make_move_iterator(batch.lines.begin()),
                      std::make_move_iterator(batch.lines.end()));
         points.insert(points.end(), batch.points.begin(), batch.points.end());
+        entries.insert(entries.end(), std::make_move_iterator(batch.entries.begin()),
+                       std::make_move_iterator(batch.entries.end()));
         read = recordsRead;
         cli_.Progress("Чтение журнала", recordsRead, expected);
     }
@@ -46,6 +50,7 @@ public:
 
     std::vector<std::string> lines;
     std::vector<tools::TrackPoint> points;
+    std::vector<tools::LogEntry> entries;
     std::uint32_t read = 0;
 
 private:
@@ -97,6 +102,70 @@ int LogReadCommand(Cli& cli, const CommandArgs& command) {
         if (const int code = WriteOutput(cli, std::nullopt, bytes, OutputText::Cp1251); code != kExitOk) return code;
     }
     cli.Err() << "Считано записей: " << frontEnd.read << "\n";
+    return kExitOk;
+}
+
+namespace {
+
+std::string Duration(std::int64_t seconds) {
+    const std::int64_t h = seconds / 3600, m = seconds % 3600 / 60, s = seconds % 60;
+    std::string text;
+    if (h > 0) text += std::to_string(h) + " ч ";
+    if (h > 0 || m > 0) text += std::to_string(m) + " мин ";
+    return text + std::to_string(s) + " с";
+}
+
+std::string Fixed(double value, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+}  // namespace
+
+// The log's summary: records by kind, time span, distance along the fixes,
+// the longest time without a fix, the highest speed.
+int LogStatsCommand(Cli& cli, const CommandArgs& command) {
+    if (!command.operands.empty()) return cli.Usage("log stats");
+    const tools::LocaleTimeFormatter time;
+    TerminalFrontEnd frontEnd(cli);
+    const device::Result read = tools::ReadWholeLog(cli.Device(), time, frontEnd);
+    cli.EndProgress();
+    if (device::Failed(read)) return cli.DeviceFailed(read);
+    const tools::LogStats s = tools::ComputeLogStats(frontEnd.entries);
+    const auto iso = [](const std::optional<std::int64_t>& t) { return t ? Json(tools::IsoUtc(*t)) : Json(nullptr); };
+    if (cli.Json()) {
+        PrintJson(
+            cli.Out(),
+            {{"records", s.records},
+             {"by_kind",
+              {{"GPS", s.gps}, {"FULL", s.full}, {"SENSORS", s.sensors}, {"EVENT", s.events}, {"STATE", s.states}}},
+             {"first_time", iso(s.firstTime)},
+             {"last_time", iso(s.lastTime)},
+             {"fixes", s.fixes},
+             {"distance_km", s.distanceKm},
+             {"longest_gap_without_fix_s", s.longestGapWithoutFix},
+             {"gap_from", iso(s.gapFrom)},
+             {"max_speed_kmh", s.maxSpeedKmh},
+             {"max_speed_at", iso(s.maxSpeedAt)}});
+        return kExitOk;
+    }
+    std::ostream& out = cli.Out();
+    out << "Записей: " << s.records << " (GPS " << s.gps << ", FULL " << s.full << ", SENSORS " << s.sensors
+        << ", EVENT " << s.events << ", состояний " << s.states << ")\n";
+    if (s.firstTime) {
+        out << "Время: " << time.Format(*s.firstTime) << " - " << time.Format(*s.lastTime) << " ("
+            << Duration(*s.lastTime - *s.firstTime) << ")\n";
+    }
+    out << "Позиций с координатами: " << s.fixes << "\n";
+    out << "Пройдено: " << Fixed(s.distanceKm, 2) << " км\n";
+    if (s.gapFrom) {
+        out << "Самый долгий перерыв без координат: " << Duration(s.longestGapWithoutFix) << " (с "
+            << time.Format(*s.gapFrom) << ")\n";
+    }
+    if (s.maxSpeedAt) {
+        out << "Наибольшая скорость: " << Fixed(s.maxSpeedKmh, 1) << " км/ч (" << time.Format(*s.maxSpeedAt) << ")\n";
+    }
     return kExitOk;
 }
 

@@ -39,7 +39,8 @@ device::Result LogReader::Start(std::vector<std::string>& lines) {
     return result;
 }
 
-device::Result LogReader::Step(std::vector<std::string>& lines, std::vector<TrackPoint>* points) {
+device::Result LogReader::Step(std::vector<std::string>& lines, std::vector<TrackPoint>* points,
+                               std::vector<LogEntry>* entries) {
     std::unique_ptr<ortex::tlm::messages::LogRecordsMessage> reply;
     lastStep_ = 0;
     const device::Result result = device_.ReadLogRecords(reply, cursor_, kLogRequestSize);
@@ -52,7 +53,11 @@ device::Result LogReader::Step(std::vector<std::string>& lines, std::vector<Trac
     cursor_ += static_cast<std::uint32_t>(reply->RecordCount());
     recordsRead_ += static_cast<std::uint32_t>(reply->RecordCount());
     for (const auto& record : reply->Records()) {
-        if (auto line = FormatLogRecord(record, time_)) AppendViewText(lines, *line);
+        const auto line = FormatLogRecord(record, time_);
+        if (line) AppendViewText(lines, *line);
+        if (entries) {
+            if (auto entry = LogEntryOf(record, line.value_or(std::string()))) entries->push_back(std::move(*entry));
+        }
         if (points) {
             if (auto point = TrackPointOf(record)) points->push_back(*point);
         }
@@ -68,7 +73,8 @@ device::Result ReadWholeLog(device::DeviceInterface& device, const TimeFormatter
     while (!reader.Done()) {
         if (frontEnd.StopRequested()) return device::Result::Stopped;
         LogBatch batch;
-        if (const device::Result r = reader.Step(batch.lines, &batch.points); device::Failed(r)) return r;
+        if (const device::Result r = reader.Step(batch.lines, &batch.points, &batch.entries); device::Failed(r))
+            return r;
         batch.records = reader.LastStepRecords();
         frontEnd.Batch(std::move(batch), reader.RecordsRead(), reader.Expected());
     }

@@ -3,6 +3,7 @@
 // step, and the whole read as one workflow for the log page and z51ctl.
 
 #include "device/DeviceInterface.h"
+#include "tools/LogEntries.h"
 #include "tools/LogLines.h"
 #include "tools/TrackPoints.h"
 
@@ -36,7 +37,9 @@ public:
     // `points` is given, the positions among them become track points).
     // Returns the device result; Done() is true after a reply without
     // records.
-    device::Result Step(std::vector<std::string>& lines, std::vector<TrackPoint>* points = nullptr);
+    // `entries`, when given, gets every record's structured entry.
+    device::Result Step(std::vector<std::string>& lines, std::vector<TrackPoint>* points = nullptr,
+                        std::vector<LogEntry>* entries = nullptr);
     // How many records the last step brought.
     std::size_t LastStepRecords() const { return lastStep_; }
 
@@ -57,6 +60,7 @@ private:
 struct LogBatch {
     std::vector<std::string> lines;
     std::vector<TrackPoint> points;
+    std::vector<LogEntry> entries;
     std::size_t records = 0;
 };
 

@@ -70,6 +70,11 @@ ProvisioningOutcome ProvisionTracker(device::DeviceInterface& device, const Prov
             outcome.end = end;
             outcome.message = std::move(message);
         }
+        // One line a tracker: the failure text's lines joined.
+        for (std::size_t at = outcome.message.find('\n'); at != std::string::npos;
+             at = outcome.message.find('\n', at)) {
+            outcome.message.replace(at, 1, ": ");
+        }
         return outcome;
     };
 

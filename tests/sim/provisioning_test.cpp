@@ -88,6 +88,7 @@ TEST(Provisioning, EachTrackerEndsWhereItsFaultStopsIt) {
             EXPECT_EQ(outcome.message, c.message);
         }
         EXPECT_FALSE(outcome.message.empty());
+        EXPECT_EQ(outcome.message.find('\n'), std::string::npos) << "one line a tracker: " << outcome.message;
         if (*c.versionAfter) {
             EXPECT_EQ(outcome.versionAfter, c.versionAfter);
         }

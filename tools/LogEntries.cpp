@@ -1,0 +1,172 @@
+#include "tools/LogEntries.h"
+
+#include "device/MessageDump.h"
+#include "device/MessageFactory.h"
+#include "device/SensorMessages.h"
+#include "device/StateMessages.h"
+#include "rules/Catalogue.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace z51::tools {
+
+namespace m = ortex::tlm::messages;
+
+namespace {
+
+// A position the receiver vouches for: its fix flag, and not the 0, 0 a
+// tracker without a fix writes.
+template <typename Fields>
+void Position(LogEntry& e, const Fields& f) {
+    e.hasPosition = true;
+    e.lat = f.lat;
+    e.lon = f.lon;
+    e.speedKmh = f.speed;
+    e.heading = f.heading;
+    e.altitude = f.altitude;
+    e.validFix = f.valid && !(std::fabs(f.lat) < 1e-9 && std::fabs(f.lon) < 1e-9);
+}
+
+void Event(LogEntry& e, std::uint16_t code) {
+    e.eventCode = static_cast<std::int16_t>(code);
+    e.eventName = rules::Events().FindDescription(static_cast<std::int16_t>(code));
+}
+
+// The line after "index,  time, KIND, ".
+std::string RestOf(const std::string& line, const char* kind) {
+    const std::string marker = std::string(", ") + kind + ", ";
+    const auto at = line.find(marker);
+    return at == std::string::npos ? line : line.substr(at + marker.size());
+}
+
+}  // namespace
+
+const char* LogKindName(LogKind kind) {
+    switch (kind) {
+        case LogKind::Gps: return "GPS";
+        case LogKind::Full: return "FULL";
+        case LogKind::Sensors: return "SENSORS";
+        case LogKind::Event: return "EVENT";
+        case LogKind::StateDump: return "STATE";
+    }
+    return "";
+}
+
+std::optional<LogEntry> LogEntryOf(const m::LogRecord& record, const std::string& line) {
+    const auto message = m::DecodeLogRecord(record);
+    if (!message) return std::nullopt;
+    LogEntry e;
+    e.index = record.index;
+    switch (message->GetType()) {
+        case m::MSG_TYPE_CURRENT_GPS_DATA: {
+            const auto& g = static_cast<const m::CurrentGPSDataMessage&>(*message).Get();
+            if (g.observationTime <= 0) return std::nullopt;
+            e.kind = LogKind::Gps;
+            e.utcSeconds = g.observationTime;
+            Position(e, g);
+            break;
+        }
+        case m::MSG_TYPE_STATE_FULL_INFO_Z46: {
+            const auto& z = static_cast<const m::StateZ46FullInfoMessage&>(*message);
+            const auto& f = z.Get();
+            if (f.observationTime <= 0) return std::nullopt;
+            e.kind = LogKind::Full;
+            e.utcSeconds = f.observationTime;
+            Position(e, f);
+            e.satellites = static_cast<std::int8_t>(f.satCount);
+            Event(e, f.eventType);
+            for (int k : {0, 1, 2, 3, 12, 13, 14, 15}) e.analog.push_back(z.Ai(k));
+            break;
+        }
+        case m::MSG_TYPE_SENSORS_STATE_Z42: {
+            const auto& f = static_cast<const m::SensorsStateMessageZ42&>(*message).Get();
+            if (f.observationTime <= 0) return std::nullopt;
+            e.kind = LogKind::Sensors;
+            e.utcSeconds = f.observationTime;
+            e.analog.assign(f.AI.begin(), f.AI.end());
+            break;
+        }
+        case m::MSG_TYPE_SENSORS_STATE_Z42_4: {
+            const auto& f = static_cast<const m::SensorsStateMessageZ42_4&>(*message).Get();
+            if (f.observationTime <= 0) return std::nullopt;
+            e.kind = LogKind::Sensors;
+            e.utcSeconds = f.observationTime;
+            e.analog.assign(f.AI.begin(), f.AI.end());
+            break;
+        }
+        case m::MSG_TYPE_EVENT: {
+            const auto& v = static_cast<const m::EventMessage&>(*message);
+            e.kind = LogKind::Event;
+            e.utcSeconds = v.GetOccurenceTime() > 0 ? v.GetOccurenceTime() : 0;
+            Event(e, v.GetEventType());
+            break;
+        }
+        case m::MSG_TYPE_STATE_FULL_INFO: {
+            const auto& f = static_cast<const m::StateFullInfoMessage&>(*message).Get();
+            e.kind = LogKind::StateDump;
+            e.utcSeconds = f.observationTime > 0 ? f.observationTime : 0;
+            Position(e, f);
+            e.satellites = f.satCount;
+            Event(e, f.eventType);
+            e.rest = line;
+            return e;
+        }
+        default: return std::nullopt;
+    }
+    e.rest = RestOf(line, LogKindName(e.kind));
+    return e;
+}
+
+double GreatCircleKm(double lat1, double lon1, double lat2, double lon2) {
+    constexpr double kRadiusKm = 6371.0088;
+    constexpr double kRad = std::numbers::pi / 180;
+    const double dLat = (lat2 - lat1) * kRad, dLon = (lon2 - lon1) * kRad;
+    const double a = std::sin(dLat / 2) * std::sin(dLat / 2) +
+                     std::cos(lat1 * kRad) * std::cos(lat2 * kRad) * std::sin(dLon / 2) * std::sin(dLon / 2);
+    return 2 * kRadiusKm * std::asin(std::min(1.0, std::sqrt(a)));
+}
+
+LogStats ComputeLogStats(const std::vector<LogEntry>& entries) {
+    LogStats s;
+    s.records = entries.size();
+    std::vector<const LogEntry*> fixes;
+    for (const LogEntry& e : entries) {
+        switch (e.kind) {
+            case LogKind::Gps: ++s.gps; break;
+            case LogKind::Full: ++s.full; break;
+            case LogKind::Sensors: ++s.sensors; break;
+            case LogKind::Event: ++s.events; break;
+            case LogKind::StateDump: ++s.states; break;
+        }
+        if (e.utcSeconds > 0) {
+            s.firstTime = s.firstTime ? std::min(*s.firstTime, e.utcSeconds) : e.utcSeconds;
+            s.lastTime = s.lastTime ? std::max(*s.lastTime, e.utcSeconds) : e.utcSeconds;
+        }
+        if (e.hasPosition && e.validFix && e.utcSeconds > 0) {
+            fixes.push_back(&e);
+            if (!s.maxSpeedAt || e.speedKmh > s.maxSpeedKmh) {
+                s.maxSpeedKmh = e.speedKmh;
+                s.maxSpeedAt = e.utcSeconds;
+            }
+        }
+    }
+    // In time order: a log is written in order, but a clock set while
+    // logging may put a record out of it.
+    std::stable_sort(fixes.begin(), fixes.end(),
+                     [](const LogEntry* a, const LogEntry* b) { return a->utcSeconds < b->utcSeconds; });
+    s.fixes = fixes.size();
+    for (std::size_t i = 1; i < fixes.size(); ++i) {
+        const LogEntry& a = *fixes[i - 1];
+        const LogEntry& b = *fixes[i];
+        s.distanceKm += GreatCircleKm(a.lat, a.lon, b.lat, b.lon);
+        if (b.utcSeconds - a.utcSeconds > s.longestGapWithoutFix) {
+            s.longestGapWithoutFix = b.utcSeconds - a.utcSeconds;
+            s.gapFrom = a.utcSeconds;
+        }
+    }
+    return s;
+}
+
+}  // namespace z51::tools

@@ -1,0 +1,60 @@
+#pragma once
+// The log's records as structured entries, beside their text lines: what
+// the table, the map and the charts of the log page show, and what the
+// log's summary counts. Plain data; the text view keeps its own lines.
+
+#include "device/LogMessages.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace z51::tools {
+
+enum class LogKind { Gps, Full, Sensors, Event, StateDump };
+
+// "GPS", "FULL", "SENSORS", "EVENT", "STATE" as the lines and the table say it.
+const char* LogKindName(LogKind kind);
+
+struct LogEntry {
+    std::uint32_t index = 0;
+    std::int64_t utcSeconds = 0;  // 0: the record has no time (a state dump, an early event)
+    LogKind kind = LogKind::Gps;
+    bool hasPosition = false;  // a GPS, FULL or state record: the fields below are its own
+    bool validFix = false;     // the receiver had a fix (and the position is not 0, 0)
+    double lat = 0, lon = 0;   // degrees
+    double speedKmh = 0, heading = 0, altitude = 0;
+    std::optional<int> satellites;
+    std::optional<std::int16_t> eventCode;
+    std::string eventName;              // the event's description, UTF-8; empty when none
+    std::vector<std::uint16_t> analog;  // the analogue inputs the record carries, in channel order
+    std::string rest;                   // the line's text after its kind (UTF-8), or the dump text
+};
+
+// The entry of a record, with `line` (the record's text line, UTF-8, when it
+// has one) for its rest; nothing for a record that does not decode or whose
+// kind the log does not show.
+std::optional<LogEntry> LogEntryOf(const ortex::tlm::messages::LogRecord& record, const std::string& line);
+
+// What a log came to, for "log stats" and the page's summary.
+struct LogStats {
+    std::size_t records = 0;
+    std::size_t gps = 0, full = 0, sensors = 0, events = 0, states = 0;
+    std::optional<std::int64_t> firstTime, lastTime;  // UTC seconds of the timed records
+    std::size_t fixes = 0;                            // positions with a valid fix
+    double distanceKm = 0;                            // along the valid fixes in time order (great circle)
+    std::int64_t longestGapWithoutFix = 0;            // seconds between two valid fixes, the longest
+    std::optional<std::int64_t> gapFrom;              // when that gap began (the last fix before it)
+    double maxSpeedKmh = 0;
+    std::optional<std::int64_t> maxSpeedAt;
+};
+
+LogStats ComputeLogStats(const std::vector<LogEntry>& entries);
+
+// The great-circle distance between two points in kilometres (mean Earth
+// radius 6371.0088 km).
+double GreatCircleKm(double lat1, double lon1, double lat2, double lon2);
+
+}  // namespace z51::tools
