@@ -112,6 +112,7 @@ public:
     // The settings image and the dialogs the window works with.
     settings::SettingsImage& Settings() { return settings_; }
     Dialogs& WindowDialogs() { return dialogs_; }
+    DeviceThread& Device() { return device_; }
     // The window works with the built-in simulator: the caption says so, and
     // the simulator's settings are loaded so every page shows something.
     void EnterDemoMode();

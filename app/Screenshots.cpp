@@ -8,8 +8,10 @@
 #include "app/StationDialog.h"
 #include "journal/Journal.h"
 #include "pages/IgnitionRuleDialog.h"
+#include "pages/LogPage.h"
 #include "pages/MessageTagsDialog.h"
 #include "pages/RuleEditDialog.h"
+#include "pages/TrackMapView.h"
 #include "platform/QtPath.h"
 #include "rules/Catalogue.h"
 #include "settings/SettingsDiff.h"
@@ -22,6 +24,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
@@ -95,6 +98,26 @@ bool ForEachView(MainWindow& window, const std::function<bool(const QString& nam
         window.Tree()->setCurrentItem(*it);
         QApplication::processEvents();
         ok = visit((*it)->text(0), window) && ok;
+    }
+    // The log read in full, then its table, map and charts.
+    for (QTreeWidgetItemIterator it(window.Tree()); *it; ++it) {
+        if ((*it)->text(0) != QStringLiteral("Журнал")) continue;
+        window.Tree()->setCurrentItem(*it);
+        auto* log = dynamic_cast<pages::LogPage*>(window.CurrentPage());
+        if (!log) break;
+        log->onReadClicked();
+        window.Device().WaitIdle();
+        QApplication::processEvents();
+        const QString names[] = {QStringLiteral("Журнал - таблица"), QStringLiteral("Журнал - карта"),
+                                 QStringLiteral("Журнал - графики")};
+        for (int tab = 1; tab <= 3; ++tab) {
+            log->viewTabs->setCurrentIndex(tab);
+            if (tab == 2) log->mapView->FitTrack();
+            QApplication::processEvents();
+            ok = visit(names[tab - 1], window) && ok;
+        }
+        log->viewTabs->setCurrentIndex(0);
+        break;
     }
     // The quick setup wizard's four pages, without clicking through them.
     QuickSetupWizard* wizard = window.Wizard();

@@ -1,5 +1,10 @@
 #include "pages/LogPage.h"
 
+#include "pages/LogChartsView.h"
+#include "pages/LogEntryModel.h"
+#include "pages/LogTableView.h"
+#include "pages/TrackMapView.h"
+
 #include "platform/LocaleTimeFormatter.h"
 #include "platform/QtPath.h"
 #include "settings/TextFile.h"
@@ -16,6 +21,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -88,8 +94,41 @@ LogPage::LogPage(QWidget* parent, app::PageContext context) : ToolPage(parent, c
     logView->setLineWrapMode(QPlainTextEdit::NoWrap);
     logView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     logView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    layout->addWidget(logView, 1);
+    entries = new LogEntryModel(this);
+    tableView = new LogTableView(*entries);
+    mapView = new TrackMapView(*entries);
+    chartsView = new LogChartsView(*entries);
+    auto* mapTab = new QWidget;
+    auto* mapLayout = new QVBoxLayout(mapTab);
+    mapLayout->setContentsMargins(0, 4, 0, 0);
+    auto* mapButtons = new QHBoxLayout;
+    fitTrackButton = MakeButton("fitTrackButton", QStringLiteral("Весь трек"), QStringLiteral("Показать весь трек"));
+    saveImageButton = MakeButton("saveImageButton", QStringLiteral("Сохранить изображение..."),
+                                 QStringLiteral("Сохранить карту как рисунок PNG"));
+    mapButtons->addWidget(fitTrackButton);
+    mapButtons->addWidget(saveImageButton);
+    mapButtons->addStretch();
+    mapLayout->addLayout(mapButtons);
+    mapLayout->addWidget(mapView, 1);
+    viewTabs = new QTabWidget;
+    viewTabs->setObjectName(QStringLiteral("viewTabs"));
+    viewTabs->addTab(logView, QStringLiteral("Текст"));
+    viewTabs->addTab(tableView, QStringLiteral("Таблица"));
+    viewTabs->addTab(mapTab, QStringLiteral("Карта"));
+    viewTabs->addTab(chartsView, QStringLiteral("Графики"));
+    layout->addWidget(viewTabs, 1);
     sheets_->addWidget(logSheet);
+    // One record chosen anywhere is the record everywhere.
+    connect(tableView, &LogTableView::EntrySelected, this, [this](int row) {
+        mapView->ShowEntry(row);
+        chartsView->ShowEntry(row);
+    });
+    connect(mapView, &TrackMapView::EntrySelected, this, [this](int row) {
+        tableView->SelectEntry(row);
+        chartsView->ShowEntry(row);
+    });
+    connect(fitTrackButton, &QPushButton::clicked, mapView, &TrackMapView::FitTrack);
+    connect(saveImageButton, &QPushButton::clicked, this, &LogPage::onSaveImageClicked);
 
     // The service sheet: no tab leads to it; the page's context menu does.
     auto* serviceSheet = new QWidget;
@@ -200,6 +239,7 @@ public:
             page->SetReading(true);
             page->logView->clear();
             page->points_.clear();
+            page->entries->Clear();
             page->AppendLines(header);
         });
         control_.SetProgress(0, total);
@@ -209,6 +249,7 @@ public:
             if (!page) return;
             page->AppendLines(batch->lines);
             page->points_.insert(page->points_.end(), batch->points.begin(), batch->points.end());
+            page->entries->Append(std::move(batch->entries));
             page->progressBar->setValue(page->progressBar->value() + static_cast<int>(batch->records));
         });
         control_.SetProgress(static_cast<int>(read), static_cast<int>(expected));
@@ -288,6 +329,18 @@ void LogPage::onExportClicked() {
     const auto path = Dialogs_().SaveFile(kTrackFilters, QStringLiteral("kml"));
     if (!path) return;
     if (auto error = ExportTrack(ToPath(*path), lines, points_)) Dialogs_().Error(app::FromUtf8(*error));
+}
+
+}  // namespace z51::pages
+
+namespace z51::pages {
+
+void LogPage::onSaveImageClicked() {
+    const auto path = Dialogs_().SaveFile(QStringLiteral("Рисунок PNG (*.png)"), QStringLiteral("png"));
+    if (!path) return;
+    if (!mapView->grab().save(*path, "PNG")) {
+        Dialogs_().Error(QStringLiteral("Не удалось записать файл \"%1\"").arg(*path));
+    }
 }
 
 }  // namespace z51::pages

@@ -2,8 +2,9 @@
 // The log page: the tracker's log index range, reading the whole log into the
 // text view (on the device thread, one exchange per step, lines arriving a
 // reply at a time), stopping, clearing, saving as text and exporting the
-// track as KML, GPX or CSV. Its hidden service sheet holds "Включить CAN";
-// the page's context menu reaches it.
+// track as KML, GPX or CSV. Beside the text view the same records show as a
+// table, a map and charts, which select the same record together. Its hidden
+// service sheet holds "Включить CAN"; the page's context menu reaches it.
 
 #include "tools/TrackPoints.h"
 #include "ui/DeviceThread.h"
@@ -20,8 +21,14 @@ class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
 class QStackedWidget;
+class QTabWidget;
 
 namespace z51::pages {
+
+class LogChartsView;
+class LogEntryModel;
+class LogTableView;
+class TrackMapView;
 
 class LogPage final : public app::ToolPage {
     Q_OBJECT
@@ -57,6 +64,15 @@ public:
     QProgressBar* progressBar;
     QPlainTextEdit* logView;
     QCheckBox* canBox;
+    // The same records as a table, a map and charts beside the text.
+    QTabWidget* viewTabs;
+    LogEntryModel* entries;
+    LogTableView* tableView;
+    TrackMapView* mapView;
+    LogChartsView* chartsView;
+    QPushButton* fitTrackButton;   // "Весь трек"
+    QPushButton* saveImageButton;  // "Сохранить изображение..."
+    void onSaveImageClicked();
     // "Служебные настройки": on the page's and the view's context menus.
     QAction* ServiceAction() const { return serviceAction_; }
 

@@ -1,0 +1,66 @@
+#pragma once
+// The log as a table: every record with its fields, filtered by kind, by
+// event and by a text search, sorted by any column, and "go to time".
+
+#include <QSortFilterProxyModel>
+#include <QWidget>
+
+class QComboBox;
+class QDateTimeEdit;
+class QLineEdit;
+class QPushButton;
+class QTableView;
+
+namespace z51::pages {
+
+class LogEntryModel;
+
+// Keeps the rows of the chosen kind (-1: all), with an event (when asked)
+// and holding the search text in any column.
+class LogFilterModel final : public QSortFilterProxyModel {
+    Q_OBJECT
+public:
+    explicit LogFilterModel(QObject* parent = nullptr);
+    void SetKind(int kind);
+    void SetEventsOnly(bool on);
+    void SetSearch(const QString& text);
+
+protected:
+    bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+    // A record without the value (an event's speed) sorts below every value.
+    bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
+
+private:
+    int kind_ = -1;
+    bool eventsOnly_ = false;
+    QString search_;
+};
+
+class LogTableView final : public QWidget {
+    Q_OBJECT
+public:
+    LogTableView(LogEntryModel& model, QWidget* parent = nullptr);
+
+    // Selects and shows the entry (a row of the model); false when the
+    // filter hides it.
+    bool SelectEntry(int row);
+    // The first shown entry at or after the time; false when none.
+    bool GoToTime(std::int64_t utcSeconds);
+
+    QComboBox* kindBox;
+    QComboBox* eventBox;
+    QLineEdit* searchEdit;
+    QDateTimeEdit* timeEdit;
+    QPushButton* goToTimeButton;
+    QTableView* table;
+    LogFilterModel* filter;
+
+signals:
+    // The user selected an entry (a row of the model).
+    void EntrySelected(int row);
+
+private:
+    LogEntryModel& model_;
+};
+
+}  // namespace z51::pages

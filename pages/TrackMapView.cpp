@@ -1,0 +1,342 @@
+#include "pages/TrackMapView.h"
+
+#include "pages/LogEntryModel.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QToolTip>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace z51::pages {
+
+namespace {
+
+constexpr std::int64_t kGapSeconds = 10 * 60;  // positions further apart start a new part of the line
+constexpr double kEarthCircumference = 2 * std::numbers::pi * 6378137.0;  // metres, as Web Mercator takes it
+
+struct SpeedBand {
+    double from;
+    QColor colour;
+    const char* label;
+};
+
+const SpeedBand kBands[] = {
+    {0, QColor(40, 90, 200), "0-20"},   {20, QColor(0, 150, 140), "20-40"}, {40, QColor(60, 160, 40), "40-60"},
+    {60, QColor(220, 150, 0), "60-90"}, {90, QColor(210, 40, 40), "90+"},
+};
+
+double Latitude(double worldY) {
+    return std::atan(std::sinh(std::numbers::pi * (1 - 2 * worldY))) * 180 / std::numbers::pi;
+}
+
+// 1, 2 or 5 times a power of ten, at most `limit`.
+double NiceStep(double limit) {
+    const double power = std::pow(10.0, std::floor(std::log10(limit)));
+    for (double f : {5.0, 2.0, 1.0}) {
+        if (f * power <= limit) return f * power;
+    }
+    return power;
+}
+
+}  // namespace
+
+QColor SpeedColour(double kmh) {
+    QColor colour = kBands[0].colour;
+    for (const SpeedBand& band : kBands) {
+        if (kmh >= band.from) colour = band.colour;
+    }
+    return colour;
+}
+
+TrackMapView::TrackMapView(LogEntryModel& model, QWidget* parent) : QWidget(parent), model_(model) {
+    setObjectName(QStringLiteral("trackMap"));
+    setMouseTracking(true);
+    setMinimumSize(320, 240);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, QColor(246, 244, 238));
+    setPalette(palette);
+    connect(&model_, &LogEntryModel::EntriesChanged, this, &TrackMapView::Take);
+    Take(0);
+}
+
+QPointF TrackMapView::Project(double lat, double lon) {
+    const double clamped = std::clamp(lat, -85.05112878, 85.05112878) * std::numbers::pi / 180;
+    return {(lon + 180) / 360, (1 - std::log(std::tan(clamped) + 1 / std::cos(clamped)) / std::numbers::pi) / 2};
+}
+
+void TrackMapView::Take(int first) {
+    if (first == 0) {
+        fixes_.clear();
+        marks_.clear();
+        taken_ = 0;
+        lostSinceFix_ = false;
+        fitted_ = false;
+        selected_ = -1;
+    }
+    const auto& entries = model_.Entries();
+    for (; taken_ < entries.size(); ++taken_) {
+        const tools::LogEntry& e = entries[taken_];
+        const int row = static_cast<int>(taken_);
+        if (e.hasPosition && !e.validFix) lostSinceFix_ = true;
+        if (e.hasPosition && e.validFix && e.utcSeconds > 0) {
+            const bool gap = fixes_.empty() || lostSinceFix_ || e.utcSeconds - fixes_.back().time > kGapSeconds ||
+                             e.utcSeconds < fixes_.back().time;
+            fixes_.push_back({Project(e.lat, e.lon), e.speedKmh, e.utcSeconds, row, gap});
+            lostSinceFix_ = false;
+        }
+        // An event is marked where the tracker was: its own position, or the
+        // last fix before it.
+        if (!e.eventName.empty() && e.kind != tools::LogKind::StateDump && !fixes_.empty()) {
+            const bool own = e.hasPosition && e.validFix;
+            marks_.push_back({own ? Project(e.lat, e.lon) : fixes_.back().world, row,
+                              QString::fromStdString(e.eventName) + QStringLiteral("\n") + LogTimeText(e.utcSeconds)});
+        }
+    }
+    if (!fitted_ && !fixes_.empty()) FitTrack();
+    update();
+}
+
+int TrackMapView::Segments() const {
+    return static_cast<int>(std::count_if(fixes_.begin(), fixes_.end(), [](const Fix& f) { return f.breakBefore; }));
+}
+
+void TrackMapView::FitTrack() {
+    if (fixes_.empty()) return;
+    double left = 1, right = 0, top = 1, bottom = 0;
+    for (const Fix& f : fixes_) {
+        left = std::min(left, f.world.x());
+        right = std::max(right, f.world.x());
+        top = std::min(top, f.world.y());
+        bottom = std::max(bottom, f.world.y());
+    }
+    centre_ = {(left + right) / 2, (top + bottom) / 2};
+    const double spanX = std::max(right - left, 1e-7), spanY = std::max(bottom - top, 1e-7);
+    scale_ = std::min((width() - 40) / spanX, (height() - 40) / spanY);
+    scale_ = std::clamp(scale_, 64.0, 256.0 * (1 << 21));
+    fitted_ = true;
+    update();
+}
+
+void TrackMapView::ShowEntry(int row) {
+    selected_ = row;
+    for (const Fix& f : fixes_) {
+        if (f.row == row) {
+            const QPointF at = ToWidget(f.world);
+            if (!rect().adjusted(20, 20, -20, -20).contains(at.toPoint())) centre_ = f.world;
+            break;
+        }
+    }
+    update();
+}
+
+QPointF TrackMapView::ToWidget(QPointF world) const {
+    return {(world.x() - centre_.x()) * scale_ + width() / 2.0, (world.y() - centre_.y()) * scale_ + height() / 2.0};
+}
+
+QPointF TrackMapView::ToWorld(QPointF p) const {
+    return {(p.x() - width() / 2.0) / scale_ + centre_.x(), (p.y() - height() / 2.0) / scale_ + centre_.y()};
+}
+
+double TrackMapView::MetresPerPixel() const {
+    return kEarthCircumference * std::cos(Latitude(centre_.y()) * std::numbers::pi / 180) / scale_;
+}
+
+int TrackMapView::EntryAt(QPointF point, double pixels) const {
+    int best = -1;
+    double bestDistance = pixels * pixels;
+    for (const Fix& f : fixes_) {
+        const QPointF d = ToWidget(f.world) - point;
+        const double distance = d.x() * d.x() + d.y() * d.y();
+        if (distance <= bestDistance) {
+            bestDistance = distance;
+            best = f.row;
+        }
+    }
+    return best;
+}
+
+void TrackMapView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    DrawGrid(p);
+    if (fixes_.empty()) {
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(rect(), Qt::AlignCenter, QStringLiteral("В журнале нет координат"));
+        return;
+    }
+    DrawTrack(p);
+    DrawLegend(p);
+    DrawScaleBar(p);
+}
+
+void TrackMapView::DrawGrid(QPainter& p) const {
+    // Lines of latitude and longitude a readable distance apart.
+    const QPointF topLeft = ToWorld({0, 0}), bottomRight = ToWorld({double(width()), double(height())});
+    const double lonStep = NiceStep(std::max((bottomRight.x() - topLeft.x()) * 360 / 6, 1e-6));
+    const double north = Latitude(std::clamp(topLeft.y(), 0.0, 1.0));
+    const double south = Latitude(std::clamp(bottomRight.y(), 0.0, 1.0));
+    const double latStep = NiceStep(std::max((north - south) / 5, 1e-6));
+    p.setPen(QPen(QColor(210, 206, 196), 1));
+    const QColor label(140, 136, 126);
+    for (double lon = std::ceil((topLeft.x() * 360 - 180) / lonStep) * lonStep; lon <= bottomRight.x() * 360 - 180;
+         lon += lonStep) {
+        const double x = ToWidget(Project(0, lon)).x();
+        p.drawLine(QPointF(x, 0), QPointF(x, height()));
+        p.save();
+        p.setPen(label);
+        p.drawText(QPointF(x + 3, height() - 4), QString::number(lon, 'f', lonStep < 1 ? 4 : 0));
+        p.restore();
+    }
+    for (double lat = std::ceil(south / latStep) * latStep; lat <= north; lat += latStep) {
+        const double y = ToWidget(Project(lat, 0)).y();
+        p.drawLine(QPointF(0, y), QPointF(width(), y));
+        p.save();
+        p.setPen(label);
+        p.drawText(QPointF(3, y - 3), QString::number(lat, 'f', latStep < 1 ? 4 : 0));
+        p.restore();
+    }
+}
+
+void TrackMapView::DrawTrack(QPainter& p) const {
+    // Simplified by pixel: a point closer than a pixel to the last one drawn
+    // adds nothing, so a long track costs what the screen can show.
+    QPointF last;
+    bool have = false;
+    const QRectF area = QRectF(rect()).adjusted(-50, -50, 50, 50);
+    for (const Fix& f : fixes_) {
+        const QPointF at = ToWidget(f.world);
+        if (f.breakBefore || !have) {
+            last = at;
+            have = true;
+            continue;
+        }
+        const QPointF d = at - last;
+        if (d.x() * d.x() + d.y() * d.y() < 1) continue;
+        if (area.contains(at) || area.contains(last)) {
+            p.setPen(QPen(SpeedColour(f.speedKmh), 3, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(last, at);
+        }
+        last = at;
+    }
+    // Where the line breaks: a gap of more than 10 minutes or a lost fix.
+    p.setPen(QPen(QColor(120, 120, 120), 1, Qt::DashLine));
+    for (std::size_t i = 1; i < fixes_.size(); ++i) {
+        if (fixes_[i].breakBefore) p.drawLine(ToWidget(fixes_[i - 1].world), ToWidget(fixes_[i].world));
+    }
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QColor(255, 170, 0));
+    for (const Mark& m : marks_) {
+        const QPointF at = ToWidget(m.world);
+        if (!rect().contains(at.toPoint())) continue;
+        p.drawPolygon(QPolygonF({at + QPointF(0, -5), at + QPointF(5, 0), at + QPointF(0, 5), at + QPointF(-5, 0)}));
+    }
+    const QPointF start = ToWidget(fixes_.front().world), end = ToWidget(fixes_.back().world);
+    p.setBrush(QColor(40, 170, 60));
+    p.drawEllipse(start, 6, 6);
+    p.drawText(start + QPointF(8, -6), QStringLiteral("Начало"));
+    p.setBrush(QColor(200, 30, 30));
+    p.drawRect(QRectF(end - QPointF(5, 5), QSizeF(10, 10)));
+    p.drawText(end + QPointF(8, -6), QStringLiteral("Конец"));
+    if (selected_ >= 0) {
+        for (const Fix& f : fixes_) {
+            if (f.row != selected_) continue;
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(Qt::black, 2));
+            p.drawEllipse(ToWidget(f.world), 8, 8);
+            break;
+        }
+    }
+}
+
+void TrackMapView::DrawLegend(QPainter& p) const {
+    const QFontMetrics fm = fontMetrics();
+    const int row = fm.height() + 2;
+    const int w = fm.horizontalAdvance(QStringLiteral("Скорость, км/ч")) + 16;
+    const QRect box(width() - w - 8, 8, w, row * (1 + static_cast<int>(std::size(kBands))) + 8);
+    p.setPen(QColor(160, 160, 160));
+    p.setBrush(QColor(255, 255, 255, 220));
+    p.drawRect(box);
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(box.adjusted(8, 4, 0, 0), Qt::AlignLeft | Qt::AlignTop, QStringLiteral("Скорость, км/ч"));
+    int y = box.top() + 4 + row;
+    for (const SpeedBand& band : kBands) {
+        p.setPen(QPen(band.colour, 4));
+        p.drawLine(box.left() + 8, y + row / 2, box.left() + 28, y + row / 2);
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(QRect(box.left() + 34, y, w - 34, row), Qt::AlignVCenter, QString::fromLatin1(band.label));
+        y += row;
+    }
+}
+
+void TrackMapView::DrawScaleBar(QPainter& p) const {
+    const double metres = NiceStep(MetresPerPixel() * 120);
+    const double pixels = metres / MetresPerPixel();
+    const QPointF left(12, height() - 24);
+    p.setPen(QPen(Qt::black, 2));
+    p.drawLine(left, left + QPointF(pixels, 0));
+    p.drawLine(left, left + QPointF(0, -5));
+    p.drawLine(left + QPointF(pixels, 0), left + QPointF(pixels, -5));
+    p.drawText(left + QPointF(0, -8),
+               metres >= 1000 ? QStringLiteral("%1 км").arg(metres / 1000) : QStringLiteral("%1 м").arg(metres));
+}
+
+void TrackMapView::wheelEvent(QWheelEvent* event) {
+    // Zooms around the point under the cursor.
+    const QPointF at = event->position();
+    const QPointF world = ToWorld(at);
+    const double factor = std::pow(1.0015, event->angleDelta().y());
+    scale_ = std::clamp(scale_ * factor, 64.0, 256.0 * (1 << 21));
+    centre_ = world - QPointF((at.x() - width() / 2.0) / scale_, (at.y() - height() / 2.0) / scale_);
+    update();
+    event->accept();
+}
+
+void TrackMapView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    dragging_ = true;
+    dragged_ = false;
+    dragFrom_ = event->position().toPoint();
+}
+
+void TrackMapView::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = event->position().toPoint();
+    if (dragging_) {
+        const QPoint d = at - dragFrom_;
+        if (d.manhattanLength() > 2) dragged_ = true;
+        centre_ -= QPointF(d.x() / scale_, d.y() / scale_);
+        dragFrom_ = at;
+        update();
+        return;
+    }
+    for (const Mark& m : marks_) {
+        const QPointF d = ToWidget(m.world) - QPointF(at);
+        if (d.x() * d.x() + d.y() * d.y() <= 36) {
+            QToolTip::showText(event->globalPosition().toPoint(), m.text, this);
+            return;
+        }
+    }
+    QToolTip::hideText();
+}
+
+void TrackMapView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return;
+    dragging_ = false;
+    if (dragged_) return;
+    const int row = EntryAt(event->position());
+    if (row < 0) return;
+    selected_ = row;
+    update();
+    emit EntrySelected(row);
+}
+
+void TrackMapView::resizeEvent(QResizeEvent*) {
+    if (!fitted_ && !fixes_.empty()) FitTrack();
+}
+
+}  // namespace z51::pages

@@ -1,0 +1,89 @@
+#pragma once
+// The log's track on a map: Web Mercator, the line coloured by speed (with
+// its legend), broken where positions are more than 10 minutes apart or the
+// fix was lost, start and end marks, event marks named on hover, a grid of
+// latitude and longitude lines and a scale bar. The wheel zooms, dragging
+// pans, a click selects the nearest position's record. Positions without a
+// valid fix are not drawn.
+
+#include <QPointF>
+#include <QWidget>
+
+#include <cstdint>
+#include <vector>
+
+namespace z51::pages {
+
+class LogEntryModel;
+
+class TrackMapView final : public QWidget {
+    Q_OBJECT
+public:
+    explicit TrackMapView(LogEntryModel& model, QWidget* parent = nullptr);
+
+    // Shows the whole track.
+    void FitTrack();
+    // Marks the entry (a row of the model) and brings it into view.
+    void ShowEntry(int row);
+    // The nearest drawn position to a point of the widget within `pixels`,
+    // as a row of the model; -1 when none.
+    int EntryAt(QPointF widgetPoint, double pixels = 8) const;
+    // The widget point of a world point (x, y in [0, 1] Web Mercator).
+    QPointF ToWidget(QPointF world) const;
+    // The Web Mercator point of a latitude and longitude.
+    static QPointF Project(double lat, double lon);
+    // Ground metres a pixel spans at the view's centre.
+    double MetresPerPixel() const;
+    int Segments() const;  // parts the line is broken into
+    int Selected() const { return selected_; }
+
+signals:
+    void EntrySelected(int row);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    struct Fix {
+        QPointF world;
+        double speedKmh;
+        std::int64_t time;
+        int row;
+        bool breakBefore;  // a new part of the line starts here
+    };
+    struct Mark {
+        QPointF world;
+        int row;
+        QString text;
+    };
+
+    LogEntryModel& model_;
+    std::vector<Fix> fixes_;
+    std::vector<Mark> marks_;
+    std::size_t taken_ = 0;      // model rows already looked at
+    bool lostSinceFix_ = false;  // a position without a fix came after the last fix
+    QPointF centre_{0.5, 0.5};
+    double scale_ = 256;  // pixels per world unit
+    bool fitted_ = false;
+    int selected_ = -1;
+    QPoint dragFrom_;
+    bool dragging_ = false;
+    bool dragged_ = false;
+
+    void Take(int first);
+    QPointF ToWorld(QPointF widgetPoint) const;
+    void DrawGrid(QPainter& p) const;
+    void DrawTrack(QPainter& p) const;
+    void DrawLegend(QPainter& p) const;
+    void DrawScaleBar(QPainter& p) const;
+};
+
+// The colour of a speed on the map and in its legend.
+QColor SpeedColour(double kmh);
+
+}  // namespace z51::pages

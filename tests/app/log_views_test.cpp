@@ -1,0 +1,163 @@
+// The log as a table, a map and charts: the table's filters, search, sort
+// and "go to time"; the map's line broken at gaps and lost fixes, with
+// positions without a fix left out, a click selecting the record in the
+// table; the charts following the records; all three filled as a read from
+// the simulator goes on.
+
+#include "pages/LogChartsView.h"
+#include "pages/LogEntryModel.h"
+#include "pages/LogPage.h"
+#include "pages/LogTableView.h"
+#include "pages/TrackMapView.h"
+#include "support/device_pages.h"
+#include "support/scripted_dialogs.h"
+#include "support/sim_process.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTableView>
+
+#include <gtest/gtest.h>
+
+namespace z51::testing {
+namespace {
+
+using pages::LogEntryModel;
+using tools::LogEntry;
+using tools::LogKind;
+
+constexpr std::int64_t kTime = 1714550400;
+
+// A left click at a point of the widget, as the mouse makes it.
+void Click(QWidget* widget, QPointF at) {
+    const QPointF global = widget->mapToGlobal(at);
+    QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(widget, &press);
+    QCoreApplication::sendEvent(widget, &release);
+}
+
+LogEntry Fix(std::uint32_t index, std::int64_t time, double lat, double lon, double speed = 40) {
+    LogEntry e;
+    e.index = index;
+    e.utcSeconds = time;
+    e.kind = LogKind::Gps;
+    e.hasPosition = e.validFix = true;
+    e.lat = lat;
+    e.lon = lon;
+    e.speedKmh = speed;
+    return e;
+}
+
+// A drive north with a 12-minute gap and a lost fix: three parts of line.
+std::vector<LogEntry> Drive() {
+    std::vector<LogEntry> d{Fix(1, kTime, 55.00, 37.0), Fix(2, kTime + 60, 55.01, 37.0, 95),
+                            Fix(3, kTime + 780, 55.02, 37.0), Fix(4, kTime + 840, 55.03, 37.0)};
+    LogEntry lost = Fix(5, kTime + 900, 0, 0, 0);
+    lost.validFix = false;
+    d.push_back(lost);
+    d.push_back(Fix(6, kTime + 960, 55.04, 37.0));
+    LogEntry event;
+    event.index = 7;
+    event.utcSeconds = kTime + 970;
+    event.kind = LogKind::Event;
+    event.eventCode = 512;
+    event.eventName = "Зажигание включено";
+    d.push_back(event);
+    return d;
+}
+
+TEST(LogViews, TableFiltersSearchesAndGoesToATime) {
+    LogEntryModel model;
+    pages::LogTableView view(model);
+    model.Append(Drive());
+    EXPECT_EQ(view.filter->rowCount(), 7);
+    view.kindBox->setCurrentIndex(view.kindBox->findText("EVENT"));
+    EXPECT_EQ(view.filter->rowCount(), 1);
+    view.kindBox->setCurrentIndex(0);
+    view.eventBox->setCurrentIndex(1);
+    EXPECT_EQ(view.filter->rowCount(), 1) << "only the record with an event";
+    view.eventBox->setCurrentIndex(0);
+    view.searchEdit->setText("зажигание");
+    EXPECT_EQ(view.filter->rowCount(), 1) << "the search ignores case";
+    view.searchEdit->clear();
+
+    view.table->sortByColumn(LogEntryModel::Speed, Qt::DescendingOrder);
+    EXPECT_EQ(view.filter->index(0, LogEntryModel::Index).data().toString(), "2") << "sorted by speed as a number";
+
+    int selected = -1;
+    QObject::connect(&view, &pages::LogTableView::EntrySelected, [&](int row) { selected = row; });
+    EXPECT_TRUE(view.GoToTime(kTime + 700));
+    EXPECT_EQ(selected, 2) << "the first record at or after the time";
+    EXPECT_FALSE(view.GoToTime(kTime + 5000));
+}
+
+TEST(LogViews, MapBreaksTheLineAndSelectsByClick) {
+    LogEntryModel model;
+    pages::TrackMapView map(model);
+    map.resize(600, 400);
+    model.Append(Drive());
+    map.FitTrack();
+    EXPECT_EQ(map.Segments(), 3) << "a gap of more than 10 minutes and a lost fix break the line";
+    const QPointF second = map.ToWidget(pages::TrackMapView::Project(55.01, 37.0));
+    EXPECT_EQ(map.EntryAt(second), 1);
+    EXPECT_EQ(map.EntryAt(map.ToWidget(pages::TrackMapView::Project(0, 0))), -1) << "no fix, not drawn";
+    for (const LogEntry& e : Drive()) {
+        if (!e.validFix) continue;
+        EXPECT_TRUE(map.rect().contains(map.ToWidget(pages::TrackMapView::Project(e.lat, e.lon)).toPoint()))
+            << "the whole track is in view";
+    }
+    int selected = -1;
+    QObject::connect(&map, &pages::TrackMapView::EntrySelected, [&](int row) { selected = row; });
+    Click(&map, second);
+    EXPECT_EQ(selected, 1);
+    EXPECT_GT(map.MetresPerPixel(), 0);
+}
+
+TEST(LogViews, ChartsFollowTheFixes) {
+    LogEntryModel model;
+    pages::LogChartsView charts(model);
+    model.Append(Drive());
+    EXPECT_EQ(charts.speed->count(), 5) << "the valid fixes";
+    charts.ShowEntry(1);
+    ASSERT_EQ(charts.cursor->count(), 2);
+    EXPECT_EQ(charts.cursor->at(0).x(), static_cast<double>(kTime + 60) * 1000);
+    model.Clear();
+    EXPECT_EQ(charts.speed->count(), 0);
+}
+
+TEST(LogViews, AReadFillsEveryViewAndAClickOnTheMapSelectsTheRow) {
+    SimProcess sim({"--log-records", "80"});
+    ASSERT_TRUE(sim.ready());
+    ScriptedDialogs dialogs;
+    device::MemoryPortStore store(sim.link());
+    app::DeviceThread device(DeviceOn(store));
+    settings::SettingsImage settings = settings::ZeroImage();
+    pages::LogPage page(nullptr, app::PageContext{settings, dialogs, &device});
+    page.resize(800, 600);
+    page.readButton->click();
+    device.WaitIdle();
+    QCoreApplication::processEvents();
+    const auto& entries = page.entries->Entries();
+    ASSERT_EQ(entries.size(), 70u) << "every record with a line";
+    EXPECT_EQ(page.tableView->filter->rowCount(), 70);
+    page.mapView->resize(600, 400);
+    page.mapView->FitTrack();
+    EXPECT_EQ(page.mapView->Segments(), 1);
+    // A click on a position of the map selects its row in the table.
+    const auto fix = std::find_if(entries.begin() + 20, entries.end(), [](const LogEntry& e) { return e.validFix; });
+    ASSERT_NE(fix, entries.end());
+    const int row = static_cast<int>(fix - entries.begin());
+    const QPointF at = page.mapView->ToWidget(pages::TrackMapView::Project(fix->lat, fix->lon));
+    Click(page.mapView, at);
+    const QModelIndex current = page.tableView->table->currentIndex();
+    ASSERT_TRUE(current.isValid());
+    EXPECT_EQ(page.tableView->filter->mapToSource(current).row(), page.mapView->Selected());
+    EXPECT_NEAR(page.mapView->Selected(), row, 2) << "the nearest drawn position";
+}
+
+}  // namespace
+}  // namespace z51::testing
