@@ -1,9 +1,11 @@
 #include "settings/TextFile.h"
+
 #include "settings/SystemReason.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <system_error>
 #include <vector>
@@ -204,8 +206,13 @@ std::optional<FileError> ReadLines(const std::filesystem::path& path, std::size_
 
 StagedFile::~StagedFile() { Drop(); }
 
-StagedFile::StagedFile(StagedFile&& other) noexcept : target_(std::move(other.target_)), temp_(std::move(other.temp_)) {
+StagedFile::StagedFile(StagedFile&& other) noexcept
+    : target_(std::move(other.target_)),
+      temp_(std::move(other.temp_)),
+      direct_(std::move(other.direct_)),
+      isDirect_(other.isDirect_) {
     other.temp_.clear();
+    other.isDirect_ = false;
 }
 
 void StagedFile::Drop() {
@@ -217,6 +224,15 @@ void StagedFile::Drop() {
 
 std::optional<FileError> StagedFile::Stage(const std::filesystem::path& path, std::string_view bytes) {
     Drop();
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (!ec && (std::filesystem::is_character_file(status) || std::filesystem::is_block_file(status) ||
+                std::filesystem::is_fifo(status) || std::filesystem::is_socket(status))) {
+        target_ = path;
+        direct_.assign(bytes);
+        isDirect_ = true;
+        return std::nullopt;
+    }
     // One name beside the target, so the rename stays on one file system. A
     // save killed half-way leaves that file behind; the next save of the same
     // target removes it, so at most one ever stays.
@@ -231,6 +247,13 @@ std::optional<FileError> StagedFile::Stage(const std::filesystem::path& path, st
 }
 
 std::optional<FileError> StagedFile::Commit() {
+    if (isDirect_) {
+        isDirect_ = false;
+        std::ofstream out(target_, std::ios::binary | std::ios::out);
+        if (out) out.write(direct_.data(), static_cast<std::streamsize>(direct_.size()));
+        if (!out || !out.flush()) return ErrorOf(target_, errno ? errno : EIO, true);
+        return std::nullopt;
+    }
     if (auto error = ReplaceWithNewFile(target_, temp_)) {
         Drop();
         return error;

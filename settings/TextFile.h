@@ -39,7 +39,10 @@ using LineHandler = std::function<void(std::string_view line, bool tooLong)>;
 std::optional<FileError> ReadLines(const std::filesystem::path& path, std::size_t maxLength, const LineHandler& onLine);
 
 // A new file written and flushed to disk beside its target, not yet in its
-// place: Commit renames it over the target; dropping it removes it.
+// place: Commit renames it over the target; dropping it removes it. A target
+// that is a device or a pipe (/dev/null, /dev/stdout, a FIFO) is written
+// into at Commit instead: renaming over it would put a plain file in the
+// place of the device.
 class StagedFile {
 public:
     StagedFile() = default;
@@ -55,6 +58,8 @@ public:
 private:
     std::filesystem::path target_;
     std::filesystem::path temp_;
+    std::string direct_;  // the bytes for a device or pipe
+    bool isDirect_ = false;
     void Drop();
 };
 

@@ -44,10 +44,12 @@ namespace {
 
 std::vector<std::uint8_t> Frame(const m::Message& message) { return message.Serialize(); }
 
-// A valid fix at the route point: the fields every position record shares.
+// The fields every position record shares: a valid fix at the route point,
+// or, in the tunnel, no fix and the zeros a tracker then writes.
 template <typename Fields>
-void AtPoint(Fields& f, std::int32_t time, const RoutePoint& p) {
+void AtPoint(Fields& f, std::int32_t time, const RoutePoint& p, int i) {
     f.observationTime = time;
+    if (i >= kTunnelFirst && i <= kTunnelLast) return;
     f.valid = true;
     f.lat = p.lat;
     f.lon = p.lon;
@@ -60,16 +62,16 @@ std::vector<std::uint8_t> RecordFor(int i, std::int32_t time, const RoutePoint& 
         case 0:
         case 3: {
             m::CurrentGPSDataMessage::Fields g;
-            AtPoint(g, time, p);
+            AtPoint(g, time, p, i);
             g.altitude = 150.5f;
             return Frame(m::CurrentGPSDataMessage(g));
         }
         case 1: {
             m::StateZ46FullInfoMessage::Fields f;
-            AtPoint(f, time, p);
+            AtPoint(f, time, p, i);
             f.altitude = 150;
             f.hdop = 0.9f;
-            f.satCount = static_cast<std::uint8_t>(7 + i % 5);
+            f.satCount = static_cast<std::uint8_t>(f.valid ? 7 + i % 5 : 0);
             f.gsmSignalQuality = static_cast<std::uint8_t>(18 + i % 10);
             f.eventType = i % 16 == 1 ? 512 : 0xFFFF;
             f.metersTraveled = static_cast<std::uint32_t>(i) * 250;
@@ -102,10 +104,10 @@ std::vector<std::uint8_t> RecordFor(int i, std::int32_t time, const RoutePoint& 
             return Frame(m::EventMessage(i == 5 ? 0 : time, i % 16 == 5 ? 512 : 513));
         case 6: {
             m::StateFullInfoMessage::Fields f;
-            AtPoint(f, time, p);
+            AtPoint(f, time, p, i);
             f.altitude = 151;
             f.hdop = 1.1f;
-            f.satCount = 9;
+            f.satCount = f.valid ? 9 : 0;
             f.eventType = 516;
             f.Mask = m::StateFullInfoMessage::kGsmSignalQualityBit | m::StateFullInfoMessage::kMetersTraveledBit |
                      m::StateFullInfoMessage::kDigitalInputsBit | m::StateFullInfoMessage::AinBit(0) |
@@ -136,9 +138,11 @@ std::vector<m::LogRecord> MakeLog(int count, std::uint32_t firstIndex) {
     log.reserve(static_cast<std::size_t>(count > 0 ? count : 0));
     RouteWalk route;
     for (int i = 1; i <= count; ++i) {
-        const std::int64_t seconds = std::int64_t{i} * 30;
+        // Parked through the pause: the drive goes on where it stopped.
+        const std::int64_t driven = std::int64_t{i} * 30;
+        const std::int64_t seconds = driven + (i > kPauseAfter ? kPauseSeconds : 0);
         log.push_back({firstIndex + static_cast<std::uint32_t>(i - 1),
-                       RecordFor(i, kLogStartTime + static_cast<std::int32_t>(seconds), route.At(seconds))});
+                       RecordFor(i, kLogStartTime + static_cast<std::int32_t>(seconds), route.At(driven))});
     }
     return log;
 }

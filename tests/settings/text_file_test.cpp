@@ -3,6 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #ifdef _WIN32
 #include <windows.h>
 #else
@@ -77,6 +85,33 @@ TEST(WriteFileReplacing, ReplacesContentsAndLeavesNoTemporaryFile) {
     EXPECT_EQ(ReadBytes(dir / "f.txt"), "new");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1);
 }
+
+#ifndef _WIN32
+// Output sent to a device or a pipe (z51ctl log read -o /dev/null) is
+// written into it: renaming a new file over it would put a plain file in
+// the device's place, which as root breaks /dev/null for the whole system.
+TEST(WriteFileReplacing, WritesIntoADeviceOrPipeInsteadOfReplacingIt) {
+    ASSERT_TRUE(std::filesystem::is_character_file("/dev/null"));
+    EXPECT_FALSE(WriteFileReplacing("/dev/null", "bytes"));
+    EXPECT_FALSE(WriteFilesReplacing({{"/dev/null", "a"}, {"/dev/null", "b"}}));
+    EXPECT_FALSE(CheckWritable("/dev/null"));
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null")) << "the device stays";
+    EXPECT_FALSE(std::filesystem::exists("/dev/null.~tmp"));
+
+    TempDir dir;
+    const auto fifo = dir / "pipe";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::string read;
+    std::thread reader([&] {
+        std::ifstream in(fifo, std::ios::binary);
+        read.assign(std::istreambuf_iterator<char>(in), {});
+    });
+    EXPECT_FALSE(WriteFileReplacing(fifo, "through the pipe"));
+    reader.join();
+    EXPECT_EQ(read, "through the pipe");
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+}
+#endif
 
 TEST(WriteFileReplacing, MissingFolderIsAnErrorNamingTheFile) {
     TempDir dir;
