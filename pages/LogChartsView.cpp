@@ -10,10 +10,12 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineSeries>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QValueAxis>
 
 #include <algorithm>
+#include <cmath>
 
 namespace z51::pages {
 
@@ -68,19 +70,65 @@ LogChartsView::LogChartsView(LogEntryModel& model, QWidget* parent) : QWidget(pa
     view->setRenderHint(QPainter::Antialiasing);
     layout->addWidget(view, 1);
 
+    refresh_ = new QTimer(this);
+    refresh_->setSingleShot(true);
+    refresh_->setInterval(250);
+    connect(refresh_, &QTimer::timeout, this, [this] { Rebuild(); });
     connect(secondBox, &QComboBox::currentIndexChanged, this, [this] { Rebuild(); });
-    connect(&model_, &LogEntryModel::EntriesChanged, this, [this] { Rebuild(); });
+    connect(&model_, &LogEntryModel::EntriesChanged, this, [this] { Changed(); });
     Rebuild();
 }
 
+namespace {
+
+// Points thinned to at most two (the lowest and highest value) per slot.
+QList<QPointF> Thinned(const QList<QPointF>& points, double first, double last, int buckets) {
+    if (points.size() <= 2 * buckets) return points;
+    QList<QPointF> thinned;
+    thinned.reserve(2 * buckets + 2);
+    const double width = (last - first) / buckets;
+    qsizetype i = 0;
+    while (i < points.size()) {
+        const double end = first + (std::floor((points[i].x() - first) / width) + 1) * width;
+        QPointF low = points[i], high = points[i];
+        for (; i < points.size() && points[i].x() < end; ++i) {
+            if (points[i].y() < low.y()) low = points[i];
+            if (points[i].y() > high.y()) high = points[i];
+        }
+        if (low.x() <= high.x()) {
+            thinned.append(low);
+            if (high != low) thinned.append(high);
+        } else {
+            thinned.append(high);
+            thinned.append(low);
+        }
+    }
+    return thinned;
+}
+
+}  // namespace
+
+void LogChartsView::Changed() {
+    stale_ = true;
+    if (isVisible() && !refresh_->isActive()) refresh_->start();
+}
+
+void LogChartsView::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (stale_) Rebuild();
+}
+
 void LogChartsView::Rebuild() {
+    stale_ = false;
     QList<QPointF> speeds, seconds;
     const int which = secondBox->currentIndex();
-    double maxSpeed = 10, minSecond = 0, maxSecond = 1;
+    double maxSpeed = 10, minSecond = 0, maxSecond = 1, firstTime = 0, lastTime = 0;
     bool anySecond = false;
     for (const tools::LogEntry& e : model_.Entries()) {
         if (e.utcSeconds <= 0) continue;
         const double t = static_cast<double>(e.utcSeconds) * 1000;
+        firstTime = firstTime == 0 ? t : std::min(firstTime, t);
+        lastTime = std::max(lastTime, t);
         if (e.hasPosition && e.validFix) {
             speeds.append({t, e.speedKmh});
             maxSpeed = std::max(maxSpeed, e.speedKmh);
@@ -96,24 +144,28 @@ void LogChartsView::Rebuild() {
             seconds.append({t, *value});
         }
     }
-    speed->replace(speeds);
-    second->replace(seconds);
+    // In time order for the buckets (a log is, but a clock set while logging
+    // may put a record out of it).
+    const auto byTime = [](const QPointF& a, const QPointF& b) { return a.x() < b.x(); };
+    std::stable_sort(speeds.begin(), speeds.end(), byTime);
+    std::stable_sort(seconds.begin(), seconds.end(), byTime);
+    const int buckets = std::max(200, view->width());
+    speed->replace(Thinned(speeds, firstTime, lastTime + 1, buckets));
+    second->replace(Thinned(seconds, firstTime, lastTime + 1, buckets));
     second->setName(secondBox->currentText());
     secondAxis_->setTitleText(secondBox->currentText());
     speedAxis_->setRange(0, maxSpeed * 1.1);
-    if (maxSecond <= minSecond) maxSecond = minSecond + 1;
-    secondAxis_->setRange(minSecond, maxSecond + (maxSecond - minSecond) * 0.1);
-    if (!speeds.isEmpty() || !seconds.isEmpty()) {
-        const double first = std::min(speeds.isEmpty() ? seconds.front().x() : speeds.front().x(),
-                                      seconds.isEmpty() ? speeds.front().x() : seconds.front().x());
-        const double last = std::max(speeds.isEmpty() ? seconds.back().x() : speeds.back().x(),
-                                     seconds.isEmpty() ? speeds.back().x() : seconds.back().x());
-        timeAxis_->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(first)),
-                            QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(std::max(last, first + 1000))));
+    const double top = maxSecond <= minSecond ? minSecond + 1 : maxSecond;
+    secondAxis_->setRange(minSecond, top + (top - minSecond) * 0.1);
+    if (lastTime > 0) {
+        timeAxis_->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(firstTime)),
+                            QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(std::max(lastTime, firstTime + 1000))));
     }
+    if (model_.Entries().empty()) cursor->clear();
 }
 
 void LogChartsView::ShowEntry(int row) {
+    if (stale_) Rebuild();
     const auto& entries = model_.Entries();
     if (row < 0 || row >= static_cast<int>(entries.size()) || entries[static_cast<std::size_t>(row)].utcSeconds <= 0) {
         cursor->clear();

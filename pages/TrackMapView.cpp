@@ -204,26 +204,46 @@ void TrackMapView::DrawGrid(QPainter& p) const {
 }
 
 void TrackMapView::DrawTrack(QPainter& p) const {
-    // Simplified by pixel: a point closer than a pixel to the last one drawn
-    // adds nothing, so a long track costs what the screen can show.
-    QPointF last;
-    bool have = false;
-    const QRectF area = QRectF(rect()).adjusted(-50, -50, 50, 50);
+    // Simplified by pixel: a point closer than 1.5 pixels to the last one
+    // drawn adds nothing, so a long track costs what the screen can show.
+    // Runs of one colour go out as one polyline.
+    QPolygonF run;
+    QColor runColour;
+    const QRectF area = QRectF(rect()).adjusted(-10, -10, 10, 10);
+    const auto flush = [&] {
+        if (run.size() > 1) {
+            p.setPen(QPen(runColour, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.drawPolyline(run);
+        }
+        run.clear();
+    };
     for (const Fix& f : fixes_) {
         const QPointF at = ToWidget(f.world);
-        if (f.breakBefore || !have) {
-            last = at;
-            have = true;
+        if (f.breakBefore || run.isEmpty()) {
+            flush();
+            run.append(at);
+            runColour = SpeedColour(f.speedKmh);
             continue;
         }
-        const QPointF d = at - last;
-        if (d.x() * d.x() + d.y() * d.y() < 1) continue;
-        if (area.contains(at) || area.contains(last)) {
-            p.setPen(QPen(SpeedColour(f.speedKmh), 3, Qt::SolidLine, Qt::RoundCap));
-            p.drawLine(last, at);
+        const QPointF d = at - run.back();
+        if (d.x() * d.x() + d.y() * d.y() < 2.25) continue;
+        const QColor colour = SpeedColour(f.speedKmh);
+        // A piece wholly outside the view is not drawn: the run starts anew.
+        if (!area.intersects(QRectF(run.back(), at).normalized().adjusted(-1, -1, 1, 1))) {
+            flush();
+            run.append(at);
+            runColour = colour;
+            continue;
         }
-        last = at;
+        if (colour != runColour) {
+            const QPointF last = run.back();
+            flush();
+            run.append(last);
+            runColour = colour;
+        }
+        run.append(at);
     }
+    flush();
     // Where the line breaks: a gap of more than 10 minutes or a lost fix.
     p.setPen(QPen(QColor(120, 120, 120), 1, Qt::DashLine));
     for (std::size_t i = 1; i < fixes_.size(); ++i) {
@@ -231,9 +251,14 @@ void TrackMapView::DrawTrack(QPainter& p) const {
     }
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(QColor(255, 170, 0));
+    // Marks that would cover one another are drawn once.
+    QPointF lastMark(-100, -100);
     for (const Mark& m : marks_) {
         const QPointF at = ToWidget(m.world);
         if (!rect().contains(at.toPoint())) continue;
+        const QPointF d = at - lastMark;
+        if (d.x() * d.x() + d.y() * d.y() < 36) continue;
+        lastMark = at;
         p.drawPolygon(QPolygonF({at + QPointF(0, -5), at + QPointF(5, 0), at + QPointF(0, 5), at + QPointF(-5, 0)}));
     }
     const QPointF start = ToWidget(fixes_.front().world), end = ToWidget(fixes_.back().world);

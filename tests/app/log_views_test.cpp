@@ -121,12 +121,14 @@ TEST(LogViews, ChartsFollowTheFixes) {
     LogEntryModel model;
     pages::LogChartsView charts(model);
     model.Append(Drive());
-    EXPECT_EQ(charts.speed->count(), 5) << "the valid fixes";
     charts.ShowEntry(1);
+    EXPECT_EQ(charts.speed->count(), 5) << "the valid fixes";
     ASSERT_EQ(charts.cursor->count(), 2);
     EXPECT_EQ(charts.cursor->at(0).x(), static_cast<double>(kTime + 60) * 1000);
     model.Clear();
+    charts.ShowEntry(-1);
     EXPECT_EQ(charts.speed->count(), 0);
+    EXPECT_EQ(charts.cursor->count(), 0);
 }
 
 TEST(LogViews, AReadFillsEveryViewAndAClickOnTheMapSelectsTheRow) {

@@ -1,0 +1,126 @@
+// The log page with 100 000 records: the simulator's drive turned into
+// lines and entries up front, then handed to the page a reply (100 records)
+// at a time through the event loop, as the device thread posts them.
+// Prints the time of the whole arrival, the time from the last reply to the
+// table, map and charts drawn, the map's redraw at three zooms (median of
+// 20), and the memory the page took (resident set, above the page before).
+//
+//   QT_QPA_PLATFORM=offscreen z51_log_views_bench
+
+#include "pages/LogChartsView.h"
+#include "pages/LogEntryModel.h"
+#include "pages/LogPage.h"
+#include "pages/LogTableView.h"
+#include "pages/TrackMapView.h"
+#include "sim/SimulatedLog.h"
+#include "tools/LogEntries.h"
+#include "tools/LogLines.h"
+#include "ui/StderrDialogs.h"
+
+#include <QApplication>
+#include <QChartView>
+#include <QElapsedTimer>
+#include <QTableView>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <vector>
+
+namespace {
+
+double ResidentMb() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * 4096 / (1024 * 1024);
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const int kRecords = argc > 1 ? std::atoi(argv[1]) : 100000;
+    constexpr int kReply = 100;
+    const z51::tools::FixedZoneFormatter time(3 * 3600);
+    std::vector<std::vector<std::string>> lines(kRecords / kReply);
+    std::vector<std::vector<z51::tools::LogEntry>> entries(kRecords / kReply);
+    {
+        const auto log = z51::sim::MakeLog(kRecords);
+        for (int i = 0; i < kRecords; ++i) {
+            const auto line = z51::tools::FormatLogRecord(log[static_cast<std::size_t>(i)], time);
+            if (line) lines[static_cast<std::size_t>(i / kReply)].push_back(*line);
+            if (auto e = z51::tools::LogEntryOf(log[static_cast<std::size_t>(i)], line.value_or("")))
+                entries[static_cast<std::size_t>(i / kReply)].push_back(std::move(*e));
+        }
+    }
+    z51::app::StderrDialogs dialogs;
+    z51::settings::SettingsImage settings = z51::settings::ZeroImage();
+    const double before = ResidentMb();
+    z51::pages::LogPage page(nullptr, z51::app::PageContext{settings, dialogs, nullptr});
+    page.resize(800, 600);
+    page.show();
+    QApplication::processEvents();
+    const double empty = ResidentMb();
+
+    std::size_t posted = 0;
+    QEventLoop done;
+    QElapsedTimer wall;
+    std::function<void()> post = [&] {
+        page.AppendLines(lines[posted]);
+        page.entries->Append(std::move(entries[posted]));
+        if (++posted < lines.size()) {
+            QTimer::singleShot(0, post);
+        } else {
+            done.quit();
+        }
+    };
+    wall.start();
+    QTimer::singleShot(0, post);
+    done.exec();
+    const double arrival = wall.elapsed() / 1000.0;
+
+    // From the last reply to every view drawn.
+    QElapsedTimer ready;
+    ready.start();
+    QApplication::processEvents();
+    page.viewTabs->setCurrentIndex(1);
+    page.tableView->table->viewport()->grab();
+    page.viewTabs->setCurrentIndex(2);
+    page.mapView->FitTrack();
+    page.mapView->grab();
+    page.viewTabs->setCurrentIndex(3);
+    page.chartsView->view->grab();
+    const double readyMs = static_cast<double>(ready.nsecsElapsed()) / 1e6;
+
+    page.viewTabs->setCurrentIndex(2);
+    std::printf("100 000 records (%zu entries) arriving a reply at a time: %.2f s in all\n",
+                page.entries->Entries().size(), arrival);
+    std::printf("from the last reply to the table, map and charts drawn: %.0f ms\n", readyMs);
+    for (const double zoom : {1.0, 16.0, 256.0}) {
+        page.mapView->FitTrack();
+        for (double z = 1; z < zoom; z *= 2) {
+            QWheelEvent wheel(QPointF(400, 300), page.mapView->mapToGlobal(QPointF(400, 300)), {}, {0, 463},
+                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(page.mapView, &wheel);
+        }
+        std::vector<double> ms;
+        for (int i = 0; i < 20; ++i) {
+            QElapsedTimer t;
+            t.start();
+            page.mapView->grab();
+            ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6);
+        }
+        std::printf("map redraw at %4.0fx the whole track: median %.1f ms\n", zoom, Median(ms));
+    }
+    std::printf("memory: page with 100 000 records %.0f MB above the empty page (empty page %.0f MB above none)\n",
+                ResidentMb() - empty, empty - before);
+    return 0;
+}
