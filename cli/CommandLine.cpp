@@ -38,9 +38,9 @@ constexpr const char* kUsage =
     "  log bounds                     состояние журнала\n"
     "  log read [-o TEXT] [--kml KML] [--gpx GPX] [--csv CSV]\n"
     "                                 считать журнал (текст; трек KML, GPX, CSV)\n"
-    "  log stats                      сводка журнала: записи по видам, время,\n"
-    "                                 пройденный путь, перерывы без координат,\n"
-    "                                 наибольшая скорость\n"
+    "  log stats [FILE]               сводка журнала (трекера или файла журнала):\n"
+    "                                 записи по видам, время, пройденный путь,\n"
+    "                                 перерывы без координат, наибольшая скорость\n"
     "  log clear --yes                стереть журнал\n"
     "  firmware info                  встроенный образ прошивки\n"
     "  firmware update [--yes] [--no-backup]\n"
@@ -120,7 +120,7 @@ const CommandEntry kCommands[] = {
     {"log", "bounds", LogBoundsCommand, kNoOptions, "log bounds"},
     {"log", "read", LogReadCommand, kOutputOption | kTrackOptions,
      "log read [-o TEXT] [--kml KML] [--gpx GPX] [--csv CSV]"},
-    {"log", "stats", LogStatsCommand, kNoOptions, "log stats"},
+    {"log", "stats", LogStatsCommand, kNoOptions, "log stats [FILE]"},
     {"log", "clear", LogClearCommand, kYesFlag, "log clear --yes (журнал стирается без вопроса, поэтому нужен --yes)"},
     {"firmware", "info", FirmwareInfoCommand, kNoOptions, "firmware info"},
     {"firmware", "update", FirmwareUpdateCommand, kYesFlag | kNoBackupFlag, "firmware update [--yes] [--no-backup]"},

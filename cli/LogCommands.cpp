@@ -7,6 +7,7 @@
 #include "settings/TextFile.h"
 #include "tools/LogExports.h"
 #include "tools/LogReader.h"
+#include "tools/LogText.h"
 #include "tools/TrackExport.h"
 
 #include <cstdio>
@@ -126,13 +127,23 @@ std::string Fixed(double value, int decimals) {
 // The log's summary: records by kind, time span, distance along the fixes,
 // the longest time without a fix, the highest speed.
 int LogStatsCommand(Cli& cli, const CommandArgs& command) {
-    if (!command.operands.empty()) return cli.Usage("log stats");
+    if (command.operands.size() > 1) return cli.Usage("log stats [FILE]");
     const tools::LocaleTimeFormatter time;
-    TerminalFrontEnd frontEnd(cli);
-    const device::Result read = tools::ReadWholeLog(cli.Device(), time, frontEnd);
-    cli.EndProgress();
-    if (device::Failed(read)) return cli.DeviceFailed(read);
-    const tools::LogStats s = tools::ComputeLogStats(frontEnd.entries);
+    std::vector<tools::LogEntry> entries;
+    if (command.operands.size() == 1) {
+        // A log saved by the log page or by "log read -o".
+        std::string error;
+        auto text = tools::ReadLogText(settings::PathFromUtf8(command.operands[0]), tools::LocaleTimeParser(), error);
+        if (!text) return cli.Failed(error);
+        entries = std::move(text->entries);
+    } else {
+        TerminalFrontEnd frontEnd(cli);
+        const device::Result read = tools::ReadWholeLog(cli.Device(), time, frontEnd);
+        cli.EndProgress();
+        if (device::Failed(read)) return cli.DeviceFailed(read);
+        entries = std::move(frontEnd.entries);
+    }
+    const tools::LogStats s = tools::ComputeLogStats(entries);
     const auto iso = [](const std::optional<std::int64_t>& t) { return t ? Json(tools::IsoUtc(*t)) : Json(nullptr); };
     if (cli.Json()) {
         PrintJson(

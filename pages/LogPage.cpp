@@ -10,6 +10,7 @@
 #include "settings/TextFile.h"
 #include "tools/LogExports.h"
 #include "tools/LogReader.h"
+#include "tools/LogText.h"
 #include "ui/TextCodec.h"
 
 #include <QAction>
@@ -67,14 +68,17 @@ LogPage::LogPage(QWidget* parent, app::PageContext context) : ToolPage(parent, c
     exportButton =
         MakeButton("exportButton", QStringLiteral("Экспорт в KML"),
                    QStringLiteral("Создание файла трека для просмотра в программе \"Google Планета Земля\""));
+    openFileButton = MakeButton("openFileButton", QStringLiteral("Открыть журнал из файла..."),
+                                QStringLiteral("Показать журнал, сохранённый раньше (в том числе другим компьютером)"));
     // Two rows, the tracker's operations and then the files, each button at
     // its full width: six in one row do not fit the page at its default size.
     buttons->setSpacing(8);
     auto* files = new QHBoxLayout;
     files->setSpacing(8);
-    for (QPushButton* b : {countButton, readButton, stopButton, clearButton, saveButton, exportButton}) {
+    for (QPushButton* b :
+         {countButton, readButton, stopButton, clearButton, saveButton, exportButton, openFileButton}) {
         b->setMinimumWidth(b->sizeHint().width());
-        (b == saveButton || b == exportButton ? files : buttons)->addWidget(b);
+        (b == saveButton || b == exportButton || b == openFileButton ? files : buttons)->addWidget(b);
     }
     buttons->addStretch();
     files->addStretch();
@@ -161,6 +165,7 @@ LogPage::LogPage(QWidget* parent, app::PageContext context) : ToolPage(parent, c
     connect(saveButton, &QPushButton::clicked, this, &LogPage::onSaveClicked);
     connect(stopButton, &QPushButton::clicked, this, &LogPage::onStopClicked);
     connect(exportButton, &QPushButton::clicked, this, &LogPage::onExportClicked);
+    connect(openFileButton, &QPushButton::clicked, this, &LogPage::onOpenFileClicked);
     connect(canBox, &QCheckBox::clicked, this, &LogPage::onCanBoxClicked);
     SetReading(false);
 }
@@ -201,7 +206,7 @@ void LogPage::AppendLines(const std::vector<std::string>& lines) {
 void LogPage::SetReading(bool reading) {
     reading_ = reading;
     stopButton->setEnabled(reading);
-    for (QPushButton* b : {countButton, readButton, clearButton, saveButton}) b->setEnabled(!reading);
+    for (QPushButton* b : {countButton, readButton, clearButton, saveButton, openFileButton}) b->setEnabled(!reading);
 }
 
 void LogPage::ShowDeviceFailure(const QString& failure) { Dialogs_().Message(kError, failure); }
@@ -334,6 +339,24 @@ void LogPage::onExportClicked() {
 }  // namespace z51::pages
 
 namespace z51::pages {
+
+void LogPage::onOpenFileClicked() {
+    if (reading_) return;  // the button is off while a read runs
+    const auto path =
+        Dialogs_().OpenFile(QStringLiteral("текст с разделителями (*.txt);;Все файлы (*)"), QStringLiteral("txt"));
+    if (!path) return;
+    std::string error;
+    auto text = ReadLogText(ToPath(*path), LocaleTimeParser(), error);
+    if (!text) {
+        Dialogs_().Error(app::FromUtf8(error));
+        return;
+    }
+    logView->clear();
+    AppendLines(text->lines);
+    points_ = std::move(text->points);
+    entries->Clear();
+    entries->Append(std::move(text->entries));
+}
 
 void LogPage::onSaveImageClicked() {
     const auto path = Dialogs_().SaveFile(QStringLiteral("Рисунок PNG (*.png)"), QStringLiteral("png"));

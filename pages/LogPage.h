@@ -38,12 +38,14 @@ public:
     // Sets the CAN box from HardwareOption; a change runs its click handler.
     void ShowSettings() override;
 
-    void onCountClicked();   // "Кол-во записей"
-    void onReadClicked();    // "Считать"
-    void onClearClicked();   // "Очистить журнал"
-    void onSaveClicked();    // "Сохранить"
-    void onStopClicked();    // "Остановить"
-    void onExportClicked();  // "Экспорт в KML" (and GPX, CSV)
+    void onCountClicked();     // "Кол-во записей"
+    void onReadClicked();      // "Считать"
+    void onClearClicked();     // "Очистить журнал"
+    void onSaveClicked();      // "Сохранить"
+    void onStopClicked();      // "Остановить"
+    void onExportClicked();    // "Экспорт в KML" (and GPX, CSV)
+    void onOpenFileClicked();  // "Открыть журнал из файла..."
+
     void onCanBoxClicked();
 
     bool Reading() const { return reading_; }
@@ -61,6 +63,7 @@ public:
     QPushButton* saveButton;
     QPushButton* stopButton;
     QPushButton* exportButton;
+    QPushButton* openFileButton;
     QProgressBar* progressBar;
     QPlainTextEdit* logView;
     QCheckBox* canBox;

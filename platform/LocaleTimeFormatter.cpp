@@ -18,4 +18,24 @@ std::string LocaleTimeFormatter::Format(std::int64_t utcSeconds) const {
     return (date + ' ' + locale.toString(local.time(), timeFormat)).toStdString();
 }
 
+std::optional<std::int64_t> LocaleTimeParser::Parse(const std::string& text) const {
+    const QString value = QString::fromStdString(text).trimmed();
+    const QLocale locale = QLocale::system();
+    QString timeFormat = locale.timeFormat(QLocale::LongFormat);
+    timeFormat.remove(QRegularExpression(QStringLiteral("\\s*t+\\s*$")));
+    const QString date = locale.dateFormat(QLocale::ShortFormat);
+    for (const QString& format :
+         {date + ' ' + timeFormat, QStringLiteral("dd.MM.yyyy H:mm:ss"), date, QStringLiteral("dd.MM.yyyy")}) {
+        QDateTime local = locale.toDateTime(value, format);
+        if (!local.isValid()) local = QDateTime::fromString(value, format);
+        if (local.isValid()) {
+            // A two-digit year reads as 19xx; trackers log from 2000 on.
+            if (local.date().year() < 1970) local = local.addYears(100);
+            local.setTimeSpec(Qt::LocalTime);
+            return local.toSecsSinceEpoch();
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace z51::tools

@@ -146,7 +146,8 @@ LogStats ComputeLogStats(const std::vector<LogEntry>& entries) {
         }
         if (e.hasPosition && e.validFix && e.utcSeconds > 0) {
             fixes.push_back(&e);
-            if (!s.maxSpeedAt || e.speedKmh > s.maxSpeedKmh) {
+            // A saved text carries no speeds (they read 0): no highest then.
+            if (e.speedKmh > 0 && (!s.maxSpeedAt || e.speedKmh > s.maxSpeedKmh)) {
                 s.maxSpeedKmh = e.speedKmh;
                 s.maxSpeedAt = e.utcSeconds;
             }

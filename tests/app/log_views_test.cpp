@@ -9,6 +9,7 @@
 #include "pages/LogPage.h"
 #include "pages/LogTableView.h"
 #include "pages/TrackMapView.h"
+#include "settings/temp_dir.h"
 #include "support/device_pages.h"
 #include "support/scripted_dialogs.h"
 #include "support/sim_process.h"
@@ -159,6 +160,48 @@ TEST(LogViews, AReadFillsEveryViewAndAClickOnTheMapSelectsTheRow) {
     ASSERT_TRUE(current.isValid());
     EXPECT_EQ(page.tableView->filter->mapToSource(current).row(), page.mapView->Selected());
     EXPECT_NEAR(page.mapView->Selected(), row, 2) << "the nearest drawn position";
+}
+
+// A log saved by the page opens again in every view; a file that is not
+// there is named and changes nothing.
+TEST(LogViews, ASavedLogOpensInEveryView) {
+    SimProcess sim({"--log-records", "200"});
+    ASSERT_TRUE(sim.ready());
+    ScriptedDialogs dialogs;
+    device::MemoryPortStore store(sim.link());
+    app::DeviceThread device(DeviceOn(store));
+    settings::SettingsImage settings = settings::ZeroImage();
+    pages::LogPage page(nullptr, app::PageContext{settings, dialogs, &device});
+    page.readButton->click();
+    device.WaitIdle();
+    QCoreApplication::processEvents();
+    TempDir dir;
+    const QString file = QString::fromStdString((dir / "log.txt").string());
+    dialogs.texts = {file};
+    page.onSaveClicked();
+    const std::size_t read = page.entries->Entries().size();
+    const std::size_t states = static_cast<std::size_t>(std::count_if(
+        page.entries->Entries().begin(), page.entries->Entries().end(),
+        [](const LogEntry& e) { return e.kind == LogKind::StateDump || (e.kind == LogKind::Event && !e.utcSeconds); }));
+
+    pages::LogPage other(nullptr, app::PageContext{settings, dialogs, nullptr});
+    other.resize(800, 600);
+    dialogs.texts = {file};
+    other.onOpenFileClicked();
+    EXPECT_EQ(other.ViewLines(), page.ViewLines());
+    EXPECT_EQ(other.entries->Entries().size(), read - states) << "the dump texts are no record lines";
+    other.mapView->resize(600, 400);
+    other.mapView->FitTrack();
+    EXPECT_EQ(other.mapView->Segments(), page.mapView->Segments());
+    EXPECT_GE(other.mapView->Segments(), 2) << "the tunnel and the pause break the line";
+
+    const auto before = other.ViewLines();
+    dialogs.texts = {QString::fromStdString((dir / "none.txt").string())};
+    other.onOpenFileClicked();
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_EQ(dialogs.shown.back().kind, "error");
+    EXPECT_TRUE(dialogs.shown.back().text.contains("none.txt"));
+    EXPECT_EQ(other.ViewLines(), before);
 }
 
 }  // namespace
