@@ -83,7 +83,14 @@ void TrackMapView::Take(int first) {
     for (; taken_ < entries.size(); ++taken_) {
         const tools::LogEntry& e = entries[taken_];
         const int row = static_cast<int>(taken_);
-        if (e.hasPosition && !e.validFix) lostSinceFix_ = true;
+        if (e.hasPosition && !e.validFix) {
+            // Marked where the tracker last knew where it was.
+            if (!lostSinceFix_ && !fixes_.empty()) {
+                marks_.push_back(
+                    {fixes_.back().world, row, QStringLiteral("Нет координат с ") + LogTimeText(e.utcSeconds), true});
+            }
+            lostSinceFix_ = true;
+        }
         if (e.hasPosition && e.validFix && e.utcSeconds > 0) {
             const bool gap = fixes_.empty() || lostSinceFix_ || e.utcSeconds - fixes_.back().time > kGapSeconds ||
                              e.utcSeconds < fixes_.back().time;
@@ -95,7 +102,8 @@ void TrackMapView::Take(int first) {
         if (!e.eventName.empty() && e.kind != tools::LogKind::StateDump && !fixes_.empty()) {
             const bool own = e.hasPosition && e.validFix;
             marks_.push_back({own ? Project(e.lat, e.lon) : fixes_.back().world, row,
-                              QString::fromStdString(e.eventName) + QStringLiteral("\n") + LogTimeText(e.utcSeconds)});
+                              QString::fromStdString(e.eventName) + QStringLiteral("\n") + LogTimeText(e.utcSeconds),
+                              false});
         }
     }
     if (!fitted_ && !fixes_.empty()) FitTrack();
@@ -147,7 +155,20 @@ double TrackMapView::MetresPerPixel() const {
     return kEarthCircumference * std::cos(Latitude(centre_.y()) * std::numbers::pi / 180) / scale_;
 }
 
+std::vector<QPointF> TrackMapView::FixLosses() const {
+    std::vector<QPointF> losses;
+    for (const Mark& m : marks_) {
+        if (m.fixLost) losses.push_back(ToWidget(m.world));
+    }
+    return losses;
+}
+
 int TrackMapView::EntryAt(QPointF point, double pixels) const {
+    // A mark first: it stands for a record of its own.
+    for (const Mark& m : marks_) {
+        const QPointF d = ToWidget(m.world) - point;
+        if (d.x() * d.x() + d.y() * d.y() <= 36) return m.row;
+    }
     int best = -1;
     double bestDistance = pixels * pixels;
     for (const Fix& f : fixes_) {
@@ -255,11 +276,22 @@ void TrackMapView::DrawTrack(QPainter& p) const {
     QPointF lastMark(-100, -100);
     for (const Mark& m : marks_) {
         const QPointF at = ToWidget(m.world);
-        if (!rect().contains(at.toPoint())) continue;
+        if (m.fixLost || !rect().contains(at.toPoint())) continue;
         const QPointF d = at - lastMark;
         if (d.x() * d.x() + d.y() * d.y() < 36) continue;
         lastMark = at;
         p.drawPolygon(QPolygonF({at + QPointF(0, -5), at + QPointF(5, 0), at + QPointF(0, 5), at + QPointF(-5, 0)}));
+    }
+    // Where the fix was lost: a white ring with a red cross, over the events.
+    for (const Mark& m : marks_) {
+        if (!m.fixLost) continue;
+        const QPointF at = ToWidget(m.world);
+        if (!rect().contains(at.toPoint())) continue;
+        p.setPen(QPen(QColor(200, 30, 30), 2));
+        p.setBrush(Qt::white);
+        p.drawEllipse(at, 7, 7);
+        p.drawLine(at + QPointF(-3.5, -3.5), at + QPointF(3.5, 3.5));
+        p.drawLine(at + QPointF(-3.5, 3.5), at + QPointF(3.5, -3.5));
     }
     const QPointF start = ToWidget(fixes_.front().world), end = ToWidget(fixes_.back().world);
     p.setBrush(QColor(40, 170, 60));
@@ -282,8 +314,11 @@ void TrackMapView::DrawTrack(QPainter& p) const {
 void TrackMapView::DrawLegend(QPainter& p) const {
     const QFontMetrics fm = fontMetrics();
     const int row = fm.height() + 2;
-    const int w = fm.horizontalAdvance(QStringLiteral("Скорость, км/ч")) + 16;
-    const QRect box(width() - w - 8, 8, w, row * (1 + static_cast<int>(std::size(kBands))) + 8);
+    int w = fm.horizontalAdvance(QStringLiteral("Скорость, км/ч")) + 16;
+    for (const QString& label : {QStringLiteral("событие"), QStringLiteral("нет координат")}) {
+        w = std::max(w, 34 + fm.horizontalAdvance(label) + 8);
+    }
+    const QRect box(width() - w - 8, 8, w, row * (3 + static_cast<int>(std::size(kBands))) + 8);
     p.setPen(QColor(160, 160, 160));
     p.setBrush(QColor(255, 255, 255, 220));
     p.drawRect(box);
@@ -297,6 +332,20 @@ void TrackMapView::DrawLegend(QPainter& p) const {
         p.drawText(QRect(box.left() + 34, y, w - 34, row), Qt::AlignVCenter, QString::fromLatin1(band.label));
         y += row;
     }
+    const QPointF mark(box.left() + 18, y + row / 2.0);
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(QColor(255, 170, 0));
+    p.drawPolygon(
+        QPolygonF({mark + QPointF(0, -5), mark + QPointF(5, 0), mark + QPointF(0, 5), mark + QPointF(-5, 0)}));
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(QRect(box.left() + 34, y, w - 34, row), Qt::AlignVCenter, QStringLiteral("событие"));
+    y += row;
+    const QPointF lost(box.left() + 18, y + row / 2.0);
+    p.setPen(QPen(QColor(200, 30, 30), 2));
+    p.setBrush(Qt::white);
+    p.drawEllipse(lost, 6, 6);
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(QRect(box.left() + 34, y, w - 34, row), Qt::AlignVCenter, QStringLiteral("нет координат"));
 }
 
 void TrackMapView::DrawScaleBar(QPainter& p) const {

@@ -25,8 +25,9 @@ public:
     void FitTrack();
     // Marks the entry (a row of the model) and brings it into view.
     void ShowEntry(int row);
-    // The nearest drawn position to a point of the widget within `pixels`,
-    // as a row of the model; -1 when none.
+    // The record of the mark (an event, or where the fix was lost) or of the
+    // nearest drawn position at a point of the widget within `pixels`, as a
+    // row of the model; -1 when none.
     int EntryAt(QPointF widgetPoint, double pixels = 8) const;
     // The widget point of a world point (x, y in [0, 1] Web Mercator).
     QPointF ToWidget(QPointF world) const;
@@ -35,6 +36,9 @@ public:
     // Ground metres a pixel spans at the view's centre.
     double MetresPerPixel() const;
     int Segments() const;  // parts the line is broken into
+    // Where the fix was lost: the last fix before each run of positions
+    // without one, as widget points.
+    std::vector<QPointF> FixLosses() const;
     int Selected() const { return selected_; }
 
 signals:
@@ -60,6 +64,7 @@ private:
         QPointF world;
         int row;
         QString text;
+        bool fixLost;  // where the fix was lost (else an event)
     };
 
     LogEntryModel& model_;

@@ -106,6 +106,12 @@ TEST(LogViews, MapBreaksTheLineAndSelectsByClick) {
     const QPointF second = map.ToWidget(pages::TrackMapView::Project(55.01, 37.0));
     EXPECT_EQ(map.EntryAt(second), 1);
     EXPECT_EQ(map.EntryAt(map.ToWidget(pages::TrackMapView::Project(0, 0))), -1) << "no fix, not drawn";
+    // Where the fix was lost: marked at the last fix before it, and a click
+    // there selects the first record without a fix.
+    const auto losses = map.FixLosses();
+    ASSERT_EQ(losses.size(), 1u);
+    EXPECT_EQ(losses[0], map.ToWidget(pages::TrackMapView::Project(55.03, 37.0)));
+    EXPECT_EQ(map.EntryAt(losses[0]), 4);
     for (const LogEntry& e : Drive()) {
         if (!e.validFix) continue;
         EXPECT_TRUE(map.rect().contains(map.ToWidget(pages::TrackMapView::Project(e.lat, e.lon)).toPoint()))
