@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -24,6 +25,10 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QVBoxLayout>
+
+#ifdef Z51_HAVE_SVG
+#include <QSvgGenerator>
+#endif
 
 #include <memory>
 #include <utility>
@@ -108,7 +113,7 @@ LogPage::LogPage(QWidget* parent, app::PageContext context) : ToolPage(parent, c
     auto* mapButtons = new QHBoxLayout;
     fitTrackButton = MakeButton("fitTrackButton", QStringLiteral("Весь трек"), QStringLiteral("Показать весь трек"));
     saveImageButton = MakeButton("saveImageButton", QStringLiteral("Сохранить изображение..."),
-                                 QStringLiteral("Сохранить карту как рисунок PNG"));
+                                 QStringLiteral("Сохранить карту как рисунок PNG или SVG"));
     mapButtons->addWidget(fitTrackButton);
     mapButtons->addWidget(saveImageButton);
     mapButtons->addStretch();
@@ -359,11 +364,28 @@ void LogPage::onOpenFileClicked() {
 }
 
 void LogPage::onSaveImageClicked() {
-    const auto path = Dialogs_().SaveFile(QStringLiteral("Рисунок PNG (*.png)"), QStringLiteral("png"));
+#ifdef Z51_HAVE_SVG
+    const QString filter = QStringLiteral("Рисунок PNG (*.png);;Рисунок SVG (*.svg)");
+#else
+    const QString filter = QStringLiteral("Рисунок PNG (*.png)");
+#endif
+    const auto path = Dialogs_().SaveFile(filter, QStringLiteral("png"));
     if (!path) return;
-    if (!mapView->grab().save(*path, "PNG")) {
-        Dialogs_().Error(QStringLiteral("Не удалось записать файл \"%1\"").arg(*path));
+    bool saved = false;
+#ifdef Z51_HAVE_SVG
+    if (path->endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+        // Drawn again into the SVG: lines and texts stay lines and texts.
+        QSvgGenerator svg;
+        svg.setFileName(*path);
+        svg.setSize(mapView->size());
+        svg.setViewBox(mapView->rect());
+        svg.setTitle(QStringLiteral("Трек"));
+        mapView->render(&svg);
+        saved = QFileInfo(*path).size() > 0;
     }
+#endif
+    if (!path->endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) saved = mapView->grab().save(*path, "PNG");
+    if (!saved) Dialogs_().Error(QStringLiteral("Не удалось записать файл \"%1\"").arg(*path));
 }
 
 }  // namespace z51::pages

@@ -13,12 +13,13 @@ packages=(
   libcli11-dev nlohmann-json3-dev
   dpkg-dev scdoc lintian
   gpsbabel ccache clang-format
-  libqt6sql6-sqlite libqt6sql6-psql postgresql-15
+  libqt6sql6-sqlite libqt6sql6-psql postgresql-15 qt6-svg-dev
 )
 # Callers may ask for more. gpsbabel reads the GPX and KML exports back in
 # the tests; ccache caches compilations; clang-format checks the layout. The
 # provisioning journal writes through Qt SQL's SQLite and PostgreSQL drivers,
-# and its tests run a real PostgreSQL server of their own.
+# and its tests run a real PostgreSQL server of their own. The log's map is
+# saved as SVG through Qt SVG.
 packages+=("$@")
 
 missing=()

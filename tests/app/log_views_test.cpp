@@ -23,6 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 namespace z51::testing {
 namespace {
 
@@ -31,6 +34,11 @@ using tools::LogEntry;
 using tools::LogKind;
 
 constexpr std::int64_t kTime = 1714550400;
+
+std::string ReadSvg(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 // A left click at a point of the widget, as the mouse makes it.
 void Click(QWidget* widget, QPointF at) {
@@ -200,6 +208,14 @@ TEST(LogViews, ASavedLogOpensInEveryView) {
     other.mapView->FitTrack();
     EXPECT_EQ(other.mapView->Segments(), page.mapView->Segments());
     EXPECT_GE(other.mapView->Segments(), 2) << "the tunnel and the pause break the line";
+
+    // The map saved as a picture, PNG and SVG.
+    for (const char* name : {"track.png", "track.svg"}) {
+        dialogs.texts = {QString::fromStdString((dir / name).string())};
+        other.onSaveImageClicked();
+        EXPECT_GT(std::filesystem::file_size(dir / name), 100u) << name;
+    }
+    EXPECT_NE(ReadSvg(dir / "track.svg").find("<svg"), std::string::npos);
 
     const auto before = other.ViewLines();
     dialogs.texts = {QString::fromStdString((dir / "none.txt").string())};
