@@ -146,18 +146,30 @@ TEST(LogViews, ChartsFollowTheFixes) {
     EXPECT_EQ(charts.cursor->count(), 0);
 }
 
-TEST(LogViews, AReadFillsEveryViewAndAClickOnTheMapSelectsTheRow) {
-    SimProcess sim({"--log-records", "80"});
-    ASSERT_TRUE(sim.ready());
+// A log page that has read the simulator's log of `records` records.
+struct ReadPage {
+    explicit ReadPage(const char* records)
+        : sim({"--log-records", records}),
+          store(sim.link()),
+          device(DeviceOn(store)),
+          settings(settings::ZeroImage()),
+          page(nullptr, app::PageContext{settings, dialogs, &device}) {
+        page.resize(800, 600);
+        page.readButton->click();
+        device.WaitIdle();
+        QCoreApplication::processEvents();
+    }
+    SimProcess sim;
     ScriptedDialogs dialogs;
-    device::MemoryPortStore store(sim.link());
-    app::DeviceThread device(DeviceOn(store));
-    settings::SettingsImage settings = settings::ZeroImage();
-    pages::LogPage page(nullptr, app::PageContext{settings, dialogs, &device});
-    page.resize(800, 600);
-    page.readButton->click();
-    device.WaitIdle();
-    QCoreApplication::processEvents();
+    device::MemoryPortStore store;
+    app::DeviceThread device;
+    settings::SettingsImage settings;
+    pages::LogPage page;
+};
+
+TEST(LogViews, AReadFillsEveryViewAndAClickOnTheMapSelectsTheRow) {
+    ReadPage read("80");
+    pages::LogPage& page = read.page;
     const auto& entries = page.entries->Entries();
     ASSERT_EQ(entries.size(), 70u) << "every record with a line";
     EXPECT_EQ(page.tableView->filter->rowCount(), 70);
@@ -179,16 +191,10 @@ TEST(LogViews, AReadFillsEveryViewAndAClickOnTheMapSelectsTheRow) {
 // A log saved by the page opens again in every view; a file that is not
 // there is named and changes nothing.
 TEST(LogViews, ASavedLogOpensInEveryView) {
-    SimProcess sim({"--log-records", "200"});
-    ASSERT_TRUE(sim.ready());
-    ScriptedDialogs dialogs;
-    device::MemoryPortStore store(sim.link());
-    app::DeviceThread device(DeviceOn(store));
-    settings::SettingsImage settings = settings::ZeroImage();
-    pages::LogPage page(nullptr, app::PageContext{settings, dialogs, &device});
-    page.readButton->click();
-    device.WaitIdle();
-    QCoreApplication::processEvents();
+    ReadPage read200("200");
+    pages::LogPage& page = read200.page;
+    ScriptedDialogs& dialogs = read200.dialogs;
+    settings::SettingsImage& settings = read200.settings;
     TempDir dir;
     const QString file = QString::fromStdString((dir / "log.txt").string());
     dialogs.texts = {file};
