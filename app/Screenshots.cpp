@@ -108,6 +108,7 @@ bool ForEachView(MainWindow& window, const std::function<bool(const QString& nam
         log->onReadClicked();
         window.Device().WaitIdle();
         QApplication::processEvents();
+        log->ShowSummary();
         const QString names[] = {QStringLiteral("Журнал - таблица"), QStringLiteral("Журнал - карта"),
                                  QStringLiteral("Журнал - графики")};
         for (int tab = 1; tab <= 3; ++tab) {

@@ -18,12 +18,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #ifdef Z51_HAVE_SVG
@@ -126,7 +128,20 @@ LogPage::LogPage(QWidget* parent, app::PageContext context) : ToolPage(parent, c
     viewTabs->addTab(mapTab, QStringLiteral("Карта"));
     viewTabs->addTab(chartsView, QStringLiteral("Графики"));
     layout->addWidget(viewTabs, 1);
+    summaryLabel = new QLabel;
+    summaryLabel->setObjectName(QStringLiteral("summaryLabel"));
+    summaryLabel->setWordWrap(true);
+    summaryLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(summaryLabel);
     sheets_->addWidget(logSheet);
+    // The summary follows the records, at most a few times a second.
+    auto* summaryTimer = new QTimer(this);
+    summaryTimer->setSingleShot(true);
+    summaryTimer->setInterval(300);
+    connect(summaryTimer, &QTimer::timeout, this, &LogPage::ShowSummary);
+    connect(entries, &LogEntryModel::EntriesChanged, summaryTimer, [summaryTimer] {
+        if (!summaryTimer->isActive()) summaryTimer->start();
+    });
     // One record chosen anywhere is the record everywhere.
     connect(tableView, &LogTableView::EntrySelected, this, [this](int row) {
         mapView->ShowEntry(row);
@@ -344,6 +359,26 @@ void LogPage::onExportClicked() {
 }  // namespace z51::pages
 
 namespace z51::pages {
+
+void LogPage::ShowSummary() {
+    const LogStats s = ComputeLogStats(entries->Entries());
+    if (s.records == 0) {
+        summaryLabel->clear();
+        return;
+    }
+    QStringList parts{QStringLiteral("Записей: %1").arg(s.records)};
+    if (s.firstTime) {
+        parts << QStringLiteral("с %1 по %2").arg(LogTimeText(*s.firstTime), LogTimeText(*s.lastTime));
+    }
+    parts << QStringLiteral("пройдено %1 км").arg(s.distanceKm, 0, 'f', 1);
+    if (s.maxSpeedAt) parts << QStringLiteral("наибольшая скорость %1 км/ч").arg(s.maxSpeedKmh, 0, 'f', 0);
+    if (s.gapFrom) {
+        parts << QStringLiteral("самый долгий перерыв без координат %1 мин (с %2)")
+                     .arg(s.longestGapWithoutFix / 60)
+                     .arg(LogTimeText(*s.gapFrom));
+    }
+    summaryLabel->setText(parts.join(QStringLiteral(", ")));
+}
 
 void LogPage::onOpenFileClicked() {
     if (reading_) return;  // the button is off while a read runs

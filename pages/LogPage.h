@@ -17,6 +17,7 @@
 
 class QAction;
 class QCheckBox;
+class QLabel;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
@@ -73,9 +74,12 @@ public:
     LogTableView* tableView;
     TrackMapView* mapView;
     LogChartsView* chartsView;
+    QLabel* summaryLabel;          // records, distance, longest time without a fix, highest speed
     QPushButton* fitTrackButton;   // "Весь трек"
     QPushButton* saveImageButton;  // "Сохранить изображение..."
     void onSaveImageClicked();
+    // The summary line under the views, from the records held now.
+    void ShowSummary();
     // "Служебные настройки": on the page's and the view's context menus.
     QAction* ServiceAction() const { return serviceAction_; }
 

@@ -176,6 +176,9 @@ TEST(LogViews, AReadFillsEveryViewAndAClickOnTheMapSelectsTheRow) {
     page.mapView->resize(600, 400);
     page.mapView->FitTrack();
     EXPECT_EQ(page.mapView->Segments(), 1);
+    page.ShowSummary();
+    EXPECT_TRUE(page.summaryLabel->text().startsWith("Записей: 70")) << page.summaryLabel->text().toStdString();
+    EXPECT_TRUE(page.summaryLabel->text().contains(" км")) << page.summaryLabel->text().toStdString();
     // A click on a position of the map selects its row in the table.
     const auto fix = std::find_if(entries.begin() + 20, entries.end(), [](const LogEntry& e) { return e.validFix; });
     ASSERT_NE(fix, entries.end());
