@@ -18,6 +18,24 @@ int JournalListCommand(Cli& cli, const CommandArgs& command) {
     if (!command.operands.empty() || (cli.Json() && command.csvList)) {
         return cli.Usage("journal [--id N] [--since DATE] [--json | --csv]");
     }
+    // A date the records' UTC times compare with: 2026-12-01, or a whole
+    // time 2026-12-01T08:00:00Z.
+    if (command.since) {
+        const std::string& since = *command.since;
+        const auto digits = [&](std::size_t from, std::size_t n) {
+            for (std::size_t i = from; i < from + n; ++i) {
+                if (i >= since.size() || since[i] < '0' || since[i] > '9') return false;
+            }
+            return true;
+        };
+        const bool date =
+            since.size() >= 10 && digits(0, 4) && since[4] == '-' && digits(5, 2) && since[7] == '-' && digits(8, 2);
+        const bool whole =
+            since.size() == 10 || (since.size() == 20 && since[10] == 'T' && digits(11, 2) && since[13] == ':' &&
+                                   digits(14, 2) && since[16] == ':' && digits(17, 2) && since[19] == 'Z');
+        if (!date || !whole)
+            return cli.Usage("journal --since: дата вида 2026-12-01 или 2026-12-01T08:00:00Z, а не " + since);
+    }
     journal::Journal* journal = cli.Journal();
     if (!journal) return kExitFailure;
     journal::JournalFilter filter;

@@ -125,12 +125,19 @@ TEST(StationE2E, FirmwareUpdateFollowsTheTrackerToItsNewPort) {
     EXPECT_TRUE(journal.at(51000404)["ok"].toBool());
 }
 
-TEST(StationE2E, RefusesAMissingSettingsFileNamingIt) {
+TEST(StationE2E, RefusesAMissingSettingsFileAndADateThatIsNone) {
     TempDir dir;
     const CtlRun run = Ctl({"station", "--settings", QString::fromStdString((dir / "нет.txt").string())});
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find((dir / "нет.txt").string()), std::string::npos) << run.err;
     EXPECT_EQ(Ctl({"station"}).status, 2);
+    for (const char* since : {"yesterday", "01.12.2026", "2026-12-1", "2026-12-01 08:00"}) {
+        const CtlRun wrong = Ctl({"journal", "--since", since});
+        EXPECT_EQ(wrong.status, 2) << since;
+        EXPECT_NE(wrong.err.find(since), std::string::npos) << wrong.err;
+    }
+    EXPECT_EQ(Ctl({"journal", "--since", "2026-12-01"}).status, 0);
+    EXPECT_EQ(Ctl({"journal", "--since", "2026-12-01T08:00:00Z"}).status, 0);
 }
 
 }  // namespace
