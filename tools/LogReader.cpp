@@ -55,12 +55,14 @@ device::Result LogReader::Step(std::vector<std::string>& lines, std::vector<Trac
     for (const auto& record : reply->Records()) {
         const auto line = FormatLogRecord(record, time_);
         if (line) AppendViewText(lines, *line);
-        if (entries) {
-            if (auto entry = LogEntryOf(record, line.value_or(std::string()))) entries->push_back(std::move(*entry));
-        }
+        if (!entries && !points) continue;
+        // One decode for the entry; the track point is taken from it.
+        auto entry = LogEntryOf(record, line.value_or(std::string()));
+        if (!entry) continue;
         if (points) {
-            if (auto point = TrackPointOf(record)) points->push_back(*point);
+            if (auto point = TrackPointOf(*entry)) points->push_back(*point);
         }
+        if (entries) entries->push_back(std::move(*entry));
     }
     return result;
 }

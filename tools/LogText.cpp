@@ -131,15 +131,7 @@ std::optional<LogText> ReadLogText(const std::filesystem::path& file, const Time
             if (tooLong) return;
             std::string utf8 = settings::Cp1251ToUtf8(std::string(line));
             if (auto entry = ParseLogLine(utf8, time)) {
-                if (entry->validFix) {
-                    TrackPoint point;
-                    point.index = entry->index;
-                    point.utcSeconds = entry->utcSeconds;
-                    point.lat = entry->lat;
-                    point.lon = entry->lon;
-                    point.satellites = entry->satellites;
-                    text.points.push_back(point);
-                }
+                if (auto point = TrackPointOf(*entry)) text.points.push_back(*point);
                 text.entries.push_back(std::move(*entry));
             }
             text.lines.push_back(std::move(utf8));

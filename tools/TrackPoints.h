@@ -6,6 +6,7 @@
 // not carry.
 
 #include "device/LogMessages.h"
+#include "tools/LogEntries.h"
 
 #include <cstdint>
 #include <optional>
@@ -26,5 +27,7 @@ struct TrackPoint {
 
 // The point of a record, or none (another kind, no time, no position).
 std::optional<TrackPoint> TrackPointOf(const ortex::tlm::messages::LogRecord& record);
+// The same from the record's entry, when the entry is already made.
+std::optional<TrackPoint> TrackPointOf(const LogEntry& entry);
 
 }  // namespace z51::tools
