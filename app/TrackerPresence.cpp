@@ -60,12 +60,9 @@ void TrackerPresence::OnPortsChanged(const std::vector<std::string>& appeared, c
     const bool first = std::exchange(firstLook_, false);
     if (!port_.empty() && Contains(gone, port_)) {
         window_.ShowTrackerAbsent();
-        if (device_.Busy()) {
-            // The exchange under way fails on its own at once; a sequence of
-            // them sends nothing more.
-            device_.Stop();
-            window_.statusBar()->showMessage(FromUtf8(device::PortLostText(port_)), 15000);
-        }
+        // The exchange under way fails on its own at once, saying so; a
+        // stop here could turn that failure into a silent stop.
+        if (device_.Busy()) window_.statusBar()->showMessage(FromUtf8(device::PortLostText(port_)), 15000);
     }
     // The serial setup serves the ports itself: the window sends nothing.
     if (qobject_cast<StationDialog*>(QApplication::activeModalWidget())) {
