@@ -4,9 +4,12 @@
 // Prints the time of the whole arrival, the time from the last reply to the
 // table, map and charts drawn, the map's redraw at three zooms (median of
 // 20), and the memory the page took (resident set, above the page before).
+// Then the text view alone on a page of its own: the time until it holds
+// the 100 000 lines, and the worst stall of the window's thread meanwhile.
 //
 //   QT_QPA_PLATFORM=offscreen z51_log_views_bench
 
+#include "bench/heartbeat.h"
 #include "pages/LogChartsView.h"
 #include "pages/LogEntryModel.h"
 #include "pages/LogPage.h"
@@ -20,9 +23,11 @@
 #include <QApplication>
 #include <QChartView>
 #include <QElapsedTimer>
+#include <QPlainTextEdit>
 #include <QTableView>
 #include <QTimer>
 
+#include <malloc.h>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -50,17 +55,17 @@ int main(int argc, char** argv) {
     const int kRecords = argc > 1 ? std::atoi(argv[1]) : 100000;
     constexpr int kReply = 100;
     const z51::tools::FixedZoneFormatter time(3 * 3600);
-    std::vector<std::vector<std::string>> lines(kRecords / kReply);
-    std::vector<std::vector<z51::tools::LogEntry>> entries(kRecords / kReply);
-    {
-        const auto log = z51::sim::MakeLog(kRecords);
-        for (int i = 0; i < kRecords; ++i) {
-            const auto line = z51::tools::FormatLogRecord(log[static_cast<std::size_t>(i)], time);
-            if (line) lines[static_cast<std::size_t>(i / kReply)].push_back(*line);
-            if (auto e = z51::tools::LogEntryOf(log[static_cast<std::size_t>(i)], line.value_or("")))
-                entries[static_cast<std::size_t>(i / kReply)].push_back(std::move(*e));
+    const auto log = z51::sim::MakeLog(kRecords);
+    // A reply's lines and entries, made as the device thread makes them.
+    const auto makeReply = [&](std::size_t reply, std::vector<std::string>& lines,
+                               std::vector<z51::tools::LogEntry>& entries) {
+        for (std::size_t i = reply * kReply; i < (reply + 1) * kReply && i < log.size(); ++i) {
+            const auto line = z51::tools::FormatLogRecord(log[i], time);
+            if (line) lines.push_back(*line);
+            if (auto e = z51::tools::LogEntryOf(log[i], line.value_or(""))) entries.push_back(std::move(*e));
         }
-    }
+    };
+    const std::size_t replies = log.size() / kReply;
     z51::app::StderrDialogs dialogs;
     z51::settings::SettingsImage settings = z51::settings::ZeroImage();
     const double before = ResidentMb();
@@ -68,24 +73,36 @@ int main(int argc, char** argv) {
     page.resize(800, 600);
     page.show();
     QApplication::processEvents();
+    malloc_trim(0);
     const double empty = ResidentMb();
 
     std::size_t posted = 0;
     QEventLoop done;
     QElapsedTimer wall;
+    z51::bench::Heartbeat heartbeat;
+    qint64 makingNs = 0;  // the device thread's part, not the window's
     std::function<void()> post = [&] {
-        page.AppendLines(lines[posted]);
-        page.entries->Append(std::move(entries[posted]));
-        if (++posted < lines.size()) {
+        QElapsedTimer making;
+        making.start();
+        std::vector<std::string> lines;
+        std::vector<z51::tools::LogEntry> entries;
+        makeReply(posted, lines, entries);
+        makingNs += making.nsecsElapsed();
+        page.AppendLines(lines);
+        page.entries->Append(std::move(entries));
+        if (++posted < replies) {
             QTimer::singleShot(0, post);
         } else {
             done.quit();
         }
     };
+    heartbeat.Start();
     wall.start();
     QTimer::singleShot(0, post);
     done.exec();
-    const double arrival = wall.elapsed() / 1000.0;
+    while (!page.ViewCaughtUp()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const double arrival = static_cast<double>(wall.nsecsElapsed() - makingNs) / 1e9;
+    const double arrivalStall = heartbeat.Stop();
 
     // From the last reply to every view drawn.
     QElapsedTimer ready;
@@ -101,8 +118,9 @@ int main(int argc, char** argv) {
     const double readyMs = static_cast<double>(ready.nsecsElapsed()) / 1e6;
 
     page.viewTabs->setCurrentIndex(2);
-    std::printf("100 000 records (%zu entries) arriving a reply at a time: %.2f s in all\n",
+    std::printf("100 000 records (%zu entries) arriving a reply at a time, into every view: %.2f s in all\n",
                 page.entries->Entries().size(), arrival);
+    std::printf("  worst stall of the window's thread meanwhile: %.1f ms\n", arrivalStall);
     std::printf("from the last reply to the table, map and charts drawn: %.0f ms\n", readyMs);
     for (const double zoom : {1.0, 16.0, 256.0}) {
         page.mapView->FitTrack();
@@ -120,7 +138,40 @@ int main(int argc, char** argv) {
         }
         std::printf("map redraw at %4.0fx the whole track: median %.1f ms\n", zoom, Median(ms));
     }
+    malloc_trim(0);
     std::printf("memory: page with 100 000 records %.0f MB above the empty page (empty page %.0f MB above none)\n",
                 ResidentMb() - empty, empty - before);
+
+    // The text view alone, as the device thread posts a reply's lines.
+    {
+        std::vector<std::vector<std::string>> lines(replies);
+        for (std::size_t r = 0; r < replies; ++r) {
+            std::vector<z51::tools::LogEntry> unused;
+            makeReply(r, lines[r], unused);
+        }
+        z51::pages::LogPage textPage(nullptr, z51::app::PageContext{settings, dialogs, nullptr});
+        textPage.resize(800, 600);
+        textPage.show();
+        QApplication::processEvents();
+        std::size_t sent = 0;
+        QEventLoop allSent;
+        std::function<void()> send = [&] {
+            textPage.AppendLines(lines[sent]);
+            if (++sent < lines.size()) {
+                QTimer::singleShot(0, send);
+            } else {
+                allSent.quit();
+            }
+        };
+        heartbeat.Start();
+        wall.start();
+        QTimer::singleShot(0, send);
+        allSent.exec();
+        while (!textPage.ViewCaughtUp()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QApplication::processEvents();  // the last lines painted
+        const double seconds = wall.elapsed() / 1000.0;
+        std::printf("text view alone: %d lines in %.2f s, worst stall of the window's thread %.1f ms\n",
+                    textPage.logView->blockCount(), seconds, heartbeat.Stop());
+    }
     return 0;
 }

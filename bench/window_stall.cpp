@@ -6,6 +6,7 @@
 // window shown. Start it through bench/window.sh.
 
 #include "app/MainWindow.h"
+#include "bench/heartbeat.h"
 #include "bench/sim_launcher.h"
 #include "device/Z51Device.h"
 #include "pages/LogPage.h"
@@ -28,6 +29,7 @@
 
 namespace {
 
+using z51::bench::Heartbeat;
 using z51::bench::Sim;
 
 // Seconds since this process started, from /proc (10 ms resolution).
@@ -59,35 +61,6 @@ public:
     std::optional<QString> OpenFile(const QString&, const QString&) override { return std::nullopt; }
     std::optional<QString> SaveFile(const QString&, const QString&) override { return std::nullopt; }
     void Error(const QString& text) override { std::printf("  error: %s\n", text.toUtf8().constData()); }
-};
-
-// The heartbeat: a 10 ms timer whose worst lateness is the window's stall.
-class Heartbeat {
-public:
-    Heartbeat() {
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            const qint64 now = clock_.nsecsElapsed();
-            if (last_ >= 0) worst_ = std::max(worst_, (now - last_) / 1e6 - 10.0);
-            last_ = now;
-        });
-        timer_.setTimerType(Qt::PreciseTimer);
-    }
-    void Start() {
-        worst_ = 0;
-        last_ = -1;
-        clock_.start();
-        timer_.start(10);
-    }
-    double Stop() {
-        timer_.stop();
-        return worst_;
-    }
-
-private:
-    QTimer timer_;
-    QElapsedTimer clock_;
-    qint64 last_ = -1;
-    double worst_ = 0;
 };
 
 // Every variable off its default, texts at full width: the largest settings
@@ -187,6 +160,9 @@ int main(int argc, char** argv) {
         wall.start();
         QTimer::singleShot(0, post);
         done.exec();
+        // The view takes the lines a bounded number at a time: until it
+        // holds them all.
+        while (!page.ViewCaughtUp()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         const double worst = heartbeat.Stop();
         worstOfAll = std::max(worstOfAll, worst);
         std::printf("%-40s %6.2f s, worst stall of the window's thread %5.1f ms (%d lines in the view)\n",

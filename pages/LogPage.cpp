@@ -3,6 +3,7 @@
 #include "pages/LogChartsView.h"
 #include "pages/LogEntryModel.h"
 #include "pages/LogTableView.h"
+#include "pages/MapTiles.h"
 #include "pages/TrackMapView.h"
 
 #include "platform/LocaleTimeFormatter.h"
@@ -43,6 +44,10 @@ namespace {
 
 const QString kError = QStringLiteral("Ошибка");
 const QString kTextFilter = QStringLiteral("текст с разделителями | *.txt");
+// How often arrived lines go into the text view, and how many at most at a
+// time: about 10 ms of the window's time on a common machine.
+constexpr int kViewInterval = 50;
+constexpr qsizetype kLinesPerStep = 2000;
 const QString kTrackFilters = QStringLiteral("kml фалы | *.kml;;GPX | *.gpx;;CSV (UTF-8) | *.csv");
 
 QPushButton* MakeButton(const char* name, const QString& caption, const QString& hint) {
@@ -105,6 +110,12 @@ LogPage::LogPage(QWidget* parent, app::PageContext context) : ToolPage(parent, c
     logView->setLineWrapMode(QPlainTextEdit::NoWrap);
     logView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     logView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Nothing typed in the log is kept; an undo history would hold a second
+    // copy of every line read.
+    logView->setUndoRedoEnabled(false);
+    viewTimer_ = new QTimer(this);
+    viewTimer_->setSingleShot(true);
+    connect(viewTimer_, &QTimer::timeout, this, &LogPage::TakeIntoView);
     entries = new LogEntryModel(this);
     tableView = new LogTableView(*entries);
     mapView = new TrackMapView(*entries);
@@ -116,8 +127,15 @@ LogPage::LogPage(QWidget* parent, app::PageContext context) : ToolPage(parent, c
     fitTrackButton = MakeButton("fitTrackButton", QStringLiteral("Весь трек"), QStringLiteral("Показать весь трек"));
     saveImageButton = MakeButton("saveImageButton", QStringLiteral("Сохранить изображение..."),
                                  QStringLiteral("Сохранить карту как рисунок PNG или SVG"));
+    tilesBox = new QCheckBox(QStringLiteral("Подложка карты"));
+    tilesBox->setObjectName(QStringLiteral("tilesBox"));
+    tileSourceButton = MakeButton("tileSourceButton", QStringLiteral("Источник подложки..."),
+                                  QStringLiteral("Адрес рисунков карты и подпись их источника"));
+    tiles = new MapTiles(this);
     mapButtons->addWidget(fitTrackButton);
     mapButtons->addWidget(saveImageButton);
+    mapButtons->addWidget(tilesBox);
+    mapButtons->addWidget(tileSourceButton);
     mapButtons->addStretch();
     mapLayout->addLayout(mapButtons);
     mapLayout->addWidget(mapView, 1);
@@ -153,6 +171,16 @@ LogPage::LogPage(QWidget* parent, app::PageContext context) : ToolPage(parent, c
     });
     connect(fitTrackButton, &QPushButton::clicked, mapView, &TrackMapView::FitTrack);
     connect(saveImageButton, &QPushButton::clicked, this, &LogPage::onSaveImageClicked);
+    connect(tilesBox, &QCheckBox::clicked, this, &LogPage::onTilesBoxClicked);
+    connect(tileSourceButton, &QPushButton::clicked, this, &LogPage::onTileSourceClicked);
+    if (MapTiles::Available()) {
+        tilesBox->setToolTip(QStringLiteral("Рисунки карты под треком (нужен доступ в интернет)"));
+    } else {
+        tilesBox->setToolTip(QStringLiteral("Программа собрана без Qt Network: подложки нет"));
+        tilesBox->setEnabled(false);
+        tileSourceButton->setEnabled(false);
+    }
+    ShowTileSettings();
 
     // The service sheet: no tab leads to it; the page's context menu does.
     auto* serviceSheet = new QWidget;
@@ -205,22 +233,37 @@ void LogPage::onCanBoxClicked() { Settings().HardwareOption = canBox->isChecked(
 std::vector<std::string> LogPage::ViewLines() const {
     std::vector<std::string> lines;
     const QString text = logView->toPlainText();
-    if (text.isEmpty()) return lines;
-    const QStringList split = text.split('\n');
-    lines.reserve(static_cast<std::size_t>(split.size()));
-    for (const QString& line : split) lines.push_back(line.toStdString());
+    if (!text.isEmpty()) {
+        for (const QString& line : text.split('\n')) lines.push_back(line.toStdString());
+    }
+    for (const QString& line : pendingLines_) lines.push_back(line.toStdString());
     return lines;
 }
 
 void LogPage::AppendLines(const std::vector<std::string>& lines) {
     if (lines.empty()) return;
-    QString batch;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i) batch += '\n';
-        batch += app::FromUtf8(lines[i]);
-    }
-    // One append per reply: the view adds its blocks at the end only.
-    logView->appendPlainText(batch);
+    for (const std::string& line : lines) pendingLines_.push_back(app::FromUtf8(line));
+    if (!viewTimer_->isActive()) viewTimer_->start(kViewInterval);
+}
+
+void LogPage::ClearView() {
+    viewTimer_->stop();
+    pendingLines_.clear();
+    logView->clear();
+}
+
+void LogPage::FlushView() {
+    while (!pendingLines_.isEmpty()) TakeIntoView();
+}
+
+void LogPage::TakeIntoView() {
+    // One insertion appends its blocks at the end only; the view lays out
+    // the lines it shows when it next paints.
+    const qsizetype taken = std::min<qsizetype>(pendingLines_.size(), kLinesPerStep);
+    logView->appendPlainText(QStringList(pendingLines_.cbegin(), pendingLines_.cbegin() + taken).join('\n'));
+    pendingLines_.remove(0, taken);
+    // The rest follows at once, after the events waiting meanwhile.
+    if (!pendingLines_.isEmpty()) viewTimer_->start(0);
 }
 
 void LogPage::SetReading(bool reading) {
@@ -262,8 +305,7 @@ public:
             page->progressBar->setRange(0, total);
             page->progressBar->setValue(0);
             page->SetReading(true);
-            page->logView->clear();
-            page->points_.clear();
+            page->ClearView();
             page->entries->Clear();
             page->AppendLines(header);
         });
@@ -273,7 +315,6 @@ public:
         control_.Post([page = page_, batch = std::make_shared<LogBatch>(std::move(batch))] {
             if (!page) return;
             page->AppendLines(batch->lines);
-            page->points_.insert(page->points_.end(), batch->points.begin(), batch->points.end());
             page->entries->Append(std::move(batch->entries));
             page->progressBar->setValue(page->progressBar->value() + static_cast<int>(batch->records));
         });
@@ -337,15 +378,26 @@ void LogPage::onSaveClicked() {
         Dialogs_().Error(app::FromUtf8(error->Message()));
 }
 
+std::vector<TrackPoint> LogPage::TrackPoints() const {
+    std::vector<TrackPoint> points;
+    for (const LogEntry& e : entries->Entries()) {
+        if (auto point = TrackPointOf(e)) points.push_back(*point);
+    }
+    return points;
+}
+
 void LogPage::onExportClicked() {
     const std::vector<std::string> lines = ViewLines();
+    // The positions come from the records' entries: the page keeps no
+    // second copy of them.
+    const std::vector<TrackPoint> points = TrackPoints();
     // A view without positions makes an empty track: said, nothing written.
     // (Only a view without read records needs its lines parsed to tell.)
     const auto noPositions = [&] {
-        const TrackDocument kml = BuildTrack(TrackFormat::Kml, lines, points_);
+        const TrackDocument kml = BuildTrack(TrackFormat::Kml, lines, points);
         return kml.error.empty() && kml.points == 0;
     };
-    if (points_.empty() && noPositions()) {
+    if (points.empty() && noPositions()) {
         Dialogs_().Message(QStringLiteral("Сообщение"),
                            QStringLiteral("В журнале нет координат (записей GPS и FULL): трек строить не из чего. "
                                           "Считайте журнал кнопкой \"Считать\"."));
@@ -353,7 +405,7 @@ void LogPage::onExportClicked() {
     }
     const auto path = Dialogs_().SaveFile(kTrackFilters, QStringLiteral("kml"));
     if (!path) return;
-    if (auto error = ExportTrack(ToPath(*path), lines, points_)) Dialogs_().Error(app::FromUtf8(*error));
+    if (auto error = ExportTrack(ToPath(*path), lines, points)) Dialogs_().Error(app::FromUtf8(*error));
 }
 
 }  // namespace z51::pages
@@ -391,9 +443,8 @@ void LogPage::onOpenFileClicked() {
         Dialogs_().Error(app::FromUtf8(error));
         return;
     }
-    logView->clear();
+    ClearView();
     AppendLines(text->lines);
-    points_ = std::move(text->points);
     entries->Clear();
     entries->Append(std::move(text->entries));
 }
@@ -421,6 +472,52 @@ void LogPage::onSaveImageClicked() {
 #endif
     if (!path->endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) saved = mapView->grab().save(*path, "PNG");
     if (!saved) Dialogs_().Error(QStringLiteral("Не удалось записать файл \"%1\"").arg(*path));
+}
+
+}  // namespace z51::pages
+
+namespace z51::pages {
+
+void LogPage::ShowTileSettings() {
+    const TileSettings chosen = TileSettings::Load();
+    const bool shown = chosen.shown && MapTiles::Available();
+    tilesBox->setChecked(shown);
+    tiles->SetUrlTemplate(chosen.urlTemplate);
+    if (!shown) tiles->BeginFrame();  // what waits to be sent is dropped
+    mapView->SetTiles(tiles, shown, chosen.attribution);
+}
+
+void LogPage::onTilesBoxClicked() {
+    TileSettings chosen = TileSettings::Load();
+    chosen.shown = tilesBox->isChecked();
+    chosen.Save();
+    ShowTileSettings();
+}
+
+void LogPage::onTileSourceClicked() {
+    TileSettings chosen = TileSettings::Load();
+    const QString title = QStringLiteral("Подложка карты");
+    const auto url = Dialogs_().InputText(
+        title, QStringLiteral("Адрес рисунков карты, с {z} (масштаб), {x} и {y} (номер рисунка):"), chosen.urlTemplate);
+    if (!url) return;
+    const QString problem = TileUrlProblem(*url);
+    if (!problem.isEmpty()) {
+        Dialogs_().Error(QStringLiteral("Адрес подложки \"%1\" не подходит: %2.").arg(*url, problem));
+        return;
+    }
+    // The credit the source asks for: OpenStreetMap's own for its tiles,
+    // the one kept for the same source, else the user's.
+    const QString proposed = url->trimmed() == DefaultTileUrl()     ? DefaultTileAttribution()
+                             : url->trimmed() == chosen.urlTemplate ? chosen.attribution
+                                                                    : QString();
+    const auto attribution = Dialogs_().InputText(
+        title, QStringLiteral("Подпись источника на карте (её требуют правила сервера):"), proposed);
+    if (!attribution) return;
+    chosen.urlTemplate = url->trimmed();
+    chosen.attribution = attribution->trimmed();
+    chosen.shown = true;  // a source just chosen is one the user wants to see
+    chosen.Save();
+    ShowTileSettings();
 }
 
 }  // namespace z51::pages

@@ -11,6 +11,7 @@
 #include "ui/Page.h"
 
 #include <QPointer>
+#include <QStringList>
 
 #include <string>
 #include <vector>
@@ -23,12 +24,14 @@ class QProgressBar;
 class QPushButton;
 class QStackedWidget;
 class QTabWidget;
+class QTimer;
 
 namespace z51::pages {
 
 class LogChartsView;
 class LogEntryModel;
 class LogTableView;
+class MapTiles;
 class TrackMapView;
 
 class LogPage final : public app::ToolPage {
@@ -50,11 +53,19 @@ public:
     void onCanBoxClicked();
 
     bool Reading() const { return reading_; }
-    // The lines of the text view (UTF-8); none for an empty view.
+    // The lines of the text view (UTF-8), those still on their way to it
+    // included; none for an empty view.
     std::vector<std::string> ViewLines() const;
-    // Appends lines (UTF-8) at the end of the view in one step, as a reply's
-    // lines arrive.
+    // Appends lines (UTF-8) at the end of the view, as a reply's lines
+    // arrive. The view takes them a few times a second, a bounded number at
+    // a time: one insertion and one repaint for many replies, and none long.
     void AppendLines(const std::vector<std::string>& lines);
+    // Empties the view and the lines on their way to it.
+    void ClearView();
+    // Puts the lines on their way into the view at once.
+    void FlushView();
+    // Whether the view holds every line that arrived.
+    bool ViewCaughtUp() const { return pendingLines_.isEmpty(); }
     // Shows the service sheet (true) or the log sheet.
     void ShowServiceSheet(bool shown);
 
@@ -74,10 +85,15 @@ public:
     LogTableView* tableView;
     TrackMapView* mapView;
     LogChartsView* chartsView;
-    QLabel* summaryLabel;          // records, distance, longest time without a fix, highest speed
-    QPushButton* fitTrackButton;   // "Весь трек"
-    QPushButton* saveImageButton;  // "Сохранить изображение..."
+    QLabel* summaryLabel;           // records, distance, longest time without a fix, highest speed
+    QPushButton* fitTrackButton;    // "Весь трек"
+    QPushButton* saveImageButton;   // "Сохранить изображение..."
+    QCheckBox* tilesBox;            // "Подложка карты"
+    QPushButton* tileSourceButton;  // "Источник подложки..."
+    MapTiles* tiles;
     void onSaveImageClicked();
+    void onTilesBoxClicked();
+    void onTileSourceClicked();
     // The summary line under the views, from the records held now.
     void ShowSummary();
     // "Служебные настройки": on the page's and the view's context menus.
@@ -88,9 +104,14 @@ private:
     QStackedWidget* sheets_;
     QAction* serviceAction_ = nullptr;
     bool reading_ = false;
-    std::vector<tools::TrackPoint> points_;
+    QStringList pendingLines_;  // arrived, not yet in the view
+    QTimer* viewTimer_ = nullptr;
 
     void SetReading(bool reading);
+    void ShowTileSettings();
+    // The positions of the records held, for the track exports.
+    std::vector<tools::TrackPoint> TrackPoints() const;
+    void TakeIntoView();
     void ShowDeviceFailure(const QString& failure);
 };
 

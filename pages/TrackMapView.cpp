@@ -1,6 +1,7 @@
 #include "pages/TrackMapView.h"
 
 #include "pages/LogEntryModel.h"
+#include "pages/MapTiles.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -86,28 +87,33 @@ void TrackMapView::Take(int first) {
         if (e.hasPosition && !e.validFix) {
             // Marked where the tracker last knew where it was.
             if (!lostSinceFix_ && !fixes_.empty()) {
-                marks_.push_back(
-                    {fixes_.back().world, row, QStringLiteral("Нет координат с ") + LogTimeText(e.utcSeconds), true});
+                marks_.push_back({fixes_.back().world, row, true});
             }
             lostSinceFix_ = true;
         }
         if (e.hasPosition && e.validFix && e.utcSeconds > 0) {
-            const bool gap = fixes_.empty() || lostSinceFix_ || e.utcSeconds - fixes_.back().time > kGapSeconds ||
-                             e.utcSeconds < fixes_.back().time;
-            fixes_.push_back({Project(e.lat, e.lon), e.speedKmh, e.utcSeconds, row, gap});
+            const std::int64_t last =
+                fixes_.empty() ? 0 : entries[static_cast<std::size_t>(fixes_.back().row)].utcSeconds;
+            const bool gap =
+                fixes_.empty() || lostSinceFix_ || e.utcSeconds - last > kGapSeconds || e.utcSeconds < last;
+            fixes_.push_back({Project(e.lat, e.lon), static_cast<float>(e.speedKmh), row, gap});
             lostSinceFix_ = false;
         }
         // An event is marked where the tracker was: its own position, or the
         // last fix before it.
         if (!e.eventName.empty() && e.kind != tools::LogKind::StateDump && !fixes_.empty()) {
             const bool own = e.hasPosition && e.validFix;
-            marks_.push_back({own ? Project(e.lat, e.lon) : fixes_.back().world, row,
-                              QString::fromStdString(e.eventName) + QStringLiteral("\n") + LogTimeText(e.utcSeconds),
-                              false});
+            marks_.push_back({own ? Project(e.lat, e.lon) : fixes_.back().world, row, false});
         }
     }
     if (!fitted_ && !fixes_.empty()) FitTrack();
     update();
+}
+
+QString TrackMapView::MarkText(const Mark& mark) const {
+    const tools::LogEntry& e = model_.Entries()[static_cast<std::size_t>(mark.row)];
+    if (mark.fixLost) return QStringLiteral("Нет координат с ") + LogTimeText(e.utcSeconds);
+    return QString::fromStdString(e.eventName) + QStringLiteral("\n") + LogTimeText(e.utcSeconds);
 }
 
 int TrackMapView::Segments() const {
@@ -191,9 +197,86 @@ void TrackMapView::paintEvent(QPaintEvent*) {
         p.drawText(rect(), Qt::AlignCenter, QStringLiteral("В журнале нет координат"));
         return;
     }
+    if (tiles_ && tilesShown_) DrawTiles(p);
     DrawTrack(p);
     DrawLegend(p);
     DrawScaleBar(p);
+    if (tiles_ && tilesShown_) DrawAttribution(p);
+}
+
+void TrackMapView::SetTiles(MapTiles* tiles, bool shown, const QString& attribution) {
+    if (tiles_ != tiles) {
+        if (tiles_) disconnect(tiles_, nullptr, this, nullptr);
+        tiles_ = tiles;
+        if (tiles_) connect(tiles_, &MapTiles::TileArrived, this, qOverload<>(&QWidget::update));
+    }
+    tilesShown_ = shown;
+    attribution_ = attribution;
+    update();
+}
+
+int TrackMapView::TileZoom() const {
+    // The zoom whose 256-pixel tiles are drawn closest to their own size.
+    return std::clamp(static_cast<int>(std::lround(std::log2(scale_ / 256))), 0, 19);
+}
+
+void TrackMapView::DrawTiles(QPainter& p) const {
+    tiles_->BeginFrame();
+    const int z = TileZoom();
+    const int n = 1 << z;
+    const QPointF topLeft = ToWorld({0, 0}), bottomRight = ToWorld({double(width()), double(height())});
+    const int x0 = std::clamp(static_cast<int>(std::floor(topLeft.x() * n)), 0, n - 1);
+    const int x1 = std::clamp(static_cast<int>(std::floor(bottomRight.x() * n)), 0, n - 1);
+    const int y0 = std::clamp(static_cast<int>(std::floor(topLeft.y() * n)), 0, n - 1);
+    const int y1 = std::clamp(static_cast<int>(std::floor(bottomRight.y() * n)), 0, n - 1);
+    p.save();
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    // Centre first: the tiles in the middle of the view are asked for first.
+    std::vector<std::pair<int, int>> order;
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) order.emplace_back(x, y);
+    }
+    const double cx = centre_.x() * n - 0.5, cy = centre_.y() * n - 0.5;
+    std::sort(order.begin(), order.end(), [&](const auto& a, const auto& b) {
+        return std::hypot(a.first - cx, a.second - cy) < std::hypot(b.first - cx, b.second - cy);
+    });
+    for (const auto& [x, y] : order) {
+        // Corners on whole pixels: neighbouring tiles meet without a seam.
+        const QPointF from = ToWidget({double(x) / n, double(y) / n});
+        const QPointF to = ToWidget({double(x + 1) / n, double(y + 1) / n});
+        const QRectF target(QPointF(std::round(from.x()), std::round(from.y())),
+                            QPointF(std::round(to.x()), std::round(to.y())));
+        if (const QImage* tile = tiles_->Tile(z, x, y)) {
+            p.drawImage(target, *tile);
+            continue;
+        }
+        // Until it comes: the part of a coarser tile held, stretched.
+        for (int up = 1; up <= 4 && up <= z; ++up) {
+            const QImage* coarse = tiles_->Held(z - up, x >> up, y >> up);
+            if (!coarse) continue;
+            const int parts = 1 << up;
+            const double side = double(coarse->width()) / parts;
+            const QRectF source((x % parts) * side, (y % parts) * side, side, side);
+            p.drawImage(target, *coarse, source);
+            break;
+        }
+    }
+    p.restore();
+}
+
+void TrackMapView::DrawAttribution(QPainter& p) const {
+    if (attribution_.isEmpty()) return;
+    const QFontMetrics metrics(font());
+    const QSize text(metrics.horizontalAdvance(attribution_) + 8, metrics.height() + 4);
+    const QRect box(width() - text.width() - 2, height() - text.height() - 2, text.width(), text.height());
+    p.save();
+    p.setFont(font());  // the font measured, whatever the legend left set
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 255, 255, 210));
+    p.drawRect(box);
+    p.setPen(QColor(40, 40, 40));
+    p.drawText(box, Qt::AlignCenter, attribution_);
+    p.restore();
 }
 
 void TrackMapView::DrawGrid(QPainter& p) const {
@@ -391,7 +474,7 @@ void TrackMapView::mouseMoveEvent(QMouseEvent* event) {
     for (const Mark& m : marks_) {
         const QPointF d = ToWidget(m.world) - QPointF(at);
         if (d.x() * d.x() + d.y() * d.y() <= 36) {
-            QToolTip::showText(event->globalPosition().toPoint(), m.text, this);
+            QToolTip::showText(event->globalPosition().toPoint(), MarkText(m), this);
             return;
         }
     }

@@ -15,6 +15,7 @@
 namespace z51::pages {
 
 class LogEntryModel;
+class MapTiles;
 
 class TrackMapView final : public QWidget {
     Q_OBJECT
@@ -40,6 +41,11 @@ public:
     // without one, as widget points.
     std::vector<QPointF> FixLosses() const;
     int Selected() const { return selected_; }
+    // The background: tiles from `tiles` under the track while `shown`,
+    // with the source's credit in a corner; the grid where none is held.
+    void SetTiles(MapTiles* tiles, bool shown, const QString& attribution);
+    // The tile zoom the view draws at now.
+    int TileZoom() const;
 
 signals:
     void EntrySelected(int row);
@@ -53,21 +59,30 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Small on purpose: a track holds one per position. The time and the
+    // texts are read from the model's entry when needed.
     struct Fix {
         QPointF world;
-        double speedKmh;
-        std::int64_t time;
+        float speedKmh;
         int row;
         bool breakBefore;  // a new part of the line starts here
     };
     struct Mark {
         QPointF world;
         int row;
-        QString text;
         bool fixLost;  // where the fix was lost (else an event)
     };
+    // The mark's hover text: the event's name, or since when there was no
+    // fix, with its time.
+    QString MarkText(const Mark& mark) const;
+
+    void DrawTiles(QPainter& p) const;
+    void DrawAttribution(QPainter& p) const;
 
     LogEntryModel& model_;
+    MapTiles* tiles_ = nullptr;
+    bool tilesShown_ = false;
+    QString attribution_;
     std::vector<Fix> fixes_;
     std::vector<Mark> marks_;
     std::size_t taken_ = 0;      // model rows already looked at

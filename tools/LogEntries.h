@@ -5,6 +5,7 @@
 
 #include "device/LogMessages.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -13,24 +14,52 @@
 
 namespace z51::tools {
 
-enum class LogKind { Gps, Full, Sensors, Event, StateDump };
+enum class LogKind : std::uint8_t { Gps, Full, Sensors, Event, StateDump };
 
 // "GPS", "FULL", "SENSORS", "EVENT", "STATE" as the lines and the table say it.
 const char* LogKindName(LogKind kind);
 
+// The analogue inputs of one record (a FULL record carries 8, a sensor
+// record 2 or 4), kept inside the entry: a log holds tens of thousands of
+// entries, and a vector would add a block and its header to each.
+class AnalogInputs {
+public:
+    static constexpr std::size_t kMax = 8;
+    void push_back(std::uint16_t value) {
+        if (count_ < kMax) values_[count_++] = value;
+    }
+    template <typename It>
+    void assign(It first, It last) {
+        count_ = 0;
+        for (; first != last; ++first) push_back(*first);
+    }
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    std::uint16_t operator[](std::size_t i) const { return values_[i]; }
+    std::uint16_t front() const { return values_[0]; }
+    const std::uint16_t* begin() const { return values_.data(); }
+    const std::uint16_t* end() const { return values_.data() + count_; }
+    bool operator==(const AnalogInputs& other) const { return std::equal(begin(), end(), other.begin(), other.end()); }
+
+private:
+    std::array<std::uint16_t, kMax> values_{};
+    std::uint8_t count_ = 0;
+};
+
+// Fields ordered so that the small ones share words.
 struct LogEntry {
     std::uint32_t index = 0;
-    std::int64_t utcSeconds = 0;  // 0: the record has no time (a state dump, an early event)
     LogKind kind = LogKind::Gps;
-    bool hasPosition = false;  // a GPS, FULL or state record: the fields below are its own
-    bool validFix = false;     // the receiver had a fix (and the position is not 0, 0)
-    double lat = 0, lon = 0;   // degrees
+    bool hasPosition = false;     // a GPS, FULL or state record: the fields below are its own
+    bool validFix = false;        // the receiver had a fix (and the position is not 0, 0)
+    std::int64_t utcSeconds = 0;  // 0: the record has no time (a state dump, an early event)
+    double lat = 0, lon = 0;      // degrees
     double speedKmh = 0, heading = 0, altitude = 0;
     std::optional<int> satellites;
     std::optional<std::int16_t> eventCode;
-    std::string eventName;              // the event's description, UTF-8; empty when none
-    std::vector<std::uint16_t> analog;  // the analogue inputs the record carries, in channel order
-    std::string rest;                   // the line's text after its kind (UTF-8), or the dump text
+    AnalogInputs analog;    // the analogue inputs the record carries, in channel order
+    std::string eventName;  // the event's description, UTF-8; empty when none
+    std::string rest;       // the line's text after its kind (UTF-8), or the dump text
 };
 
 // The entry of a record, with `line` (the record's text line, UTF-8, when it

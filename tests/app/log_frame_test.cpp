@@ -83,7 +83,7 @@ TEST(LogFrame, EmptyLog) {
     EXPECT_EQ(p.Lines(), std::vector<std::string>{"№, время регистрации, тип,       содержимое сообщения"});
     // Saving that view, and an empty one, writes the lines as they are.
     TempDir dir;
-    p.page.logView->clear();
+    p.page.ClearView();
     p.dialogs.texts = {QString::fromStdString((dir / "empty.txt").string())};
     p.page.onSaveClicked();
     EXPECT_EQ(ReadBytes(dir / "empty.txt"), "") << "an empty view writes an empty file";
@@ -102,7 +102,7 @@ TEST(LogFrame, ClearAsksFirst) {
     p.Click(p.page.readButton);
     EXPECT_GT(p.Lines().size(), 10u) << "the log is still there";
 
-    p.page.logView->clear();
+    p.page.ClearView();
     p.dialogs.answers = {true};
     p.Click(p.page.clearButton);
     EXPECT_EQ(p.Lines(), (std::vector<std::string>{"Журнал стерт, последний индекс: -1", ""}));
@@ -144,7 +144,7 @@ TEST(LogFrame, StopAndExportDuringARead) {
 
     p.page.readButton->click();
     // The new read empties the view once the tracker gave its bounds.
-    while (static_cast<std::size_t>(p.page.logView->blockCount()) >= kept) Spin(10);
+    while (p.Lines().size() >= kept) Spin(10);
     p.page.onStopClicked();
     p.device.WaitIdle();
     // A new read starts with an empty view: one header, then the records

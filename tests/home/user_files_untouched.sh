@@ -17,7 +17,7 @@ snapshot() { (cd "$user" && find . -type f -print0 | sort -z | xargs -0 sha256su
 before=$(snapshot)
 
 export HOME="$user"
-unset XDG_CONFIG_HOME XDG_DATA_HOME
+unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
 export QT_QPA_PLATFORM=offscreen
 # Each run must have run its tests: a filter that matched nothing proves nothing.
 run() {

@@ -1,6 +1,7 @@
 #pragma once
 // Gives a test process a home of its own before anything reads the
-// environment: HOME, XDG_CONFIG_HOME and XDG_DATA_HOME point into a fresh
+// environment: HOME, XDG_CONFIG_HOME, XDG_DATA_HOME and XDG_CACHE_HOME point
+// into a fresh
 // temporary folder that is removed at exit. So the remembered port, backups
 // and any other file the programs under test keep never land in the files
 // of the user who runs the tests, and every test process (ctest runs each
@@ -24,12 +25,14 @@ public:
         std::string pattern = (std::filesystem::temp_directory_path() / "z51-test-home-XXXXXX").string();
         if (!mkdtemp(pattern.data())) std::abort();
         root_ = pattern;
-        const std::filesystem::path config = root_ / "config", data = root_ / "data";
+        const std::filesystem::path config = root_ / "config", data = root_ / "data", cache = root_ / "cache";
         std::filesystem::create_directories(config);
         std::filesystem::create_directories(data);
+        std::filesystem::create_directories(cache);
         setenv("HOME", root_.c_str(), 1);
         setenv("XDG_CONFIG_HOME", config.c_str(), 1);
         setenv("XDG_DATA_HOME", data.c_str(), 1);
+        setenv("XDG_CACHE_HOME", cache.c_str(), 1);
 #endif
     }
     ~IsolatedHome() {

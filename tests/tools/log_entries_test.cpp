@@ -47,14 +47,16 @@ TEST(LogEntries, EachKindOfRecordBecomesItsEntry) {
     EXPECT_EQ(full->kind, LogKind::Full);
     EXPECT_TRUE(full->validFix);
     EXPECT_EQ(full->satellites, 9);
-    EXPECT_EQ(full->analog, (std::vector<std::uint16_t>{12000, 11900, 500, 0, 0, 0, 0, 3300}));
+    EXPECT_EQ(std::vector<std::uint16_t>(full->analog.begin(), full->analog.end()),
+              (std::vector<std::uint16_t>{12000, 11900, 500, 0, 0, 0, 0, 3300}));
     EXPECT_EQ(full->rest, "Lat=055.75000");
 
     const auto sensors = LogEntryOf(Record(3, m::SensorsStateMessageZ42(s)), "3,  t, SENSORS, D0=0 ");
     ASSERT_TRUE(sensors);
     EXPECT_EQ(sensors->kind, LogKind::Sensors);
     EXPECT_FALSE(sensors->hasPosition);
-    EXPECT_EQ(sensors->analog, (std::vector<std::uint16_t>{12000, 501}));
+    EXPECT_EQ(std::vector<std::uint16_t>(sensors->analog.begin(), sensors->analog.end()),
+              (std::vector<std::uint16_t>{12000, 501}));
 
     const auto lost = LogEntryOf(Gps(5, kTime, 0, 0, false), "5,  t, GPS, 0.00000, 0.00000");
     ASSERT_TRUE(lost);

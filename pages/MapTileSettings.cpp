@@ -1,0 +1,58 @@
+#include "pages/MapTiles.h"
+
+#include <QSettings>
+
+namespace z51::pages {
+
+namespace {
+
+const char* const kShown = "map/tilesShown";
+const char* const kUrl = "map/tileUrl";
+const char* const kAttribution = "map/tileAttribution";
+
+}  // namespace
+
+QString DefaultTileUrl() { return QStringLiteral("https://tile.openstreetmap.org/{z}/{x}/{y}.png"); }
+
+QString DefaultTileAttribution() { return QStringLiteral("© участники OpenStreetMap"); }
+
+TileSettings TileSettings::Load() {
+    QSettings settings;
+    TileSettings s;
+    s.shown = settings.value(kShown, false).toBool();
+    s.urlTemplate = settings.value(kUrl, DefaultTileUrl()).toString();
+    s.attribution = settings.value(kAttribution, DefaultTileAttribution()).toString();
+    if (!TileUrlProblem(s.urlTemplate).isEmpty()) {
+        s.urlTemplate = DefaultTileUrl();
+        s.attribution = DefaultTileAttribution();
+    }
+    return s;
+}
+
+void TileSettings::Save() const {
+    QSettings settings;
+    settings.setValue(kShown, shown);
+    settings.setValue(kUrl, urlTemplate);
+    settings.setValue(kAttribution, attribution);
+}
+
+QString TileUrlProblem(const QString& urlTemplate) {
+    const QString url = urlTemplate.trimmed();
+    if (!url.startsWith(QStringLiteral("http://")) && !url.startsWith(QStringLiteral("https://"))) {
+        return QStringLiteral("адрес должен начинаться с http:// или https://");
+    }
+    for (const QString& part : {QStringLiteral("{z}"), QStringLiteral("{x}"), QStringLiteral("{y}")}) {
+        if (!url.contains(part)) return QStringLiteral("в адресе нет %1").arg(part);
+    }
+    return {};
+}
+
+QString TileUrl(const QString& urlTemplate, int z, int x, int y) {
+    QString url = urlTemplate.trimmed();
+    url.replace(QStringLiteral("{z}"), QString::number(z));
+    url.replace(QStringLiteral("{x}"), QString::number(x));
+    url.replace(QStringLiteral("{y}"), QString::number(y));
+    return url;
+}
+
+}  // namespace z51::pages
