@@ -17,7 +17,7 @@ QString DefaultTileUrl() { return QStringLiteral("https://tile.openstreetmap.org
 QString DefaultTileAttribution() { return QStringLiteral("© участники OpenStreetMap"); }
 
 TileSettings TileSettings::Load() {
-    QSettings settings;
+    QSettings settings(QStringLiteral("Ortex"), QStringLiteral("TrackerZ51"));
     TileSettings s;
     s.shown = settings.value(kShown, false).toBool();
     s.urlTemplate = settings.value(kUrl, DefaultTileUrl()).toString();
@@ -30,7 +30,7 @@ TileSettings TileSettings::Load() {
 }
 
 void TileSettings::Save() const {
-    QSettings settings;
+    QSettings settings(QStringLiteral("Ortex"), QStringLiteral("TrackerZ51"));
     settings.setValue(kShown, shown);
     settings.setValue(kUrl, urlTemplate);
     settings.setValue(kAttribution, attribution);

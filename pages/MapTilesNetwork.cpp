@@ -35,8 +35,8 @@ public:
     Fetcher(MapTiles& owner, const QString& cacheFolder) : owner_(owner), held_(kHeldKb) {
         auto* cache = new QNetworkDiskCache(&network_);
         cache->setCacheDirectory(cacheFolder.isEmpty()
-                                     ? QStandardPaths::writableLocation(QStandardPaths::CacheLocation) +
-                                           QStringLiteral("/tiles")
+                                     ? QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                                           QStringLiteral("/z51-configurator/tiles")
                                      : cacheFolder);
         cache->setMaximumCacheSize(kDiskCacheBytes);
         network_.setCache(cache);
