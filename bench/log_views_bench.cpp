@@ -24,6 +24,7 @@
 #include <QChartView>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QSortFilterProxyModel>
 #include <QTableView>
 #include <QTimer>
 
@@ -117,11 +118,29 @@ int main(int argc, char** argv) {
     page.chartsView->view->grab();
     const double readyMs = static_cast<double>(ready.nsecsElapsed()) / 1e6;
 
+    // The table over the packed texts: a sort by the rest of the line and a
+    // search through every column.
+    page.viewTabs->setCurrentIndex(1);
+    QElapsedTimer tableTimer;
+    tableTimer.start();
+    page.tableView->table->sortByColumn(z51::pages::LogEntryModel::Rest, Qt::AscendingOrder);
+    page.tableView->table->viewport()->grab();
+    const double sortMs = static_cast<double>(tableTimer.nsecsElapsed()) / 1e6;
+    tableTimer.restart();
+    page.tableView->filter->SetSearch(QStringLiteral("таймер 1"));  // as the pause in typing sets it
+    page.tableView->table->viewport()->grab();
+    const double searchMs = static_cast<double>(tableTimer.nsecsElapsed()) / 1e6;
+    const int found = page.tableView->filter->rowCount();
+    page.tableView->filter->SetSearch(QString());
+    page.tableView->table->sortByColumn(z51::pages::LogEntryModel::Index, Qt::AscendingOrder);
+
     page.viewTabs->setCurrentIndex(2);
     std::printf("100 000 records (%zu entries) arriving a reply at a time, into every view: %.2f s in all\n",
-                page.entries->Entries().size(), arrival);
+                static_cast<std::size_t>(page.entries->Count()), arrival);
     std::printf("  worst stall of the window's thread meanwhile: %.1f ms\n", arrivalStall);
     std::printf("from the last reply to the table, map and charts drawn: %.0f ms\n", readyMs);
+    std::printf("table sorted by the rest of the line: %.0f ms; searched through every column: %.0f ms (%d rows)\n",
+                sortMs, searchMs, found);
     for (const double zoom : {1.0, 16.0, 256.0}) {
         page.mapView->FitTrack();
         for (double z = 1; z < zoom; z *= 2) {

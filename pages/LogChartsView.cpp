@@ -124,7 +124,7 @@ void LogChartsView::Rebuild() {
     const int which = secondBox->currentIndex();
     double maxSpeed = 10, minSecond = 0, maxSecond = 1, firstTime = 0, lastTime = 0;
     bool anySecond = false;
-    for (const tools::LogEntry& e : model_.Entries()) {
+    for (const LogRow& e : model_.Rows()) {
         if (e.utcSeconds <= 0) continue;
         const double t = static_cast<double>(e.utcSeconds) * 1000;
         firstTime = firstTime == 0 ? t : std::min(firstTime, t);
@@ -135,7 +135,7 @@ void LogChartsView::Rebuild() {
         }
         std::optional<double> value;
         if (which == AltitudeLine && e.hasPosition && e.validFix) value = e.altitude;
-        if (which == SatellitesLine && e.kind == tools::LogKind::Full && e.satellites) value = *e.satellites;
+        if (which == SatellitesLine && e.kind == tools::LogKind::Full && e.hasSatellites) value = e.satellites;
         if (which == AnalogLine && e.kind == tools::LogKind::Full && !e.analog.empty()) value = e.analog.front();
         if (value) {
             minSecond = anySecond ? std::min(minSecond, *value) : *value;
@@ -161,12 +161,12 @@ void LogChartsView::Rebuild() {
         timeAxis_->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(firstTime)),
                             QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(std::max(lastTime, firstTime + 1000))));
     }
-    if (model_.Entries().empty()) cursor->clear();
+    if (model_.Rows().empty()) cursor->clear();
 }
 
 void LogChartsView::ShowEntry(int row) {
     if (stale_) Rebuild();
-    const auto& entries = model_.Entries();
+    const auto& entries = model_.Rows();
     if (row < 0 || row >= static_cast<int>(entries.size()) || entries[static_cast<std::size_t>(row)].utcSeconds <= 0) {
         cursor->clear();
         return;

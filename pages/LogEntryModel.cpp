@@ -4,6 +4,8 @@
 
 #include <QColor>
 
+#include <algorithm>
+
 namespace z51::pages {
 
 namespace {
@@ -21,29 +23,117 @@ LogEntryModel::LogEntryModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void LogEntryModel::Append(std::vector<tools::LogEntry> entries) {
     if (entries.empty()) return;
-    const int first = static_cast<int>(entries_.size());
+    const int first = Count();
     beginInsertRows({}, first, first + static_cast<int>(entries.size()) - 1);
-    entries_.insert(entries_.end(), std::make_move_iterator(entries.begin()), std::make_move_iterator(entries.end()));
+    for (const tools::LogEntry& e : entries) {
+        LogRow r;
+        r.index = e.index;
+        r.kind = e.kind;
+        r.hasPosition = e.hasPosition;
+        r.validFix = e.validFix;
+        r.utcSeconds = e.utcSeconds;
+        r.lat = e.lat;
+        r.lon = e.lon;
+        r.speedKmh = e.speedKmh;
+        r.heading = e.heading;
+        r.altitude = e.altitude;
+        r.hasSatellites = e.satellites.has_value();
+        r.satellites = static_cast<std::int16_t>(e.satellites.value_or(0));
+        r.hasEventCode = e.eventCode.has_value();
+        r.eventCode = e.eventCode.value_or(0);
+        r.eventName = e.eventName.empty() ? 0 : NameId(e.eventName);
+        rests_.Add(e.rest);
+        r.analog = e.analog;
+        rows_.push_back(r);
+    }
     endInsertRows();
     emit EntriesChanged(first);
 }
 
+std::uint32_t LogEntryModel::NameId(const std::string& name) {
+    const auto [at, added] = nameIds_.try_emplace(name, static_cast<std::uint32_t>(names_.size() + 1));
+    if (added) names_.push_back(name);
+    return at->second;
+}
+
+const std::string& LogEntryModel::EventNameOf(int row) const {
+    static const std::string kNone;
+    const std::uint32_t id = rows_[static_cast<std::size_t>(row)].eventName;
+    return id == 0 ? kNone : names_[id - 1];
+}
+
+std::string_view LogEntryModel::RestOf(int row) const { return rests_.Get(static_cast<std::size_t>(row)); }
+
+std::uint32_t LogEntryModel::RestRank(int row) const {
+    if (restOrder_.size() == rows_.size()) return restRanks_[static_cast<std::size_t>(row)];
+    if (restOrder_.empty()) {
+        // All at once: the texts unpacked in order, then sorted.
+        std::vector<std::string> texts;
+        texts.reserve(rows_.size());
+        for (std::size_t i = 0; i < rows_.size(); ++i) texts.emplace_back(rests_.Get(i));
+        restOrder_.resize(rows_.size());
+        for (std::size_t i = 0; i < restOrder_.size(); ++i) restOrder_[i] = static_cast<std::uint32_t>(i);
+        // UTF-8 in byte order is the order of the characters.
+        std::stable_sort(restOrder_.begin(), restOrder_.end(),
+                         [&](std::uint32_t a, std::uint32_t b) { return texts[a] < texts[b]; });
+    } else {
+        // Rows that came since: each after the last text not greater.
+        for (std::size_t r = restOrder_.size(); r < rows_.size(); ++r) {
+            const std::string text(rests_.Get(r));
+            const auto at = std::upper_bound(
+                restOrder_.begin(), restOrder_.end(), text,
+                [&](const std::string& t, std::uint32_t other) { return std::string_view(t) < rests_.Get(other); });
+            restOrder_.insert(at, static_cast<std::uint32_t>(r));
+        }
+    }
+    restRanks_.resize(rows_.size());
+    for (std::size_t i = 0; i < restOrder_.size(); ++i) restRanks_[restOrder_[i]] = static_cast<std::uint32_t>(i);
+    return restRanks_[static_cast<std::size_t>(row)];
+}
+
+tools::LogEntry LogEntryModel::Entry(int row) const {
+    const LogRow& r = rows_[static_cast<std::size_t>(row)];
+    tools::LogEntry e;
+    e.index = r.index;
+    e.kind = r.kind;
+    e.hasPosition = r.hasPosition;
+    e.validFix = r.validFix;
+    e.utcSeconds = r.utcSeconds;
+    e.lat = r.lat;
+    e.lon = r.lon;
+    e.speedKmh = r.speedKmh;
+    e.heading = r.heading;
+    e.altitude = r.altitude;
+    if (r.hasSatellites) e.satellites = r.satellites;
+    if (r.hasEventCode) e.eventCode = r.eventCode;
+    e.eventName = EventNameOf(row);
+    e.rest = std::string(RestOf(row));
+    e.analog = r.analog;
+    return e;
+}
+
 void LogEntryModel::Clear() {
     beginResetModel();
-    entries_.clear();
+    rows_.clear();
+    rows_.shrink_to_fit();
+    rests_.Clear();
+    restOrder_.clear();
+    restOrder_.shrink_to_fit();
+    restRanks_.clear();
+    restRanks_.shrink_to_fit();
+    names_.clear();
+    nameIds_.clear();
     endResetModel();
     emit EntriesChanged(0);
 }
 
-int LogEntryModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(entries_.size());
-}
+int LogEntryModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : Count(); }
 
 int LogEntryModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
 
 QVariant LogEntryModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= static_cast<int>(entries_.size())) return {};
-    const tools::LogEntry& e = entries_[static_cast<std::size_t>(index.row())];
+    if (!index.isValid() || index.row() >= Count()) return {};
+    const LogRow& e = rows_[static_cast<std::size_t>(index.row())];
     if (role == KindRole) return static_cast<int>(e.kind);
     const bool position = e.hasPosition;
     if (role == SortRole) {
@@ -55,7 +145,8 @@ QVariant LogEntryModel::data(const QModelIndex& index, int role) const {
             case Speed: return position ? QVariant(e.speedKmh) : QVariant();
             case Heading: return position ? QVariant(e.heading) : QVariant();
             case Altitude: return position ? QVariant(e.altitude) : QVariant();
-            case Satellites: return e.satellites ? QVariant(*e.satellites) : QVariant();
+            case Satellites: return e.hasSatellites ? QVariant(int(e.satellites)) : QVariant();
+            case Rest: return static_cast<qulonglong>(RestRank(index.row()));
             default: break;
         }
         role = Qt::DisplayRole;
@@ -73,9 +164,12 @@ QVariant LogEntryModel::data(const QModelIndex& index, int role) const {
         case Speed: return position ? Number(e.speedKmh, 1) : QString();
         case Heading: return position ? Number(e.heading, 0) : QString();
         case Altitude: return position ? Number(e.altitude, 0) : QString();
-        case Satellites: return e.satellites ? QString::number(*e.satellites) : QString();
-        case EventName: return QString::fromStdString(e.eventName);
-        case Rest: return QString::fromStdString(e.rest);
+        case Satellites: return e.hasSatellites ? QString::number(e.satellites) : QString();
+        case EventName: return QString::fromStdString(EventNameOf(index.row()));
+        case Rest: {
+            const std::string_view rest = RestOf(index.row());
+            return QString::fromUtf8(rest.data(), static_cast<qsizetype>(rest.size()));
+        }
         default: return {};
     }
 }

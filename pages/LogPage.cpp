@@ -380,8 +380,8 @@ void LogPage::onSaveClicked() {
 
 std::vector<TrackPoint> LogPage::TrackPoints() const {
     std::vector<TrackPoint> points;
-    for (const LogEntry& e : entries->Entries()) {
-        if (auto point = TrackPointOf(e)) points.push_back(*point);
+    for (int row = 0; row < entries->Count(); ++row) {
+        if (auto point = TrackPointOf(entries->Entry(row))) points.push_back(*point);
     }
     return points;
 }
@@ -413,7 +413,7 @@ void LogPage::onExportClicked() {
 namespace z51::pages {
 
 void LogPage::ShowSummary() {
-    const LogStats s = ComputeLogStats(entries->Entries());
+    const LogStats s = entries->Stats();
     if (s.records == 0) {
         summaryLabel->clear();
         return;

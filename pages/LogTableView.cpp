@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace z51::pages {
@@ -31,7 +32,21 @@ void LogFilterModel::SetEventsOnly(bool on) {
 
 void LogFilterModel::SetSearch(const QString& text) {
     search_ = text;
+    matches_.clear();
+    if (!search_.isEmpty() && sourceModel()) {
+        const int rows = sourceModel()->rowCount();
+        matches_.reserve(static_cast<std::size_t>(rows));
+        for (int row = 0; row < rows; ++row) matches_.push_back(Matches(row));
+    }
     invalidateFilter();
+}
+
+bool LogFilterModel::Matches(int sourceRow) const {
+    const QAbstractItemModel* m = sourceModel();
+    for (int column = 0; column < LogEntryModel::ColumnCount; ++column) {
+        if (m->index(sourceRow, column).data().toString().contains(search_, Qt::CaseInsensitive)) return true;
+    }
+    return false;
 }
 
 bool LogFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
@@ -41,12 +56,9 @@ bool LogFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourcePa
         return false;
     }
     if (search_.isEmpty()) return true;
-    for (int column = 0; column < LogEntryModel::ColumnCount; ++column) {
-        if (m->index(sourceRow, column, sourceParent).data().toString().contains(search_, Qt::CaseInsensitive)) {
-            return true;
-        }
-    }
-    return false;
+    // Rows that came after the search was set arrive in order.
+    const auto row = static_cast<std::size_t>(sourceRow);
+    return row < matches_.size() ? bool(matches_[row]) : Matches(sourceRow);
 }
 
 bool LogFilterModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {
@@ -98,6 +110,8 @@ LogTableView::LogTableView(LogEntryModel& model, QWidget* parent) : QWidget(pare
 
     filter = new LogFilterModel(this);
     filter->setSourceModel(&model_);
+    // A new read or file: the matches found belong to the rows that went.
+    connect(&model_, &QAbstractItemModel::modelReset, filter, [this] { filter->SetSearch(searchEdit->text()); });
     table = new QTableView;
     table->setObjectName(QStringLiteral("logTable"));
     table->setModel(filter);
@@ -115,19 +129,31 @@ LogTableView::LogTableView(LogEntryModel& model, QWidget* parent) : QWidget(pare
     connect(kindBox, &QComboBox::currentIndexChanged, this,
             [this] { filter->SetKind(kindBox->currentData().toInt()); });
     connect(eventBox, &QComboBox::currentIndexChanged, this, [this](int index) { filter->SetEventsOnly(index == 1); });
-    connect(searchEdit, &QLineEdit::textChanged, filter, &LogFilterModel::SetSearch);
+    // A search looks through every column of every row (a third of a second
+    // for 100 000): on a long log it waits until the typing pauses.
+    auto* searchTimer = new QTimer(this);
+    searchTimer->setSingleShot(true);
+    searchTimer->setInterval(300);
+    connect(searchTimer, &QTimer::timeout, this, [this] { filter->SetSearch(searchEdit->text()); });
+    connect(searchEdit, &QLineEdit::textChanged, this, [this, searchTimer](const QString& text) {
+        if (model_.Count() < 10000) {
+            filter->SetSearch(text);
+        } else {
+            searchTimer->start();
+        }
+    });
     connect(goToTimeButton, &QPushButton::clicked, this, [this] { GoToTime(timeEdit->dateTime().toSecsSinceEpoch()); });
     connect(table->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& current) {
         if (current.isValid()) emit EntrySelected(filter->mapToSource(current).row());
     });
     connect(&model_, &LogEntryModel::EntriesChanged, this, [this](int first) {
         // The first records set the columns' widths and the time to go to.
-        if (first == 0 && !model_.Entries().empty()) {
+        if (first == 0 && !model_.Rows().empty()) {
             for (int column : {LogEntryModel::Index, LogEntryModel::Time, LogEntryModel::Kind, LogEntryModel::Lat,
                                LogEntryModel::Lon}) {
                 table->resizeColumnToContents(column);
             }
-            for (const tools::LogEntry& e : model_.Entries()) {
+            for (const LogRow& e : model_.Rows()) {
                 if (e.utcSeconds > 0) {
                     timeEdit->setDateTime(QDateTime::fromSecsSinceEpoch(e.utcSeconds));
                     break;
@@ -152,7 +178,7 @@ bool LogTableView::GoToTime(std::int64_t utcSeconds) {
     std::int64_t bestTime = 0;
     for (int r = 0; r < filter->rowCount(); ++r) {
         const int source = filter->mapToSource(filter->index(r, 0)).row();
-        const std::int64_t t = model_.Entries()[static_cast<std::size_t>(source)].utcSeconds;
+        const std::int64_t t = model_.Rows()[static_cast<std::size_t>(source)].utcSeconds;
         if (t >= utcSeconds && (best < 0 || t < bestTime)) {
             best = source;
             bestTime = t;

@@ -5,6 +5,8 @@
 #include <QSortFilterProxyModel>
 #include <QWidget>
 
+#include <vector>
+
 class QComboBox;
 class QDateTimeEdit;
 class QLineEdit;
@@ -31,9 +33,14 @@ protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
+    bool Matches(int sourceRow) const;
+
     int kind_ = -1;
     bool eventsOnly_ = false;
     QString search_;
+    // Whether each row held when the search was set matches it: found in
+    // one pass in the rows' order, which reads the packed texts in order.
+    std::vector<bool> matches_;
 };
 
 class LogTableView final : public QWidget {

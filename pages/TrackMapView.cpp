@@ -80,9 +80,9 @@ void TrackMapView::Take(int first) {
         fitted_ = false;
         selected_ = -1;
     }
-    const auto& entries = model_.Entries();
+    const auto& entries = model_.Rows();
     for (; taken_ < entries.size(); ++taken_) {
-        const tools::LogEntry& e = entries[taken_];
+        const LogRow& e = entries[taken_];
         const int row = static_cast<int>(taken_);
         if (e.hasPosition && !e.validFix) {
             // Marked where the tracker last knew where it was.
@@ -101,7 +101,7 @@ void TrackMapView::Take(int first) {
         }
         // An event is marked where the tracker was: its own position, or the
         // last fix before it.
-        if (!e.eventName.empty() && e.kind != tools::LogKind::StateDump && !fixes_.empty()) {
+        if (e.eventName != 0 && e.kind != tools::LogKind::StateDump && !fixes_.empty()) {
             const bool own = e.hasPosition && e.validFix;
             marks_.push_back({own ? Project(e.lat, e.lon) : fixes_.back().world, row, false});
         }
@@ -111,9 +111,9 @@ void TrackMapView::Take(int first) {
 }
 
 QString TrackMapView::MarkText(const Mark& mark) const {
-    const tools::LogEntry& e = model_.Entries()[static_cast<std::size_t>(mark.row)];
+    const LogRow& e = model_.Rows()[static_cast<std::size_t>(mark.row)];
     if (mark.fixLost) return QStringLiteral("Нет координат с ") + LogTimeText(e.utcSeconds);
-    return QString::fromStdString(e.eventName) + QStringLiteral("\n") + LogTimeText(e.utcSeconds);
+    return QString::fromStdString(model_.EventNameOf(mark.row)) + QStringLiteral("\n") + LogTimeText(e.utcSeconds);
 }
 
 int TrackMapView::Segments() const {

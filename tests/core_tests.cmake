@@ -21,6 +21,7 @@ add_executable(z51_core_tests
   ${CMAKE_CURRENT_LIST_DIR}/tools/kml_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tools/track_export_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tools/log_entries_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/tools/packed_texts_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/tools/log_text_test.cpp
 )
 target_include_directories(z51_core_tests PRIVATE ${CMAKE_CURRENT_LIST_DIR})

@@ -128,46 +128,6 @@ double GreatCircleKm(double lat1, double lon1, double lat2, double lon2) {
     return 2 * kRadiusKm * std::asin(std::min(1.0, std::sqrt(a)));
 }
 
-LogStats ComputeLogStats(const std::vector<LogEntry>& entries) {
-    LogStats s;
-    s.records = entries.size();
-    std::vector<const LogEntry*> fixes;
-    for (const LogEntry& e : entries) {
-        switch (e.kind) {
-            case LogKind::Gps: ++s.gps; break;
-            case LogKind::Full: ++s.full; break;
-            case LogKind::Sensors: ++s.sensors; break;
-            case LogKind::Event: ++s.events; break;
-            case LogKind::StateDump: ++s.states; break;
-        }
-        if (e.utcSeconds > 0) {
-            s.firstTime = s.firstTime ? std::min(*s.firstTime, e.utcSeconds) : e.utcSeconds;
-            s.lastTime = s.lastTime ? std::max(*s.lastTime, e.utcSeconds) : e.utcSeconds;
-        }
-        if (e.hasPosition && e.validFix && e.utcSeconds > 0) {
-            fixes.push_back(&e);
-            // A saved text carries no speeds (they read 0): no highest then.
-            if (e.speedKmh > 0 && (!s.maxSpeedAt || e.speedKmh > s.maxSpeedKmh)) {
-                s.maxSpeedKmh = e.speedKmh;
-                s.maxSpeedAt = e.utcSeconds;
-            }
-        }
-    }
-    // In time order: a log is written in order, but a clock set while
-    // logging may put a record out of it.
-    std::stable_sort(fixes.begin(), fixes.end(),
-                     [](const LogEntry* a, const LogEntry* b) { return a->utcSeconds < b->utcSeconds; });
-    s.fixes = fixes.size();
-    for (std::size_t i = 1; i < fixes.size(); ++i) {
-        const LogEntry& a = *fixes[i - 1];
-        const LogEntry& b = *fixes[i];
-        s.distanceKm += GreatCircleKm(a.lat, a.lon, b.lat, b.lon);
-        if (b.utcSeconds - a.utcSeconds > s.longestGapWithoutFix) {
-            s.longestGapWithoutFix = b.utcSeconds - a.utcSeconds;
-            s.gapFrom = a.utcSeconds;
-        }
-    }
-    return s;
-}
+LogStats ComputeLogStats(const std::vector<LogEntry>& entries) { return ComputeLogStatsOf(entries); }
 
 }  // namespace z51::tools

@@ -82,8 +82,60 @@ struct LogStats {
 
 LogStats ComputeLogStats(const std::vector<LogEntry>& entries);
 
+// The same over any records that carry LogEntry's figures under its names
+// (kind, utcSeconds, hasPosition, validFix, lat, lon, speedKmh): the log
+// page keeps its records packed, not as entries.
+template <typename Records>
+LogStats ComputeLogStatsOf(const Records& records);
+
 // The great-circle distance between two points in kilometres (mean Earth
 // radius 6371.0088 km).
 double GreatCircleKm(double lat1, double lon1, double lat2, double lon2);
+
+template <typename Records>
+LogStats ComputeLogStatsOf(const Records& records) {
+    LogStats s;
+    struct Fix {
+        std::int64_t time;
+        double lat, lon;
+    };
+    std::vector<Fix> fixes;
+    for (const auto& e : records) {
+        ++s.records;
+        switch (e.kind) {
+            case LogKind::Gps: ++s.gps; break;
+            case LogKind::Full: ++s.full; break;
+            case LogKind::Sensors: ++s.sensors; break;
+            case LogKind::Event: ++s.events; break;
+            case LogKind::StateDump: ++s.states; break;
+        }
+        if (e.utcSeconds > 0) {
+            s.firstTime = s.firstTime ? std::min(*s.firstTime, e.utcSeconds) : e.utcSeconds;
+            s.lastTime = s.lastTime ? std::max(*s.lastTime, e.utcSeconds) : e.utcSeconds;
+        }
+        if (e.hasPosition && e.validFix && e.utcSeconds > 0) {
+            fixes.push_back({e.utcSeconds, e.lat, e.lon});
+            // A saved text carries no speeds (they read 0): no highest then.
+            if (e.speedKmh > 0 && (!s.maxSpeedAt || e.speedKmh > s.maxSpeedKmh)) {
+                s.maxSpeedKmh = e.speedKmh;
+                s.maxSpeedAt = e.utcSeconds;
+            }
+        }
+    }
+    // In time order: a log is written in order, but a clock set while
+    // logging may put a record out of it.
+    std::stable_sort(fixes.begin(), fixes.end(), [](const Fix& a, const Fix& b) { return a.time < b.time; });
+    s.fixes = fixes.size();
+    for (std::size_t i = 1; i < fixes.size(); ++i) {
+        const Fix& a = fixes[i - 1];
+        const Fix& b = fixes[i];
+        s.distanceKm += GreatCircleKm(a.lat, a.lon, b.lat, b.lon);
+        if (b.time - a.time > s.longestGapWithoutFix) {
+            s.longestGapWithoutFix = b.time - a.time;
+            s.gapFrom = a.time;
+        }
+    }
+    return s;
+}
 
 }  // namespace z51::tools

@@ -11,6 +11,7 @@ target_sources(z51core PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/SettingsWrite.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LogReader.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LogEntries.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PackedTexts.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LogText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FirmwareTransfer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/FirmwareUpdate.cpp

@@ -82,7 +82,10 @@ std::vector<LogEntry> Drive() {
 TEST(LogViews, TableFiltersSearchesAndGoesToATime) {
     LogEntryModel model;
     pages::LogTableView view(model);
-    model.Append(Drive());
+    // The rests of the lines run backwards: "rest 6" ... "rest 0".
+    std::vector<LogEntry> drive = Drive();
+    for (std::size_t i = 0; i < drive.size(); ++i) drive[i].rest = "rest " + std::to_string(drive.size() - 1 - i);
+    model.Append(drive);
     EXPECT_EQ(view.filter->rowCount(), 7);
     view.kindBox->setCurrentIndex(view.kindBox->findText("EVENT"));
     EXPECT_EQ(view.filter->rowCount(), 1);
@@ -92,10 +95,44 @@ TEST(LogViews, TableFiltersSearchesAndGoesToATime) {
     view.eventBox->setCurrentIndex(0);
     view.searchEdit->setText("зажигание");
     EXPECT_EQ(view.filter->rowCount(), 1) << "the search ignores case";
+    view.searchEdit->setText("REST 5");
+    ASSERT_EQ(view.filter->rowCount(), 1) << "the search reaches the rest of the line";
+    EXPECT_EQ(view.filter->index(0, LogEntryModel::Index).data().toString(), "2");
     view.searchEdit->clear();
 
     view.table->sortByColumn(LogEntryModel::Speed, Qt::DescendingOrder);
     EXPECT_EQ(view.filter->index(0, LogEntryModel::Index).data().toString(), "2") << "sorted by speed as a number";
+    view.table->sortByColumn(LogEntryModel::Rest, Qt::AscendingOrder);
+    for (int r = 0; r < view.filter->rowCount(); ++r) {
+        EXPECT_EQ(view.filter->index(r, LogEntryModel::Rest).data().toString(), QStringLiteral("rest %1").arg(r));
+    }
+    // Records that come while the table is sorted so take their places
+    // (an equal text after the earlier record's).
+    std::vector<LogEntry> more{Fix(8, kTime + 1000, 55.05, 37.0), Fix(9, kTime + 1060, 55.06, 37.0)};
+    more[0].rest = "rest 3b";
+    more[1].rest = "rest 0";
+    model.Append(more);
+    QStringList sorted, indexes;
+    for (int r = 0; r < view.filter->rowCount(); ++r) {
+        sorted << view.filter->index(r, LogEntryModel::Rest).data().toString();
+        indexes << view.filter->index(r, LogEntryModel::Index).data().toString();
+    }
+    EXPECT_EQ(sorted,
+              QStringList({"rest 0", "rest 0", "rest 1", "rest 2", "rest 3", "rest 3b", "rest 4", "rest 5", "rest 6"}));
+    EXPECT_EQ(indexes.mid(0, 2), QStringList({"7", "9"}));
+    view.table->sortByColumn(LogEntryModel::Index, Qt::AscendingOrder);
+
+    // A search outlives a new read: the new records are searched anew.
+    view.searchEdit->setText("rest 5");
+    EXPECT_EQ(view.filter->rowCount(), 1);
+    model.Clear();
+    std::vector<LogEntry> other = Drive();
+    for (LogEntry& e : other) e.rest = "other";
+    model.Append(other);
+    EXPECT_EQ(view.filter->rowCount(), 0);
+    view.searchEdit->clear();
+    model.Clear();
+    model.Append(drive);
 
     int selected = -1;
     QObject::connect(&view, &pages::LogTableView::EntrySelected, [&](int row) { selected = row; });
@@ -170,7 +207,7 @@ struct ReadPage {
 TEST(LogViews, AReadFillsEveryViewAndAClickOnTheMapSelectsTheRow) {
     ReadPage read("80");
     pages::LogPage& page = read.page;
-    const auto& entries = page.entries->Entries();
+    const auto& entries = page.entries->Rows();
     ASSERT_EQ(entries.size(), 70u) << "every record with a line";
     EXPECT_EQ(page.tableView->filter->rowCount(), 70);
     page.mapView->resize(600, 400);
@@ -180,7 +217,8 @@ TEST(LogViews, AReadFillsEveryViewAndAClickOnTheMapSelectsTheRow) {
     EXPECT_TRUE(page.summaryLabel->text().startsWith("Записей: 70")) << page.summaryLabel->text().toStdString();
     EXPECT_TRUE(page.summaryLabel->text().contains(" км")) << page.summaryLabel->text().toStdString();
     // A click on a position of the map selects its row in the table.
-    const auto fix = std::find_if(entries.begin() + 20, entries.end(), [](const LogEntry& e) { return e.validFix; });
+    const auto fix =
+        std::find_if(entries.begin() + 20, entries.end(), [](const pages::LogRow& e) { return e.validFix; });
     ASSERT_NE(fix, entries.end());
     const int row = static_cast<int>(fix - entries.begin());
     const QPointF at = page.mapView->ToWidget(pages::TrackMapView::Project(fix->lat, fix->lon));
@@ -202,17 +240,18 @@ TEST(LogViews, ASavedLogOpensInEveryView) {
     const QString file = QString::fromStdString((dir / "log.txt").string());
     dialogs.texts = {file};
     page.onSaveClicked();
-    const std::size_t read = page.entries->Entries().size();
-    const std::size_t states = static_cast<std::size_t>(std::count_if(
-        page.entries->Entries().begin(), page.entries->Entries().end(),
-        [](const LogEntry& e) { return e.kind == LogKind::StateDump || (e.kind == LogKind::Event && !e.utcSeconds); }));
+    const std::size_t read = page.entries->Rows().size();
+    const std::size_t states = static_cast<std::size_t>(
+        std::count_if(page.entries->Rows().begin(), page.entries->Rows().end(), [](const pages::LogRow& e) {
+            return e.kind == LogKind::StateDump || (e.kind == LogKind::Event && !e.utcSeconds);
+        }));
 
     pages::LogPage other(nullptr, app::PageContext{settings, dialogs, nullptr});
     other.resize(800, 600);
     dialogs.texts = {file};
     other.onOpenFileClicked();
     EXPECT_EQ(other.ViewLines(), page.ViewLines());
-    EXPECT_EQ(other.entries->Entries().size(), read - states) << "the dump texts are no record lines";
+    EXPECT_EQ(other.entries->Rows().size(), read - states) << "the dump texts are no record lines";
     other.mapView->resize(600, 400);
     other.mapView->FitTrack();
     EXPECT_EQ(other.mapView->Segments(), page.mapView->Segments());
