@@ -128,6 +128,10 @@ int main(int argc, char** argv) {
     const double sortMs = static_cast<double>(tableTimer.nsecsElapsed()) / 1e6;
     tableTimer.restart();
     page.tableView->filter->SetSearch(QStringLiteral("таймер 1"));  // as the pause in typing sets it
+    z51::bench::Heartbeat searchHeartbeat;
+    searchHeartbeat.Start();
+    while (page.tableView->filter->Searching()) QApplication::processEvents();
+    const double searchStall = searchHeartbeat.Stop();
     page.tableView->table->viewport()->grab();
     const double searchMs = static_cast<double>(tableTimer.nsecsElapsed()) / 1e6;
     const int found = page.tableView->filter->rowCount();
@@ -139,8 +143,10 @@ int main(int argc, char** argv) {
                 static_cast<std::size_t>(page.entries->Count()), arrival);
     std::printf("  worst stall of the window's thread meanwhile: %.1f ms\n", arrivalStall);
     std::printf("from the last reply to the table, map and charts drawn: %.0f ms\n", readyMs);
-    std::printf("table sorted by the rest of the line: %.0f ms; searched through every column: %.0f ms (%d rows)\n",
-                sortMs, searchMs, found);
+    std::printf(
+        "table sorted by the rest of the line: %.0f ms; searched through every column: %.0f ms (%d rows), "
+        "worst stall meanwhile %.1f ms\n",
+        sortMs, searchMs, found, searchStall);
     for (const double zoom : {1.0, 16.0, 256.0}) {
         page.mapView->FitTrack();
         for (double z = 1; z < zoom; z *= 2) {

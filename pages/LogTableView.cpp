@@ -16,8 +16,15 @@
 
 namespace z51::pages {
 
+namespace {
+
+constexpr int kRowsPerSearchStep = 4000;  // about 15 ms of the window's time
+
+}  // namespace
+
 LogFilterModel::LogFilterModel(QObject* parent) : QSortFilterProxyModel(parent) {
     setSortRole(LogEntryModel::SortRole);
+    connect(&searchSteps_, &QTimer::timeout, this, &LogFilterModel::SearchStep);
 }
 
 void LogFilterModel::SetKind(int kind) {
@@ -31,20 +38,38 @@ void LogFilterModel::SetEventsOnly(bool on) {
 }
 
 void LogFilterModel::SetSearch(const QString& text) {
-    search_ = text;
-    matches_.clear();
-    if (!search_.isEmpty() && sourceModel()) {
-        const int rows = sourceModel()->rowCount();
-        matches_.reserve(static_cast<std::size_t>(rows));
-        for (int row = 0; row < rows; ++row) matches_.push_back(Matches(row));
+    searchSteps_.stop();
+    wanted_ = text;
+    found_.clear();
+    const int rows = sourceModel() ? sourceModel()->rowCount() : 0;
+    if (text.isEmpty() || rows <= kRowsPerSearchStep) {
+        while (static_cast<int>(found_.size()) < rows && !text.isEmpty()) {
+            found_.push_back(Matches(static_cast<int>(found_.size()), text));
+        }
+        SearchStep();
+        return;
     }
-    invalidateFilter();
+    searchSteps_.start(0);
 }
 
-bool LogFilterModel::Matches(int sourceRow) const {
+void LogFilterModel::SearchStep() {
+    const int rows = sourceModel() ? sourceModel()->rowCount() : 0;
+    for (int n = 0; n < kRowsPerSearchStep && static_cast<int>(found_.size()) < rows && !wanted_.isEmpty(); ++n) {
+        found_.push_back(Matches(static_cast<int>(found_.size()), wanted_));
+    }
+    if (static_cast<int>(found_.size()) < rows && !wanted_.isEmpty()) return;  // the next step follows
+    searchSteps_.stop();
+    search_ = wanted_;
+    matches_ = std::move(found_);
+    found_.clear();
+    invalidateFilter();
+    emit SearchDone();
+}
+
+bool LogFilterModel::Matches(int sourceRow, const QString& text) const {
     const QAbstractItemModel* m = sourceModel();
     for (int column = 0; column < LogEntryModel::ColumnCount; ++column) {
-        if (m->index(sourceRow, column).data().toString().contains(search_, Qt::CaseInsensitive)) return true;
+        if (m->index(sourceRow, column).data().toString().contains(text, Qt::CaseInsensitive)) return true;
     }
     return false;
 }
@@ -58,7 +83,7 @@ bool LogFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourcePa
     if (search_.isEmpty()) return true;
     // Rows that came after the search was set arrive in order.
     const auto row = static_cast<std::size_t>(sourceRow);
-    return row < matches_.size() ? bool(matches_[row]) : Matches(sourceRow);
+    return row < matches_.size() ? bool(matches_[row]) : Matches(sourceRow, search_);
 }
 
 bool LogFilterModel::lessThan(const QModelIndex& left, const QModelIndex& right) const {
@@ -129,8 +154,8 @@ LogTableView::LogTableView(LogEntryModel& model, QWidget* parent) : QWidget(pare
     connect(kindBox, &QComboBox::currentIndexChanged, this,
             [this] { filter->SetKind(kindBox->currentData().toInt()); });
     connect(eventBox, &QComboBox::currentIndexChanged, this, [this](int index) { filter->SetEventsOnly(index == 1); });
-    // A search looks through every column of every row (a third of a second
-    // for 100 000): on a long log it waits until the typing pauses.
+    // A search looks through every column of every row: on a long log it
+    // starts when the typing pauses, not at every key.
     auto* searchTimer = new QTimer(this);
     searchTimer->setSingleShot(true);
     searchTimer->setInterval(300);

@@ -3,6 +3,7 @@
 // event and by a text search, sorted by any column, and "go to time".
 
 #include <QSortFilterProxyModel>
+#include <QTimer>
 #include <QWidget>
 
 #include <vector>
@@ -25,7 +26,14 @@ public:
     explicit LogFilterModel(QObject* parent = nullptr);
     void SetKind(int kind);
     void SetEventsOnly(bool on);
+    // Keeps the rows holding `text`. A long log is looked through a few
+    // thousand rows at a time between the window's events; the rows shown
+    // change when the search is done.
     void SetSearch(const QString& text);
+    bool Searching() const { return searchSteps_.isActive(); }
+
+signals:
+    void SearchDone();
 
 protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
@@ -33,14 +41,18 @@ protected:
     bool lessThan(const QModelIndex& left, const QModelIndex& right) const override;
 
 private:
-    bool Matches(int sourceRow) const;
+    bool Matches(int sourceRow, const QString& text) const;
+    void SearchStep();
 
     int kind_ = -1;
     bool eventsOnly_ = false;
-    QString search_;
-    // Whether each row held when the search was set matches it: found in
-    // one pass in the rows' order, which reads the packed texts in order.
+    QString search_;  // the search the rows shown follow
+    // Whether each row held when that search was done holds it: found in
+    // the rows' order, which reads the packed texts in order.
     std::vector<bool> matches_;
+    QString wanted_;  // the search being looked for
+    std::vector<bool> found_;
+    QTimer searchSteps_;
 };
 
 class LogTableView final : public QWidget {

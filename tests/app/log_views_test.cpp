@@ -141,6 +141,28 @@ TEST(LogViews, TableFiltersSearchesAndGoesToATime) {
     EXPECT_FALSE(view.GoToTime(kTime + 5000));
 }
 
+// A long log is searched a few thousand rows at a time: the rows shown
+// change once the search is done, and a new search ends the one under way.
+TEST(LogViews, ALongLogIsSearchedInSteps) {
+    LogEntryModel model;
+    pages::LogTableView view(model);
+    std::vector<LogEntry> log;
+    for (std::uint32_t i = 0; i < 12000; ++i) {
+        LogEntry e = Fix(i, kTime + i, 55.0, 37.0);
+        e.rest = "r" + std::to_string(i);
+        log.push_back(e);
+    }
+    model.Append(log);
+    view.filter->SetSearch("r1199");
+    view.filter->SetSearch("r1198");  // typed on
+    EXPECT_TRUE(view.filter->Searching());
+    EXPECT_EQ(view.filter->rowCount(), 12000) << "the rows shown wait for the search";
+    while (view.filter->Searching()) Spin(1);
+    EXPECT_EQ(view.filter->rowCount(), 11) << "r1198 and r11980 to r11989";
+    view.filter->SetSearch(QString());
+    EXPECT_EQ(view.filter->rowCount(), 12000);
+}
+
 TEST(LogViews, MapBreaksTheLineAndSelectsByClick) {
     LogEntryModel model;
     pages::TrackMapView map(model);
