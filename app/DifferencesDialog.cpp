@@ -1,4 +1,5 @@
 #include "app/DifferencesDialog.h"
+#include "ui/FontScale.h"
 
 #include "settings/Cp1251.h"
 #include "ui/TextCodec.h"
@@ -35,7 +36,7 @@ DifferencesDialog::DifferencesDialog(const std::vector<settings::VariableDiffere
     : QDialog(parent), differences_(differences), goToPage_(std::move(goToPage)) {
     setObjectName(QStringLiteral("DifferencesDialog"));
     setWindowTitle(QStringLiteral("Сравнение с файлом ") + fileName);
-    resize(760, 480);
+    resize(ScaledToFont(*this, QSize(760, 480)));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(
         differences_.empty()
@@ -43,6 +44,7 @@ DifferencesDialog::DifferencesDialog(const std::vector<settings::VariableDiffere
             : QStringLiteral("Отличий: %1. Двойной щелчок открывает страницу переменной.").arg(differences_.size())));
     Table = new QTableWidget(static_cast<int>(differences_.size()), 4);
     Table->setObjectName(QStringLiteral("Table"));
+    Table->setAccessibleName(QStringLiteral("Отличия"));
     Table->setHorizontalHeaderLabels({QStringLiteral("Переменная"), QStringLiteral("Описание"),
                                       QStringLiteral("В окне"), QStringLiteral("В файле")});
     Table->verticalHeader()->hide();
@@ -70,7 +72,7 @@ void DifferencesDialog::onRowDoubleClicked(int row) {
 std::optional<QString> ChooseBackupDialog(const std::vector<tools::Backup>& backups, QWidget* parent) {
     QDialog dialog(parent);
     dialog.setWindowTitle(QStringLiteral("Восстановить из резервной копии"));
-    dialog.resize(520, 400);
+    dialog.resize(ScaledToFont(dialog, QSize(520, 400)));
     auto* layout = new QVBoxLayout(&dialog);
     layout->addWidget(new QLabel(backups.empty()
                                      ? QStringLiteral("Резервных копий нет.")

@@ -1,4 +1,5 @@
 #include "app/HistoryDialog.h"
+#include "ui/FontScale.h"
 
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -8,9 +9,10 @@ namespace z51::app {
 HistoryDialog::HistoryDialog(QWidget* parent) : QDialog(parent, Qt::Tool), memo_(new QPlainTextEdit(this)) {
     setObjectName(QStringLiteral("HistoryDialog"));
     setWindowTitle(QStringLiteral("История изменений программы. "));
-    resize(513, 429);
+    resize(ScaledToFont(*this, QSize(513, 429)));
     memo_->setReadOnly(true);
     memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo_->setAccessibleName(QStringLiteral("История версий программы"));
     memo_->setPlainText(
         QStringLiteral("При обновлении будет произведены все изменения  начиная от имеющейся\n"
                        "в трекере версии до последней указанной. \n"));

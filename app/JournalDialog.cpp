@@ -1,4 +1,5 @@
 #include "app/JournalDialog.h"
+#include "ui/FontScale.h"
 
 #include "journal/JournalSettings.h"
 #include "settings/TextFile.h"
@@ -54,6 +55,7 @@ JournalDialog::JournalDialog(Dialogs& dialogs, JournalThread* journal, std::file
     sinceCheck->setObjectName(QStringLiteral("sinceCheck"));
     sinceEdit = new QDateEdit(QDate::currentDate(), this);
     sinceEdit->setObjectName(QStringLiteral("sinceEdit"));
+    sinceEdit->setAccessibleName(QStringLiteral("Начиная с даты"));
     sinceEdit->setCalendarPopup(true);
     sinceEdit->setEnabled(false);
     filter->addWidget(idLabel);
@@ -66,6 +68,7 @@ JournalDialog::JournalDialog(Dialogs& dialogs, JournalThread* journal, std::file
 
     recordsTable = new QTableWidget(this);
     recordsTable->setObjectName(QStringLiteral("recordsTable"));
+    recordsTable->setAccessibleName(QStringLiteral("Записи журнала настройки"));
     const QStringList headers{
         QStringLiteral("Время (UTC)"),   QStringLiteral("Трекер"),          QStringLiteral("Операция"),
         QStringLiteral("Результат"),     QStringLiteral("Версия до"),       QStringLiteral("Версия после"),
@@ -77,8 +80,8 @@ JournalDialog::JournalDialog(Dialogs& dialogs, JournalThread* journal, std::file
     recordsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     recordsTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     recordsTable->verticalHeader()->setVisible(false);
-    recordsTable->setMinimumSize(760, 300);
-    resize(800, 520);
+    recordsTable->setMinimumSize(ScaledToFont(*this, QSize(760, 300)));
+    resize(ScaledToFont(*this, QSize(800, 520)));
     layout->addWidget(recordsTable, 1);
     countLabel = new QLabel(this);
     countLabel->setObjectName(QStringLiteral("countLabel"));

@@ -1,4 +1,5 @@
 #include "app/MainWindow.h"
+#include "ui/FontScale.h"
 
 #include "app/DifferencesDialog.h"
 #include "app/HistoryDialog.h"
@@ -57,7 +58,7 @@ MainWindow::MainWindow(DeviceThread& device, Dialogs& dialogs, settings::Setting
                        QWidget* parent)
     : QMainWindow(parent), device_(device), dialogs_(dialogs), settings_(settings), texts_(std::move(texts)) {
     setObjectName(QStringLiteral("MainWindow"));
-    resize(821, 661);
+    resize(ScaledToFont(*this, QSize(821, 661)));
     captionBase_ = texts_.type + QStringLiteral("     Версия: ") + texts_.version;
     SetCaptionSuffix(QStringLiteral(" - файл настроек не загружен!"));
 
@@ -65,6 +66,7 @@ MainWindow::MainWindow(DeviceThread& device, Dialogs& dialogs, settings::Setting
     splitter->setHandleWidth(8);
     mainTree = new QTreeWidget(splitter);
     mainTree->setObjectName(QStringLiteral("mainTree"));
+    mainTree->setAccessibleName(QStringLiteral("Разделы"));
     mainTree->setHeaderHidden(true);
     mainTree->setRootIsDecorated(false);
     mainTree->setIndentation(19);
@@ -124,6 +126,8 @@ MainWindow::MainWindow(DeviceThread& device, Dialogs& dialogs, settings::Setting
         mainTree->setCurrentItem(mainTree->topLevelItem(0));
     }
     TreeChanging(mainTree->topLevelItem(0));
+    // The keyboard starts in the tree: the arrows choose a page, Tab goes into it.
+    mainTree->setFocus();
     // The device layer's own reports (a port without line state, the scan's
     // outcome) in the order they were raised.
     connect(&device_, &DeviceThread::Report, this,
@@ -206,6 +210,12 @@ void MainWindow::CreateActions() {
     traceAction = make("traceAction", QStringLiteral("Журнал обмена..."),
                        QStringLiteral("Записывать в файл каждый кадр обмена с трекером (для службы поддержки)"));
     traceAction->setCheckable(true);
+    // The usual keys: the menus show them beside their entries.
+    openFileAction->setShortcut(QKeySequence::Open);
+    saveToFileAction->setShortcut(QKeySequence::Save);
+    loadFromTrackerAction->setShortcut(QKeySequence(Qt::Key_F5));
+    writeToTrackerAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
+    exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     // The wizards arrive with their own pages; until then their entries are shown but not offered.
     saveToFileAction->setEnabled(false);
     writeToTrackerAction->setEnabled(false);

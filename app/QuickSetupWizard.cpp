@@ -1,5 +1,6 @@
 #include "app/QuickSetupWizard.h"
 #include "rules/CodeBases.h"
+#include "ui/FontScale.h"
 
 #include "settings/SettingsDiff.h"
 #include "settings/SettingsText.h"
@@ -70,7 +71,7 @@ QuickSetupWizard::QuickSetupWizard(WizardHost host, QWidget* parent) : QDialog(p
     setWindowTitle(QStringLiteral("Мастер начальной настройки"));
     // The original's 374 x 481 cuts the Russian captions in this desktop's
     // fonts; the window keeps its fixed size, a little wider.
-    setFixedSize(470, 520);
+    setFixedSize(ScaledToFont(*this, QSize(470, 520)));
     auto* layout = new QVBoxLayout(this);
     wizardPages = new QStackedWidget;
     layout->addWidget(wizardPages, 1);
@@ -84,6 +85,7 @@ QuickSetupWizard::QuickSetupWizard(WizardHost host, QWidget* parent) : QDialog(p
         operatorSettingsButton = new QRadioButton(QStringLiteral("Выбрать параметры из списка"));
         operatorList = new QListWidget;
         operatorList->setObjectName(QStringLiteral("operatorList"));
+        operatorList->setAccessibleName(QStringLiteral("Операторы"));
         for (const Operator& o : kOperators) operatorList->addItem(QString::fromUtf8(o.name));
         manualApnButton = new QRadioButton(QStringLiteral("установить вручную"));
         apnEdit = Edit("apnEdit"), loginEdit = Edit("loginEdit"), passwordEdit = Edit("passwordEdit");
@@ -130,9 +132,11 @@ QuickSetupWizard::QuickSetupWizard(WizardHost host, QWidget* parent) : QDialog(p
     {
         auto* page = new QWidget;
         auto* pageLayout = new QVBoxLayout(page);
-        pageLayout->addWidget(new QLabel(QStringLiteral("Период передачи данных")));
+        auto* reportLabel = new QLabel(QStringLiteral("Период передачи данных"));
+        pageLayout->addWidget(reportLabel);
         reportPeriodBox = new QComboBox;
         reportPeriodBox->setObjectName(QStringLiteral("reportPeriodBox"));
+        reportLabel->setBuddy(reportPeriodBox);
         reportPeriodBox->addItems({QStringLiteral("30 сек"), QStringLiteral("1 мин"), QStringLiteral("2 мин"),
                                    QStringLiteral("5 мин"), QStringLiteral("10 мин"), QStringLiteral("30 мин"),
                                    QStringLiteral("1 час"), QStringLiteral("2 часа")});
@@ -144,6 +148,7 @@ QuickSetupWizard::QuickSetupWizard(WizardHost host, QWidget* parent) : QDialog(p
         pageLayout->addWidget(stateLabel);
         statePeriodBox = new QComboBox;
         statePeriodBox->setObjectName(QStringLiteral("statePeriodBox"));
+        stateLabel->setBuddy(statePeriodBox);
         statePeriodBox->addItems({QStringLiteral("не записывать"), QStringLiteral("5 мин"), QStringLiteral("10 мин"),
                                   QStringLiteral("15 мин"), QStringLiteral("30 мин"), QStringLiteral("1 час"),
                                   QStringLiteral("2 часа")});

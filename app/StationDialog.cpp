@@ -1,4 +1,5 @@
 #include "app/StationDialog.h"
+#include "ui/FontScale.h"
 
 #include "platform/BackupFolder.h"
 #include "platform/CarriedImage.h"
@@ -79,12 +80,13 @@ StationDialog::StationDialog(Dialogs& dialogs, JournalThread* journal, QWidget* 
 
     trackersTable = new QTableWidget(0, 5, this);
     trackersTable->setObjectName(QStringLiteral("trackersTable"));
+    trackersTable->setAccessibleName(QStringLiteral("Настроенные трекеры"));
     trackersTable->setHorizontalHeaderLabels({QStringLiteral("Время"), QStringLiteral("Порт"), QStringLiteral("Трекер"),
                                               QStringLiteral("Результат"), QStringLiteral("Время, с")});
     trackersTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     trackersTable->verticalHeader()->setVisible(false);
     trackersTable->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
-    trackersTable->setMinimumSize(640, 240);
+    trackersTable->setMinimumSize(ScaledToFont(*this, QSize(640, 240)));
     layout->addWidget(trackersTable, 1);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

@@ -85,6 +85,7 @@ ConnectionPage::ConnectionPage(QWidget* parent, app::PageContext context) : Sett
         for (const auto& [label, edit] : rows) {
             auto* text = new QLabel(QString::fromUtf8(label));
             text->setWordWrap(true);
+            text->setBuddy(edit);  // the field's name for a screen reader
             edit->setMinimumWidth(120);
             form->addRow(text, edit);
         }
@@ -124,8 +125,10 @@ ConnectionPage::ConnectionPage(QWidget* parent, app::PageContext context) : Sett
     // Tab "Протокол".
     auto* protocol = new QWidget;
     auto* protocolLayout = new QVBoxLayout(protocol);
-    protocolLayout->addWidget(new QLabel(QStringLiteral("Используемый протокол")));
+    auto* protocolLabel = new QLabel(QStringLiteral("Используемый протокол"));
+    protocolLayout->addWidget(protocolLabel);
     protocolBox = new QComboBox;
+    protocolLabel->setBuddy(protocolBox);
     protocolBox->setObjectName(QStringLiteral("protocolBox"));
     protocolBox->addItems(
         {QStringLiteral("Бинарный протокол трекера Z46 (сервисы мониторинга, принимающие протокол Z46)"),
@@ -151,7 +154,7 @@ ConnectionPage::ConnectionPage(QWidget* parent, app::PageContext context) : Sett
         const int column = i < 5 ? 0 : i < 21 ? 1 : 2;
         const int row = i < 5 ? 2 + i : i < 21 ? i - 5 : i - 21;
         maskLayout->addWidget(box, row, column);
-        connect(box, &QCheckBox::clicked, this, &ConnectionPage::onProtocolOrPartsChanged);
+        connect(box, &QCheckBox::toggled, this, &ConnectionPage::onProtocolOrPartsChanged);
     }
     messageSizeLabel = new QLabel;
     messageSizeLabel->setObjectName(QStringLiteral("messageSizeLabel"));
@@ -159,13 +162,15 @@ ConnectionPage::ConnectionPage(QWidget* parent, app::PageContext context) : Sett
     protocolLayout->addWidget(messagePartsBox, 1);
     tabs->addTab(protocol, QStringLiteral("Протокол"));
 
-    connect(protocolBox, qOverload<int>(&QComboBox::activated), this, &ConnectionPage::onProtocolOrPartsChanged);
+    connect(protocolBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
+            &ConnectionPage::onProtocolOrPartsChanged);
     for (QLineEdit* edit :
          {pinEdit, apnEdit, loginEdit, passwordEdit, serverIpEdit, serverPortEdit, serverPasswordEdit, voxGainEdit,
           minMicEnergyEdit, silencePeriodEdit, speakerVolumeEdit, micLevelEdit, reconnectTimeEdit}) {
-        // Typing into any field marks the page: keyboard edits must not go
-        // unnoticed, on the number fields as on the texts.
-        connect(edit, &QLineEdit::textEdited, this, [this] { MarkModified(); });
+        // Any change of a field marks the page, however it came: typing,
+        // pasting, dragging, or a screen reader or dictation setting the
+        // text. The page's own filling ends unmarked (ShowSettings).
+        connect(edit, &QLineEdit::textChanged, this, [this] { MarkModified(); });
     }
     AddButtonRow();
 }

@@ -49,6 +49,7 @@ DiagnosticPage::DiagnosticPage(QWidget* parent, app::PageContext context) : Tool
     auto* splitter = new QSplitter(Qt::Vertical);
     stateView = new QPlainTextEdit;
     stateView->setObjectName(QStringLiteral("stateView"));
+    stateView->setAccessibleName(QStringLiteral("Состояние трекера"));
     stateView->setReadOnly(true);
     stateView->setLineWrapMode(QPlainTextEdit::NoWrap);
     QFont fixed(QStringLiteral("Courier New"));
@@ -97,7 +98,8 @@ DiagnosticPage::DiagnosticPage(QWidget* parent, app::PageContext context) : Tool
     connect(autoTimer, &QTimer::timeout, this, &DiagnosticPage::AutoTick);
     connect(refreshButton, &QPushButton::clicked, this, &DiagnosticPage::onRefreshClicked);
     connect(calibrateButton, &QPushButton::clicked, this, &DiagnosticPage::onCalibrateClicked);
-    connect(autoBox, &QCheckBox::clicked, this, &DiagnosticPage::onAutoClicked);
+    // Toggled, not clicked: a screen reader toggles a box without a click.
+    connect(autoBox, &QCheckBox::toggled, this, &DiagnosticPage::onAutoClicked);
     connect(clearChartButton, &QPushButton::clicked, this, &DiagnosticPage::onClearChartClicked);
     connect(saveSamplesButton, &QPushButton::clicked, this, &DiagnosticPage::onSaveSamplesClicked);
 }

@@ -84,6 +84,7 @@ FirmwarePage::FirmwarePage(QWidget* parent, app::PageContext context)
     portLabel->setObjectName(QStringLiteral("portLabel"));
     portBox = new QComboBox;
     portBox->setObjectName(QStringLiteral("portBox"));
+    portLabel->setBuddy(portBox);
     portBox->setEditable(true);
     portBox->setMaxVisibleItems(25);
     portBox->setMinimumWidth(260);
@@ -106,6 +107,7 @@ FirmwarePage::FirmwarePage(QWidget* parent, app::PageContext context)
 
     messageView = new QPlainTextEdit;
     messageView->setObjectName(QStringLiteral("messageView"));
+    messageView->setAccessibleName(QStringLiteral("Сообщения обновления"));
     messageView->setReadOnly(true);
     messageView->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     layout->addWidget(messageView, 1);

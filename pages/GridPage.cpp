@@ -102,7 +102,10 @@ void BoundGrid::Fill(const settings::SettingsImage& constImage) {
                     break;
                 }
             }
-            setItem(row, static_cast<int>(c + 1), Cell(text, editable));
+            QTableWidgetItem* cell = Cell(text, editable);
+            // A screen reader names a cell by its row and its column.
+            cell->setData(Qt::AccessibleTextRole, spec_.rowName(row) + QStringLiteral(", ") + col.header.simplified());
+            setItem(row, static_cast<int>(c + 1), cell);
         }
     }
     // The given widths are the least; a column grows to show its texts whole
@@ -244,6 +247,7 @@ BoundGrid* GridPage::AddGrid(GridSpec spec, const QString& groupCaption, QLayout
     auto* box = new QGroupBox(groupCaption);
     auto* boxLayout = new QVBoxLayout(box);
     auto* grid = new BoundGrid(std::move(spec), box);
+    grid->setAccessibleName(groupCaption.simplified());
     boxLayout->addWidget(grid);
     (into ? into : layout())->addWidget(box);
     connect(grid, &BoundGrid::Edited, this, [this] { MarkModified(); });

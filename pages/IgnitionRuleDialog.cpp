@@ -70,9 +70,11 @@ IgnitionRuleDialog::IgnitionRuleDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("IgnitionRuleDialog"));
     setWindowTitle(QStringLiteral("Мастер подключения зажигания"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Выберите вход к которому подключено зажигание")));
+    auto* inputCaption = new QLabel(QStringLiteral("Выберите вход к которому подключено зажигание"));
+    layout->addWidget(inputCaption);
     inputBox = new QComboBox;
     inputBox->setObjectName(QStringLiteral("inputBox"));
+    inputCaption->setBuddy(inputBox);
     for (const InputChoice& c : kChoices) inputBox->addItem(QString::fromUtf8(c.text));
     layout->addWidget(inputBox);
 
@@ -95,6 +97,7 @@ IgnitionRuleDialog::IgnitionRuleDialog(QWidget* parent) : QDialog(parent) {
 
     connectorGrid = new QTableWidget(2, 9);
     connectorGrid->setObjectName(QStringLiteral("connectorGrid"));
+    connectorGrid->setAccessibleName(QStringLiteral("Разъём трекера"));
     connectorGrid->horizontalHeader()->hide();
     connectorGrid->verticalHeader()->hide();
     connectorGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

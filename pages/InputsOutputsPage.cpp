@@ -54,9 +54,12 @@ InputsOutputsPage::InputsOutputsPage(QWidget* parent, app::PageContext context) 
     discrete->addWidget(filterBox);
     auto* outputBox = new QGroupBox(QStringLiteral("Разрешение  выходов"));
     auto* outputLayout = new QVBoxLayout(outputBox);
-    outputLayout->addWidget(new QLabel(QStringLiteral("Разрешенные выхода будут доступны для управления")));
+    auto* outputCaption = new QLabel(QStringLiteral("Разрешенные выхода будут доступны для управления"));
+    outputLayout->addWidget(outputCaption);
     outputList = new QListWidget;
     outputList->setObjectName(QStringLiteral("outputList"));
+    outputList->setAccessibleName(outputCaption->text());
+    outputCaption->setBuddy(outputList);
     for (int i = 0; i < 4; ++i) {
         auto* item = new QListWidgetItem(QStringLiteral("Выход %1").arg(i), outputList);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
@@ -71,6 +74,7 @@ InputsOutputsPage::InputsOutputsPage(QWidget* parent, app::PageContext context) 
     auto* analog = new QVBoxLayout;
     AnalogGrid = new QTableWidget(16, 4);
     AnalogGrid->setObjectName(QStringLiteral("AnalogGrid"));
+    AnalogGrid->setAccessibleName(QStringLiteral("Аналоговые входы"));
     AnalogGrid->verticalHeader()->hide();
     AnalogGrid->verticalHeader()->setDefaultSectionSize(18);
     analog->addWidget(AnalogGrid);
@@ -129,8 +133,9 @@ InputsOutputsPage::InputsOutputsPage(QWidget* parent, app::PageContext context) 
     connect(outputList, &QListWidget::itemChanged, this, modified);
     connect(rs485Box, qOverload<int>(&QComboBox::currentIndexChanged), this, modified);
     connect(canBox, qOverload<int>(&QComboBox::currentIndexChanged), this, modified);
-    connect(CountModeC0, &QCheckBox::clicked, this, modified);
-    connect(CountModeC1, &QCheckBox::clicked, this, modified);
+    // Toggled, not clicked: a screen reader toggles a box without a click.
+    connect(CountModeC0, &QCheckBox::toggled, this, modified);
+    connect(CountModeC1, &QCheckBox::toggled, this, modified);
     AddButtonRow();
 }
 

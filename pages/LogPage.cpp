@@ -107,6 +107,7 @@ LogPage::LogPage(QWidget* parent, app::PageContext context) : ToolPage(parent, c
     // reply's lines costs the same however long the log already is.
     logView = new QPlainTextEdit;
     logView->setObjectName(QStringLiteral("logView"));
+    logView->setAccessibleName(QStringLiteral("Журнал"));
     logView->setLineWrapMode(QPlainTextEdit::NoWrap);
     logView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     logView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -171,7 +172,7 @@ LogPage::LogPage(QWidget* parent, app::PageContext context) : ToolPage(parent, c
     });
     connect(fitTrackButton, &QPushButton::clicked, mapView, &TrackMapView::FitTrack);
     connect(saveImageButton, &QPushButton::clicked, this, &LogPage::onSaveImageClicked);
-    connect(tilesBox, &QCheckBox::clicked, this, &LogPage::onTilesBoxClicked);
+    connect(tilesBox, &QCheckBox::toggled, this, &LogPage::onTilesBoxClicked);
     connect(tileSourceButton, &QPushButton::clicked, this, &LogPage::onTileSourceClicked);
     if (MapTiles::Available()) {
         tilesBox->setToolTip(QStringLiteral("Рисунки карты под треком (нужен доступ в интернет)"));
@@ -214,7 +215,8 @@ LogPage::LogPage(QWidget* parent, app::PageContext context) : ToolPage(parent, c
     connect(stopButton, &QPushButton::clicked, this, &LogPage::onStopClicked);
     connect(exportButton, &QPushButton::clicked, this, &LogPage::onExportClicked);
     connect(openFileButton, &QPushButton::clicked, this, &LogPage::onOpenFileClicked);
-    connect(canBox, &QCheckBox::clicked, this, &LogPage::onCanBoxClicked);
+    // Toggled, not clicked: a screen reader toggles a box without a click.
+    connect(canBox, &QCheckBox::toggled, this, &LogPage::onCanBoxClicked);
     SetReading(false);
 }
 
@@ -222,10 +224,7 @@ void LogPage::ShowServiceSheet(bool shown) { sheets_->setCurrentIndex(shown ? 1 
 
 void LogPage::ShowSettings() {
     const bool checked = Settings().HardwareOption == 1;
-    if (canBox->isChecked() != checked) {
-        canBox->setChecked(checked);
-        onCanBoxClicked();
-    }
+    canBox->setChecked(checked);  // a change runs the box's handler, as a click does
 }
 
 void LogPage::onCanBoxClicked() { Settings().HardwareOption = canBox->isChecked() ? 1 : 0; }
@@ -481,7 +480,10 @@ namespace z51::pages {
 void LogPage::ShowTileSettings() {
     const TileSettings chosen = TileSettings::Load();
     const bool shown = chosen.shown && MapTiles::Available();
-    tilesBox->setChecked(shown);
+    {
+        const QSignalBlocker quiet(tilesBox);  // showing the choice is no new choice
+        tilesBox->setChecked(shown);
+    }
     tiles->SetUrlTemplate(chosen.urlTemplate);
     if (!shown) tiles->BeginFrame();  // what waits to be sent is dropped
     mapView->SetTiles(tiles, shown, chosen.attribution);

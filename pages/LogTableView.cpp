@@ -107,6 +107,7 @@ LogTableView::LogTableView(LogEntryModel& model, QWidget* parent) : QWidget(pare
     kindLabel->setBuddy(kindBox);
     eventBox = new QComboBox;
     eventBox->setObjectName(QStringLiteral("eventBox"));
+    eventBox->setAccessibleName(QStringLiteral("Записи с событием или все"));
     eventBox->addItems({QStringLiteral("все записи"), QStringLiteral("только с событием")});
     auto* searchLabel = new QLabel(QStringLiteral("Поиск:"));
     searchEdit = new QLineEdit;
@@ -115,6 +116,7 @@ LogTableView::LogTableView(LogEntryModel& model, QWidget* parent) : QWidget(pare
     searchLabel->setBuddy(searchEdit);
     timeEdit = new QDateTimeEdit;
     timeEdit->setObjectName(QStringLiteral("timeEdit"));
+    timeEdit->setAccessibleName(QStringLiteral("Время, к которому перейти"));
     timeEdit->setCalendarPopup(true);
     timeEdit->setDisplayFormat(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
     goToTimeButton = new QPushButton(QStringLiteral("Перейти ко времени"));
@@ -139,6 +141,7 @@ LogTableView::LogTableView(LogEntryModel& model, QWidget* parent) : QWidget(pare
     connect(&model_, &QAbstractItemModel::modelReset, filter, [this] { filter->SetSearch(searchEdit->text()); });
     table = new QTableView;
     table->setObjectName(QStringLiteral("logTable"));
+    table->setAccessibleName(QStringLiteral("Записи журнала"));
     table->setModel(filter);
     table->setSortingEnabled(true);
     table->sortByColumn(LogEntryModel::Index, Qt::AscendingOrder);
@@ -148,7 +151,10 @@ LogTableView::LogTableView(LogEntryModel& model, QWidget* parent) : QWidget(pare
     // Fixed row heights: a table of 100 000 rows never measures them all.
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
-    table->horizontalHeader()->setStretchLastSection(true);
+    // The rest of a line is longer than any view: a wide column to scroll
+    // to, not one squeezed into what room the others leave.
+    table->horizontalHeader()->setStretchLastSection(false);
+    table->setColumnWidth(LogEntryModel::Rest, table->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 60);
     layout->addWidget(table, 1);
 
     connect(kindBox, &QComboBox::currentIndexChanged, this,

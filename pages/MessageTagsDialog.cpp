@@ -1,4 +1,5 @@
 #include "pages/MessageTagsDialog.h"
+#include "ui/FontScale.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -39,6 +40,7 @@ MessageTagsDialog::MessageTagsDialog(QWidget* parent) : QDialog(parent, Qt::Tool
     layout->setContentsMargins(0, 0, 0, 0);
     Grid = new QTableWidget(16, 2, this);
     Grid->setObjectName(QStringLiteral("Grid"));
+    Grid->setAccessibleName(QStringLiteral("Теги сообщений"));
     Grid->verticalHeader()->hide();
     Grid->setToolTip(QStringLiteral("Двойной щелчок копирует тег в буфер обмена"));
     layout->addWidget(Grid);
@@ -69,7 +71,7 @@ void MessageTagsDialog::FormShow() {
     Grid->setColumnWidth(1, std::max(300, Grid->columnWidth(1)));
     const int tableWidth = Grid->columnWidth(0) + Grid->columnWidth(1) + 2 * Grid->frameWidth() +
                            Grid->verticalScrollBar()->sizeHint().width();
-    setFixedSize(std::max(384, tableWidth), 377);
+    setFixedSize(std::max(app::ScaledToFont(*this, 384), tableWidth), app::ScaledToFont(*this, 377));
 }
 
 void MessageTagsDialog::CopyTag(int row) {

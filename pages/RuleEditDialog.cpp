@@ -1,4 +1,5 @@
 #include "pages/RuleEditDialog.h"
+#include "ui/FontScale.h"
 
 #include "rules/Catalogue.h"
 #include "ui/Dialogs.h"
@@ -81,13 +82,16 @@ void FillTree(QTreeWidget* tree, const char* root, const Catalogue& catalogue, c
 RuleEditDialog::RuleEditDialog(app::Dialogs& dialogs, QWidget* parent) : QDialog(parent), dialogs_(dialogs) {
     setObjectName(QStringLiteral("RuleEditDialog"));
     // Narrower than the main window at its default size, which it opens over.
-    resize(780, 560);
+    resize(app::ScaledToFont(*this, QSize(780, 560)));
     auto* layout = new QVBoxLayout(this);
     auto* columns = new QHBoxLayout;
 
     auto* eventColumn = new QVBoxLayout;
-    eventColumn->addWidget(new QLabel(QStringLiteral("1. Выберите событие")));
+    auto* eventCaption = new QLabel(QStringLiteral("1. Выберите событие"));
+    eventColumn->addWidget(eventCaption);
     EventTree = MakeTree("EventTree");
+    EventTree->setAccessibleName(eventCaption->text());
+    eventCaption->setBuddy(EventTree);
     eventColumn->addWidget(EventTree, 1);
     auto* eventBox = new QGroupBox(QStringLiteral("Описание события"));
     auto* eventBoxLayout = new QVBoxLayout(eventBox);
@@ -97,8 +101,11 @@ RuleEditDialog::RuleEditDialog(app::Dialogs& dialogs, QWidget* parent) : QDialog
     eventColumn->addWidget(eventBox);
 
     auto* actionColumn = new QVBoxLayout;
-    actionColumn->addWidget(new QLabel(QStringLiteral("2. Выберите действие")));
+    auto* actionCaption = new QLabel(QStringLiteral("2. Выберите действие"));
+    actionColumn->addWidget(actionCaption);
     ActionTree = MakeTree("ActionTree");
+    ActionTree->setAccessibleName(actionCaption->text());
+    actionCaption->setBuddy(ActionTree);
     actionColumn->addWidget(ActionTree, 1);
     auto* actionBox = new QGroupBox(QStringLiteral("Описание действия"));
     auto* actionBoxLayout = new QVBoxLayout(actionBox);
@@ -111,9 +118,12 @@ RuleEditDialog::RuleEditDialog(app::Dialogs& dialogs, QWidget* parent) : QDialog
     auto* modeHint = new QLabel(QStringLiteral("3. Установите режимы, в которых выбранная пара будет активна"));
     modeHint->setWordWrap(true);
     modeColumn->addWidget(modeHint);
-    modeColumn->addWidget(new QLabel(QStringLiteral("РЕЖИМ")));
+    auto* modeCaption = new QLabel(QStringLiteral("РЕЖИМ"));
+    modeColumn->addWidget(modeCaption);
     ModeList = new QListWidget;
     ModeList->setObjectName(QStringLiteral("ModeList"));
+    ModeList->setAccessibleName(modeCaption->text());
+    modeCaption->setBuddy(ModeList);
     modeColumn->addWidget(ModeList, 1);
 
     columns->addLayout(eventColumn, 3);

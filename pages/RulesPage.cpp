@@ -72,11 +72,16 @@ RulesPage::RulesPage(QWidget* parent, app::PageContext context)
     eventGroupBox = Filter("eventGroupBox", 15);
     actionGroupBox = Filter("actionGroupBox", 15);
     modeBox = Filter("modeBox", 5);
-    filters->addWidget(new QLabel(QStringLiteral("Фильт событий")), 0, 0);
+    const auto caption = [](const QString& text, QWidget* box) {
+        auto* label = new QLabel(text);
+        label->setBuddy(box);  // the filter's name for a screen reader
+        return label;
+    };
+    filters->addWidget(caption(QStringLiteral("Фильт событий"), eventGroupBox), 0, 0);
     filters->addWidget(eventGroupBox, 1, 0);
-    filters->addWidget(new QLabel(QStringLiteral("Фильт действий")), 0, 1);
+    filters->addWidget(caption(QStringLiteral("Фильт действий"), actionGroupBox), 0, 1);
     filters->addWidget(actionGroupBox, 1, 1);
-    filters->addWidget(new QLabel(QStringLiteral("Фильтр  режимов")), 0, 2);
+    filters->addWidget(caption(QStringLiteral("Фильтр  режимов"), modeBox), 0, 2);
     filters->addWidget(modeBox, 1, 2);
     filters->setColumnStretch(0, 3);
     filters->setColumnStretch(1, 3);
@@ -92,6 +97,7 @@ RulesPage::RulesPage(QWidget* parent, app::PageContext context)
 
     List = new QTreeWidget;
     List->setObjectName(QStringLiteral("List"));
+    List->setAccessibleName(QStringLiteral("Правила"));
     List->setRootIsDecorated(false);
     List->setUniformRowHeights(true);
     List->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -42,7 +42,8 @@ TrackPage::TrackPage(QWidget* parent, app::PageContext context) : SettingsPage(p
     CountryRB->setObjectName(QStringLiteral("CountryRB"));
     for (QRadioButton* button : {CityRB, NormaRB, CountryRB}) {
         modeLayout->addWidget(button);
-        connect(button, &QRadioButton::clicked, this, [this] { MarkModified(); });
+        // Toggled, not clicked: a screen reader checks a button without a click.
+        connect(button, &QRadioButton::toggled, this, [this] { MarkModified(); });
     }
     layout->addWidget(modeBox);
 
@@ -55,6 +56,7 @@ TrackPage::TrackPage(QWidget* parent, app::PageContext context) : SettingsPage(p
     auto* speedRow = new QHBoxLayout;
     minSpeedEdit = new QLineEdit;
     minSpeedEdit->setObjectName(QStringLiteral("minSpeedEdit"));
+    minSpeedEdit->setAccessibleName(speedBox->title());
     minSpeedEdit->setMaximumWidth(80);
     speedRow->addWidget(minSpeedEdit);
     speedRow->addWidget(new QLabel(QStringLiteral("км/ч")));

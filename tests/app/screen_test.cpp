@@ -10,6 +10,8 @@
 #include "support/scripted_dialogs.h"
 #include "support/sim_process.h"
 
+#include <QApplication>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -21,7 +23,15 @@ namespace {
 // Texts the window makes longer than their room on purpose, by view.
 const std::map<std::string, std::set<std::string>> kAllowed = {};
 
-TEST(Screen, EveryTextIsWhole) {
+// Every view at its default size (its size for the larger font), with the
+// application's font `scale` times its size.
+void ExpectEveryTextWhole(double scale) {
+    const QFont normal = QApplication::font();
+    if (scale != 1) {
+        QFont larger = normal;
+        larger.setPointSizeF(normal.pointSizeF() * scale);
+        QApplication::setFont(larger);
+    }
     SimProcess sim;
     ASSERT_TRUE(sim.ready());
     device::MemoryPortStore store(sim.link());
@@ -51,7 +61,13 @@ TEST(Screen, EveryTextIsWhole) {
     std::string list;
     for (const std::string& c : cut) list += c + "\n";
     EXPECT_TRUE(cut.empty()) << cut.size() << " texts cut:\n" << list;
+    QApplication::setFont(normal);
 }
+
+TEST(Screen, EveryTextIsWhole) { ExpectEveryTextWhole(1); }
+
+// Larger text, as a user who needs it sets it: layouts grow, no text is cut.
+TEST(Screen, EveryTextIsWholeWithTheFontOneAndAHalfTimesItsSize) { ExpectEveryTextWhole(1.5); }
 
 }  // namespace
 }  // namespace z51::testing
