@@ -29,8 +29,18 @@ for program in z51-configurator z51ctl z51-sim; do
   [ -s "$root/usr/share/man/man1/$program.1.gz" ] || fail "no manual page for $program"
   zcat "$root/usr/share/man/man1/$program.1.gz" | grep -q '^\.TH' || fail "$program's manual page is not in man format"
 done
+for program in z51-configurator z51ctl z51-sim; do
+  [ -s "$root/usr/share/man/ru/man1/$program.1.gz" ] || fail "no Russian manual page for $program"
+done
+# man -L ru finds the Russian page, as it will under /usr/share/man (man-db
+# looks into the language folders of MANPATH, not of -M).
+if command -v man > /dev/null; then
+  page=$(MANPATH="$root/usr/share/man" MANWIDTH=80 man -L ru z51ctl 2> /dev/null) || fail "man -L ru z51ctl"
+  grep -q 'ИМЯ' <<< "$page" || fail "man -L ru z51ctl did not give the Russian page"
+fi
 [ -s "$root/usr/share/icons/hicolor/scalable/apps/z51-configurator.svg" ] || fail "no icon"
 [ -s "$root/usr/share/doc/z51-configurator/copyright" ] || fail "no copyright file"
+grep -q '^License: Apache-2.0$' "$root/usr/share/doc/z51-configurator/copyright" || fail "the copyright file names no Apache-2.0"
 
 # Read whole first: grep -q leaving early would cut the pipe under z51ctl.
 help=$("$bin/z51ctl" --help) || fail "z51ctl --help"
