@@ -1,7 +1,7 @@
 #include "app/MainWindow.h"
-#include "ui/FontScale.h"
 
 #include "app/DifferencesDialog.h"
+#include "app/HelpWindow.h"
 #include "app/HistoryDialog.h"
 #include "app/JournalDialog.h"
 #include "app/OverviewPage.h"
@@ -17,9 +17,11 @@
 #include "rules/RuleTable.h"
 #include "settings/SettingsDiff.h"
 #include "settings/SettingsFile.h"
+#include "settings/TextFile.h"
 #include "settings/ValueList.h"
 #include "tools/SettingsBackups.h"
 #include "ui/DeviceOperations.h"
+#include "ui/FontScale.h"
 #include "ui/SafeWrite.h"
 #include "ui/TextCodec.h"
 
@@ -47,10 +49,11 @@ namespace z51::app {
 
 namespace {
 
-const QString kAttention = QStringLiteral("Внимание");
+QString Attention() { return MainWindow::tr("Внимание"); }
 // Where a tree node keeps its page's id.
 constexpr int kPageIdRole = Qt::UserRole;
-const QString kSettingsFilter = QStringLiteral("текстовые файлы настроек трекера | *.txt");
+constexpr int kTitleRole = Qt::UserRole + 1;  // the title as written, whatever the language
+QString SettingsFilter() { return MainWindow::tr("текстовые файлы настроек трекера | *.txt"); }
 
 }  // namespace
 
@@ -59,14 +62,14 @@ MainWindow::MainWindow(DeviceThread& device, Dialogs& dialogs, settings::Setting
     : QMainWindow(parent), device_(device), dialogs_(dialogs), settings_(settings), texts_(std::move(texts)) {
     setObjectName(QStringLiteral("MainWindow"));
     resize(ScaledToFont(*this, QSize(821, 661)));
-    captionBase_ = texts_.type + QStringLiteral("     Версия: ") + texts_.version;
-    SetCaptionSuffix(QStringLiteral(" - файл настроек не загружен!"));
+    captionBase_ = texts_.type + tr("     Версия: ") + texts_.version;
+    SetCaptionSuffix(tr(" - файл настроек не загружен!"));
 
     auto* splitter = new QSplitter(this);
     splitter->setHandleWidth(8);
     mainTree = new QTreeWidget(splitter);
     mainTree->setObjectName(QStringLiteral("mainTree"));
-    mainTree->setAccessibleName(QStringLiteral("Разделы"));
+    mainTree->setAccessibleName(tr("Разделы"));
     mainTree->setHeaderHidden(true);
     mainTree->setRootIsDecorated(false);
     mainTree->setIndentation(19);
@@ -83,7 +86,7 @@ MainWindow::MainWindow(DeviceThread& device, Dialogs& dialogs, settings::Setting
     pagePanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     auto* panelLayout = new QVBoxLayout(pagePanel);
 #ifdef Z51_SERVICE_BUILD
-    developerLabel_ = new QLabel(QStringLiteral("Внимание, версия  для разработчиков."), pagePanel);
+    developerLabel_ = new QLabel(tr("Внимание, версия  для разработчиков."), pagePanel);
     developerLabel_->setObjectName(QStringLiteral("DeveloperLabel"));
     developerLabel_->setAlignment(Qt::AlignCenter);
     developerLabel_->setWordWrap(true);
@@ -141,13 +144,12 @@ void MainWindow::CreateStatusBar() {
     progress_->setObjectName(QStringLiteral("DeviceProgress"));
     progress_->setMaximumWidth(200);
     progress_->setTextVisible(false);
-    stopButton_ = new QPushButton(QStringLiteral("Остановить"), this);
+    stopButton_ = new QPushButton(tr("Остановить"), this);
     stopButton_->setObjectName(QStringLiteral("StopButton"));
     connect(stopButton_, &QPushButton::clicked, this, &MainWindow::onStopTriggered);
-    importNotesButton_ = new QPushButton(QStringLiteral("Подробнее..."), this);
+    importNotesButton_ = new QPushButton(tr("Подробнее..."), this);
     importNotesButton_->setObjectName(QStringLiteral("ImportNotesButton"));
-    importNotesButton_->setToolTip(
-        QStringLiteral("Значения файла, записанные не так, как в файле, и пропущенные строки"));
+    importNotesButton_->setToolTip(tr("Значения файла, записанные не так, как в файле, и пропущенные строки"));
     importNotesButton_->setFlat(true);
     importNotesButton_->setVisible(false);
     connect(importNotesButton_, &QPushButton::clicked, this, &MainWindow::ShowImportNotes);
@@ -175,40 +177,35 @@ void MainWindow::CreateActions() {
         return action;
     };
     QStyle* s = style();
-    openFileAction = make("openFileAction", QStringLiteral("Открыть из файла..."),
-                          QStringLiteral("Импорт настроек из текстового файла"));
+    openFileAction = make("openFileAction", tr("Открыть из файла..."), tr("Импорт настроек из текстового файла"));
     openFileAction->setIcon(s->standardIcon(QStyle::SP_DialogOpenButton));
-    saveToFileAction = make("saveToFileAction", QStringLiteral("Сохранить в файл..."),
-                            QStringLiteral("Экспорт настроек в текстовый файл"));
+    saveToFileAction = make("saveToFileAction", tr("Сохранить в файл..."), tr("Экспорт настроек в текстовый файл"));
     saveToFileAction->setIcon(s->standardIcon(QStyle::SP_DialogSaveButton));
-    loadFromTrackerAction = make("loadFromTrackerAction", QStringLiteral("Загрузить из устройства"),
-                                 QStringLiteral("Загрузить настройки из устройства"));
+    loadFromTrackerAction =
+        make("loadFromTrackerAction", tr("Загрузить из устройства"), tr("Загрузить настройки из устройства"));
     loadFromTrackerAction->setIcon(s->standardIcon(QStyle::SP_ArrowDown));
-    writeToTrackerAction = make("writeToTrackerAction", QStringLiteral("Записать в устройство"),
-                                QStringLiteral("Загрузить настройки в устройство"));
+    writeToTrackerAction =
+        make("writeToTrackerAction", tr("Записать в устройство"), tr("Загрузить настройки в устройство"));
     writeToTrackerAction->setIcon(s->standardIcon(QStyle::SP_ArrowUp));
-    openHistoryAction = make("openHistoryAction", QStringLiteral("История версий программы .."), QString());
-    journalAction = make("journalAction", QStringLiteral("Журнал настройки трекеров..."),
-                         QStringLiteral("Записи настроек и обновлений прошивки: какой трекер, когда, где и с каким "
-                                        "итогом"));
-    stationAction = make("stationAction", QStringLiteral("Серийная настройка..."),
-                         QStringLiteral("Настройка трекеров одного за другим по мере подключения"));
-    exportCodeListAction =
-        make("exportCodeListAction", QStringLiteral("Экспорт кодов событий и списка переменных .."), QString());
-    showWizardAction = make("showWizardAction", QStringLiteral("Создать ноый файл настройки ..."), QString());
-    compareWithFileAction = make("compareWithFileAction", QStringLiteral("Сравнить с файлом..."),
-                                 QStringLiteral("Показать отличия настроек в окне от файла настроек"));
-    restoreBackupAction =
-        make("restoreBackupAction", QStringLiteral("Восстановить из резервной копии..."),
-             QStringLiteral("Загрузить настройки из резервной копии, сохраненной перед записью в трекер"));
-    showWizardToolAction = make("showWizardToolAction", QStringLiteral("Мастер быстрой настройки"), QString());
+    openHistoryAction = make("openHistoryAction", tr("История версий программы .."), QString());
+    journalAction = make("journalAction", tr("Журнал настройки трекеров..."),
+                         tr("Записи настроек и обновлений прошивки: какой трекер, когда, где и с каким "
+                            "итогом"));
+    stationAction = make("stationAction", tr("Серийная настройка..."),
+                         tr("Настройка трекеров одного за другим по мере подключения"));
+    exportCodeListAction = make("exportCodeListAction", tr("Экспорт кодов событий и списка переменных .."), QString());
+    showWizardAction = make("showWizardAction", tr("Создать ноый файл настройки ..."), QString());
+    compareWithFileAction = make("compareWithFileAction", tr("Сравнить с файлом..."),
+                                 tr("Показать отличия настроек в окне от файла настроек"));
+    restoreBackupAction = make("restoreBackupAction", tr("Восстановить из резервной копии..."),
+                               tr("Загрузить настройки из резервной копии, сохраненной перед записью в трекер"));
+    showWizardToolAction = make("showWizardToolAction", tr("Мастер быстрой настройки"), QString());
     connect(showWizardToolAction, &QAction::triggered, showWizardAction, &QAction::trigger);
     connect(showWizardAction, &QAction::enabledChanged, showWizardToolAction, &QAction::setEnabled);
-    addIgnitionAction =
-        make("AddIgnition_Menu", QStringLiteral("Добавить контроль зажигания (для подсчета моточасов)"), QString());
-    exitAction = make("exitAction", QStringLiteral("Выход"), QStringLiteral("Exit|Quits the application"));
-    traceAction = make("traceAction", QStringLiteral("Журнал обмена..."),
-                       QStringLiteral("Записывать в файл каждый кадр обмена с трекером (для службы поддержки)"));
+    addIgnitionAction = make("AddIgnition_Menu", tr("Добавить контроль зажигания (для подсчета моточасов)"), QString());
+    exitAction = make("exitAction", tr("Выход"), QStringLiteral("Exit|Quits the application"));
+    traceAction = make("traceAction", tr("Журнал обмена..."),
+                       tr("Записывать в файл каждый кадр обмена с трекером (для службы поддержки)"));
     traceAction->setCheckable(true);
     // The usual keys: the menus show them beside their entries.
     openFileAction->setShortcut(QKeySequence::Open);
@@ -216,6 +213,18 @@ void MainWindow::CreateActions() {
     loadFromTrackerAction->setShortcut(QKeySequence(Qt::Key_F5));
     writeToTrackerAction->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W));
     exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    guideAction = make("guideAction", tr("Руководство пользователя"), tr("Руководство по работе с программой"));
+    guideAction->setShortcut(QKeySequence::HelpContents);
+    aboutAction = make("aboutAction", tr("О программе"), QString());
+    // The languages are named in their own words, whatever the program speaks.
+    russianAction = make("russianAction", QStringLiteral("Русский"), QString());
+    englishAction = make("englishAction", QStringLiteral("English"), QString());
+    for (QAction* a : {russianAction, englishAction}) a->setCheckable(true);
+    (CurrentLanguage() == Language::English ? englishAction : russianAction)->setChecked(true);
+    connect(guideAction, &QAction::triggered, this, [this] { onGuideTriggered(); });
+    connect(aboutAction, &QAction::triggered, this, [this] { onAboutTriggered(); });
+    connect(russianAction, &QAction::triggered, this, [this] { onLanguageChosen(Language::Russian); });
+    connect(englishAction, &QAction::triggered, this, [this] { onLanguageChosen(Language::English); });
     // The wizards arrive with their own pages; until then their entries are shown but not offered.
     saveToFileAction->setEnabled(false);
     writeToTrackerAction->setEnabled(false);
@@ -237,7 +246,7 @@ void MainWindow::CreateActions() {
 }
 
 void MainWindow::CreateMenusAndToolBar() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("Файл"));
+    QMenu* file = menuBar()->addMenu(tr("Файл"));
     file->addAction(showWizardAction);
     file->addAction(loadFromTrackerAction);
     file->addAction(openFileAction);
@@ -254,11 +263,24 @@ void MainWindow::CreateMenusAndToolBar() {
     file->addSeparator();
     file->addAction(exitAction);
 
-    QMenu* tools = menuBar()->addMenu(QStringLiteral("Инструменты"));
+    QMenu* tools = menuBar()->addMenu(tr("Инструменты"));
     tools->addAction(showWizardToolAction);
     tools->addAction(addIgnitionAction);
     tools->addSeparator();
     tools->addAction(stationAction);
+
+    // The menu names itself in both languages: whoever cannot read the one
+    // the program speaks finds the way to the other.
+    QMenu* view = menuBar()->addMenu(tr("Вид"));
+    view->setObjectName(QStringLiteral("viewMenu"));
+    QMenu* languages = view->addMenu(QStringLiteral("Язык / Language"));
+    languages->addAction(russianAction);
+    languages->addAction(englishAction);
+
+    QMenu* help = menuBar()->addMenu(tr("Справка"));
+    help->addAction(guideAction);
+    help->addSeparator();
+    help->addAction(aboutAction);
 
     QToolBar* bar = addToolBar(QStringLiteral("ToolBar1"));
     bar->setObjectName(QStringLiteral("mainToolBar"));
@@ -283,7 +305,8 @@ void MainWindow::BuildTree() {
     std::map<PageId, QTreeWidgetItem*> items;
     for (const PageEntry& entry : PageTable()) {
         QTreeWidgetItem* under = entry.parent ? items.at(*entry.parent) : root;
-        auto* item = new QTreeWidgetItem(under, QStringList{QString::fromUtf8(entry.title)});
+        auto* item = new QTreeWidgetItem(under, QStringList{QCoreApplication::translate("PageTable", entry.title)});
+        item->setData(0, kTitleRole, QString::fromUtf8(entry.title));
         item->setData(0, kPageIdRole, static_cast<int>(entry.id));
         items[entry.id] = item;
     }
@@ -311,11 +334,11 @@ void MainWindow::SetCaptionSuffix(const QString& suffix) {
 
 void MainWindow::EnterDemoMode() {
     demoMode_ = true;
-    captionBase_ = QStringLiteral("[Демонстрационный режим: симулятор трекера]  ") + captionBase_;
+    captionBase_ = tr("[Демонстрационный режим: симулятор трекера]  ") + captionBase_;
     SetCaptionSuffix(captionSuffix_);
     // The caption is not always in view (full screen, some desktops): the
     // status bar says it too, for as long as the window runs.
-    auto* mark = new QLabel(QStringLiteral("Демонстрационный режим: симулятор трекера"), this);
+    auto* mark = new QLabel(tr("Демонстрационный режим: симулятор трекера"), this);
     mark->setObjectName(QStringLiteral("demoModeLabel"));
     mark->setStyleSheet(QStringLiteral("QLabel { color: #8a4b00; font-weight: bold; padding: 0 6px; }"));
     statusBar()->addPermanentWidget(mark);
@@ -324,7 +347,7 @@ void MainWindow::EnterDemoMode() {
 
 bool MainWindow::StoreModifiedPage(bool cancelMeansLeave) {
     if (!currentPage_ || !currentPage_->IsModified()) return true;
-    if (!dialogs_.Ask(kAttention, QStringLiteral("Данные изменены, Сохранить данные?"), Buttons::OkCancel)) {
+    if (!dialogs_.Ask(Attention(), tr("Данные изменены, Сохранить данные?"), Buttons::OkCancel)) {
         return cancelMeansLeave;
     }
     currentPage_->StoreSettings();
@@ -397,7 +420,7 @@ void MainWindow::MarkLoaded() {
 }
 
 void MainWindow::MarkUnsaved() {
-    SetCaptionSuffix(QStringLiteral(" - файл настроек не сохранен"));
+    SetCaptionSuffix(tr(" - файл настроек не сохранен"));
     RefreshCurrentPage();
     MarkLoaded();
 }
@@ -429,10 +452,8 @@ void MainWindow::OnTrackerSeen(const QString& port, qint64 id, const QString& ty
     const TrackerFacts seen{port, id, type, version};
     if (seen == tracker_) return;
     tracker_ = seen;
-    trackerLabel_->setText((id >= 0 ? QStringLiteral("Трекер %1").arg(id) : QStringLiteral("Трекер")) +
-                           QStringLiteral(" на ") + port);
-    trackerLabel_->setToolTip(version.isEmpty() ? QString()
-                                                : QStringLiteral("Версия прошивки трекера: %1").arg(version));
+    trackerLabel_->setText((id >= 0 ? tr("Трекер %1").arg(id) : tr("Трекер")) + tr(" на ") + port);
+    trackerLabel_->setToolTip(version.isEmpty() ? QString() : tr("Версия прошивки трекера: %1").arg(version));
     trackerLabel_->setVisible(true);
     RefreshOverview();
 }
@@ -440,7 +461,7 @@ void MainWindow::OnTrackerSeen(const QString& port, qint64 id, const QString& ty
 void MainWindow::ShowTrackerAbsent() {
     // Known again only from the next exchange that reaches it.
     tracker_ = {};
-    trackerLabel_->setText(QStringLiteral("Трекер не подключён"));
+    trackerLabel_->setText(tr("Трекер не подключён"));
     trackerLabel_->setToolTip({});
     trackerLabel_->setVisible(true);
 }
@@ -457,7 +478,7 @@ OverviewState MainWindow::Overview() const {
         // The file's name: a whole path does not wrap and would be cut. The
         // folder is said in the README and the manual.
         s.lastBackup = FromUtf8(settings::PathText(backups.front().path.filename())) +
-                       QStringLiteral(" (трекер %1)").arg(backups.front().trackerId);
+                       tr(" (трекер %1)").arg(backups.front().trackerId);
     }
     return s;
 }
@@ -472,14 +493,14 @@ QStringList MainWindow::WhatClosingLoses() const {
     QStringList lost;
     if (currentPage_ && currentPage_->IsModified()) {
         const QTreeWidgetItem* item = mainTree->currentItem();
-        lost << QStringLiteral("на странице «%1» есть изменения, не примененные к настройкам")
-                    .arg(item ? item->text(0) : QString());
+        lost
+            << tr("на странице «%1» есть изменения, не примененные к настройкам").arg(item ? item->text(0) : QString());
     }
     if (SettingsChangedSinceKept()) {
-        lost << QStringLiteral("настройки изменены и не сохранены ни в файл, ни в трекер");
+        lost << tr("настройки изменены и не сохранены ни в файл, ни в трекер");
     }
     if (device_.Busy() && (device_.Stepwise() || !device_.CloseQuestion().isEmpty() || device_.Queued() > 0)) {
-        lost << QStringLiteral("идет обмен с трекером (%1): он будет прерван").arg(device_.StatusText());
+        lost << tr("идет обмен с трекером (%1): он будет прерван").arg(device_.StatusText());
     }
     return lost;
 }
@@ -488,7 +509,7 @@ void MainWindow::StartLoad() {
     device_.Start(LoadSettingsOperation([this](device::Result result, const QString& failure, const std::string& text) {
         lastLoadOk_ = result == device::Result::Ok;
         if (!lastLoadOk_) {
-            if (result != device::Result::Stopped) dialogs_.Message(QStringLiteral("Загрузка не возможна"), failure);
+            if (result != device::Result::Stopped) dialogs_.Message(tr("Загрузка не возможна"), failure);
             return;
         }
         settings::PC_OptionManager manager(settings_);
@@ -496,9 +517,9 @@ void MainWindow::StartLoad() {
         MarkLoaded();
         RefreshCurrentPage();
         // What the tracker holds is not lost by closing.
-        settingsSource_ = QStringLiteral("загружены из трекера");
+        settingsSource_ = tr("загружены из трекера");
         MarkSettingsKept();
-        SetCaptionSuffix(QStringLiteral(" - файл настроек не сохранен"));
+        SetCaptionSuffix(tr(" - файл настроек не сохранен"));
     }));
 }
 
@@ -512,14 +533,14 @@ bool MainWindow::LoadFromDevice() {
 void MainWindow::onLoadFromTrackerTriggered() {
     // While an exchange runs the action is off; started all the same (a
     // script), the load waits its turn on the device thread.
-    if (!dialogs_.Ask(kAttention, QStringLiteral("Загрузить настройки из устройства?"), Buttons::OkCancel)) return;
+    if (!dialogs_.Ask(Attention(), tr("Загрузить настройки из устройства?"), Buttons::OkCancel)) return;
     StartLoad();
 }
 
 void MainWindow::onWriteToTrackerTriggered() {
     if (!StoreModifiedPage(false)) return;
-    if (!dialogs_.Ask(kAttention, QStringLiteral("Записать настройки в устройство?"), Buttons::OkCancel)) return;
-    StartSafeWrite(device_, dialogs_, settings_, QStringLiteral("Ошибка"), [this, sent = settings_](bool written) {
+    if (!dialogs_.Ask(Attention(), tr("Записать настройки в устройство?"), Buttons::OkCancel)) return;
+    StartSafeWrite(device_, dialogs_, settings_, tr("Ошибка"), [this, sent = settings_](bool written) {
         if (written) NoteWritten(sent);
     });
 }
@@ -566,7 +587,7 @@ QuickSetupWizard* MainWindow::Wizard() {
                         dialogs_,
                         &device_,
                         [this](bool openEditor) {
-                            settingsSource_ = QStringLiteral("созданы мастером быстрой настройки");
+                            settingsSource_ = tr("созданы мастером быстрой настройки");
                             MarkUnsaved();
                             // "Открыть в редакторе": show the settings the wizard made;
                             // without it the current page stays (refreshed).
@@ -583,7 +604,7 @@ void MainWindow::onShowWizardTriggered() { Wizard()->exec(); }
 
 void MainWindow::onCompareWithFileTriggered() {
     if (!StoreModifiedPage(false)) return;
-    const auto path = dialogs_.OpenFile(kSettingsFilter, QStringLiteral("txt"));
+    const auto path = dialogs_.OpenFile(SettingsFilter(), QStringLiteral("txt"));
     if (!path) return;
     settings::SettingsImage file = settings::ZeroImage();
     if (auto error = settings::ReadSettingsFile(tools::ToPath(*path), file))
@@ -598,17 +619,17 @@ void MainWindow::onRestoreBackupTriggered() {
     const auto path = ChooseBackup ? ChooseBackup() : std::nullopt;
     if (!path) return;
     if (!ImportFile(*path)) return;
-    settingsSource_ = QStringLiteral("восстановлены из резервной копии %1").arg(*path);
+    settingsSource_ = tr("восстановлены из резервной копии %1").arg(*path);
     MarkUnsaved();
 }
 
 void MainWindow::onTraceToggled(bool on) {
     if (!on) {
         device_.SetTrace(nullptr);
-        statusBar()->showMessage(QStringLiteral("Журнал обмена остановлен"), 10000);
+        statusBar()->showMessage(tr("Журнал обмена остановлен"), 10000);
         return;
     }
-    const auto path = dialogs_.SaveFile(QStringLiteral("Журнал обмена | *.txt"), QStringLiteral("txt"));
+    const auto path = dialogs_.SaveFile(tr("Журнал обмена | *.txt"), QStringLiteral("txt"));
     auto trace = std::make_shared<device::FileTrace>();
     std::optional<settings::FileError> error;
     if (path) error = trace->Open(tools::ToPath(*path));
@@ -619,12 +640,14 @@ void MainWindow::onTraceToggled(bool on) {
         return;
     }
     device_.SetTrace(std::move(trace));
-    statusBar()->showMessage(QStringLiteral("Журнал обмена пишется в файл %1").arg(*path), 10000);
+    statusBar()->showMessage(tr("Журнал обмена пишется в файл %1").arg(*path), 10000);
 }
 
 void MainWindow::SelectNode(const QString& text) {
+    // By the title as written (the settings' descriptions name the pages
+    // so) or as shown.
     for (QTreeWidgetItemIterator it(mainTree); *it; ++it) {
-        if ((*it)->text(0) == text) {
+        if ((*it)->data(0, kTitleRole).toString() == text || (*it)->text(0) == text) {
             mainTree->setCurrentItem(*it);
             return;
         }
@@ -633,22 +656,21 @@ void MainWindow::SelectNode(const QString& text) {
 
 void MainWindow::onAddIgnitionTriggered() {
     if (!settingsLoaded_) {
-        dialogs_.Message(
-            QStringLiteral("Ошибка"),
-            QStringLiteral("Перед запуском мастера необходимо загрузить\nнастройки из файла или устройства"));
+        dialogs_.Message(tr("Ошибка"),
+                         tr("Перед запуском мастера необходимо загрузить\nнастройки из файла или устройства"));
         return;
     }
-    if (!dialogs_.Ask(kAttention,
-                      QStringLiteral("Данный мастер добавляет в редактируемый файл настроек действия\nнужные для "
-                                     "регистрации событий включения и выключения зажигания.\nПосле окончания работы "
-                                     "мастера сохраните настройки в файл или \nзапишите в трекер."),
+    if (!dialogs_.Ask(Attention(),
+                      tr("Данный мастер добавляет в редактируемый файл настроек действия\nнужные для "
+                         "регистрации событий включения и выключения зажигания.\nПосле окончания работы "
+                         "мастера сохраните настройки в файл или \nзапишите в трекер."),
                       Buttons::OkCancel)) {
         return;
     }
     const int input = ChooseIgnitionInput ? ChooseIgnitionInput() : 0;
     if (input < 2 || input > 5) return;  // cancelled, or no input chosen
     if (!rules::AddIgnitionRules(settings_, input)) {
-        dialogs_.Message(QStringLiteral("Ошибка"), QStringLiteral("Достигнуто максимальное количество событий"));
+        dialogs_.Message(tr("Ошибка"), tr("Достигнуто максимальное количество событий"));
     }
     RefreshCurrentPage();
 }
@@ -665,12 +687,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     const QStringList lost = WhatClosingLoses();
     if (!lost.isEmpty()) {
         enum { kSave, kLeave, kCancel };
-        const int answer = dialogs_.Choose(
-            kAttention,
-            QStringLiteral("При выходе будет потеряно:\n- ") + lost.join(QStringLiteral(";\n- ")) +
-                QStringLiteral(".\n\nСохранить настройки в файл перед выходом?"),
-            {QStringLiteral("Сохранить в файл..."), QStringLiteral("Выйти без сохранения"), QStringLiteral("Отмена")},
-            kCancel, kCancel);
+        const int answer =
+            dialogs_.Choose(Attention(),
+                            tr("При выходе будет потеряно:\n- ") + lost.join(QStringLiteral(";\n- ")) +
+                                tr(".\n\nСохранить настройки в файл перед выходом?"),
+                            {tr("Сохранить в файл..."), tr("Выйти без сохранения"), tr("Отмена")}, kCancel, kCancel);
         if (answer == kSave) {
             if (!StoreModifiedPage(false) || !SaveSettingsToFile()) {
                 event->ignore();
@@ -688,26 +709,24 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MainWindow::ImportFile(const QString& path) {
-    SetCaptionSuffix(QStringLiteral(" - файл настроек (") + path + QStringLiteral(")"));
+    SetCaptionSuffix(tr(" - файл настроек (") + path + QStringLiteral(")"));
     settings::SettingsFileNotes notes;
     if (auto error = settings::ReadSettingsFile(tools::ToPath(path), settings_, &notes)) {
         dialogs_.Error(FromUtf8(error->Message()));
         return false;
     }
-    settingsSource_ = QStringLiteral("открыты из файла %1").arg(path);
+    settingsSource_ = tr("открыты из файла %1").arg(path);
     RefreshCurrentPage();
     MarkLoaded();
     MarkSettingsKept();
     // The import asks nothing; what the file sets, and what it did not
     // store as written, is said in the status bar, the list on request.
-    QStringList parts{
-        QStringLiteral("Файл задает переменных: %1, остальные — значения по умолчанию").arg(notes.namedVariables)};
+    QStringList parts{tr("Файл задает переменных: %1, остальные — значения по умолчанию").arg(notes.namedVariables)};
     if (!notes.changedValues.empty()) {
-        parts << QStringLiteral("значений записано не так, как в файле: %1").arg(notes.changedValues.size());
+        parts << tr("значений записано не так, как в файле: %1").arg(notes.changedValues.size());
     }
     if (notes.Skipped() > 0) {
-        parts << QStringLiteral("пропущено строк файла: %1 (не задают переменную или слишком длинные)")
-                     .arg(notes.Skipped());
+        parts << tr("пропущено строк файла: %1 (не задают переменную или слишком длинные)").arg(notes.Skipped());
     }
     importNotes_.clear();
     for (const auto& list : {notes.changedValues, notes.unknownLines, notes.longLines}) {
@@ -718,24 +737,24 @@ bool MainWindow::ImportFile(const QString& path) {
     return true;
 }
 
-void MainWindow::ShowImportNotes() { dialogs_.Message(QStringLiteral("Импорт настроек"), importNotes_.join('\n')); }
+void MainWindow::ShowImportNotes() { dialogs_.Message(tr("Импорт настроек"), importNotes_.join('\n')); }
 
 void MainWindow::onOpenFileTriggered() {
-    const auto path = dialogs_.OpenFile(kSettingsFilter, QStringLiteral("txt"));
+    const auto path = dialogs_.OpenFile(SettingsFilter(), QStringLiteral("txt"));
     if (path) ImportFile(*path);
 }
 
 void MainWindow::onSaveToFileTriggered() { SaveSettingsToFile(); }
 
 bool MainWindow::SaveSettingsToFile() {
-    const auto path = dialogs_.SaveFile(kSettingsFilter, QStringLiteral("txt"));
+    const auto path = dialogs_.SaveFile(SettingsFilter(), QStringLiteral("txt"));
     if (!path) return false;
     if (auto error = settings::WriteSettingsFile(tools::ToPath(*path), settings_)) {
         dialogs_.Error(FromUtf8(error->Message()));
         return false;
     }
     MarkSettingsKept();
-    SetCaptionSuffix(QStringLiteral(" - файл настроек (") + *path + QStringLiteral(")"));
+    SetCaptionSuffix(tr(" - файл настроек (") + *path + QStringLiteral(")"));
     return true;
 }
 
@@ -753,10 +772,9 @@ void MainWindow::onJournalTriggered() {
 void MainWindow::onStationTriggered() {
     // The station serves the ports itself: the window's own exchanges wait.
     if (device_.Busy()) {
-        dialogs_.Message(QStringLiteral("Серийная настройка"),
-                         QStringLiteral("Трекер занят (%1). Серийную настройку можно начать, когда обмен "
-                                        "закончится.")
-                             .arg(device_.StatusText()));
+        dialogs_.Message(tr("Серийная настройка"), tr("Трекер занят (%1). Серийную настройку можно начать, когда обмен "
+                                                      "закончится.")
+                                                       .arg(device_.StatusText()));
         return;
     }
     StationDialog station(dialogs_, device_.Journal(), this);
@@ -764,10 +782,65 @@ void MainWindow::onStationTriggered() {
 }
 
 void MainWindow::onExportCodeListTriggered() {
-    const auto path = dialogs_.SaveFile(QStringLiteral("текстовыt файлы | *.txt"), QStringLiteral("txt"));
+    const auto path = dialogs_.SaveFile(tr("текстовыt файлы | *.txt"), QStringLiteral("txt"));
     if (!path) return;
     if (auto error = rules::WriteCodeList(tools::ToPath(*path), texts_.version.toStdString())) {
         dialogs_.Error(FromUtf8(error->Message()));
+    }
+}
+
+QString MainWindow::GuideSection() const {
+    const QTreeWidgetItem* node = mainTree->currentItem();
+    if (!node || !node->parent()) return QStringLiteral("index");
+    switch (static_cast<PageId>(node->data(0, kPageIdRole).toInt())) {
+        case PageId::Update: return QStringLiteral("firmware");
+        case PageId::Log: return QStringLiteral("log");
+        case PageId::Diagnostic: return QStringLiteral("diagnostics");
+        case PageId::Settings: return QStringLiteral("settings");
+        case PageId::Connection: return QStringLiteral("connection");
+        case PageId::InputsOutputs: return QStringLiteral("inputs-outputs");
+        case PageId::OutgoingSms:
+        case PageId::UssdRequests:
+        case PageId::Commands:
+        case PageId::Phones:
+        case PageId::Timers:
+        case PageId::ModeNames: return QStringLiteral("grids");
+        case PageId::TrackQuality: return QStringLiteral("track");
+        case PageId::Rules: return QStringLiteral("rules");
+    }
+    return QStringLiteral("index");
+}
+
+void MainWindow::onGuideTriggered() {
+    if (!guide_) guide_ = new HelpWindow(this);
+    guide_->ShowSection(GuideSection());
+    guide_->show();
+    guide_->raise();
+}
+
+void MainWindow::onAboutTriggered() {
+    const QString journal = QString::fromStdString(settings::PathText(journal::Journal::DefaultLocalFile()));
+    dialogs_.Message(tr("О программе"),
+                     tr("Конфигуратор трекера Z51, версия %1\n"
+                        "Лицензия: Apache License 2.0 (в поставке с Qt Charts - GNU GPL 3)\n"
+                        "Qt %2\n"
+                        "Резервные копии настроек: %3\n"
+                        "Журнал настройки трекеров: %4")
+                         .arg(QCoreApplication::applicationVersion(), QString::fromLatin1(qVersion()),
+                              QString::fromStdString(settings::PathText(tools::BackupFolder())), journal));
+}
+
+void MainWindow::onLanguageChosen(Language language) {
+    russianAction->setChecked(language == Language::Russian);
+    englishAction->setChecked(language == Language::English);
+    if (RememberedLanguage() == language && CurrentLanguage() == language) return;
+    RememberLanguage(language);
+    if (language != CurrentLanguage()) {
+        // Every window already made speaks the old language: the new one
+        // comes with the next start. Said in both, so that it is read.
+        dialogs_.Message(QStringLiteral("Язык / Language"),
+                         QStringLiteral("Язык сменится при следующем запуске программы.\n"
+                                        "The language changes the next time the program starts."));
     }
 }
 

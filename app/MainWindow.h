@@ -3,6 +3,7 @@
 // time, and the actions that move the settings image between the tracker,
 // settings files and the pages.
 
+#include "app/Language.h"
 #include "app/OverviewPage.h"
 #include "settings/SettingsImage.h"
 #include "ui/DeviceThread.h"
@@ -25,6 +26,8 @@ class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace z51::app {
+
+class HelpWindow;
 
 class JournalDialog;
 class StationDialog;
@@ -66,6 +69,16 @@ public:
     // "Журнал обмена...": starts the traffic trace into a file the user
     // chooses, or stops it.
     void onTraceToggled(bool on);
+    // "Справка → Руководство пользователя" (F1): the guide, on the current
+    // page's section.
+    void onGuideTriggered();
+    // "Справка → О программе": version, licence, Qt, where files are kept.
+    void onAboutTriggered();
+    // "Вид → Язык": remembered for the next start.
+    void onLanguageChosen(Language language);
+    // The guide's section of the page shown ("index" for the overviews).
+    QString GuideSection() const;
+    HelpWindow* Guide() const { return guide_; }
     // Show the comparison and pick a backup; tests put scripts in their place.
     std::function<void(DifferencesDialog& form)> ShowDiff;
     // How the journal and the serial setup are shown (tests drive them
@@ -142,6 +155,10 @@ public:
     QAction* addIgnitionAction;
     QAction* traceAction;  // checkable: the traffic trace is being written
     QAction* exitAction;
+    QAction* guideAction;  // F1
+    QAction* aboutAction;
+    QAction* russianAction;  // "Вид → Язык"
+    QAction* englishAction;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -160,6 +177,7 @@ private:
     settings::SettingsImage keptSettings_{};
     QStringList importNotes_;
     QPushButton* importNotesButton_ = nullptr;
+    HelpWindow* guide_ = nullptr;     // made when first asked for
     QLabel* trackerLabel_ = nullptr;  // the tracker's id and version, once known
     TrackerFacts tracker_;
     QString settingsSource_;

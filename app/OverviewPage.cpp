@@ -1,6 +1,7 @@
 #include "app/OverviewPage.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -25,12 +26,12 @@ OverviewPage::OverviewPage(QWidget* parent, PageContext context, std::function<O
         boxLayout->addWidget(text);
         layout->addWidget(box);
     };
-    section(QStringLiteral("Трекер"), TrackerText);
+    section(QCoreApplication::translate("z51::app::OverviewPage", "Трекер"), TrackerText);
     TrackerText->setObjectName(QStringLiteral("TrackerText"));
-    section(QStringLiteral("Настройки"), SettingsText);
+    section(QCoreApplication::translate("z51::app::OverviewPage", "Настройки"), SettingsText);
     SettingsText->setObjectName(QStringLiteral("SettingsText"));
 
-    auto* steps = new QGroupBox(QStringLiteral("Что дальше"));
+    auto* steps = new QGroupBox(QCoreApplication::translate("z51::app::OverviewPage", "Что дальше"));
     auto* stepsLayout = new QVBoxLayout(steps);
     for (QAction* action : nextSteps) {
         // The window's own actions: their texts, hints and availability.
@@ -46,36 +47,47 @@ OverviewPage::OverviewPage(QWidget* parent, PageContext context, std::function<O
 
 QString OverviewPage::TrackerLines(const TrackerFacts& s) {
     if (s.port.isEmpty()) {
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "z51::app::OverviewPage",
             "Трекер в этом сеансе еще не отвечал. Загрузите настройки из устройства или найдите "
             "трекер кнопкой «Поиск порта» на странице «Обновление».");
     }
-    QStringList lines{QStringLiteral("Порт: %1").arg(s.port)};
-    lines << (s.id >= 0 ? QStringLiteral("Идентификационный номер: %1").arg(s.id)
-                        : QStringLiteral(
+    QStringList lines{QCoreApplication::translate("z51::app::OverviewPage", "Порт: %1").arg(s.port)};
+    lines << (s.id >= 0 ? QCoreApplication::translate("z51::app::OverviewPage", "Идентификационный номер: %1").arg(s.id)
+                        : QCoreApplication::translate(
+                              "z51::app::OverviewPage",
                               "Идентификационный номер: еще не известен (кнопка «ID номер» на странице «Обновление»)"));
     lines << (s.version.isEmpty()
-                  ? QStringLiteral(
+                  ? QCoreApplication::translate(
+                        "z51::app::OverviewPage",
                         "Версия прошивки трекера: еще не известна (кнопка «Версия ПО» на странице «Обновление»)")
-                  : QStringLiteral("Тип: %1, версия прошивки трекера: %2").arg(s.type, s.version));
+                  : QCoreApplication::translate("z51::app::OverviewPage", "Тип: %1, версия прошивки трекера: %2")
+                        .arg(s.type, s.version));
     return lines.join('\n');
 }
 
 QString OverviewPage::SettingsLines(const OverviewState& s) {
     if (!s.settingsLoaded) {
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "z51::app::OverviewPage",
             "Настройки не загружены: загрузите их из устройства, откройте из файла или создайте "
             "мастером быстрой настройки.");
     }
-    QStringList lines{QStringLiteral("Настройки %1.").arg(s.settingsSource)};
-    lines << (s.changed ? QStringLiteral("Изменены и еще не сохранены ни в файл, ни в трекер.")
-                        : QStringLiteral("Изменений после загрузки или сохранения нет."));
-    lines << (s.lastWritten.isEmpty() ? QStringLiteral("В этом сеансе в трекер не записывались.")
-                                      : QStringLiteral("Последняя запись в трекер: %1.").arg(s.lastWritten));
-    lines << (s.lastBackup.isEmpty() ? QStringLiteral("Резервных копий настроек трекеров нет.")
-                                     : QStringLiteral("Последняя резервная копия: %1, в папке резервных копий "
-                                                      "(«Файл» → «Восстановить из резервной копии...»).")
-                                           .arg(s.lastBackup));
+    QStringList lines{QCoreApplication::translate("z51::app::OverviewPage", "Настройки %1.").arg(s.settingsSource)};
+    lines << (s.changed ? QCoreApplication::translate("z51::app::OverviewPage",
+                                                      "Изменены и еще не сохранены ни в файл, ни в трекер.")
+                        : QCoreApplication::translate("z51::app::OverviewPage",
+                                                      "Изменений после загрузки или сохранения нет."));
+    lines << (s.lastWritten.isEmpty()
+                  ? QCoreApplication::translate("z51::app::OverviewPage", "В этом сеансе в трекер не записывались.")
+                  : QCoreApplication::translate("z51::app::OverviewPage", "Последняя запись в трекер: %1.")
+                        .arg(s.lastWritten));
+    lines << (s.lastBackup.isEmpty()
+                  ? QCoreApplication::translate("z51::app::OverviewPage", "Резервных копий настроек трекеров нет.")
+                  : QCoreApplication::translate("z51::app::OverviewPage",
+                                                "Последняя резервная копия: %1, в папке резервных копий "
+                                                "(«Файл» → «Восстановить из резервной копии...»).")
+                        .arg(s.lastBackup));
     return lines.join('\n');
 }
 

@@ -9,6 +9,8 @@
 #include "pages/RulesPage.h"
 #include "pages/TrackPage.h"
 
+#include <QCoreApplication>
+
 #include <stdexcept>
 
 namespace z51::app {
@@ -26,20 +28,26 @@ const std::vector<PageEntry>& PageTable() {
     // The tool pages are made once and kept, so a log read or an automatic
     // refresh goes on, and what they show stays, while another page is shown.
     static const std::vector<PageEntry> table = {
-        {PageId::Update, std::nullopt, "Обновление", Make<pages::FirmwarePage>, true, true},
-        {PageId::Log, std::nullopt, "Журнал", Make<pages::LogPage>, true, true},
-        {PageId::Diagnostic, std::nullopt, "Диагностика", Make<pages::DiagnosticPage>, true, true},
-        {PageId::Settings, std::nullopt, "Настройки", nullptr, false, true},
-        {PageId::Connection, PageId::Settings, "Связь", Make<pages::ConnectionPage>},
-        {PageId::InputsOutputs, PageId::Settings, "Входы и выходы", Make<pages::InputsOutputsPage>},
-        {PageId::OutgoingSms, PageId::Settings, "Исходящие SMS", Make<pages::TSMSFrame1>},
-        {PageId::UssdRequests, PageId::Settings, "Запросы USSD", Make<pages::UssdPage>},
-        {PageId::Commands, PageId::Settings, "Команды", Make<pages::SmsCommandsPage>},
-        {PageId::Phones, PageId::Settings, "Телефоны", Make<pages::PhonesPage>},
-        {PageId::Timers, PageId::Settings, "Таймеры", Make<pages::TimersPage>},
-        {PageId::ModeNames, PageId::Settings, "Названия режимов", Make<pages::ModesPage>},
-        {PageId::TrackQuality, PageId::Settings, "Качество трека", Make<pages::TrackPage>},
-        {PageId::Rules, std::nullopt, "События", Make<pages::RulesPage>},
+        {PageId::Update, std::nullopt, QT_TRANSLATE_NOOP("PageTable", "Обновление"), Make<pages::FirmwarePage>, true,
+         true},
+        {PageId::Log, std::nullopt, QT_TRANSLATE_NOOP("PageTable", "Журнал"), Make<pages::LogPage>, true, true},
+        {PageId::Diagnostic, std::nullopt, QT_TRANSLATE_NOOP("PageTable", "Диагностика"), Make<pages::DiagnosticPage>,
+         true, true},
+        {PageId::Settings, std::nullopt, QT_TRANSLATE_NOOP("PageTable", "Настройки"), nullptr, false, true},
+        {PageId::Connection, PageId::Settings, QT_TRANSLATE_NOOP("PageTable", "Связь"), Make<pages::ConnectionPage>},
+        {PageId::InputsOutputs, PageId::Settings, QT_TRANSLATE_NOOP("PageTable", "Входы и выходы"),
+         Make<pages::InputsOutputsPage>},
+        {PageId::OutgoingSms, PageId::Settings, QT_TRANSLATE_NOOP("PageTable", "Исходящие SMS"),
+         Make<pages::TSMSFrame1>},
+        {PageId::UssdRequests, PageId::Settings, QT_TRANSLATE_NOOP("PageTable", "Запросы USSD"), Make<pages::UssdPage>},
+        {PageId::Commands, PageId::Settings, QT_TRANSLATE_NOOP("PageTable", "Команды"), Make<pages::SmsCommandsPage>},
+        {PageId::Phones, PageId::Settings, QT_TRANSLATE_NOOP("PageTable", "Телефоны"), Make<pages::PhonesPage>},
+        {PageId::Timers, PageId::Settings, QT_TRANSLATE_NOOP("PageTable", "Таймеры"), Make<pages::TimersPage>},
+        {PageId::ModeNames, PageId::Settings, QT_TRANSLATE_NOOP("PageTable", "Названия режимов"),
+         Make<pages::ModesPage>},
+        {PageId::TrackQuality, PageId::Settings, QT_TRANSLATE_NOOP("PageTable", "Качество трека"),
+         Make<pages::TrackPage>},
+        {PageId::Rules, std::nullopt, QT_TRANSLATE_NOOP("PageTable", "События"), Make<pages::RulesPage>},
     };
     return table;
 }

@@ -1,6 +1,7 @@
 #include "app/Screenshots.h"
 
 #include "app/DifferencesDialog.h"
+#include "app/HelpWindow.h"
 #include "app/HistoryDialog.h"
 #include "app/JournalDialog.h"
 #include "app/MainWindow.h"
@@ -101,21 +102,19 @@ bool ForEachView(MainWindow& window, const std::function<bool(const QString& nam
     }
     // The log read in full, then its table, map and charts.
     for (QTreeWidgetItemIterator it(window.Tree()); *it; ++it) {
-        if ((*it)->text(0) != QStringLiteral("Журнал")) continue;
         window.Tree()->setCurrentItem(*it);
         auto* log = dynamic_cast<pages::LogPage*>(window.CurrentPage());
-        if (!log) break;
+        if (!log) continue;
         log->onReadClicked();
         window.Device().WaitIdle();
         QApplication::processEvents();
         log->ShowSummary();
-        const QString names[] = {QStringLiteral("Журнал - таблица"), QStringLiteral("Журнал - карта"),
-                                 QStringLiteral("Журнал - графики")};
+        // Named "Журнал - таблица" and so on, in the program's language.
         for (int tab = 1; tab <= 3; ++tab) {
             log->viewTabs->setCurrentIndex(tab);
             if (tab == 2) log->mapView->FitTrack();
             QApplication::processEvents();
-            ok = visit(names[tab - 1], window) && ok;
+            ok = visit((*it)->text(0) + QStringLiteral(" - ") + log->viewTabs->tabText(tab).toLower(), window) && ok;
         }
         log->viewTabs->setCurrentIndex(0);
         break;
@@ -178,6 +177,11 @@ bool ForEachView(MainWindow& window, const std::function<bool(const QString& nam
         station.settingsFileEdit->setText(QStringLiteral("/home/user/fleet.txt"));
         station.firmwareCheck->setChecked(true);
         ok = VisitDialog(station, QStringLiteral("Серийная настройка"), visit) && ok;
+    }
+    {
+        HelpWindow guide(&window);
+        guide.ShowSection(QStringLiteral("log"));
+        ok = VisitDialog(guide, QStringLiteral("Руководство пользователя"), visit) && ok;
     }
     return ok;
 }

@@ -7,6 +7,7 @@
 #include "ui/Dialogs.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QPointer>
 #include <QStatusBar>
@@ -86,7 +87,8 @@ void TrackerPresence::OnPortsChanged(const std::vector<std::string>& appeared, c
 
 void TrackerPresence::Identify(const std::string& port, bool take) {
     Operation op;
-    op.status = QStringLiteral("Проверка трекера на порту %1...").arg(FromUtf8(port));
+    op.status =
+        QCoreApplication::translate("z51::app::TrackerPresence", "Проверка трекера на порту %1...").arg(FromUtf8(port));
     op.quietReports = true;
     op.work = [port, take](device::Z51_Device& d, OperationControl&) {
         const std::string previous = d.PortName();
@@ -102,13 +104,14 @@ void TrackerPresence::Identify(const std::string& port, bool take) {
         self->port_ = port;
         self->chosen_ = true;
         const bool remember = self->dialogs_.Ask(
-            QStringLiteral("Трекер подключён"),
-            QStringLiteral("Трекер отвечает на порту %1.\n\nЗапомнить этот порт для следующих запусков?")
+            QCoreApplication::translate("z51::app::TrackerPresence", "Трекер подключён"),
+            QCoreApplication::translate("z51::app::TrackerPresence",
+                                        "Трекер отвечает на порту %1.\n\nЗапомнить этот порт для следующих запусков?")
                 .arg(FromUtf8(port)),
             Buttons::YesNo);
         if (!remember) return;
         Operation save;
-        save.status = QStringLiteral("Запоминание порта...");
+        save.status = QCoreApplication::translate("z51::app::TrackerPresence", "Запоминание порта...");
         device::PortNameStore* store = &self->store_;
         // The store belongs to the device thread.
         save.work = [store, port](device::Z51_Device&, OperationControl&) {

@@ -6,10 +6,10 @@
 // offers the built-in simulator (demonstration mode).
 
 #include "app/FirstStart.h"
+#include "app/Language.h"
 #include "app/MainWindow.h"
 #include "app/Screenshots.h"
 #include "app/TrackerPresence.h"
-#include "app/Translations.h"
 #include "device/Z51Device.h"
 #include "platform/CarriedImage.h"
 #include "serial/VcomLink.h"
@@ -37,25 +37,46 @@
 
 namespace {
 
+// Made after the translations are installed: the help speaks the program's language.
 struct Options {
-    QCommandLineOption port{QStringLiteral("port"), QStringLiteral("Порт трекера (COM5, /dev/ttyACM0, ...)."),
+    QCommandLineOption port{QStringLiteral("port"),
+                            QCoreApplication::translate("z51-configurator", "Порт трекера (COM5, /dev/ttyACM0, ...)."),
                             QStringLiteral("PORT")};
-    QCommandLineOption screenshots{QStringLiteral("screenshots"),
-                                   QStringLiteral("Сохранить снимки всех страниц в папку и выйти (без окна на экране; "
-                                                  "сообщения идут в стандартный поток ошибок)."),
-                                   QStringLiteral("DIR")};
-    QCommandLineOption settingsFile{QStringLiteral("settings"),
-                                    QStringLiteral("Файл настроек для снимков (вместо чтения из трекера)."),
-                                    QStringLiteral("FILE")};
+    QCommandLineOption screenshots{
+        QStringLiteral("screenshots"),
+        QCoreApplication::translate("z51-configurator",
+                                    "Сохранить снимки всех страниц в папку и выйти (без окна на экране; "
+                                    "сообщения идут в стандартный поток ошибок)."),
+        QStringLiteral("DIR")};
+    QCommandLineOption settingsFile{
+        QStringLiteral("settings"),
+        QCoreApplication::translate("z51-configurator", "Файл настроек для снимков (вместо чтения из трекера)."),
+        QStringLiteral("FILE")};
+    QCommandLineOption language{
+        QStringLiteral("lang"),
+        QCoreApplication::translate("z51-configurator",
+                                    "Язык окна: ru или en (иначе запомненный выбор или язык системы)."),
+        QStringLiteral("LANG")};
 };
 
 void Describe(QCommandLineParser& parser, const Options& options) {
     parser.setApplicationDescription(
-        QStringLiteral("Конфигуратор трекера Z51.\n"
-                       "Без --port ищет трекер и, если ни один порт не отвечает, предлагает встроенный "
-                       "симулятор (демонстрационный режим)."));
+        QCoreApplication::translate("z51-configurator",
+                                    "Конфигуратор трекера Z51.\n"
+                                    "Без --port ищет трекер и, если ни один порт не отвечает, предлагает встроенный "
+                                    "симулятор (демонстрационный режим)."));
     parser.addHelpOption();
-    parser.addOptions({options.port, options.screenshots, options.settingsFile});
+    parser.addOptions({options.port, options.screenshots, options.settingsFile, options.language});
+}
+
+// The value of --lang (--lang en or --lang=en), read before the application
+// exists: the translations are installed before any text is made.
+std::optional<z51::app::Language> LanguageOption(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--lang") == 0 && i + 1 < argc) return z51::app::LanguageNamed(argv[i + 1]);
+        if (std::strncmp(argv[i], "--lang=", 7) == 0) return z51::app::LanguageNamed(argv[i] + 7);
+    }
+    return std::nullopt;
 }
 
 bool Asked(int argc, char** argv, std::initializer_list<const char*> names) {
@@ -81,7 +102,7 @@ int main(int argc, char** argv) {
     // Help needs no window system: answer it before one is asked for.
     if (Asked(argc, argv, {"-h", "--help", "-?", "--help-all"})) {
         QCoreApplication core(argc, argv);
-        z51::app::InstallQtTranslations(core);
+        z51::app::InstallTranslations(core, z51::app::ChosenLanguage(LanguageOption(argc, argv)));
         QCommandLineParser parser;
         Options options;
         Describe(parser, options);
@@ -109,12 +130,18 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("z51-configurator"));
-    z51::app::InstallQtTranslations(app);
+    QApplication::setApplicationVersion(QStringLiteral(Z51_VERSION));
+    z51::app::InstallTranslations(app, z51::app::ChosenLanguage(LanguageOption(argc, argv)));
 
     QCommandLineParser parser;
     Options options;
     Describe(parser, options);
     parser.process(app);
+    if (parser.isSet(options.language) && !z51::app::LanguageNamed(parser.value(options.language))) {
+        std::cerr << "z51-configurator: --lang " << parser.value(options.language).toStdString() << ": "
+                  << QCoreApplication::translate("z51-configurator", "язык может быть ru или en").toStdString() << "\n";
+        return 2;
+    }
 
     if (!z51::app::Cp1251Available()) {
         std::cerr << "z51-configurator: the code page 1251 (windows-1251) conversion does not give every byte back\n";

@@ -14,12 +14,14 @@ packages=(
   dpkg-dev scdoc lintian
   gpsbabel ccache clang-format
   libqt6sql6-sqlite libqt6sql6-psql postgresql-15 qt6-svg-dev
+  qt6-tools-dev qt6-l10n-tools
 )
 # Callers may ask for more. gpsbabel reads the GPX and KML exports back in
 # the tests; ccache caches compilations; clang-format checks the layout. The
 # provisioning journal writes through Qt SQL's SQLite and PostgreSQL drivers,
 # and its tests run a real PostgreSQL server of their own. The log's map is
-# saved as SVG through Qt SVG.
+# saved as SVG through Qt SVG. Qt's LinguistTools (lupdate, lrelease) build
+# the English translation.
 packages+=("$@")
 
 missing=()

@@ -266,7 +266,7 @@ namespace {
 
 QString EntryText(QAction* action) { return action->isSeparator() ? QStringLiteral("-") : action->text(); }
 
-// Both menus, entry by entry, as the user sees them (separators as "-").
+// The menus, entry by entry, as the user sees them (separators as "-").
 TEST(MainForm, MenusListTheirEntriesInOrder) {
     Window w;
     const std::vector<std::pair<QString, QStringList>> expected = {
@@ -278,6 +278,8 @@ TEST(MainForm, MenusListTheirEntriesInOrder) {
         {"Инструменты",
          {"Мастер быстрой настройки", "Добавить контроль зажигания (для подсчета моточасов)", "-",
           "Серийная настройка..."}},
+        {"Вид", {"Язык / Language"}},
+        {"Справка", {"Руководство пользователя", "-", "О программе"}},
     };
     const QList<QAction*> menus = w.form.menuBar()->actions();
     ASSERT_EQ(menus.size(), static_cast<qsizetype>(expected.size()));

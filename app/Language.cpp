@@ -1,0 +1,75 @@
+#include "app/Language.h"
+
+#include "app/Translations.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QTranslator>
+
+#include <cstdlib>
+
+namespace z51::app {
+
+namespace {
+
+Language current = Language::Russian;
+
+QSettings Remembered() { return QSettings(QStringLiteral("Ortex"), QStringLiteral("TrackerZ51")); }
+
+const char* const kLanguageKey = "interface/language";
+
+}  // namespace
+
+std::optional<Language> LanguageNamed(const QString& name) {
+    const QString n = name.trimmed().toLower();
+    if (n == QStringLiteral("ru")) return Language::Russian;
+    if (n == QStringLiteral("en")) return Language::English;
+    return std::nullopt;
+}
+
+QString LanguageCode(Language language) {
+    return language == Language::English ? QStringLiteral("en") : QStringLiteral("ru");
+}
+
+Language LanguageOfLocale() {
+    // LANGUAGE lists languages in order (en_GB:ru); only its first counts.
+    // The others name one locale each, the first set wins, as in the C
+    // library.
+    for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(variable);
+        if (!value || !*value) continue;
+        const QString first = QString::fromLocal8Bit(value).section(':', 0, 0);
+        if (first.isEmpty()) continue;
+        return first == QStringLiteral("en") || first.startsWith(QStringLiteral("en_")) ? Language::English
+                                                                                        : Language::Russian;
+    }
+    return Language::Russian;
+}
+
+std::optional<Language> RememberedLanguage() { return LanguageNamed(Remembered().value(kLanguageKey).toString()); }
+
+void RememberLanguage(Language language) { Remembered().setValue(kLanguageKey, LanguageCode(language)); }
+
+Language ChosenLanguage(const std::optional<Language>& option) {
+    if (option) return *option;
+    if (const auto remembered = RememberedLanguage()) return *remembered;
+    return LanguageOfLocale();
+}
+
+Language CurrentLanguage() { return current; }
+
+bool InstallTranslations(QCoreApplication& app, Language language) {
+    current = language;
+    if (language == Language::Russian) return InstallQtTranslations(app);
+    // English: Qt's own texts are English as written; the program's come
+    // from the translation built in.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    auto* translator = new QTranslator(&app);
+    if (!translator->load(QStringLiteral(":/i18n/z51_en.qm"))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}
+
+}  // namespace z51::app

@@ -1,0 +1,37 @@
+#pragma once
+// The language the window speaks: Russian, its own, or English. Chosen at
+// start, before any window is made: `--lang ru|en` first, then the choice
+// remembered from "Вид → Язык", then the user's locale (LANGUAGE, then
+// LC_ALL, LC_MESSAGES, LANG: English when it names en_*). The C locale
+// names no language: it gets Russian. Settings files, log texts, the code
+// list and everything the tracker says are data and never change with it.
+
+#include <QString>
+
+#include <optional>
+
+class QCoreApplication;
+
+namespace z51::app {
+
+enum class Language { Russian, English };
+
+// "ru" or "en"; nothing for any other text.
+std::optional<Language> LanguageNamed(const QString& name);
+QString LanguageCode(Language language);
+// From the environment's locale variables as the C library reads them.
+Language LanguageOfLocale();
+std::optional<Language> RememberedLanguage();
+void RememberLanguage(Language language);
+// The option's value when given, else the remembered choice, else the locale.
+Language ChosenLanguage(const std::optional<Language>& option);
+// The language the program speaks since InstallTranslations.
+Language CurrentLanguage();
+
+// Installs the program's texts in `language` and Qt's own in the same
+// (Russian: Debian's qt6-translations-l10n, or the file carried inside);
+// makes it the default locale of Qt's own formats. False when a translation
+// was missing (its texts then stay as written).
+bool InstallTranslations(QCoreApplication& app, Language language);
+
+}  // namespace z51::app

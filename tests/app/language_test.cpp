@@ -1,0 +1,170 @@
+// The window's language and its guide: which language the user's locale,
+// the remembered choice and --lang give; the English screenshots; F1 opening
+// the guide on the page's own section in the program's language; the guide
+// whole in both languages; the About box naming the licence.
+
+#include "app/Language.h"
+#include "app/HelpWindow.h"
+#include "app/MainWindow.h"
+#include "settings/temp_dir.h"
+#include "settings/test_images.h"
+#include "support/device_pages.h"
+#include "support/scripted_dialogs.h"
+#include "support/sim_process.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace z51::testing {
+namespace {
+
+using app::Language;
+
+// Sets the locale variables for one case and puts them back afterwards.
+class LocaleVariables {
+public:
+    LocaleVariables() {
+        for (const char* v : kVariables) {
+            const char* value = std::getenv(v);
+            saved_.push_back(value ? std::optional<std::string>(value) : std::nullopt);
+            unsetenv(v);
+        }
+    }
+    ~LocaleVariables() {
+        for (std::size_t i = 0; i < saved_.size(); ++i) {
+            if (saved_[i]) {
+                setenv(kVariables[i], saved_[i]->c_str(), 1);
+            } else {
+                unsetenv(kVariables[i]);
+            }
+        }
+    }
+    void Set(const char* variable, const char* value) { setenv(variable, value, 1); }
+
+private:
+    static constexpr const char* kVariables[] = {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"};
+    std::vector<std::optional<std::string>> saved_;
+};
+
+TEST(Language, TheLocaleTheRememberedChoiceAndTheOptionChooseIt) {
+    const struct {
+        const char* language;
+        const char* lang;
+        Language expected;
+    } cases[] = {
+        {nullptr, nullptr, Language::Russian},  // nothing set
+        {nullptr, "C", Language::Russian},      // the C locale names no language
+        {nullptr, "C.UTF-8", Language::Russian},
+        {nullptr, "en_GB.UTF-8", Language::English},
+        {nullptr, "ru_RU.UTF-8", Language::Russian},
+        {nullptr, "de_DE.UTF-8", Language::Russian},
+        {"en_US:ru", "ru_RU.UTF-8", Language::English},  // LANGUAGE first, its first entry
+        {"ru:en", "en_US.UTF-8", Language::Russian},
+        {"en", nullptr, Language::English},
+    };
+    for (const auto& c : cases) {
+        LocaleVariables locale;
+        if (c.language) locale.Set("LANGUAGE", c.language);
+        if (c.lang) locale.Set("LANG", c.lang);
+        EXPECT_EQ(app::LanguageOfLocale(), c.expected)
+            << "LANGUAGE=" << (c.language ? c.language : "") << " LANG=" << (c.lang ? c.lang : "");
+    }
+    LocaleVariables locale;
+    locale.Set("LANG", "en_US.UTF-8");
+    EXPECT_EQ(app::ChosenLanguage(std::nullopt), Language::English) << "the locale, nothing remembered";
+    app::RememberLanguage(Language::Russian);
+    EXPECT_EQ(app::ChosenLanguage(std::nullopt), Language::Russian) << "the remembered choice over the locale";
+    EXPECT_EQ(app::ChosenLanguage(Language::English), Language::English) << "--lang over both";
+    EXPECT_EQ(app::LanguageNamed(QStringLiteral("EN")), Language::English);
+    EXPECT_FALSE(app::LanguageNamed(QStringLiteral("de")));
+}
+
+TEST(Language, TheEnglishScreenshotsNameTheEnglishPages) {
+    SimProcess sim;
+    ASSERT_TRUE(sim.ready());
+    TempDir dir;
+    const QString shots = QString::fromStdString((dir / "shots").string());
+    QProcess run;
+    run.start(QStringLiteral(Z51_CONFIGURATOR_PATH),
+              {"--lang", "en", "--port", QString::fromStdString(sim.link()), "--screenshots", shots});
+    ASSERT_TRUE(run.waitForFinished(-1));
+    EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+    const QStringList files = QDir(shots).entryList(QDir::Files);
+    for (const char* page : {"Connection.png", "Update.png", "Timers.png", "Events.png"}) {
+        EXPECT_TRUE(files.contains(QString::fromLatin1(page))) << page << " in " << files.join(", ").toStdString();
+    }
+    EXPECT_FALSE(files.contains(QStringLiteral("Связь.png")));
+
+    run.start(QStringLiteral(Z51_CONFIGURATOR_PATH), {"--lang", "de", "--help"});
+    ASSERT_TRUE(run.waitForFinished(-1));
+    EXPECT_EQ(run.exitCode(), 0) << "--help answers whatever --lang says";
+    run.start(QStringLiteral(Z51_CONFIGURATOR_PATH), {"--lang", "de", "--screenshots", shots});
+    ASSERT_TRUE(run.waitForFinished(-1));
+    EXPECT_EQ(run.exitCode(), 2);
+    EXPECT_TRUE(run.readAllStandardError().contains("--lang de"));
+}
+
+TEST(Guide, F1OpensThePagesSectionAndAboutNamesTheLicence) {
+    ScriptedDialogs dialogs;
+    device::MemoryPortStore store("/dev/z51-no-such-port");
+    app::DeviceThread device(DeviceOn(store));
+    settings::SettingsImage settings = settings::ZeroImage();
+    app::MainWindow window(device, dialogs, settings, {QStringLiteral("ORTEX Z51"), QStringLiteral("000.009")});
+    ASSERT_EQ(window.guideAction->shortcut(), QKeySequence(QKeySequence::HelpContents));
+    const struct {
+        const char* node;
+        const char* section;
+    } cases[] = {{"ORTEX Z51", "index"}, {"Связь", "connection"}, {"Журнал", "log"},
+                 {"Таймеры", "grids"},   {"События", "rules"},    {"Обновление", "firmware"}};
+    for (const auto& c : cases) {
+        for (QTreeWidgetItemIterator it(window.Tree()); *it; ++it) {
+            if ((*it)->text(0) == QString::fromUtf8(c.node)) window.Tree()->setCurrentItem(*it);
+        }
+        window.guideAction->trigger();
+        ASSERT_NE(window.Guide(), nullptr);
+        EXPECT_EQ(window.Guide()->Section(), QString::fromLatin1(c.section)) << c.node;
+        EXPECT_FALSE(window.Guide()->browser->toPlainText().isEmpty()) << c.node;
+    }
+    window.aboutAction->trigger();
+    ASSERT_FALSE(dialogs.shown.empty());
+    EXPECT_TRUE(dialogs.shown.back().text.contains(QStringLiteral("Apache License 2.0")));
+    EXPECT_TRUE(dialogs.shown.back().text.contains(QString::fromLatin1(qVersion())));
+}
+
+// Both languages have the same sections, and every link and picture of
+// every section leads to a file of the guide.
+TEST(Guide, BothLanguagesHaveEverySectionAndEveryLinkLeadsSomewhere) {
+    QStringList sections[2];
+    const char* languages[2] = {"ru", "en"};
+    for (int l = 0; l < 2; ++l) {
+        const QDir folder(QStringLiteral(":/guide/") + QString::fromLatin1(languages[l]));
+        sections[l] = folder.entryList({QStringLiteral("*.md")}, QDir::Files, QDir::Name);
+        for (const QString& section : sections[l]) {
+            QFile file(folder.filePath(section));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << section.toStdString();
+            const QString text = QString::fromUtf8(file.readAll());
+            static const QRegularExpression link(QStringLiteral("\\]\\(([^)#]+)\\)"));
+            for (auto it = link.globalMatch(text); it.hasNext();) {
+                const QString target = it.next().captured(1);
+                if (target.startsWith(QStringLiteral("http"))) continue;
+                EXPECT_TRUE(QFile::exists(folder.filePath(target)))
+                    << languages[l] << "/" << section.toStdString() << " -> " << target.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(sections[0], sections[1]);
+    EXPECT_GE(sections[0].size(), 12);
+}
+
+}  // namespace
+}  // namespace z51::testing

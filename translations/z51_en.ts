@@ -1,0 +1,577 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ru_RU">
+<context>
+    <name>PageTable</name>
+    <message>
+        <source>Обновление</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Журнал</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>Диагностика</source>
+        <translation>Diagnostics</translation>
+    </message>
+    <message>
+        <source>Настройки</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Связь</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Входы и выходы</source>
+        <translation>Inputs and outputs</translation>
+    </message>
+    <message>
+        <source>Исходящие SMS</source>
+        <translation>Outgoing SMS</translation>
+    </message>
+    <message>
+        <source>Запросы USSD</source>
+        <translation>USSD requests</translation>
+    </message>
+    <message>
+        <source>Команды</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
+        <source>Телефоны</source>
+        <translation>Phones</translation>
+    </message>
+    <message>
+        <source>Таймеры</source>
+        <translation>Timers</translation>
+    </message>
+    <message>
+        <source>Названия режимов</source>
+        <translation>Mode names</translation>
+    </message>
+    <message>
+        <source>Качество трека</source>
+        <translation>Track quality</translation>
+    </message>
+    <message>
+        <source>События</source>
+        <translation>Events</translation>
+    </message>
+</context>
+<context>
+    <name>z51-configurator</name>
+    <message>
+        <source>Порт трекера (COM5, /dev/ttyACM0, ...).</source>
+        <translation>The tracker&apos;s port (COM5, /dev/ttyACM0, ...).</translation>
+    </message>
+    <message>
+        <source>Сохранить снимки всех страниц в папку и выйти (без окна на экране; сообщения идут в стандартный поток ошибок).</source>
+        <translation>Save pictures of every page into a folder and exit (no window on the screen; messages go to standard error).</translation>
+    </message>
+    <message>
+        <source>Файл настроек для снимков (вместо чтения из трекера).</source>
+        <translation>A settings file for the pictures (instead of reading the tracker).</translation>
+    </message>
+    <message>
+        <source>Язык окна: ru или en (иначе запомненный выбор или язык системы).</source>
+        <translation>The window&apos;s language: ru or en (else the remembered choice or the system&apos;s language).</translation>
+    </message>
+    <message>
+        <source>Конфигуратор трекера Z51.
+Без --port ищет трекер и, если ни один порт не отвечает, предлагает встроенный симулятор (демонстрационный режим).</source>
+        <translation>Z51 tracker configurator.
+Without --port it looks for the tracker and, when no port answers, offers the built-in simulator (demonstration mode).</translation>
+    </message>
+    <message>
+        <source>язык может быть ru или en</source>
+        <translation>the language can be ru or en</translation>
+    </message>
+</context>
+<context>
+    <name>z51::app::FirstStart</name>
+    <message>
+        <source>Трекер найден: порт %1</source>
+        <translation>Tracker found: port %1</translation>
+    </message>
+    <message>
+        <source>Поиск трекера...</source>
+        <translation>Looking for the tracker...</translation>
+    </message>
+    <message>
+        <source>Трекер не найден.</source>
+        <translation>No tracker found.</translation>
+    </message>
+    <message>
+        <source>Трекер не найден</source>
+        <translation>No tracker found</translation>
+    </message>
+    <message>
+        <source>Трекер не найден: ни один порт не ответил.
+
+Запустить встроенный симулятор трекера (демонстрационный режим)? В нём можно посмотреть все страницы программы без трекера; настройки записываются только в симулятор.</source>
+        <translation>No tracker found: no port answered.
+
+Start the built-in tracker simulator (demonstration mode)? In it every page of the program can be looked at without a tracker; settings are written to the simulator only.</translation>
+    </message>
+    <message>
+        <source>Симулятор не запустился: </source>
+        <translation>The simulator did not start: </translation>
+    </message>
+    <message>
+        <source>нет ответа</source>
+        <translation>no answer</translation>
+    </message>
+</context>
+<context>
+    <name>z51::app::HelpWindow</name>
+    <message>
+        <source>Руководство пользователя</source>
+        <translation>User&apos;s guide</translation>
+    </message>
+    <message>
+        <source>Содержание</source>
+        <translation>Contents</translation>
+    </message>
+</context>
+<context>
+    <name>z51::app::MainWindow</name>
+    <message>
+        <source>Внимание</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>текстовые файлы настроек трекера | *.txt</source>
+        <translation>tracker settings text files | *.txt</translation>
+    </message>
+    <message>
+        <source>     Версия: </source>
+        <translation>     Version: </translation>
+    </message>
+    <message>
+        <source> - файл настроек не загружен!</source>
+        <translation> - no settings file loaded!</translation>
+    </message>
+    <message>
+        <source>Разделы</source>
+        <translation>Sections</translation>
+    </message>
+    <message>
+        <source>Внимание, версия  для разработчиков.</source>
+        <translation>Attention: a version for developers.</translation>
+    </message>
+    <message>
+        <source>Остановить</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Подробнее...</source>
+        <translation>Details...</translation>
+    </message>
+    <message>
+        <source>Значения файла, записанные не так, как в файле, и пропущенные строки</source>
+        <translation>Values of the file stored otherwise than the file has them, and the lines skipped</translation>
+    </message>
+    <message>
+        <source>Открыть из файла...</source>
+        <translation>Open from file...</translation>
+    </message>
+    <message>
+        <source>Импорт настроек из текстового файла</source>
+        <translation>Import the settings from a text file</translation>
+    </message>
+    <message>
+        <source>Сохранить в файл...</source>
+        <translation>Save to file...</translation>
+    </message>
+    <message>
+        <source>Экспорт настроек в текстовый файл</source>
+        <translation>Export the settings to a text file</translation>
+    </message>
+    <message>
+        <source>Загрузить из устройства</source>
+        <translation>Load from the device</translation>
+    </message>
+    <message>
+        <source>Загрузить настройки из устройства</source>
+        <translation>Load the settings from the device</translation>
+    </message>
+    <message>
+        <source>Записать в устройство</source>
+        <translation>Write to the device</translation>
+    </message>
+    <message>
+        <source>Загрузить настройки в устройство</source>
+        <translation>Write the settings to the device</translation>
+    </message>
+    <message>
+        <source>История версий программы ..</source>
+        <translation>Version history ..</translation>
+    </message>
+    <message>
+        <source>Журнал настройки трекеров...</source>
+        <translation>Tracker provisioning journal...</translation>
+    </message>
+    <message>
+        <source>Записи настроек и обновлений прошивки: какой трекер, когда, где и с каким итогом</source>
+        <translation>The settings writes and firmware updates: which tracker, when, where and with what result</translation>
+    </message>
+    <message>
+        <source>Серийная настройка...</source>
+        <translation>Serial setup...</translation>
+    </message>
+    <message>
+        <source>Настройка трекеров одного за другим по мере подключения</source>
+        <translation>Set up trackers one after another as they are plugged in</translation>
+    </message>
+    <message>
+        <source>Экспорт кодов событий и списка переменных ..</source>
+        <translation>Export the event codes and the list of variables ..</translation>
+    </message>
+    <message>
+        <source>Создать ноый файл настройки ...</source>
+        <translation>Create a new settings file ...</translation>
+    </message>
+    <message>
+        <source>Сравнить с файлом...</source>
+        <translation>Compare with file...</translation>
+    </message>
+    <message>
+        <source>Показать отличия настроек в окне от файла настроек</source>
+        <translation>Show how the settings in the window differ from a settings file</translation>
+    </message>
+    <message>
+        <source>Восстановить из резервной копии...</source>
+        <translation>Restore from backup...</translation>
+    </message>
+    <message>
+        <source>Загрузить настройки из резервной копии, сохраненной перед записью в трекер</source>
+        <translation>Load the settings from a backup kept before a write to the tracker</translation>
+    </message>
+    <message>
+        <source>Мастер быстрой настройки</source>
+        <translation>Quick setup wizard</translation>
+    </message>
+    <message>
+        <source>Добавить контроль зажигания (для подсчета моточасов)</source>
+        <translation>Add ignition control (to count engine hours)</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Журнал обмена...</source>
+        <translation>Traffic trace...</translation>
+    </message>
+    <message>
+        <source>Записывать в файл каждый кадр обмена с трекером (для службы поддержки)</source>
+        <translation>Write every frame exchanged with the tracker to a file (for support)</translation>
+    </message>
+    <message>
+        <source>Руководство пользователя</source>
+        <translation>User&apos;s guide</translation>
+    </message>
+    <message>
+        <source>Руководство по работе с программой</source>
+        <translation>How to work with the program</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Инструменты</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>[Демонстрационный режим: симулятор трекера]  </source>
+        <translation>[Demonstration mode: tracker simulator]  </translation>
+    </message>
+    <message>
+        <source>Демонстрационный режим: симулятор трекера</source>
+        <translation>Demonstration mode: tracker simulator</translation>
+    </message>
+    <message>
+        <source>Данные изменены, Сохранить данные?</source>
+        <translation>The data changed. Save the data?</translation>
+    </message>
+    <message>
+        <source> - файл настроек не сохранен</source>
+        <translation> - settings file not saved</translation>
+    </message>
+    <message>
+        <source>Трекер %1</source>
+        <translation>Tracker %1</translation>
+    </message>
+    <message>
+        <source>Трекер</source>
+        <translation>Tracker</translation>
+    </message>
+    <message>
+        <source> на </source>
+        <translation> on </translation>
+    </message>
+    <message>
+        <source>Версия прошивки трекера: %1</source>
+        <translation>Tracker firmware version: %1</translation>
+    </message>
+    <message>
+        <source>Трекер не подключён</source>
+        <translation>No tracker connected</translation>
+    </message>
+    <message>
+        <source> (трекер %1)</source>
+        <translation> (tracker %1)</translation>
+    </message>
+    <message>
+        <source>на странице «%1» есть изменения, не примененные к настройкам</source>
+        <translation>the page &quot;%1&quot; has changes not applied to the settings</translation>
+    </message>
+    <message>
+        <source>настройки изменены и не сохранены ни в файл, ни в трекер</source>
+        <translation>the settings changed and are saved neither to a file nor to the tracker</translation>
+    </message>
+    <message>
+        <source>идет обмен с трекером (%1): он будет прерван</source>
+        <translation>an exchange with the tracker is under way (%1): it will be stopped</translation>
+    </message>
+    <message>
+        <source>Загрузка не возможна</source>
+        <translation>Loading is not possible</translation>
+    </message>
+    <message>
+        <source>загружены из трекера</source>
+        <translation>loaded from the tracker</translation>
+    </message>
+    <message>
+        <source>Загрузить настройки из устройства?</source>
+        <translation>Load the settings from the device?</translation>
+    </message>
+    <message>
+        <source>Записать настройки в устройство?</source>
+        <translation>Write the settings to the device?</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>созданы мастером быстрой настройки</source>
+        <translation>made by the quick setup wizard</translation>
+    </message>
+    <message>
+        <source>восстановлены из резервной копии %1</source>
+        <translation>restored from the backup %1</translation>
+    </message>
+    <message>
+        <source>Журнал обмена остановлен</source>
+        <translation>Traffic trace stopped</translation>
+    </message>
+    <message>
+        <source>Журнал обмена | *.txt</source>
+        <translation>Traffic trace | *.txt</translation>
+    </message>
+    <message>
+        <source>Журнал обмена пишется в файл %1</source>
+        <translation>The traffic trace is written to the file %1</translation>
+    </message>
+    <message>
+        <source>Перед запуском мастера необходимо загрузить
+настройки из файла или устройства</source>
+        <translation>Before the wizard runs, load
+the settings from a file or the device</translation>
+    </message>
+    <message>
+        <source>Данный мастер добавляет в редактируемый файл настроек действия
+нужные для регистрации событий включения и выключения зажигания.
+После окончания работы мастера сохраните настройки в файл или 
+запишите в трекер.</source>
+        <translation>This wizard adds to the settings being edited the actions
+that record the ignition switched on and off.
+When the wizard is done, save the settings to a file or
+write them to the tracker.</translation>
+    </message>
+    <message>
+        <source>Достигнуто максимальное количество событий</source>
+        <translation>The largest number of events is reached</translation>
+    </message>
+    <message>
+        <source>При выходе будет потеряно:
+- </source>
+        <translation>On exit this will be lost:
+- </translation>
+    </message>
+    <message>
+        <source>.
+
+Сохранить настройки в файл перед выходом?</source>
+        <translation>.
+
+Save the settings to a file before exiting?</translation>
+    </message>
+    <message>
+        <source>Выйти без сохранения</source>
+        <translation>Exit without saving</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source> - файл настроек (</source>
+        <translation> - settings file (</translation>
+    </message>
+    <message>
+        <source>открыты из файла %1</source>
+        <translation>opened from the file %1</translation>
+    </message>
+    <message>
+        <source>Файл задает переменных: %1, остальные — значения по умолчанию</source>
+        <translation>The file sets %1 variables; the others have their default values</translation>
+    </message>
+    <message>
+        <source>значений записано не так, как в файле: %1</source>
+        <translation>values stored otherwise than the file has them: %1</translation>
+    </message>
+    <message>
+        <source>пропущено строк файла: %1 (не задают переменную или слишком длинные)</source>
+        <translation>lines of the file skipped: %1 (they set no variable or are too long)</translation>
+    </message>
+    <message>
+        <source>Импорт настроек</source>
+        <translation>Settings import</translation>
+    </message>
+    <message>
+        <source>Серийная настройка</source>
+        <translation>Serial setup</translation>
+    </message>
+    <message>
+        <source>Трекер занят (%1). Серийную настройку можно начать, когда обмен закончится.</source>
+        <translation>The tracker is busy (%1). The serial setup can start when the exchange ends.</translation>
+    </message>
+    <message>
+        <source>текстовыt файлы | *.txt</source>
+        <translation>text files | *.txt</translation>
+    </message>
+    <message>
+        <source>Конфигуратор трекера Z51, версия %1
+Лицензия: Apache License 2.0 (в поставке с Qt Charts - GNU GPL 3)
+Qt %2
+Резервные копии настроек: %3
+Журнал настройки трекеров: %4</source>
+        <translation>Z51 tracker configurator, version %1
+Licence: Apache License 2.0 (as shipped with Qt Charts: GNU GPL 3)
+Qt %2
+Settings backups: %3
+Tracker provisioning journal: %4</translation>
+    </message>
+</context>
+<context>
+    <name>z51::app::OverviewPage</name>
+    <message>
+        <source>Трекер</source>
+        <translation>Tracker</translation>
+    </message>
+    <message>
+        <source>Настройки</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>Что дальше</source>
+        <translation>What next</translation>
+    </message>
+    <message>
+        <source>Трекер в этом сеансе еще не отвечал. Загрузите настройки из устройства или найдите трекер кнопкой «Поиск порта» на странице «Обновление».</source>
+        <translation>The tracker has not answered in this session yet. Load the settings from the device, or find the tracker with &quot;Find port&quot; on the &quot;Update&quot; page.</translation>
+    </message>
+    <message>
+        <source>Порт: %1</source>
+        <translation>Port: %1</translation>
+    </message>
+    <message>
+        <source>Идентификационный номер: %1</source>
+        <translation>Identification number: %1</translation>
+    </message>
+    <message>
+        <source>Идентификационный номер: еще не известен (кнопка «ID номер» на странице «Обновление»)</source>
+        <translation>Identification number: not known yet (&quot;ID number&quot; on the &quot;Update&quot; page)</translation>
+    </message>
+    <message>
+        <source>Версия прошивки трекера: еще не известна (кнопка «Версия ПО» на странице «Обновление»)</source>
+        <translation>Tracker firmware version: not known yet (&quot;Firmware version&quot; on the &quot;Update&quot; page)</translation>
+    </message>
+    <message>
+        <source>Тип: %1, версия прошивки трекера: %2</source>
+        <translation>Type: %1, tracker firmware version: %2</translation>
+    </message>
+    <message>
+        <source>Настройки не загружены: загрузите их из устройства, откройте из файла или создайте мастером быстрой настройки.</source>
+        <translation>No settings loaded: load them from the device, open them from a file or make them with the quick setup wizard.</translation>
+    </message>
+    <message>
+        <source>Настройки %1.</source>
+        <translation>Settings %1.</translation>
+    </message>
+    <message>
+        <source>Изменены и еще не сохранены ни в файл, ни в трекер.</source>
+        <translation>Changed, and saved neither to a file nor to the tracker yet.</translation>
+    </message>
+    <message>
+        <source>Изменений после загрузки или сохранения нет.</source>
+        <translation>No changes since they were loaded or saved.</translation>
+    </message>
+    <message>
+        <source>В этом сеансе в трекер не записывались.</source>
+        <translation>Not written to the tracker in this session.</translation>
+    </message>
+    <message>
+        <source>Последняя запись в трекер: %1.</source>
+        <translation>Last written to the tracker: %1.</translation>
+    </message>
+    <message>
+        <source>Резервных копий настроек трекеров нет.</source>
+        <translation>No tracker settings backups.</translation>
+    </message>
+    <message>
+        <source>Последняя резервная копия: %1, в папке резервных копий («Файл» → «Восстановить из резервной копии...»).</source>
+        <translation>Last backup: %1, in the backups folder (&quot;File&quot; → &quot;Restore from backup...&quot;).</translation>
+    </message>
+</context>
+<context>
+    <name>z51::app::TrackerPresence</name>
+    <message>
+        <source>Проверка трекера на порту %1...</source>
+        <translation>Checking the tracker on port %1...</translation>
+    </message>
+    <message>
+        <source>Трекер подключён</source>
+        <translation>Tracker connected</translation>
+    </message>
+    <message>
+        <source>Трекер отвечает на порту %1.
+
+Запомнить этот порт для следующих запусков?</source>
+        <translation>The tracker answers on port %1.
+
+Remember this port for the next starts?</translation>
+    </message>
+    <message>
+        <source>Запоминание порта...</source>
+        <translation>Remembering the port...</translation>
+    </message>
+</context>
+</TS>
