@@ -5,6 +5,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDateTimeAxis>
 #include <QHBoxLayout>
@@ -29,11 +30,12 @@ LogChartsView::LogChartsView(LogEntryModel& model, QWidget* parent) : QWidget(pa
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 4, 0, 0);
     auto* row = new QHBoxLayout;
-    auto* secondLabel = new QLabel(QStringLiteral("Вторая линия:"));
+    auto* secondLabel = new QLabel(QCoreApplication::translate("z51::pages::LogChartsView", "Вторая линия:"));
     secondBox = new QComboBox;
     secondBox->setObjectName(QStringLiteral("secondBox"));
-    secondBox->addItems(
-        {QStringLiteral("Высота, м"), QStringLiteral("Спутники (FULL)"), QStringLiteral("Аналоговый вход A0 (FULL)")});
+    secondBox->addItems({QCoreApplication::translate("z51::pages::LogChartsView", "Высота, м"),
+                         QCoreApplication::translate("z51::pages::LogChartsView", "Спутники (FULL)"),
+                         QCoreApplication::translate("z51::pages::LogChartsView", "Аналоговый вход A0 (FULL)")});
     secondLabel->setBuddy(secondBox);
     row->addWidget(secondLabel);
     row->addWidget(secondBox);
@@ -43,10 +45,10 @@ LogChartsView::LogChartsView(LogEntryModel& model, QWidget* parent) : QWidget(pa
     chart_ = new QChart;
     chart_->legend()->setAlignment(Qt::AlignBottom);
     speed = new QLineSeries;
-    speed->setName(QStringLiteral("Скорость, км/ч"));
+    speed->setName(QCoreApplication::translate("z51::pages::LogChartsView", "Скорость, км/ч"));
     second = new QLineSeries;
     cursor = new QLineSeries;
-    cursor->setName(QStringLiteral("Выбранная запись"));
+    cursor->setName(QCoreApplication::translate("z51::pages::LogChartsView", "Выбранная запись"));
     cursor->setPen(QPen(Qt::black, 1, Qt::DashLine));
     chart_->addSeries(speed);
     chart_->addSeries(second);
@@ -54,7 +56,7 @@ LogChartsView::LogChartsView(LogEntryModel& model, QWidget* parent) : QWidget(pa
     timeAxis_ = new QDateTimeAxis;
     timeAxis_->setFormat(QStringLiteral("dd.MM HH:mm"));
     speedAxis_ = new QValueAxis;
-    speedAxis_->setTitleText(QStringLiteral("км/ч"));
+    speedAxis_->setTitleText(QCoreApplication::translate("z51::pages::LogChartsView", "км/ч"));
     secondAxis_ = new QValueAxis;
     chart_->addAxis(timeAxis_, Qt::AlignBottom);
     chart_->addAxis(speedAxis_, Qt::AlignLeft);

@@ -3,6 +3,7 @@
 #include "platform/LocaleTimeFormatter.h"
 
 #include <QColor>
+#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -152,7 +153,7 @@ QVariant LogEntryModel::data(const QModelIndex& index, int role) const {
         role = Qt::DisplayRole;
     }
     if (role == Qt::ToolTipRole && position && !e.validFix)
-        return QStringLiteral("Нет координат (приёмник без решения)");
+        return QCoreApplication::translate("z51::pages::LogEntryModel", "Нет координат (приёмник без решения)");
     if (role == Qt::ForegroundRole && position && !e.validFix) return QColor(Qt::gray);
     if (role != Qt::DisplayRole) return {};
     switch (index.column()) {
@@ -176,9 +177,20 @@ QVariant LogEntryModel::data(const QModelIndex& index, int role) const {
 
 QVariant LogEntryModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    static const char* const kHeaders[ColumnCount] = {"№",    "Время",  "Вид",      "Широта",  "Долгота",   "Скорость",
-                                                      "Курс", "Высота", "Спутники", "Событие", "Содержимое"};
-    return section >= 0 && section < ColumnCount ? QString::fromUtf8(kHeaders[section]) : QVariant();
+    static const char* const kHeaders[ColumnCount] = {"№",
+                                                      QT_TRANSLATE_NOOP("z51::pages::LogEntryModel", "Время"),
+                                                      QT_TRANSLATE_NOOP("z51::pages::LogEntryModel", "Вид"),
+                                                      QT_TRANSLATE_NOOP("z51::pages::LogEntryModel", "Широта"),
+                                                      QT_TRANSLATE_NOOP("z51::pages::LogEntryModel", "Долгота"),
+                                                      QT_TRANSLATE_NOOP("z51::pages::LogEntryModel", "Скорость"),
+                                                      QT_TRANSLATE_NOOP("z51::pages::LogEntryModel", "Курс"),
+                                                      QT_TRANSLATE_NOOP("z51::pages::LogEntryModel", "Высота"),
+                                                      QT_TRANSLATE_NOOP("z51::pages::LogEntryModel", "Спутники"),
+                                                      QT_TRANSLATE_NOOP("z51::pages::LogEntryModel", "Событие"),
+                                                      QT_TRANSLATE_NOOP("z51::pages::LogEntryModel", "Содержимое")};
+    return section >= 0 && section < ColumnCount
+               ? QCoreApplication::translate("z51::pages::LogEntryModel", kHeaders[section])
+               : QVariant();
 }
 
 }  // namespace z51::pages

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -42,13 +43,15 @@ using namespace z51::tools;
 
 namespace {
 
-const QString kError = QStringLiteral("Ошибка");
-const QString kTextFilter = QStringLiteral("текст с разделителями | *.txt");
+QString ErrorCaption() { return QCoreApplication::translate("z51::pages::LogPage", "Ошибка"); }
+QString TextFilter() { return QCoreApplication::translate("z51::pages::LogPage", "текст с разделителями | *.txt"); }
 // How often arrived lines go into the text view, and how many at most at a
 // time: about 10 ms of the window's time on a common machine.
 constexpr int kViewInterval = 50;
 constexpr qsizetype kLinesPerStep = 2000;
-const QString kTrackFilters = QStringLiteral("kml фалы | *.kml;;GPX | *.gpx;;CSV (UTF-8) | *.csv");
+QString TrackFilters() {
+    return QCoreApplication::translate("z51::pages::LogPage", "kml фалы | *.kml;;GPX | *.gpx;;CSV (UTF-8) | *.csv");
+}
 
 QPushButton* MakeButton(const char* name, const QString& caption, const QString& hint) {
     auto* button = new QPushButton(caption);
@@ -69,19 +72,24 @@ LogPage::LogPage(QWidget* parent, app::PageContext context) : ToolPage(parent, c
     auto* logSheet = new QWidget;
     auto* layout = new QVBoxLayout(logSheet);
     auto* buttons = new QHBoxLayout;
-    countButton =
-        MakeButton("countButton", QStringLiteral("Кол-во записей"), QStringLiteral("Показать состояние журнала"));
-    readButton = MakeButton("readButton", QStringLiteral("Считать"), QStringLiteral("Считать журнал "));
-    stopButton = MakeButton("stopButton", QStringLiteral("Остановить"), QStringLiteral("Остановить процесс чтения"));
-    clearButton =
-        MakeButton("clearButton", QStringLiteral("Очистить журнал"), QStringLiteral("Удалить все записи из прибора"));
-    saveButton =
-        MakeButton("saveButton", QStringLiteral("Сохранить"), QStringLiteral("Сохранить считанный журнал в файл"));
-    exportButton =
-        MakeButton("exportButton", QStringLiteral("Экспорт в KML"),
-                   QStringLiteral("Создание файла трека для просмотра в программе \"Google Планета Земля\""));
-    openFileButton = MakeButton("openFileButton", QStringLiteral("Открыть журнал из файла..."),
-                                QStringLiteral("Показать журнал, сохранённый раньше (в том числе другим компьютером)"));
+    countButton = MakeButton("countButton", QCoreApplication::translate("z51::pages::LogPage", "Кол-во записей"),
+                             QCoreApplication::translate("z51::pages::LogPage", "Показать состояние журнала"));
+    readButton = MakeButton("readButton", QCoreApplication::translate("z51::pages::LogPage", "Считать"),
+                            QCoreApplication::translate("z51::pages::LogPage", "Считать журнал "));
+    stopButton = MakeButton("stopButton", QCoreApplication::translate("z51::pages::LogPage", "Остановить"),
+                            QCoreApplication::translate("z51::pages::LogPage", "Остановить процесс чтения"));
+    clearButton = MakeButton("clearButton", QCoreApplication::translate("z51::pages::LogPage", "Очистить журнал"),
+                             QCoreApplication::translate("z51::pages::LogPage", "Удалить все записи из прибора"));
+    saveButton = MakeButton("saveButton", QCoreApplication::translate("z51::pages::LogPage", "Сохранить"),
+                            QCoreApplication::translate("z51::pages::LogPage", "Сохранить считанный журнал в файл"));
+    exportButton = MakeButton(
+        "exportButton", QCoreApplication::translate("z51::pages::LogPage", "Экспорт в KML"),
+        QCoreApplication::translate("z51::pages::LogPage",
+                                    "Создание файла трека для просмотра в программе \"Google Планета Земля\""));
+    openFileButton =
+        MakeButton("openFileButton", QCoreApplication::translate("z51::pages::LogPage", "Открыть журнал из файла..."),
+                   QCoreApplication::translate("z51::pages::LogPage",
+                                               "Показать журнал, сохранённый раньше (в том числе другим компьютером)"));
     // Two rows, the tracker's operations and then the files, each button at
     // its full width: six in one row do not fit the page at its default size.
     buttons->setSpacing(8);
@@ -107,7 +115,7 @@ LogPage::LogPage(QWidget* parent, app::PageContext context) : ToolPage(parent, c
     // reply's lines costs the same however long the log already is.
     logView = new QPlainTextEdit;
     logView->setObjectName(QStringLiteral("logView"));
-    logView->setAccessibleName(QStringLiteral("Журнал"));
+    logView->setAccessibleName(QCoreApplication::translate("z51::pages::LogPage", "Журнал"));
     logView->setLineWrapMode(QPlainTextEdit::NoWrap);
     logView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     logView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -125,13 +133,16 @@ LogPage::LogPage(QWidget* parent, app::PageContext context) : ToolPage(parent, c
     auto* mapLayout = new QVBoxLayout(mapTab);
     mapLayout->setContentsMargins(0, 4, 0, 0);
     auto* mapButtons = new QHBoxLayout;
-    fitTrackButton = MakeButton("fitTrackButton", QStringLiteral("Весь трек"), QStringLiteral("Показать весь трек"));
-    saveImageButton = MakeButton("saveImageButton", QStringLiteral("Сохранить изображение..."),
-                                 QStringLiteral("Сохранить карту как рисунок PNG или SVG"));
-    tilesBox = new QCheckBox(QStringLiteral("Подложка карты"));
+    fitTrackButton = MakeButton("fitTrackButton", QCoreApplication::translate("z51::pages::LogPage", "Весь трек"),
+                                QCoreApplication::translate("z51::pages::LogPage", "Показать весь трек"));
+    saveImageButton =
+        MakeButton("saveImageButton", QCoreApplication::translate("z51::pages::LogPage", "Сохранить изображение..."),
+                   QCoreApplication::translate("z51::pages::LogPage", "Сохранить карту как рисунок PNG или SVG"));
+    tilesBox = new QCheckBox(QCoreApplication::translate("z51::pages::LogPage", "Подложка карты"));
     tilesBox->setObjectName(QStringLiteral("tilesBox"));
-    tileSourceButton = MakeButton("tileSourceButton", QStringLiteral("Источник подложки..."),
-                                  QStringLiteral("Адрес рисунков карты и подпись их источника"));
+    tileSourceButton =
+        MakeButton("tileSourceButton", QCoreApplication::translate("z51::pages::LogPage", "Источник подложки..."),
+                   QCoreApplication::translate("z51::pages::LogPage", "Адрес рисунков карты и подпись их источника"));
     tiles = new MapTiles(this);
     mapButtons->addWidget(fitTrackButton);
     mapButtons->addWidget(saveImageButton);
@@ -142,10 +153,10 @@ LogPage::LogPage(QWidget* parent, app::PageContext context) : ToolPage(parent, c
     mapLayout->addWidget(mapView, 1);
     viewTabs = new QTabWidget;
     viewTabs->setObjectName(QStringLiteral("viewTabs"));
-    viewTabs->addTab(logView, QStringLiteral("Текст"));
-    viewTabs->addTab(tableView, QStringLiteral("Таблица"));
-    viewTabs->addTab(mapTab, QStringLiteral("Карта"));
-    viewTabs->addTab(chartsView, QStringLiteral("Графики"));
+    viewTabs->addTab(logView, QCoreApplication::translate("z51::pages::LogPage", "Текст"));
+    viewTabs->addTab(tableView, QCoreApplication::translate("z51::pages::LogPage", "Таблица"));
+    viewTabs->addTab(mapTab, QCoreApplication::translate("z51::pages::LogPage", "Карта"));
+    viewTabs->addTab(chartsView, QCoreApplication::translate("z51::pages::LogPage", "Графики"));
     layout->addWidget(viewTabs, 1);
     summaryLabel = new QLabel;
     summaryLabel->setObjectName(QStringLiteral("summaryLabel"));
@@ -175,9 +186,11 @@ LogPage::LogPage(QWidget* parent, app::PageContext context) : ToolPage(parent, c
     connect(tilesBox, &QCheckBox::toggled, this, &LogPage::onTilesBoxClicked);
     connect(tileSourceButton, &QPushButton::clicked, this, &LogPage::onTileSourceClicked);
     if (MapTiles::Available()) {
-        tilesBox->setToolTip(QStringLiteral("Рисунки карты под треком (нужен доступ в интернет)"));
+        tilesBox->setToolTip(
+            QCoreApplication::translate("z51::pages::LogPage", "Рисунки карты под треком (нужен доступ в интернет)"));
     } else {
-        tilesBox->setToolTip(QStringLiteral("Программа собрана без Qt Network: подложки нет"));
+        tilesBox->setToolTip(
+            QCoreApplication::translate("z51::pages::LogPage", "Программа собрана без Qt Network: подложки нет"));
         tilesBox->setEnabled(false);
         tileSourceButton->setEnabled(false);
     }
@@ -186,13 +199,13 @@ LogPage::LogPage(QWidget* parent, app::PageContext context) : ToolPage(parent, c
     // The service sheet: no tab leads to it; the page's context menu does.
     auto* serviceSheet = new QWidget;
     auto* serviceLayout = new QVBoxLayout(serviceSheet);
-    canBox = new QCheckBox(QStringLiteral("Включить CAN"));
+    canBox = new QCheckBox(QCoreApplication::translate("z51::pages::LogPage", "Включить CAN"));
     canBox->setObjectName(QStringLiteral("canBox"));
     serviceLayout->addWidget(canBox);
     serviceLayout->addStretch();
     sheets_->addWidget(serviceSheet);
 
-    auto* serviceAction = new QAction(QStringLiteral("Служебные настройки"), this);
+    auto* serviceAction = new QAction(QCoreApplication::translate("z51::pages::LogPage", "Служебные настройки"), this);
     serviceAction->setCheckable(true);
     connect(serviceAction, &QAction::toggled, this, &LogPage::ShowServiceSheet);
     addAction(serviceAction);
@@ -271,12 +284,12 @@ void LogPage::SetReading(bool reading) {
     for (QPushButton* b : {countButton, readButton, clearButton, saveButton, openFileButton}) b->setEnabled(!reading);
 }
 
-void LogPage::ShowDeviceFailure(const QString& failure) { Dialogs_().Message(kError, failure); }
+void LogPage::ShowDeviceFailure(const QString& failure) { Dialogs_().Message(ErrorCaption(), failure); }
 
 void LogPage::onCountClicked() {
     auto bounds = std::make_shared<std::pair<std::uint32_t, std::uint32_t>>();
     app::Operation op;
-    op.status = QStringLiteral("Чтение состояния журнала...");
+    op.status = QCoreApplication::translate("z51::pages::LogPage", "Чтение состояния журнала...");
     op.work = [bounds](device::Z51_Device& d, app::OperationControl&) {
         return d.ReadLogBounds(bounds->first, bounds->second);
     };
@@ -331,7 +344,7 @@ void LogPage::onReadClicked() {
     // exchange: one click, one read.
     readButton->setEnabled(false);
     app::Operation op;
-    op.status = QStringLiteral("Чтение журнала...");
+    op.status = QCoreApplication::translate("z51::pages::LogPage", "Чтение журнала...");
     op.stepwise = true;
     op.work = [page = QPointer<LogPage>(this)](device::Z51_Device& d, app::OperationControl& control) {
         const LocaleTimeFormatter time;
@@ -352,13 +365,14 @@ void LogPage::onStopClicked() {
 
 void LogPage::onClearClicked() {
     if (!Device()) return;
-    if (!Dialogs_().Ask(QStringLiteral("Внимание"), QStringLiteral("Стереть журнал? Вы уверены?"), app::Buttons::YesNo,
-                        app::DefaultAnswer::Safe)) {
+    if (!Dialogs_().Ask(QCoreApplication::translate("z51::pages::LogPage", "Внимание"),
+                        QCoreApplication::translate("z51::pages::LogPage", "Стереть журнал? Вы уверены?"),
+                        app::Buttons::YesNo, app::DefaultAnswer::Safe)) {
         return;
     }
     auto last = std::make_shared<std::uint32_t>(0);
     app::Operation op;
-    op.status = QStringLiteral("Очистка журнала...");
+    op.status = QCoreApplication::translate("z51::pages::LogPage", "Очистка журнала...");
     op.work = [last](device::Z51_Device& d, app::OperationControl&) { return d.ClearLog(*last); };
     op.done = [this, last](device::Result result, const QString& failure) {
         if (result == device::Result::Stopped) return;
@@ -369,7 +383,7 @@ void LogPage::onClearClicked() {
 }
 
 void LogPage::onSaveClicked() {
-    const auto path = Dialogs_().SaveFile(kTextFilter, QStringLiteral("txt"));
+    const auto path = Dialogs_().SaveFile(TextFilter(), QStringLiteral("txt"));
     if (!path) return;
     std::string bytes;
     for (const std::string& line : ViewLines()) bytes += app::ToCp1251(app::FromUtf8(line)) + "\r\n";
@@ -397,12 +411,14 @@ void LogPage::onExportClicked() {
         return kml.error.empty() && kml.points == 0;
     };
     if (points.empty() && noPositions()) {
-        Dialogs_().Message(QStringLiteral("Сообщение"),
-                           QStringLiteral("В журнале нет координат (записей GPS и FULL): трек строить не из чего. "
-                                          "Считайте журнал кнопкой \"Считать\"."));
+        Dialogs_().Message(
+            QCoreApplication::translate("z51::pages::LogPage", "Сообщение"),
+            QCoreApplication::translate("z51::pages::LogPage",
+                                        "В журнале нет координат (записей GPS и FULL): трек строить не из чего. "
+                                        "Считайте журнал кнопкой \"Считать\"."));
         return;
     }
-    const auto path = Dialogs_().SaveFile(kTrackFilters, QStringLiteral("kml"));
+    const auto path = Dialogs_().SaveFile(TrackFilters(), QStringLiteral("kml"));
     if (!path) return;
     if (auto error = ExportTrack(ToPath(*path), lines, points)) Dialogs_().Error(app::FromUtf8(*error));
 }
@@ -417,14 +433,17 @@ void LogPage::ShowSummary() {
         summaryLabel->clear();
         return;
     }
-    QStringList parts{QStringLiteral("Записей: %1").arg(s.records)};
+    QStringList parts{QCoreApplication::translate("z51::pages::LogPage", "Записей: %1").arg(s.records)};
     if (s.firstTime) {
-        parts << QStringLiteral("с %1 по %2").arg(LogTimeText(*s.firstTime), LogTimeText(*s.lastTime));
+        parts << QCoreApplication::translate("z51::pages::LogPage", "с %1 по %2")
+                     .arg(LogTimeText(*s.firstTime), LogTimeText(*s.lastTime));
     }
-    parts << QStringLiteral("пройдено %1 км").arg(s.distanceKm, 0, 'f', 1);
-    if (s.maxSpeedAt) parts << QStringLiteral("наибольшая скорость %1 км/ч").arg(s.maxSpeedKmh, 0, 'f', 0);
+    parts << QCoreApplication::translate("z51::pages::LogPage", "пройдено %1 км").arg(s.distanceKm, 0, 'f', 1);
+    if (s.maxSpeedAt)
+        parts << QCoreApplication::translate("z51::pages::LogPage", "наибольшая скорость %1 км/ч")
+                     .arg(s.maxSpeedKmh, 0, 'f', 0);
     if (s.gapFrom) {
-        parts << QStringLiteral("самый долгий перерыв без координат %1 мин (с %2)")
+        parts << QCoreApplication::translate("z51::pages::LogPage", "самый долгий перерыв без координат %1 мин (с %2)")
                      .arg(s.longestGapWithoutFix / 60)
                      .arg(LogTimeText(*s.gapFrom));
     }
@@ -433,8 +452,9 @@ void LogPage::ShowSummary() {
 
 void LogPage::onOpenFileClicked() {
     if (reading_) return;  // the button is off while a read runs
-    const auto path =
-        Dialogs_().OpenFile(QStringLiteral("текст с разделителями (*.txt);;Все файлы (*)"), QStringLiteral("txt"));
+    const auto path = Dialogs_().OpenFile(
+        QCoreApplication::translate("z51::pages::LogPage", "текст с разделителями (*.txt);;Все файлы (*)"),
+        QStringLiteral("txt"));
     if (!path) return;
     std::string error;
     auto text = ReadLogText(ToPath(*path), LocaleTimeParser(), error);
@@ -450,9 +470,10 @@ void LogPage::onOpenFileClicked() {
 
 void LogPage::onSaveImageClicked() {
 #ifdef Z51_HAVE_SVG
-    const QString filter = QStringLiteral("Рисунок PNG (*.png);;Рисунок SVG (*.svg)");
+    const QString filter =
+        QCoreApplication::translate("z51::pages::LogPage", "Рисунок PNG (*.png);;Рисунок SVG (*.svg)");
 #else
-    const QString filter = QStringLiteral("Рисунок PNG (*.png)");
+    const QString filter = QCoreApplication::translate("z51::pages::LogPage", "Рисунок PNG (*.png)");
 #endif
     const auto path = Dialogs_().SaveFile(filter, QStringLiteral("png"));
     if (!path) return;
@@ -464,13 +485,15 @@ void LogPage::onSaveImageClicked() {
         svg.setFileName(*path);
         svg.setSize(mapView->size());
         svg.setViewBox(mapView->rect());
-        svg.setTitle(QStringLiteral("Трек"));
+        svg.setTitle(QCoreApplication::translate("z51::pages::LogPage", "Трек"));
         mapView->render(&svg);
         saved = QFileInfo(*path).size() > 0;
     }
 #endif
     if (!path->endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) saved = mapView->grab().save(*path, "PNG");
-    if (!saved) Dialogs_().Error(QStringLiteral("Не удалось записать файл \"%1\"").arg(*path));
+    if (!saved)
+        Dialogs_().Error(
+            QCoreApplication::translate("z51::pages::LogPage", "Не удалось записать файл \"%1\"").arg(*path));
 }
 
 }  // namespace z51::pages
@@ -498,13 +521,17 @@ void LogPage::onTilesBoxClicked() {
 
 void LogPage::onTileSourceClicked() {
     TileSettings chosen = TileSettings::Load();
-    const QString title = QStringLiteral("Подложка карты");
+    const QString title = QCoreApplication::translate("z51::pages::LogPage", "Подложка карты");
     const auto url = Dialogs_().InputText(
-        title, QStringLiteral("Адрес рисунков карты, с {z} (масштаб), {x} и {y} (номер рисунка):"), chosen.urlTemplate);
+        title,
+        QCoreApplication::translate("z51::pages::LogPage",
+                                    "Адрес рисунков карты, с {z} (масштаб), {x} и {y} (номер рисунка):"),
+        chosen.urlTemplate);
     if (!url) return;
     const QString problem = TileUrlProblem(*url);
     if (!problem.isEmpty()) {
-        Dialogs_().Error(QStringLiteral("Адрес подложки \"%1\" не подходит: %2.").arg(*url, problem));
+        Dialogs_().Error(QCoreApplication::translate("z51::pages::LogPage", "Адрес подложки \"%1\" не подходит: %2.")
+                             .arg(*url, problem));
         return;
     }
     // The credit the source asks for: OpenStreetMap's own for its tiles,
@@ -513,7 +540,9 @@ void LogPage::onTileSourceClicked() {
                              : url->trimmed() == chosen.urlTemplate ? chosen.attribution
                                                                     : QString();
     const auto attribution = Dialogs_().InputText(
-        title, QStringLiteral("Подпись источника на карте (её требуют правила сервера):"), proposed);
+        title,
+        QCoreApplication::translate("z51::pages::LogPage", "Подпись источника на карте (её требуют правила сервера):"),
+        proposed);
     if (!attribution) return;
     chosen.urlTemplate = url->trimmed();
     chosen.attribution = attribution->trimmed();

@@ -2,6 +2,7 @@
 
 #include "ui/IntegerField.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,14 +30,17 @@ TrackPage::TrackPage(QWidget* parent, app::PageContext context) : SettingsPage(p
     setObjectName(QStringLiteral("TrackPage"));
     auto* layout = new QVBoxLayout(this);
 
-    auto* modeBox = new QGroupBox(QStringLiteral("Режим качества записи трека"));
+    auto* modeBox = new QGroupBox(QCoreApplication::translate("z51::pages::TrackPage", "Режим качества записи трека"));
     auto* modeLayout = new QVBoxLayout(modeBox);
-    modeLayout->addWidget(WrappedText(QStringLiteral(
+    modeLayout->addWidget(WrappedText(QCoreApplication::translate(
+        "z51::pages::TrackPage",
         "Данный парметр влияет на алгоритм вычисления точек трека. Для режима \"город\" трек описывается подробно, "
         "но большим количеством точек, что влияет на траффик. Режим \"трасса\" соответственно наоборот.")));
-    CityRB = new QRadioButton(QStringLiteral("город (подробный трек, много точек)"));
-    NormaRB = new QRadioButton(QStringLiteral("норма (оптимальный режим)"));
-    CountryRB = new QRadioButton(QStringLiteral("трасса  (мало точек, приблизительный трек)"));
+    CityRB =
+        new QRadioButton(QCoreApplication::translate("z51::pages::TrackPage", "город (подробный трек, много точек)"));
+    NormaRB = new QRadioButton(QCoreApplication::translate("z51::pages::TrackPage", "норма (оптимальный режим)"));
+    CountryRB = new QRadioButton(
+        QCoreApplication::translate("z51::pages::TrackPage", "трасса  (мало точек, приблизительный трек)"));
     CityRB->setObjectName(QStringLiteral("CityRB"));
     NormaRB->setObjectName(QStringLiteral("NormaRB"));
     CountryRB->setObjectName(QStringLiteral("CountryRB"));
@@ -47,9 +51,10 @@ TrackPage::TrackPage(QWidget* parent, app::PageContext context) : SettingsPage(p
     }
     layout->addWidget(modeBox);
 
-    auto* speedBox = new QGroupBox(QStringLiteral("Порог минимальной скорости"));
+    auto* speedBox = new QGroupBox(QCoreApplication::translate("z51::pages::TrackPage", "Порог минимальной скорости"));
     auto* speedLayout = new QVBoxLayout(speedBox);
-    speedLayout->addWidget(WrappedText(QStringLiteral(
+    speedLayout->addWidget(WrappedText(QCoreApplication::translate(
+        "z51::pages::TrackPage",
         "Данный параметр используется для фильтрации эффекта \"звезды\" (запись ошибочного трека во время стоянки) "
         "и генерации событий \"TrackStop\" и \"TrackStart\". Для автомобиля обычно равно 10 км/ч. Для выключения "
         "надо ввести 0.")));
@@ -59,7 +64,7 @@ TrackPage::TrackPage(QWidget* parent, app::PageContext context) : SettingsPage(p
     minSpeedEdit->setAccessibleName(speedBox->title());
     minSpeedEdit->setMaximumWidth(80);
     speedRow->addWidget(minSpeedEdit);
-    speedRow->addWidget(new QLabel(QStringLiteral("км/ч")));
+    speedRow->addWidget(new QLabel(QCoreApplication::translate("z51::pages::TrackPage", "км/ч")));
     speedRow->addStretch();
     speedLayout->addLayout(speedRow);
     connect(minSpeedEdit, &QLineEdit::textChanged, this, [this] { MarkModified(); });

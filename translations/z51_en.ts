@@ -552,6 +552,13 @@ Tracker provisioning journal: %4</translation>
     </message>
 </context>
 <context>
+    <name>z51::app::SettingsPage</name>
+    <message>
+        <source>Применить</source>
+        <translation>Apply</translation>
+    </message>
+</context>
+<context>
     <name>z51::app::TrackerPresence</name>
     <message>
         <source>Проверка трекера на порту %1...</source>
@@ -572,6 +579,593 @@ Remember this port for the next starts?</translation>
     <message>
         <source>Запоминание порта...</source>
         <translation>Remembering the port...</translation>
+    </message>
+</context>
+<context>
+    <name>z51::pages::ConnectionPage</name>
+    <message>
+        <source>Качество GSM сигнала (1 байт)</source>
+        <translation>GSM signal quality (1 byte)</translation>
+    </message>
+    <message>
+        <source>GPS одометр (4 байта)</source>
+        <translation>GPS odometer (4 bytes)</translation>
+    </message>
+    <message>
+        <source>ID водителя (4 байта)</source>
+        <translation>Driver ID (4 bytes)</translation>
+    </message>
+    <message>
+        <source>Цифровые входы (2 байта)</source>
+        <translation>Digital inputs (2 bytes)</translation>
+    </message>
+    <message>
+        <source>Цифровые выходы (1 байт)</source>
+        <translation>Digital outputs (1 byte)</translation>
+    </message>
+    <message>
+        <source>Аналоговый вход %1 (2 байта)</source>
+        <translation>Analogue input %1 (2 bytes)</translation>
+    </message>
+    <message>
+        <source>Счетчик %1 (4 байта)</source>
+        <translation>Counter %1 (4 bytes)</translation>
+    </message>
+    <message>
+        <source>Доступ в сеть интернет</source>
+        <translation>Internet access</translation>
+    </message>
+    <message>
+        <source>APN (точка доступа)</source>
+        <translation>APN (access point)</translation>
+    </message>
+    <message>
+        <source>Login (имя доступа)</source>
+        <translation>Login (access name)</translation>
+    </message>
+    <message>
+        <source>Пароль</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Доступ к серверу</source>
+        <translation>Server access</translation>
+    </message>
+    <message>
+        <source> IP адрес сервера</source>
+        <translation> Server IP address</translation>
+    </message>
+    <message>
+        <source>Номер порта сервера</source>
+        <translation>Server port number</translation>
+    </message>
+    <message>
+        <source>Дозвон</source>
+        <translation>Reconnection</translation>
+    </message>
+    <message>
+        <source>Повтор GPRS соединения при отсутствии связи через, (ms)</source>
+        <translation>Retry the GPRS connection after no link for, (ms)</translation>
+    </message>
+    <message>
+        <source>SIM карта</source>
+        <translation>SIM card</translation>
+    </message>
+    <message>
+        <source>PIN код</source>
+        <translation>PIN code</translation>
+    </message>
+    <message>
+        <source>Аудиоканал</source>
+        <translation>Audio channel</translation>
+    </message>
+    <message>
+        <source>Громкость динамика, (%)</source>
+        <translation>Speaker volume, (%)</translation>
+    </message>
+    <message>
+        <source>Чуствительность микрофона, (0-15)</source>
+        <translation>Microphone sensitivity, (0-15)</translation>
+    </message>
+    <message>
+        <source>Подавление эха (Осторожно!)</source>
+        <translation>Echo suppression (Careful!)</translation>
+    </message>
+    <message>
+        <source>voxGain</source>
+        <translation>voxGain</translation>
+    </message>
+    <message>
+        <source>minMicEnergy</source>
+        <translation>minMicEnergy</translation>
+    </message>
+    <message>
+        <source>sampSlnce.Prd</source>
+        <translation>sampSlnce.Prd</translation>
+    </message>
+    <message>
+        <source>GPRS модем</source>
+        <translation>GPRS modem</translation>
+    </message>
+    <message>
+        <source>Используемый протокол</source>
+        <translation>Protocol used</translation>
+    </message>
+    <message>
+        <source>Бинарный протокол трекера Z46 (сервисы мониторинга, принимающие протокол Z46)</source>
+        <translation>Binary protocol of the Z46 tracker (monitoring services that take the Z46 protocol)</translation>
+    </message>
+    <message>
+        <source>Бинарный протокол Z51 (сервис мониторинга производителя)</source>
+        <translation>Binary protocol Z51 (the maker&apos;s monitoring service)</translation>
+    </message>
+    <message>
+        <source>Текстовый протокол (для Wialon)</source>
+        <translation>Text protocol (for Wialon)</translation>
+    </message>
+    <message>
+        <source>Состав сообщения</source>
+        <translation>Message contents</translation>
+    </message>
+    <message>
+        <source>Время,  координаты (21 байт) </source>
+        <translation>Time, coordinates (21 bytes) </translation>
+    </message>
+    <message>
+        <source>Маска (4 байта)</source>
+        <translation>Mask (4 bytes)</translation>
+    </message>
+    <message>
+        <source>Протокол</source>
+        <translation>Protocol</translation>
+    </message>
+    <message>
+        <source>Всего: %1 байт</source>
+        <translation>Total: %1 bytes</translation>
+    </message>
+    <message>
+        <source>Доступ в сеть интернет, Пароль</source>
+        <translation>Internet access, Password</translation>
+    </message>
+    <message>
+        <source>IP адрес сервера</source>
+        <translation>Server IP address</translation>
+    </message>
+    <message>
+        <source>Доступ к серверу, Пароль</source>
+        <translation>Server access, Password</translation>
+    </message>
+    <message>
+        <source>значение вне допустимого диапазона %1 … %2; оставлено как есть, пока его не изменят</source>
+        <translation>value outside the allowed range %1 … %2; kept as it is until it is changed</translation>
+    </message>
+    <message>
+        <source>Ошибка данных</source>
+        <translation>Data error</translation>
+    </message>
+    <message>
+        <source>Номер порта сервера должен быть числом от 1 до 65535.</source>
+        <translation>The server port number must be a number from 1 to 65535.</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Длина сообщения превышет 120 байт.
+Уменьшите количество параметров.</source>
+        <translation>The message is longer than 120 bytes.
+Choose fewer parameters.</translation>
+    </message>
+    <message>
+        <source>Повтор GPRS соединения, (ms)</source>
+        <translation>GPRS connection retry, (ms)</translation>
+    </message>
+</context>
+<context>
+    <name>z51::pages::LogChartsView</name>
+    <message>
+        <source>Вторая линия:</source>
+        <translation>Second line:</translation>
+    </message>
+    <message>
+        <source>Высота, м</source>
+        <translation>Height, m</translation>
+    </message>
+    <message>
+        <source>Спутники (FULL)</source>
+        <translation>Satellites (FULL)</translation>
+    </message>
+    <message>
+        <source>Аналоговый вход A0 (FULL)</source>
+        <translation>Analogue input A0 (FULL)</translation>
+    </message>
+    <message>
+        <source>Скорость, км/ч</source>
+        <translation>Speed, km/h</translation>
+    </message>
+    <message>
+        <source>Выбранная запись</source>
+        <translation>Chosen record</translation>
+    </message>
+    <message>
+        <source>км/ч</source>
+        <translation>km/h</translation>
+    </message>
+</context>
+<context>
+    <name>z51::pages::LogEntryModel</name>
+    <message>
+        <source>Нет координат (приёмник без решения)</source>
+        <translation>No position (the receiver has no fix)</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Вид</source>
+        <translation>Kind</translation>
+    </message>
+    <message>
+        <source>Широта</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Долгота</source>
+        <translation>Longitude</translation>
+    </message>
+    <message>
+        <source>Скорость</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Курс</source>
+        <translation>Heading</translation>
+    </message>
+    <message>
+        <source>Высота</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Спутники</source>
+        <translation>Satellites</translation>
+    </message>
+    <message>
+        <source>Событие</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>Содержимое</source>
+        <translation>Contents</translation>
+    </message>
+</context>
+<context>
+    <name>z51::pages::LogPage</name>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>текст с разделителями | *.txt</source>
+        <translation>delimited text | *.txt</translation>
+    </message>
+    <message>
+        <source>kml фалы | *.kml;;GPX | *.gpx;;CSV (UTF-8) | *.csv</source>
+        <translation>KML files | *.kml;;GPX | *.gpx;;CSV (UTF-8) | *.csv</translation>
+    </message>
+    <message>
+        <source>Кол-во записей</source>
+        <translation>Number of records</translation>
+    </message>
+    <message>
+        <source>Показать состояние журнала</source>
+        <translation>Show the state of the log</translation>
+    </message>
+    <message>
+        <source>Считать</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Считать журнал </source>
+        <translation>Read the log </translation>
+    </message>
+    <message>
+        <source>Остановить</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Остановить процесс чтения</source>
+        <translation>Stop the read</translation>
+    </message>
+    <message>
+        <source>Очистить журнал</source>
+        <translation>Clear log</translation>
+    </message>
+    <message>
+        <source>Удалить все записи из прибора</source>
+        <translation>Delete every record from the device</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Сохранить считанный журнал в файл</source>
+        <translation>Save the log read to a file</translation>
+    </message>
+    <message>
+        <source>Экспорт в KML</source>
+        <translation>Export to KML</translation>
+    </message>
+    <message>
+        <source>Создание файла трека для просмотра в программе &quot;Google Планета Земля&quot;</source>
+        <translation>Make a track file to view in &quot;Google Earth&quot;</translation>
+    </message>
+    <message>
+        <source>Открыть журнал из файла...</source>
+        <translation>Open log from file...</translation>
+    </message>
+    <message>
+        <source>Показать журнал, сохранённый раньше (в том числе другим компьютером)</source>
+        <translation>Show a log saved before (on another computer too)</translation>
+    </message>
+    <message>
+        <source>Журнал</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>Весь трек</source>
+        <translation>Whole track</translation>
+    </message>
+    <message>
+        <source>Показать весь трек</source>
+        <translation>Show the whole track</translation>
+    </message>
+    <message>
+        <source>Сохранить изображение...</source>
+        <translation>Save picture...</translation>
+    </message>
+    <message>
+        <source>Сохранить карту как рисунок PNG или SVG</source>
+        <translation>Save the map as a PNG or SVG picture</translation>
+    </message>
+    <message>
+        <source>Подложка карты</source>
+        <translation>Map background</translation>
+    </message>
+    <message>
+        <source>Источник подложки...</source>
+        <translation>Background source...</translation>
+    </message>
+    <message>
+        <source>Адрес рисунков карты и подпись их источника</source>
+        <translation>The address of the map tiles and their source&apos;s credit</translation>
+    </message>
+    <message>
+        <source>Текст</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Таблица</source>
+        <translation>Table</translation>
+    </message>
+    <message>
+        <source>Карта</source>
+        <translation>Map</translation>
+    </message>
+    <message>
+        <source>Графики</source>
+        <translation>Charts</translation>
+    </message>
+    <message>
+        <source>Рисунки карты под треком (нужен доступ в интернет)</source>
+        <translation>Map tiles under the track (needs internet access)</translation>
+    </message>
+    <message>
+        <source>Программа собрана без Qt Network: подложки нет</source>
+        <translation>The program was built without Qt Network: no background</translation>
+    </message>
+    <message>
+        <source>Включить CAN</source>
+        <translation>Turn CAN on</translation>
+    </message>
+    <message>
+        <source>Служебные настройки</source>
+        <translation>Service settings</translation>
+    </message>
+    <message>
+        <source>Чтение состояния журнала...</source>
+        <translation>Reading the state of the log...</translation>
+    </message>
+    <message>
+        <source>Чтение журнала...</source>
+        <translation>Reading the log...</translation>
+    </message>
+    <message>
+        <source>Внимание</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Стереть журнал? Вы уверены?</source>
+        <translation>Erase the log? Are you sure?</translation>
+    </message>
+    <message>
+        <source>Очистка журнала...</source>
+        <translation>Clearing the log...</translation>
+    </message>
+    <message>
+        <source>Сообщение</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>В журнале нет координат (записей GPS и FULL): трек строить не из чего. Считайте журнал кнопкой &quot;Считать&quot;.</source>
+        <translation>The log holds no positions (GPS and FULL records): there is no track to build. Read the log with &quot;Read&quot;.</translation>
+    </message>
+    <message>
+        <source>Записей: %1</source>
+        <translation>Records: %1</translation>
+    </message>
+    <message>
+        <source>с %1 по %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>пройдено %1 км</source>
+        <translation>%1 km travelled</translation>
+    </message>
+    <message>
+        <source>наибольшая скорость %1 км/ч</source>
+        <translation>highest speed %1 km/h</translation>
+    </message>
+    <message>
+        <source>самый долгий перерыв без координат %1 мин (с %2)</source>
+        <translation>longest time without a position %1 min (from %2)</translation>
+    </message>
+    <message>
+        <source>текст с разделителями (*.txt);;Все файлы (*)</source>
+        <translation>delimited text (*.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Рисунок PNG (*.png);;Рисунок SVG (*.svg)</source>
+        <translation>PNG picture (*.png);;SVG picture (*.svg)</translation>
+    </message>
+    <message>
+        <source>Рисунок PNG (*.png)</source>
+        <translation>PNG picture (*.png)</translation>
+    </message>
+    <message>
+        <source>Трек</source>
+        <translation>Track</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл &quot;%1&quot;</source>
+        <translation>Could not write the file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Адрес рисунков карты, с {z} (масштаб), {x} и {y} (номер рисунка):</source>
+        <translation>The address of the map tiles, with {z} (zoom), {x} and {y} (the tile):</translation>
+    </message>
+    <message>
+        <source>Адрес подложки &quot;%1&quot; не подходит: %2.</source>
+        <translation>The background address &quot;%1&quot; will not do: %2.</translation>
+    </message>
+    <message>
+        <source>Подпись источника на карте (её требуют правила сервера):</source>
+        <translation>The source&apos;s credit on the map (the server&apos;s rules ask for it):</translation>
+    </message>
+</context>
+<context>
+    <name>z51::pages::LogTableView</name>
+    <message>
+        <source>Вид:</source>
+        <translation>Kind:</translation>
+    </message>
+    <message>
+        <source>все</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>Записи с событием или все</source>
+        <translation>Records with an event or all</translation>
+    </message>
+    <message>
+        <source>все записи</source>
+        <translation>all records</translation>
+    </message>
+    <message>
+        <source>только с событием</source>
+        <translation>with an event only</translation>
+    </message>
+    <message>
+        <source>Поиск:</source>
+        <translation>Search:</translation>
+    </message>
+    <message>
+        <source>Время, к которому перейти</source>
+        <translation>Time to go to</translation>
+    </message>
+    <message>
+        <source>Перейти ко времени</source>
+        <translation>Go to time</translation>
+    </message>
+    <message>
+        <source>Записи журнала</source>
+        <translation>Log records</translation>
+    </message>
+</context>
+<context>
+    <name>z51::pages::TrackMapView</name>
+    <message>
+        <source>Нет координат с </source>
+        <translation>No position since </translation>
+    </message>
+    <message>
+        <source>В журнале нет координат</source>
+        <translation>The log holds no positions</translation>
+    </message>
+    <message>
+        <source>Начало</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Конец</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Скорость, км/ч</source>
+        <translation>Speed, km/h</translation>
+    </message>
+    <message>
+        <source>событие</source>
+        <translation>event</translation>
+    </message>
+    <message>
+        <source>нет координат</source>
+        <translation>no position</translation>
+    </message>
+    <message>
+        <source>%1 км</source>
+        <translation>%1 km</translation>
+    </message>
+    <message>
+        <source>%1 м</source>
+        <translation>%1 m</translation>
+    </message>
+</context>
+<context>
+    <name>z51::pages::TrackPage</name>
+    <message>
+        <source>Режим качества записи трека</source>
+        <translation>Track recording quality</translation>
+    </message>
+    <message>
+        <source>Данный парметр влияет на алгоритм вычисления точек трека. Для режима &quot;город&quot; трек описывается подробно, но большим количеством точек, что влияет на траффик. Режим &quot;трасса&quot; соответственно наоборот.</source>
+        <translation>This parameter sets how the track&apos;s points are computed. In &quot;city&quot; mode the track is described in detail, with many points, which costs traffic. &quot;Highway&quot; mode is the other way round.</translation>
+    </message>
+    <message>
+        <source>город (подробный трек, много точек)</source>
+        <translation>city (a detailed track, many points)</translation>
+    </message>
+    <message>
+        <source>норма (оптимальный режим)</source>
+        <translation>normal (the best balance)</translation>
+    </message>
+    <message>
+        <source>трасса  (мало точек, приблизительный трек)</source>
+        <translation>highway (few points, an approximate track)</translation>
+    </message>
+    <message>
+        <source>Порог минимальной скорости</source>
+        <translation>Lowest speed</translation>
+    </message>
+    <message>
+        <source>Данный параметр используется для фильтрации эффекта &quot;звезды&quot; (запись ошибочного трека во время стоянки) и генерации событий &quot;TrackStop&quot; и &quot;TrackStart&quot;. Для автомобиля обычно равно 10 км/ч. Для выключения надо ввести 0.</source>
+        <translation>This parameter filters the &quot;star&quot; effect (a false track recorded while standing) and raises the &quot;TrackStop&quot; and &quot;TrackStart&quot; events. For a car it is usually 10 km/h. Enter 0 to turn it off.</translation>
+    </message>
+    <message>
+        <source>км/ч</source>
+        <translation>km/h</translation>
     </message>
 </context>
 </TS>

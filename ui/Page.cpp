@@ -1,5 +1,6 @@
 #include "ui/Page.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
@@ -26,7 +27,8 @@ void ToolPage::StartOwn(Operation operation) {
 }
 
 SettingsPage::SettingsPage(QWidget* parent, PageContext context)
-    : Page(parent, context), buttonOK_(new QPushButton(QStringLiteral("Применить"), this)) {
+    : Page(parent, context),
+      buttonOK_(new QPushButton(QCoreApplication::translate("z51::app::SettingsPage", "Применить"), this)) {
     buttonOK_->setObjectName(QStringLiteral("okButton"));
     buttonOK_->setEnabled(false);
     connect(buttonOK_, &QPushButton::clicked, this, [this] { Apply(); });
