@@ -1,5 +1,6 @@
 #include "pages/Calibration.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace z51::pages {
@@ -33,12 +34,16 @@ std::uint16_t ToMillivolts(double volts) {
 
 std::optional<CalibrationMillivolts> AskCalibration(app::Dialogs& dialogs, CalibrationVoltages& remembered) {
     const auto analog =
-        AskVoltage(dialogs, QStringLiteral("Аналоговые входа"),
-                   QStringLiteral("Введите напряжение установленное на аналоговых входах "), remembered.analog);
+        AskVoltage(dialogs, QCoreApplication::translate("z51::pages::Calibration", "Аналоговые входа"),
+                   QCoreApplication::translate("z51::pages::Calibration",
+                                               "Введите напряжение установленное на аналоговых входах "),
+                   remembered.analog);
     if (!analog) return std::nullopt;
     remembered.analog = *analog;
-    const auto battery = AskVoltage(dialogs, QStringLiteral("Аккумуляторная батарея"),
-                                    QStringLiteral("Введите напряжение на аккумуляторной батарее"), remembered.battery);
+    const auto battery = AskVoltage(
+        dialogs, QCoreApplication::translate("z51::pages::Calibration", "Аккумуляторная батарея"),
+        QCoreApplication::translate("z51::pages::Calibration", "Введите напряжение на аккумуляторной батарее"),
+        remembered.battery);
     if (!battery) return std::nullopt;
     remembered.battery = *battery;
     return CalibrationMillivolts{ToMillivolts(*analog), ToMillivolts(*battery)};

@@ -2,6 +2,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDateTimeAxis>
 #include <QLegendMarker>
@@ -23,9 +24,10 @@ constexpr std::size_t kMaxSamples = std::size_t{2} * 60 * 60 * 24;
 
 DiagnosticChart::DiagnosticChart(QWidget* parent) : QWidget(parent), chart_(new QChart) {
     setObjectName(QStringLiteral("DiagnosticChart"));
-    setToolTip(
-        QStringLiteral("Аналоговые входы (out) и спутники GPS, последние 10 минут. Щелчок по легенде скрывает "
-                       "или показывает линию."));
+    setToolTip(QCoreApplication::translate(
+        "z51::pages::DiagnosticChart",
+        "Аналоговые входы (out) и спутники GPS, последние 10 минут. Щелчок по легенде скрывает "
+        "или показывает линию."));
     chart_->legend()->setAlignment(Qt::AlignRight);
     chart_->setMargins(QMargins(4, 4, 4, 4));
     timeAxis_ = new QDateTimeAxis;
@@ -35,7 +37,7 @@ DiagnosticChart::DiagnosticChart(QWidget* parent) : QWidget(parent), chart_(new 
     valueAxis_->setTitleText(QStringLiteral("out"));
     valueAxis_->setLabelFormat(QStringLiteral("%d"));
     satelliteAxis_ = new QValueAxis;
-    satelliteAxis_->setTitleText(QStringLiteral("спутники"));
+    satelliteAxis_->setTitleText(QCoreApplication::translate("z51::pages::DiagnosticChart", "спутники"));
     satelliteAxis_->setLabelFormat(QStringLiteral("%d"));
     chart_->addAxis(timeAxis_, Qt::AlignBottom);
     chart_->addAxis(valueAxis_, Qt::AlignLeft);
@@ -43,7 +45,7 @@ DiagnosticChart::DiagnosticChart(QWidget* parent) : QWidget(parent), chart_(new 
     for (std::size_t i = 0; i < series_.size(); ++i) {
         auto* series = new QLineSeries;
         series->setName(i < kChannels.size() ? QStringLiteral("AI%1").arg(kChannels[i], 2, 10, QChar('0'))
-                                             : QStringLiteral("Спутники"));
+                                             : QCoreApplication::translate("z51::pages::DiagnosticChart", "Спутники"));
         chart_->addSeries(series);
         series->attachAxis(timeAxis_);
         series->attachAxis(i < kChannels.size() ? valueAxis_ : satelliteAxis_);

@@ -8,6 +8,7 @@
 #include "ui/TextCodec.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFontDatabase>
@@ -28,7 +29,7 @@ namespace m = ortex::tlm::messages;
 
 namespace {
 
-const QString kError = QStringLiteral("Ошибка");
+QString ErrorCaption() { return QCoreApplication::translate("z51::pages::DiagnosticPage", "Ошибка"); }
 
 DiagnosticSample SampleOf(const m::DiagnosticBlock& block) {
     const m::DiagnosticView view = m::DiagnosticView::Read(block);
@@ -49,7 +50,7 @@ DiagnosticPage::DiagnosticPage(QWidget* parent, app::PageContext context) : Tool
     auto* splitter = new QSplitter(Qt::Vertical);
     stateView = new QPlainTextEdit;
     stateView->setObjectName(QStringLiteral("stateView"));
-    stateView->setAccessibleName(QStringLiteral("Состояние трекера"));
+    stateView->setAccessibleName(QCoreApplication::translate("z51::pages::DiagnosticPage", "Состояние трекера"));
     stateView->setReadOnly(true);
     stateView->setLineWrapMode(QPlainTextEdit::NoWrap);
     QFont fixed(QStringLiteral("Courier New"));
@@ -69,18 +70,19 @@ DiagnosticPage::DiagnosticPage(QWidget* parent, app::PageContext context) : Tool
     layout->addWidget(splitter, 1);
 
     auto* buttons = new QHBoxLayout;
-    refreshButton = new QPushButton(QStringLiteral("Обновить"));
+    refreshButton = new QPushButton(QCoreApplication::translate("z51::pages::DiagnosticPage", "Обновить"));
     refreshButton->setObjectName(QStringLiteral("refreshButton"));
-    autoBox = new QCheckBox(QStringLiteral("Авто"));
+    autoBox = new QCheckBox(QCoreApplication::translate("z51::pages::DiagnosticPage", "Авто"));
     autoBox->setObjectName(QStringLiteral("autoBox"));
-    calibrateButton = new QPushButton(QStringLiteral("Калибровка"));
+    calibrateButton = new QPushButton(QCoreApplication::translate("z51::pages::DiagnosticPage", "Калибровка"));
     calibrateButton->setObjectName(QStringLiteral("calibrateButton"));
-    clearChartButton = new QPushButton(QStringLiteral("Очистить"));
+    clearChartButton = new QPushButton(QCoreApplication::translate("z51::pages::DiagnosticPage", "Очистить"));
     clearChartButton->setObjectName(QStringLiteral("clearChartButton"));
-    clearChartButton->setToolTip(QStringLiteral("Очистить график"));
-    saveSamplesButton = new QPushButton(QStringLiteral("Сохранить CSV"));
+    clearChartButton->setToolTip(QCoreApplication::translate("z51::pages::DiagnosticPage", "Очистить график"));
+    saveSamplesButton = new QPushButton(QCoreApplication::translate("z51::pages::DiagnosticPage", "Сохранить CSV"));
     saveSamplesButton->setObjectName(QStringLiteral("saveSamplesButton"));
-    saveSamplesButton->setToolTip(QStringLiteral("Сохранить точки графика в файл CSV"));
+    saveSamplesButton->setToolTip(
+        QCoreApplication::translate("z51::pages::DiagnosticPage", "Сохранить точки графика в файл CSV"));
     buttons->addWidget(refreshButton);
     buttons->addWidget(autoBox);
     buttons->addWidget(calibrateButton);
@@ -135,7 +137,7 @@ void DiagnosticPage::onRefreshClicked() {
     if (refreshing_ || !Device()) return;
     auto block = std::make_shared<m::DiagnosticBlock>();
     app::Operation op;
-    op.status = QStringLiteral("Диагностика...");
+    op.status = QCoreApplication::translate("z51::pages::DiagnosticPage", "Диагностика...");
     op.work = [block](device::Z51_Device& d, app::OperationControl&) { return d.ReadDiagnostic(*block); };
     op.done = [this, block](device::Result result, const QString& failure) {
         refreshing_ = false;
@@ -143,7 +145,7 @@ void DiagnosticPage::onRefreshClicked() {
         if (device::Failed(result)) {
             // Off first, so a lost tracker raises one message, not one every half second.
             StopAuto();
-            Dialogs_().Message(kError, failure);
+            Dialogs_().Message(ErrorCaption(), failure);
             return;
         }
         block_ = *block;
@@ -163,15 +165,16 @@ void DiagnosticPage::onCalibrateClicked() {
     const auto millivolts = AskCalibration(Dialogs_(), RememberedCalibration());
     if (!millivolts) return;
     app::Operation op;
-    op.status = QStringLiteral("Калибровка...");
+    op.status = QCoreApplication::translate("z51::pages::DiagnosticPage", "Калибровка...");
     op.work = [mv = *millivolts](device::Z51_Device& d, app::OperationControl&) {
         return d.StartCalibration(mv.analog, mv.battery);
     };
     op.done = [this](device::Result result, const QString& failure) {
         if (result == device::Result::Stopped) return;
-        if (device::Failed(result)) return Dialogs_().Message(kError, failure);
-        stateView->appendPlainText(QStringLiteral("Калибровка запущена."));
-        stateView->appendPlainText(QStringLiteral("Дождитесь звукового сигнала ..."));
+        if (device::Failed(result)) return Dialogs_().Message(ErrorCaption(), failure);
+        stateView->appendPlainText(QCoreApplication::translate("z51::pages::DiagnosticPage", "Калибровка запущена."));
+        stateView->appendPlainText(
+            QCoreApplication::translate("z51::pages::DiagnosticPage", "Дождитесь звукового сигнала ..."));
     };
     StartOwn(std::move(op));
 #endif

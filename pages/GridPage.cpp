@@ -5,6 +5,7 @@
 #include "ui/IntegerField.h"
 #include "ui/TextCodec.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -21,8 +22,8 @@ namespace z51::pages {
 
 namespace {
 
-const QString kOneShot = QStringLiteral("разовый");
-const QString kCyclic = QStringLiteral("циклический");
+QString OneShotText() { return QCoreApplication::translate("z51::pages::GridPage", "разовый"); }
+QString CyclicText() { return QCoreApplication::translate("z51::pages::GridPage", "циклический"); }
 const QColor kCutColour(255, 224, 178);
 const QColor kNotCarriedColour(255, 249, 196);
 
@@ -93,7 +94,7 @@ void BoundGrid::Fill(const settings::SettingsImage& constImage) {
                     editable = true;
                     break;
                 case GridColumn::Kind::TimerType:
-                    text = col.number(image, row) == settings::kTimerOneShot ? kOneShot : kCyclic;
+                    text = col.number(image, row) == settings::kTimerOneShot ? OneShotText() : CyclicText();
                     break;
                 case GridColumn::Kind::Count: {
                     int count = 0;
@@ -154,14 +155,16 @@ bool BoundGrid::Store(settings::SettingsImage& image, app::Dialogs& dialogs, std
                     break;
                 }
                 case GridColumn::Kind::TimerType:
-                    col.number(image, row) = cellText == kOneShot ? settings::kTimerOneShot : settings::kTimerCyclic;
+                    col.number(image, row) =
+                        cellText == OneShotText() ? settings::kTimerOneShot : settings::kTimerCyclic;
                     break;
                 case GridColumn::Kind::Count: break;  // information only
                 case GridColumn::Kind::Text: {
                     QString text = col.trim ? cellText.trimmed() : cellText;
                     const QString where = spec_.rowName(row) + QStringLiteral(", \"") + col.header + '"';
                     if (!app::FitsCp1251(text)) {
-                        dialogs.Message(QStringLiteral("Ошибка данных"), app::ForeignCharacterMessage(where));
+                        dialogs.Message(QCoreApplication::translate("z51::pages::GridPage", "Ошибка данных"),
+                                        app::ForeignCharacterMessage(where));
                         Open(row, column);
                         allStored = false;
                         break;
@@ -169,14 +172,18 @@ bool BoundGrid::Store(settings::SettingsImage& image, app::Dialogs& dialogs, std
                     const int limit = col.limit ? col.limit : static_cast<int>(col.fieldSize) - 1;
                     if (text.size() > limit) {
                         if (col.tooLong == GridColumn::TooLong::Refuse) {
-                            dialogs.Message(QStringLiteral("Ошибка данных"),
-                                            where + QStringLiteral(": длиннее %1 символов.").arg(limit));
+                            dialogs.Message(
+                                QCoreApplication::translate("z51::pages::GridPage", "Ошибка данных"),
+                                where + QCoreApplication::translate("z51::pages::GridPage", ": длиннее %1 символов.")
+                                            .arg(limit));
                             Open(row, column);
                             allStored = false;
                             break;
                         }
                         text = text.left(limit);
-                        cut.push_back(where + QStringLiteral(" обрезано до %1 символов").arg(limit));
+                        cut.push_back(
+                            where +
+                            QCoreApplication::translate("z51::pages::GridPage", " обрезано до %1 символов").arg(limit));
                         lastCut_.insert({row, column});
                     }
                     StoreField(col.field(image, row), col.fieldSize, app::ToCp1251(text));
@@ -219,7 +226,7 @@ void BoundGrid::ToggleType() {
     if (column <= 0 || row < 0 || Column(column).kind != GridColumn::Kind::TimerType) return;
     QTableWidgetItem* cell = item(row, column);
     if (!cell) return;
-    cell->setText(cell->text() == kOneShot ? kCyclic : kOneShot);  // itemChanged marks the page
+    cell->setText(cell->text() == OneShotText() ? CyclicText() : OneShotText());  // itemChanged marks the page
 }
 
 void BoundGrid::keyPressEvent(QKeyEvent* event) {

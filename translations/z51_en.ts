@@ -582,6 +582,25 @@ Remember this port for the next starts?</translation>
     </message>
 </context>
 <context>
+    <name>z51::pages::Calibration</name>
+    <message>
+        <source>Аналоговые входа</source>
+        <translation>Analogue inputs</translation>
+    </message>
+    <message>
+        <source>Введите напряжение установленное на аналоговых входах </source>
+        <translation>Enter the voltage set on the analogue inputs </translation>
+    </message>
+    <message>
+        <source>Аккумуляторная батарея</source>
+        <translation>Battery</translation>
+    </message>
+    <message>
+        <source>Введите напряжение на аккумуляторной батарее</source>
+        <translation>Enter the battery&apos;s voltage</translation>
+    </message>
+</context>
+<context>
     <name>z51::pages::ConnectionPage</name>
     <message>
         <source>Качество GSM сигнала (1 байт)</source>
@@ -760,6 +779,345 @@ Choose fewer parameters.</translation>
     <message>
         <source>Повтор GPRS соединения, (ms)</source>
         <translation>GPRS connection retry, (ms)</translation>
+    </message>
+</context>
+<context>
+    <name>z51::pages::DiagnosticChart</name>
+    <message>
+        <source>Аналоговые входы (out) и спутники GPS, последние 10 минут. Щелчок по легенде скрывает или показывает линию.</source>
+        <translation>Analogue inputs (out) and GPS satellites, the last 10 minutes. A click on the legend hides or shows a line.</translation>
+    </message>
+    <message>
+        <source>спутники</source>
+        <translation>satellites</translation>
+    </message>
+    <message>
+        <source>Спутники</source>
+        <translation>Satellites</translation>
+    </message>
+</context>
+<context>
+    <name>z51::pages::DiagnosticPage</name>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Состояние трекера</source>
+        <translation>Tracker state</translation>
+    </message>
+    <message>
+        <source>Обновить</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Авто</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Калибровка</source>
+        <translation>Calibration</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Очистить график</source>
+        <translation>Clear the chart</translation>
+    </message>
+    <message>
+        <source>Сохранить CSV</source>
+        <translation>Save CSV</translation>
+    </message>
+    <message>
+        <source>Сохранить точки графика в файл CSV</source>
+        <translation>Save the chart&apos;s points to a CSV file</translation>
+    </message>
+    <message>
+        <source>Диагностика...</source>
+        <translation>Diagnostics...</translation>
+    </message>
+    <message>
+        <source>Калибровка...</source>
+        <translation>Calibration...</translation>
+    </message>
+    <message>
+        <source>Калибровка запущена.</source>
+        <translation>Calibration started.</translation>
+    </message>
+    <message>
+        <source>Дождитесь звукового сигнала ...</source>
+        <translation>Wait for the beep ...</translation>
+    </message>
+</context>
+<context>
+    <name>z51::pages::GridPage</name>
+    <message>
+        <source>разовый</source>
+        <translation>one-shot</translation>
+    </message>
+    <message>
+        <source>циклический</source>
+        <translation>cyclic</translation>
+    </message>
+    <message>
+        <source>Ошибка данных</source>
+        <translation>Data error</translation>
+    </message>
+    <message>
+        <source>: длиннее %1 символов.</source>
+        <translation>: longer than %1 characters.</translation>
+    </message>
+    <message>
+        <source> обрезано до %1 символов</source>
+        <translation> cut to %1 characters</translation>
+    </message>
+</context>
+<context>
+    <name>z51::pages::GridPages</name>
+    <message>
+        <source>Значение</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Период, мс</source>
+        <translation>Period, ms</translation>
+    </message>
+    <message>
+        <source>Тип</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Имя</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Действий</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Циклические таймера</source>
+        <translation>Cyclic timers</translation>
+    </message>
+    <message>
+        <source>Период таймеров устанавливается в миллисекундах. Если таймер не используется  необходимо установить период равным нулю. Циклический таймер запускается автоматически при включении и перезапускается после срабатывания</source>
+        <translation>Timer periods are set in milliseconds. A timer not in use needs the period zero. A cyclic timer starts by itself at power-on and starts again after it fires</translation>
+    </message>
+    <message>
+        <source>Входящие</source>
+        <translation>Incoming</translation>
+    </message>
+    <message>
+        <source>Исходящие</source>
+        <translation>Outgoing</translation>
+    </message>
+    <message>
+        <source>Телефон</source>
+        <translation>Phone</translation>
+    </message>
+    <message>
+        <source>Текст SMS, (только латиница)</source>
+        <translation>SMS text, (Latin letters only)</translation>
+    </message>
+    <message>
+        <source>Исходящие SMS</source>
+        <translation>Outgoing SMS</translation>
+    </message>
+    <message>
+        <source>Список тегов</source>
+        <translation>List of tags</translation>
+    </message>
+    <message>
+        <source>При получении SMS с заданным содержимым (командой), или получении GPRS сообщения с текстом команды  генерируется соответствующее событие -  &quot;Command#&quot;</source>
+        <translation>When an SMS with the given text (a command) or a GPRS message with the command&apos;s text arrives, the matching event is raised: &quot;Command#&quot;</translation>
+    </message>
+    <message>
+        <source>Текст команды (только латиница)</source>
+        <translation>Command text (Latin letters only)</translation>
+    </message>
+    <message>
+        <source>Кол-во акций</source>
+        <translation>Actions</translation>
+    </message>
+    <message>
+        <source>Команды</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
+        <source>Пример запроса:  *100#  (*# обязательно) . Поле &quot;Телефон&quot; - номер на который отсылается SMS с ответом.</source>
+        <translation>Example request: *100# (* and # are needed). &quot;Phone&quot; is the number the answer is sent to by SMS.</translation>
+    </message>
+    <message>
+        <source>Имя #</source>
+        <translation>Name #</translation>
+    </message>
+    <message>
+        <source>*запрос#</source>
+        <translation>*request#</translation>
+    </message>
+    <message>
+        <source>USSD Запросы</source>
+        <translation>USSD requests</translation>
+    </message>
+    <message>
+        <source>Устройство может находится в одном из 4-х режимов. В зависимости от режима изменяется реакция устройства на возникающие события. После включения всегда устанавливается режим &quot;Mode0&quot;.</source>
+        <translation>The device is always in one of 4 modes. How it answers events depends on the mode. After power-on the mode is always &quot;Mode0&quot;.</translation>
+    </message>
+    <message>
+        <source>Режим</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Пользовательское имя</source>
+        <translation>User&apos;s name</translation>
+    </message>
+    <message>
+        <source>Список  режимов</source>
+        <translation>List of modes</translation>
+    </message>
+</context>
+<context>
+    <name>z51::pages::InputsOutputsPage</name>
+    <message>
+        <source>Фильтрация помех</source>
+        <translation>Noise filtering</translation>
+    </message>
+    <message>
+        <source>Минимальная длина импульса для входов  DI0, DI1 (x0.1мс)</source>
+        <translation>Shortest pulse for inputs DI0, DI1 (x0.1 ms)</translation>
+    </message>
+    <message>
+        <source>Минимальная длина импульса для входов  DI2... DI5 (мс)</source>
+        <translation>Shortest pulse for inputs DI2... DI5 (ms)</translation>
+    </message>
+    <message>
+        <source>Разрешение  выходов</source>
+        <translation>Outputs allowed</translation>
+    </message>
+    <message>
+        <source>Разрешенные выхода будут доступны для управления</source>
+        <translation>The outputs allowed can be controlled</translation>
+    </message>
+    <message>
+        <source>Выход %1</source>
+        <translation>Output %1</translation>
+    </message>
+    <message>
+        <source>Дискретные</source>
+        <translation>Discrete</translation>
+    </message>
+    <message>
+        <source>Аналоговые входы</source>
+        <translation>Analogue inputs</translation>
+    </message>
+    <message>
+        <source>Аналоговые</source>
+        <translation>Analogue</translation>
+    </message>
+    <message>
+        <source>Режимы работы счетчиков</source>
+        <translation>Counter modes</translation>
+    </message>
+    <message>
+        <source>Включить режим частотомера счетчика С0</source>
+        <translation>Counter C0 measures frequency</translation>
+    </message>
+    <message>
+        <source>Включить режим частотомера счетчика С1</source>
+        <translation>Counter C1 measures frequency</translation>
+    </message>
+    <message>
+        <source>Настройка событий счетчиков</source>
+        <translation>Counter events</translation>
+    </message>
+    <message>
+        <source>    Для генерации событий &quot;CountStart&quot; и &quot;CountStop&quot; (появление и остановка потока импульсов) необходимо задать параметры: период подстчета импульсов и количество импульсов за период.</source>
+        <translation>    To raise the &quot;CountStart&quot; and &quot;CountStop&quot; events (pulses starting and stopping), set the counting period and the number of pulses in a period.</translation>
+    </message>
+    <message>
+        <source>Период подсчета импульсов, мс</source>
+        <translation>Pulse counting period, ms</translation>
+    </message>
+    <message>
+        <source>Количество импульсов за период для события &quot;CountStart&quot;</source>
+        <translation>Pulses in a period for the &quot;CountStart&quot; event</translation>
+    </message>
+    <message>
+        <source>Количество импульсов за период для события &quot;CountStop&quot;</source>
+        <translation>Pulses in a period for the &quot;CountStop&quot; event</translation>
+    </message>
+    <message>
+        <source>Счетчики</source>
+        <translation>Counters</translation>
+    </message>
+    <message>
+        <source>Один цифровой датчик уровня с неизвестным адресом (255)</source>
+        <translation>One digital level sensor, address unknown (255)</translation>
+    </message>
+    <message>
+        <source>Один цифровой датчик уровня с  адресом  &quot;1&quot;</source>
+        <translation>One digital level sensor with address &quot;1&quot;</translation>
+    </message>
+    <message>
+        <source>Два цифровых  датчика уровня с адресами  &quot;1&quot; и &quot;2&quot;</source>
+        <translation>Two digital level sensors with addresses &quot;1&quot; and &quot;2&quot;</translation>
+    </message>
+    <message>
+        <source>CAN выключен</source>
+        <translation>CAN off</translation>
+    </message>
+    <message>
+        <source>Протокол FMS: уровень топлива в AI12, расход топлива в С0.</source>
+        <translation>FMS protocol: fuel level in AI12, fuel used in C0.</translation>
+    </message>
+    <message>
+        <source>Режим работы RS485 порта</source>
+        <translation>RS485 port mode</translation>
+    </message>
+    <message>
+        <source>Режим работы CAN порта</source>
+        <translation>CAN port mode</translation>
+    </message>
+    <message>
+        <source>RS485 и CAN</source>
+        <translation>RS485 and CAN</translation>
+    </message>
+    <message>
+        <source>  Вход</source>
+        <translation>  Input</translation>
+    </message>
+    <message>
+        <source>Фильтр (сек)</source>
+        <translation>Filter (s)</translation>
+    </message>
+    <message>
+        <source>Количество импульсов для события &quot;CountStart&quot;</source>
+        <translation>Pulses for the &quot;CountStart&quot; event</translation>
+    </message>
+    <message>
+        <source>Количество импульсов для события &quot;CountStop&quot;</source>
+        <translation>Pulses for the &quot;CountStop&quot; event</translation>
+    </message>
+    <message>
+        <source>Минимальная длина импульса для входов DI0, DI1</source>
+        <translation>Shortest pulse for inputs DI0, DI1</translation>
+    </message>
+    <message>
+        <source>Минимальная длина импульса для входов DI2... DI5</source>
+        <translation>Shortest pulse for inputs DI2... DI5</translation>
+    </message>
+    <message>
+        <source>AI%1, фильтр</source>
+        <translation>AI%1, filter</translation>
+    </message>
+    <message>
+        <source>Ошибка данных</source>
+        <translation>Data error</translation>
+    </message>
+    <message>
+        <source>Значение фильтра должно быть в диапазоне 0...255</source>
+        <translation>The filter must be within 0...255</translation>
     </message>
 </context>
 <context>
