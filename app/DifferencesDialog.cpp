@@ -4,6 +4,7 @@
 #include "settings/Cp1251.h"
 #include "ui/TextCodec.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,19 +16,22 @@ namespace z51::app {
 
 QString PageOfVariable(const std::string& name) {
     const auto starts = [&name](const char* prefix) { return name.rfind(prefix, 0) == 0; };
-    if (starts("Event") || starts("Action") || starts("EAMode")) return QStringLiteral("События");
-    if (starts("Timer")) return QStringLiteral("Таймеры");
-    if (starts("InComming") || starts("OutComming")) return QStringLiteral("Телефоны");
-    if (starts("SMS")) return QStringLiteral("Исходящие SMS");
-    if (starts("Command")) return QStringLiteral("Команды");
-    if (starts("USSD")) return QStringLiteral("Запросы USSD");
-    if (starts("TrackMode") || starts("MinSpeedSet")) return QStringLiteral("Качество трека");
-    if (starts("HardwareOption")) return QStringLiteral("Журнал");
+    if (starts("Event") || starts("Action") || starts("EAMode"))
+        return QCoreApplication::translate("z51::app::DifferencesDialog", "События");
+    if (starts("Timer")) return QCoreApplication::translate("z51::app::DifferencesDialog", "Таймеры");
+    if (starts("InComming") || starts("OutComming"))
+        return QCoreApplication::translate("z51::app::DifferencesDialog", "Телефоны");
+    if (starts("SMS")) return QCoreApplication::translate("z51::app::DifferencesDialog", "Исходящие SMS");
+    if (starts("Command")) return QCoreApplication::translate("z51::app::DifferencesDialog", "Команды");
+    if (starts("USSD")) return QCoreApplication::translate("z51::app::DifferencesDialog", "Запросы USSD");
+    if (starts("TrackMode") || starts("MinSpeedSet"))
+        return QCoreApplication::translate("z51::app::DifferencesDialog", "Качество трека");
+    if (starts("HardwareOption")) return QCoreApplication::translate("z51::app::DifferencesDialog", "Журнал");
     if (starts("Analog") || starts("Count") || starts("SpeedInput") || starts("SlowInput") || starts("OutputEnable") ||
         starts("ModeRS485") || starts("ModeCAN")) {
-        return QStringLiteral("Входы и выходы");
+        return QCoreApplication::translate("z51::app::DifferencesDialog", "Входы и выходы");
     }
-    return QStringLiteral("Связь");
+    return QCoreApplication::translate("z51::app::DifferencesDialog", "Связь");
 }
 
 DifferencesDialog::DifferencesDialog(const std::vector<settings::VariableDifference>& differences,
@@ -35,18 +39,22 @@ DifferencesDialog::DifferencesDialog(const std::vector<settings::VariableDiffere
                                      QWidget* parent)
     : QDialog(parent), differences_(differences), goToPage_(std::move(goToPage)) {
     setObjectName(QStringLiteral("DifferencesDialog"));
-    setWindowTitle(QStringLiteral("Сравнение с файлом ") + fileName);
+    setWindowTitle(QCoreApplication::translate("z51::app::DifferencesDialog", "Сравнение с файлом ") + fileName);
     resize(ScaledToFont(*this, QSize(760, 480)));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(
         differences_.empty()
-            ? QStringLiteral("Настройки в окне и в файле совпадают.")
-            : QStringLiteral("Отличий: %1. Двойной щелчок открывает страницу переменной.").arg(differences_.size())));
+            ? QCoreApplication::translate("z51::app::DifferencesDialog", "Настройки в окне и в файле совпадают.")
+            : QCoreApplication::translate("z51::app::DifferencesDialog",
+                                          "Отличий: %1. Двойной щелчок открывает страницу переменной.")
+                  .arg(differences_.size())));
     Table = new QTableWidget(static_cast<int>(differences_.size()), 4);
     Table->setObjectName(QStringLiteral("Table"));
-    Table->setAccessibleName(QStringLiteral("Отличия"));
-    Table->setHorizontalHeaderLabels({QStringLiteral("Переменная"), QStringLiteral("Описание"),
-                                      QStringLiteral("В окне"), QStringLiteral("В файле")});
+    Table->setAccessibleName(QCoreApplication::translate("z51::app::DifferencesDialog", "Отличия"));
+    Table->setHorizontalHeaderLabels({QCoreApplication::translate("z51::app::DifferencesDialog", "Переменная"),
+                                      QCoreApplication::translate("z51::app::DifferencesDialog", "Описание"),
+                                      QCoreApplication::translate("z51::app::DifferencesDialog", "В окне"),
+                                      QCoreApplication::translate("z51::app::DifferencesDialog", "В файле")});
     Table->verticalHeader()->hide();
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -71,12 +79,14 @@ void DifferencesDialog::onRowDoubleClicked(int row) {
 
 std::optional<QString> ChooseBackupDialog(const std::vector<tools::Backup>& backups, QWidget* parent) {
     QDialog dialog(parent);
-    dialog.setWindowTitle(QStringLiteral("Восстановить из резервной копии"));
+    dialog.setWindowTitle(
+        QCoreApplication::translate("z51::app::DifferencesDialog", "Восстановить из резервной копии"));
     dialog.resize(ScaledToFont(dialog, QSize(520, 400)));
     auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel(backups.empty()
-                                     ? QStringLiteral("Резервных копий нет.")
-                                     : QStringLiteral("Номер трекера и время записи (UTC), новые сверху:")));
+    layout->addWidget(
+        new QLabel(backups.empty() ? QCoreApplication::translate("z51::app::DifferencesDialog", "Резервных копий нет.")
+                                   : QCoreApplication::translate("z51::app::DifferencesDialog",
+                                                                 "Номер трекера и время записи (UTC), новые сверху:")));
     auto* list = new QListWidget;
     for (const tools::Backup& b : backups) {
         auto* item = new QListWidgetItem(

@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -68,7 +69,7 @@ QLineEdit* Edit(const char* name) {
 
 QuickSetupWizard::QuickSetupWizard(WizardHost host, QWidget* parent) : QDialog(parent), host_(std::move(host)) {
     setObjectName(QStringLiteral("QuickSetupWizard"));
-    setWindowTitle(QStringLiteral("Мастер начальной настройки"));
+    setWindowTitle(QCoreApplication::translate("z51::app::QuickSetupWizard", "Мастер начальной настройки"));
     // The original's 374 x 481 cuts the Russian captions in this desktop's
     // fonts; the window keeps its fixed size, a little wider.
     setFixedSize(ScaledToFont(*this, QSize(470, 520)));
@@ -80,19 +81,22 @@ QuickSetupWizard::QuickSetupWizard(WizardHost host, QWidget* parent) : QDialog(p
     {
         auto* page = new QWidget;
         auto* pageLayout = new QVBoxLayout(page);
-        auto* box = new QGroupBox(QStringLiteral(" Установка параметров точки доступа GPRS "));
+        auto* box = new QGroupBox(
+            QCoreApplication::translate("z51::app::QuickSetupWizard", " Установка параметров точки доступа GPRS "));
         auto* boxLayout = new QVBoxLayout(box);
-        operatorSettingsButton = new QRadioButton(QStringLiteral("Выбрать параметры из списка"));
+        operatorSettingsButton =
+            new QRadioButton(QCoreApplication::translate("z51::app::QuickSetupWizard", "Выбрать параметры из списка"));
         operatorList = new QListWidget;
         operatorList->setObjectName(QStringLiteral("operatorList"));
-        operatorList->setAccessibleName(QStringLiteral("Операторы"));
+        operatorList->setAccessibleName(QCoreApplication::translate("z51::app::QuickSetupWizard", "Операторы"));
         for (const Operator& o : kOperators) operatorList->addItem(QString::fromUtf8(o.name));
-        manualApnButton = new QRadioButton(QStringLiteral("установить вручную"));
+        manualApnButton =
+            new QRadioButton(QCoreApplication::translate("z51::app::QuickSetupWizard", "установить вручную"));
         apnEdit = Edit("apnEdit"), loginEdit = Edit("loginEdit"), passwordEdit = Edit("passwordEdit");
         auto* form = new QFormLayout;
-        form->addRow(QStringLiteral("Адрес"), apnEdit);
-        form->addRow(QStringLiteral("Логин"), loginEdit);
-        form->addRow(QStringLiteral("Пароль"), passwordEdit);
+        form->addRow(QCoreApplication::translate("z51::app::QuickSetupWizard", "Адрес"), apnEdit);
+        form->addRow(QCoreApplication::translate("z51::app::QuickSetupWizard", "Логин"), loginEdit);
+        form->addRow(QCoreApplication::translate("z51::app::QuickSetupWizard", "Пароль"), passwordEdit);
         boxLayout->addWidget(operatorSettingsButton);
         boxLayout->addWidget(operatorList);
         boxLayout->addWidget(manualApnButton);
@@ -104,23 +108,27 @@ QuickSetupWizard::QuickSetupWizard(WizardHost host, QWidget* parent) : QDialog(p
     {
         auto* page = new QWidget;
         auto* pageLayout = new QVBoxLayout(page);
-        auto* box = new QGroupBox(QStringLiteral(" Выбор сервера для приема данных"));
+        auto* box = new QGroupBox(
+            QCoreApplication::translate("z51::app::QuickSetupWizard", " Выбор сервера для приема данных"));
         auto* boxLayout = new QVBoxLayout(box);
-        ortexServerButton = new QRadioButton(QStringLiteral("Сервер производителя (адрес — у поставщика)"));
-        auto* note = new QLabel(QStringLiteral("не забудте ввести пароль! "));
+        ortexServerButton = new QRadioButton(
+            QCoreApplication::translate("z51::app::QuickSetupWizard", "Сервер производителя (адрес — у поставщика)"));
+        auto* note =
+            new QLabel(QCoreApplication::translate("z51::app::QuickSetupWizard", "не забудте ввести пароль! "));
         auto* placeholder = new QLabel(
-            QStringLiteral(
+            QCoreApplication::translate(
+                "z51::app::QuickSetupWizard",
                 "Адрес сервера производителя программа не знает: вместо него стоит заглушка «%1». Узнайте адрес у "
                 "поставщика трекера и введите его, выбрав «Другой сервер».")
                 .arg(kMakerServer));
         placeholder->setWordWrap(true);
-        ownServerButton = new QRadioButton(QStringLiteral("Другой сервер"));
+        ownServerButton = new QRadioButton(QCoreApplication::translate("z51::app::QuickSetupWizard", "Другой сервер"));
         ServerIPEdit = Edit("ServerIPEdit"), ServerPortEdit = Edit("ServerPortEdit"),
         PasswordEdit = Edit("PasswordEdit");
         auto* form = new QFormLayout;
-        form->addRow(QStringLiteral("IP адрес сервера"), ServerIPEdit);
-        form->addRow(QStringLiteral("Номер порта сервера"), ServerPortEdit);
-        form->addRow(QStringLiteral("Пароль"), PasswordEdit);
+        form->addRow(QCoreApplication::translate("z51::app::QuickSetupWizard", "IP адрес сервера"), ServerIPEdit);
+        form->addRow(QCoreApplication::translate("z51::app::QuickSetupWizard", "Номер порта сервера"), ServerPortEdit);
+        form->addRow(QCoreApplication::translate("z51::app::QuickSetupWizard", "Пароль"), PasswordEdit);
         for (QWidget* w : std::initializer_list<QWidget*>{ortexServerButton, note, placeholder, ownServerButton})
             boxLayout->addWidget(w);
         boxLayout->addLayout(form);
@@ -132,38 +140,54 @@ QuickSetupWizard::QuickSetupWizard(WizardHost host, QWidget* parent) : QDialog(p
     {
         auto* page = new QWidget;
         auto* pageLayout = new QVBoxLayout(page);
-        auto* reportLabel = new QLabel(QStringLiteral("Период передачи данных"));
+        auto* reportLabel =
+            new QLabel(QCoreApplication::translate("z51::app::QuickSetupWizard", "Период передачи данных"));
         pageLayout->addWidget(reportLabel);
         reportPeriodBox = new QComboBox;
         reportPeriodBox->setObjectName(QStringLiteral("reportPeriodBox"));
         reportLabel->setBuddy(reportPeriodBox);
-        reportPeriodBox->addItems({QStringLiteral("30 сек"), QStringLiteral("1 мин"), QStringLiteral("2 мин"),
-                                   QStringLiteral("5 мин"), QStringLiteral("10 мин"), QStringLiteral("30 мин"),
-                                   QStringLiteral("1 час"), QStringLiteral("2 часа")});
+        reportPeriodBox->addItems({QCoreApplication::translate("z51::app::QuickSetupWizard", "30 сек"),
+                                   QCoreApplication::translate("z51::app::QuickSetupWizard", "1 мин"),
+                                   QCoreApplication::translate("z51::app::QuickSetupWizard", "2 мин"),
+                                   QCoreApplication::translate("z51::app::QuickSetupWizard", "5 мин"),
+                                   QCoreApplication::translate("z51::app::QuickSetupWizard", "10 мин"),
+                                   QCoreApplication::translate("z51::app::QuickSetupWizard", "30 мин"),
+                                   QCoreApplication::translate("z51::app::QuickSetupWizard", "1 час"),
+                                   QCoreApplication::translate("z51::app::QuickSetupWizard", "2 часа")});
         pageLayout->addWidget(reportPeriodBox);
-        trackBox = new QCheckBox(QStringLiteral("Записывать путь движения (трек) в журнал"));
+        trackBox = new QCheckBox(
+            QCoreApplication::translate("z51::app::QuickSetupWizard", "Записывать путь движения (трек) в журнал"));
         pageLayout->addWidget(trackBox);
-        auto* stateLabel = new QLabel(QStringLiteral("Период записи состояния входов и датчиков в журнал"));
+        auto* stateLabel = new QLabel(QCoreApplication::translate(
+            "z51::app::QuickSetupWizard", "Период записи состояния входов и датчиков в журнал"));
         stateLabel->setWordWrap(true);
         pageLayout->addWidget(stateLabel);
         statePeriodBox = new QComboBox;
         statePeriodBox->setObjectName(QStringLiteral("statePeriodBox"));
         stateLabel->setBuddy(statePeriodBox);
-        statePeriodBox->addItems({QStringLiteral("не записывать"), QStringLiteral("5 мин"), QStringLiteral("10 мин"),
-                                  QStringLiteral("15 мин"), QStringLiteral("30 мин"), QStringLiteral("1 час"),
-                                  QStringLiteral("2 часа")});
+        statePeriodBox->addItems({QCoreApplication::translate("z51::app::QuickSetupWizard", "не записывать"),
+                                  QCoreApplication::translate("z51::app::QuickSetupWizard", "5 мин"),
+                                  QCoreApplication::translate("z51::app::QuickSetupWizard", "10 мин"),
+                                  QCoreApplication::translate("z51::app::QuickSetupWizard", "15 мин"),
+                                  QCoreApplication::translate("z51::app::QuickSetupWizard", "30 мин"),
+                                  QCoreApplication::translate("z51::app::QuickSetupWizard", "1 час"),
+                                  QCoreApplication::translate("z51::app::QuickSetupWizard", "2 часа")});
         pageLayout->addWidget(statePeriodBox);
-        auto* debug = new QGroupBox(QStringLiteral("Дополнительные настройки (для отладки)"));
+        auto* debug = new QGroupBox(
+            QCoreApplication::translate("z51::app::QuickSetupWizard", "Дополнительные настройки (для отладки)"));
         auto* debugLayout = new QVBoxLayout(debug);
-        serverConnectBox = new QCheckBox(QStringLiteral("Звуковой сигнал 2 сек при соединении с сервером"));
-        trackPointBox = new QCheckBox(QStringLiteral("Звуковой сигнал 0,1 сек при записи точки трека"));
+        serverConnectBox = new QCheckBox(QCoreApplication::translate(
+            "z51::app::QuickSetupWizard", "Звуковой сигнал 2 сек при соединении с сервером"));
+        trackPointBox = new QCheckBox(QCoreApplication::translate("z51::app::QuickSetupWizard",
+                                                                  "Звуковой сигнал 0,1 сек при записи точки трека"));
         debugLayout->addWidget(serverConnectBox);
         debugLayout->addWidget(trackPointBox);
         pageLayout->addWidget(debug);
-        auto* pinBox = new QGroupBox(QStringLiteral("PIN код для SIM карты  (и пароль для настройки по SMS) "));
+        auto* pinBox = new QGroupBox(QCoreApplication::translate(
+            "z51::app::QuickSetupWizard", "PIN код для SIM карты  (и пароль для настройки по SMS) "));
         auto* pinForm = new QFormLayout(pinBox);
         PinEdit = Edit("PinEdit");
-        pinForm->addRow(QStringLiteral("PIN код (4 цифры)"), PinEdit);
+        pinForm->addRow(QCoreApplication::translate("z51::app::QuickSetupWizard", "PIN код (4 цифры)"), PinEdit);
         pageLayout->addWidget(pinBox);
         pageLayout->addStretch();
         wizardPages->addWidget(page);
@@ -172,26 +196,30 @@ QuickSetupWizard::QuickSetupWizard(WizardHost host, QWidget* parent) : QDialog(p
     {
         auto* page = new QWidget;
         auto* pageLayout = new QVBoxLayout(page);
-        auto* box = new QGroupBox(QStringLiteral("Запись данных"));
+        auto* box = new QGroupBox(QCoreApplication::translate("z51::app::QuickSetupWizard", "Запись данных"));
         auto* boxLayout = new QVBoxLayout(box);
-        auto* text =
-            new QLabel(QStringLiteral("    Выбранные Вами параметры необходимо записать в устройство, или открыть в "
-                                      "редакторе настроек. Выберите нужные действия и нажмите кнопку \"Завершить\"."));
+        auto* text = new QLabel(QCoreApplication::translate(
+            "z51::app::QuickSetupWizard",
+            "    Выбранные Вами параметры необходимо записать в устройство, или открыть в "
+            "редакторе настроек. Выберите нужные действия и нажмите кнопку \"Завершить\"."));
         text->setWordWrap(true);
-        writeToTrackerBox = new QCheckBox(QStringLiteral("Записать в трекер"));
-        openInEditorBox = new QCheckBox(QStringLiteral("Открыть в редакторе"));
-        openInEditorBox->setToolTip(
-            QStringLiteral("Показать страницу «Связь» с результатом; без отметки остаётся текущая страница"));
+        writeToTrackerBox =
+            new QCheckBox(QCoreApplication::translate("z51::app::QuickSetupWizard", "Записать в трекер"));
+        openInEditorBox =
+            new QCheckBox(QCoreApplication::translate("z51::app::QuickSetupWizard", "Открыть в редакторе"));
+        openInEditorBox->setToolTip(QCoreApplication::translate(
+            "z51::app::QuickSetupWizard",
+            "Показать страницу «Связь» с результатом; без отметки остаётся текущая страница"));
         // Finishing starts from the defaults: said before the user finishes.
         ResetNote = new QLabel;
         ResetNote->setObjectName(QStringLiteral("ResetNote"));
         ResetNote->setWordWrap(true);
-        ShowChanges = new QPushButton(QStringLiteral("Показать список..."));
+        ShowChanges = new QPushButton(QCoreApplication::translate("z51::app::QuickSetupWizard", "Показать список..."));
         ShowChanges->setObjectName(QStringLiteral("ShowChanges"));
         auto* changesRow = new QHBoxLayout;
         changesRow->addWidget(ShowChanges);
         changesRow->addStretch();
-        finishButton = new QPushButton(QStringLiteral("Завершить"));
+        finishButton = new QPushButton(QCoreApplication::translate("z51::app::QuickSetupWizard", "Завершить"));
         finishButton->setObjectName(QStringLiteral("finishButton"));
         for (QWidget* w : std::initializer_list<QWidget*>{text, ResetNote}) boxLayout->addWidget(w);
         boxLayout->addLayout(changesRow);
@@ -205,9 +233,9 @@ QuickSetupWizard::QuickSetupWizard(WizardHost host, QWidget* parent) : QDialog(p
     }
 
     auto* buttons = new QHBoxLayout;
-    closeButton = new QPushButton(QStringLiteral("Закрыть"));
-    backButton = new QPushButton(QStringLiteral("< Назад"));
-    nextButton = new QPushButton(QStringLiteral("Далее >"));
+    closeButton = new QPushButton(QCoreApplication::translate("z51::app::QuickSetupWizard", "Закрыть"));
+    backButton = new QPushButton(QCoreApplication::translate("z51::app::QuickSetupWizard", "< Назад"));
+    nextButton = new QPushButton(QCoreApplication::translate("z51::app::QuickSetupWizard", "Далее >"));
     buttons->addWidget(closeButton);
     buttons->addStretch();
     buttons->addWidget(backButton);
@@ -268,13 +296,15 @@ QStringList QuickSetupWizard::PendingChanges() {
 }
 
 void QuickSetupWizard::ShowResetNote() {
-    QString note = QStringLiteral(
+    QString note = QCoreApplication::translate(
+        "z51::app::QuickSetupWizard",
         "Мастер создает настройки заново: все настройки, о которых он не спрашивает (телефоны, SMS, команды, "
         "запросы USSD, правила и остальные), вернутся к значениям по умолчанию.");
     const bool loaded = !host_.settingsLoaded || host_.settingsLoaded();
     if (loaded) {
-        note +=
-            QStringLiteral(" По сравнению с настройками в окне изменится переменных: %1.").arg(PendingChanges().size());
+        note += QCoreApplication::translate("z51::app::QuickSetupWizard",
+                                            " По сравнению с настройками в окне изменится переменных: %1.")
+                    .arg(PendingChanges().size());
     }
     ResetNote->setText(note);
     ShowChanges->setVisible(loaded);
@@ -283,9 +313,11 @@ void QuickSetupWizard::ShowResetNote() {
 void QuickSetupWizard::onShowChangesClicked() {
     const QStringList lines = PendingChanges();
     host_.dialogs.Message(
-        QStringLiteral("Изменения настроек"),
-        lines.isEmpty() ? QStringLiteral("Настройки в окне не изменятся.")
-                        : QStringLiteral("Изменится (переменная: сейчас -> после мастера):\n") + lines.join('\n'));
+        QCoreApplication::translate("z51::app::QuickSetupWizard", "Изменения настроек"),
+        lines.isEmpty() ? QCoreApplication::translate("z51::app::QuickSetupWizard", "Настройки в окне не изменятся.")
+                        : QCoreApplication::translate("z51::app::QuickSetupWizard",
+                                                      "Изменится (переменная: сейчас -> после мастера):\n") +
+                              lines.join('\n'));
 }
 
 void QuickSetupWizard::UpdateButtons() {
@@ -331,7 +363,7 @@ void QuickSetupWizard::onOwnServerChosen() {
 }
 
 void QuickSetupWizard::Refuse(QLineEdit* edit, const QString& message) {
-    host_.dialogs.Message(QStringLiteral("Ошибка"), message);
+    host_.dialogs.Message(QCoreApplication::translate("z51::app::QuickSetupWizard", "Ошибка"), message);
     edit->setFocus();
     edit->selectAll();
 }
@@ -345,12 +377,18 @@ bool QuickSetupWizard::CheckTexts(int page) {
         int keep;
     };
     const Text texts[] = {
-        {0, apnEdit, QStringLiteral("Адрес"), QStringLiteral("AccesPointName"), 47},
-        {0, loginEdit, QStringLiteral("Логин"), QStringLiteral("AccesLogin"), 15},
-        {0, passwordEdit, QStringLiteral("Пароль"), QStringLiteral("AccesPassword"), 15},
-        {1, ServerIPEdit, QStringLiteral("IP адрес сервера"), QStringLiteral("ServerIP"), 23},
-        {1, ServerPortEdit, QStringLiteral("Номер порта сервера"), QStringLiteral("ServerPort"), 7},
-        {1, PasswordEdit, QStringLiteral("Пароль сервера"), QStringLiteral("ServerPassword"), 35},
+        {0, apnEdit, QCoreApplication::translate("z51::app::QuickSetupWizard", "Адрес"),
+         QStringLiteral("AccesPointName"), 47},
+        {0, loginEdit, QCoreApplication::translate("z51::app::QuickSetupWizard", "Логин"), QStringLiteral("AccesLogin"),
+         15},
+        {0, passwordEdit, QCoreApplication::translate("z51::app::QuickSetupWizard", "Пароль"),
+         QStringLiteral("AccesPassword"), 15},
+        {1, ServerIPEdit, QCoreApplication::translate("z51::app::QuickSetupWizard", "IP адрес сервера"),
+         QStringLiteral("ServerIP"), 23},
+        {1, ServerPortEdit, QCoreApplication::translate("z51::app::QuickSetupWizard", "Номер порта сервера"),
+         QStringLiteral("ServerPort"), 7},
+        {1, PasswordEdit, QCoreApplication::translate("z51::app::QuickSetupWizard", "Пароль сервера"),
+         QStringLiteral("ServerPassword"), 35},
     };
     for (const Text& t : texts) {
         if (t.page != page) continue;
@@ -373,27 +411,34 @@ bool QuickSetupWizard::CheckTexts(int page) {
 bool QuickSetupWizard::CheckPage(int page) {
     if (!CheckTexts(page)) return false;
     if (page == 0 && manualApnButton->isChecked() && apnEdit->text().trimmed().isEmpty()) {
-        Refuse(apnEdit, QStringLiteral("Адрес точки доступа не указан: без него трекер не выйдет в интернет."));
+        Refuse(apnEdit,
+               QCoreApplication::translate("z51::app::QuickSetupWizard",
+                                           "Адрес точки доступа не указан: без него трекер не выйдет в интернет."));
         return false;
     }
     if (page == 1) {
         const QString password = PasswordEdit->text();
         if (password.isEmpty() || password == kPasswordPlaceholder) {
-            Refuse(PasswordEdit, QStringLiteral("Надо указать пароль для доступа к серверу."));
+            Refuse(PasswordEdit, QCoreApplication::translate("z51::app::QuickSetupWizard",
+                                                             "Надо указать пароль для доступа к серверу."));
             return false;
         }
         bool ok = false;
         const int port = ServerPortEdit->text().trimmed().toInt(&ok);
         if (!ok || !settings::kServerPortLimit.Holds(port)) {
-            Refuse(ServerPortEdit, QStringLiteral("Номер порта сервера должен быть числом от 1 до 65535."));
+            Refuse(ServerPortEdit,
+                   QCoreApplication::translate("z51::app::QuickSetupWizard",
+                                               "Номер порта сервера должен быть числом от 1 до 65535."));
             return false;
         }
         if (ServerIPEdit->text().trimmed() == kMakerServer) {
-            host_.dialogs.Message(QStringLiteral("Ошибка"),
-                                  QStringLiteral("Адрес сервера производителя программе не известен: вместо него стоит "
-                                                 "заглушка «%1», с ней трекер не передаст данные. Выберите «Другой "
-                                                 "сервер» и введите адрес, который дал поставщик трекера.")
-                                      .arg(kMakerServer));
+            host_.dialogs.Message(
+                QCoreApplication::translate("z51::app::QuickSetupWizard", "Ошибка"),
+                QCoreApplication::translate("z51::app::QuickSetupWizard",
+                                            "Адрес сервера производителя программе не известен: вместо него стоит "
+                                            "заглушка «%1», с ней трекер не передаст данные. Выберите «Другой "
+                                            "сервер» и введите адрес, который дал поставщик трекера.")
+                    .arg(kMakerServer));
             ownServerButton->setFocus();
             return false;
         }
@@ -402,7 +447,8 @@ bool QuickSetupWizard::CheckPage(int page) {
         // A wrong PIN the tracker tries may lock the SIM card: exactly four digits.
         static const QRegularExpression fourDigits(QStringLiteral("^[0-9]{4}$"));
         if (!fourDigits.match(PinEdit->text()).hasMatch()) {
-            Refuse(PinEdit, QStringLiteral("PIN код должен состоять ровно из 4 цифр."));
+            Refuse(PinEdit, QCoreApplication::translate("z51::app::QuickSetupWizard",
+                                                        "PIN код должен состоять ровно из 4 цифр."));
             return false;
         }
     }
@@ -470,26 +516,31 @@ void QuickSetupWizard::onFinishClicked() {
         DeviceThread* device = host_.device;
         // While the tracker is busy (a refresh, a read) the write waits its
         // turn on the device thread; the status bar says so.
-        StartSafeWrite(*device, dialogs, host_.settings, QStringLiteral("Ошибка записи в трекер"),
-                       [&dialogs, device, written = host_.written, sent = host_.settings](bool ok) {
-                           if (!ok) return;
-                           if (written) written(sent);
-                           if (!dialogs.Ask(QStringLiteral("Внимание"),
-                                            QStringLiteral("Для применения изменений необходима перезагрузка.\n"
-                                                           "Перегрузить прибор сейчас ?"),
-                                            Buttons::OkCancel)) {
-                               return;
-                           }
-                           Operation restart;
-                           restart.status = QStringLiteral("Перезагрузка трекера...");
-                           restart.work = [](device::Z51_Device& d, OperationControl&) { return d.Restart(); };
-                           restart.done = [&dialogs](device::Result r, const QString& f) {
-                               if (device::Failed(r)) return dialogs.Message(QStringLiteral("Ошибка"), f);
-                               dialogs.Message(QStringLiteral("Перезагрузка ..."),
-                                               QStringLiteral("Дождитесь звукового сигнала от трекера и нажмите OK"));
-                           };
-                           device->Start(std::move(restart));
-                       });
+        StartSafeWrite(
+            *device, dialogs, host_.settings,
+            QCoreApplication::translate("z51::app::QuickSetupWizard", "Ошибка записи в трекер"),
+            [&dialogs, device, written = host_.written, sent = host_.settings](bool ok) {
+                if (!ok) return;
+                if (written) written(sent);
+                if (!dialogs.Ask(QCoreApplication::translate("z51::app::QuickSetupWizard", "Внимание"),
+                                 QCoreApplication::translate("z51::app::QuickSetupWizard",
+                                                             "Для применения изменений необходима перезагрузка.\n"
+                                                             "Перегрузить прибор сейчас ?"),
+                                 Buttons::OkCancel)) {
+                    return;
+                }
+                Operation restart;
+                restart.status = QCoreApplication::translate("z51::app::QuickSetupWizard", "Перезагрузка трекера...");
+                restart.work = [](device::Z51_Device& d, OperationControl&) { return d.Restart(); };
+                restart.done = [&dialogs](device::Result r, const QString& f) {
+                    if (device::Failed(r))
+                        return dialogs.Message(QCoreApplication::translate("z51::app::QuickSetupWizard", "Ошибка"), f);
+                    dialogs.Message(QCoreApplication::translate("z51::app::QuickSetupWizard", "Перезагрузка ..."),
+                                    QCoreApplication::translate("z51::app::QuickSetupWizard",
+                                                                "Дождитесь звукового сигнала от трекера и нажмите OK"));
+                };
+                device->Start(std::move(restart));
+            });
     }
     accept();
 }

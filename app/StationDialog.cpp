@@ -10,6 +10,7 @@
 #include "ui/JournalThread.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -32,46 +33,52 @@ QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 StationDialog::StationDialog(Dialogs& dialogs, JournalThread* journal, QWidget* parent)
     : QDialog(parent), dialogs_(dialogs), journal_(journal), timer_(new QTimer(this)) {
-    setWindowTitle(QStringLiteral("Серийная настройка"));
+    setWindowTitle(QCoreApplication::translate("z51::app::StationDialog", "Серийная настройка"));
     auto* layout = new QVBoxLayout(this);
-    auto* intro = new QLabel(
-        QStringLiteral("Каждый подключённый трекер получает резервную копию настроек, прошивку (если она старше "
+    auto* intro =
+        new QLabel(QCoreApplication::translate(
+                       "z51::app::StationDialog",
+                       "Каждый подключённый трекер получает резервную копию настроек, прошивку (если она старше "
                        "встроенной и это выбрано) и настройки из файла с проверкой записи. Подключайте трекеры "
                        "по одному или сразу несколько; отключайте после слов «Готово»."),
-        this);
+                   this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
 
     auto* form = new QGridLayout;
-    auto* fileLabel = new QLabel(QStringLiteral("Файл настроек:"), this);
+    auto* fileLabel = new QLabel(QCoreApplication::translate("z51::app::StationDialog", "Файл настроек:"), this);
     settingsFileEdit = new QLineEdit(this);
     settingsFileEdit->setObjectName(QStringLiteral("settingsFileEdit"));
     fileLabel->setBuddy(settingsFileEdit);
-    browseButton = new QPushButton(QStringLiteral("Обзор..."), this);
+    browseButton = new QPushButton(QCoreApplication::translate("z51::app::StationDialog", "Обзор..."), this);
     browseButton->setObjectName(QStringLiteral("browseButton"));
     form->addWidget(fileLabel, 0, 0);
     form->addWidget(settingsFileEdit, 0, 1);
     form->addWidget(browseButton, 0, 2);
-    auto* portsLabel = new QLabel(QStringLiteral("Порты:"), this);
+    auto* portsLabel = new QLabel(QCoreApplication::translate("z51::app::StationDialog", "Порты:"), this);
     portsEdit = new QLineEdit(this);
     portsEdit->setObjectName(QStringLiteral("portsEdit"));
-    portsEdit->setPlaceholderText(QStringLiteral("все порты USB (например, /dev/ttyACM*)"));
+    portsEdit->setPlaceholderText(
+        QCoreApplication::translate("z51::app::StationDialog", "все порты USB (например, /dev/ttyACM*)"));
     portsLabel->setBuddy(portsEdit);
     form->addWidget(portsLabel, 1, 0);
     form->addWidget(portsEdit, 1, 1, 1, 2);
-    firmwareCheck = new QCheckBox(QStringLiteral("Обновлять прошивку, если она старше встроенной"), this);
+    firmwareCheck = new QCheckBox(
+        QCoreApplication::translate("z51::app::StationDialog", "Обновлять прошивку, если она старше встроенной"), this);
     firmwareCheck->setObjectName(QStringLiteral("firmwareCheck"));
     form->addWidget(firmwareCheck, 2, 1, 1, 2);
     form->setColumnStretch(1, 1);
     layout->addLayout(form);
 
     auto* controls = new QHBoxLayout;
-    startButton = new QPushButton(QStringLiteral("Начать"), this);
+    startButton = new QPushButton(QCoreApplication::translate("z51::app::StationDialog", "Начать"), this);
     startButton->setObjectName(QStringLiteral("startButton"));
-    stopButton = new QPushButton(QStringLiteral("Завершить"), this);
+    stopButton = new QPushButton(QCoreApplication::translate("z51::app::StationDialog", "Завершить"), this);
     stopButton->setObjectName(QStringLiteral("stopButton"));
-    stopButton->setToolTip(QStringLiteral("Новые трекеры не принимаются; начатые настраиваются до конца"));
-    stateLabel = new QLabel(QStringLiteral("Выберите файл настроек и нажмите «Начать»."), this);
+    stopButton->setToolTip(QCoreApplication::translate("z51::app::StationDialog",
+                                                       "Новые трекеры не принимаются; начатые настраиваются до конца"));
+    stateLabel = new QLabel(
+        QCoreApplication::translate("z51::app::StationDialog", "Выберите файл настроек и нажмите «Начать»."), this);
     stateLabel->setObjectName(QStringLiteral("stateLabel"));
     controls->addWidget(startButton);
     controls->addWidget(stopButton);
@@ -80,9 +87,12 @@ StationDialog::StationDialog(Dialogs& dialogs, JournalThread* journal, QWidget* 
 
     trackersTable = new QTableWidget(0, 5, this);
     trackersTable->setObjectName(QStringLiteral("trackersTable"));
-    trackersTable->setAccessibleName(QStringLiteral("Настроенные трекеры"));
-    trackersTable->setHorizontalHeaderLabels({QStringLiteral("Время"), QStringLiteral("Порт"), QStringLiteral("Трекер"),
-                                              QStringLiteral("Результат"), QStringLiteral("Время, с")});
+    trackersTable->setAccessibleName(QCoreApplication::translate("z51::app::StationDialog", "Настроенные трекеры"));
+    trackersTable->setHorizontalHeaderLabels({QCoreApplication::translate("z51::app::StationDialog", "Время"),
+                                              QCoreApplication::translate("z51::app::StationDialog", "Порт"),
+                                              QCoreApplication::translate("z51::app::StationDialog", "Трекер"),
+                                              QCoreApplication::translate("z51::app::StationDialog", "Результат"),
+                                              QCoreApplication::translate("z51::app::StationDialog", "Время, с")});
     trackersTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     trackersTable->verticalHeader()->setVisible(false);
     trackersTable->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
@@ -103,7 +113,8 @@ StationDialog::StationDialog(Dialogs& dialogs, JournalThread* journal, QWidget* 
 StationDialog::~StationDialog() = default;
 
 void StationDialog::onBrowseClicked() {
-    if (const auto file = dialogs_.OpenFile(QStringLiteral("Текстовые файлы (*.txt);;Все файлы (*)"), "txt")) {
+    if (const auto file = dialogs_.OpenFile(
+            QCoreApplication::translate("z51::app::StationDialog", "Текстовые файлы (*.txt);;Все файлы (*)"), "txt")) {
         settingsFileEdit->setText(*file);
     }
 }
@@ -112,7 +123,7 @@ void StationDialog::onStartClicked() {
     if (station_) return;
     const QString file = settingsFileEdit->text().trimmed();
     if (file.isEmpty()) {
-        dialogs_.Error(QStringLiteral("Выберите файл настроек."));
+        dialogs_.Error(QCoreApplication::translate("z51::app::StationDialog", "Выберите файл настроек."));
         return;
     }
     station::StationOptions options;
@@ -124,7 +135,8 @@ void StationDialog::onStartClicked() {
     if (firmwareCheck->isChecked()) {
         auto image = tools::LoadCarriedImage();
         if (!image) {
-            dialogs_.Error(QStringLiteral("Встроенный образ прошивки не найден"));
+            dialogs_.Error(
+                QCoreApplication::translate("z51::app::StationDialog", "Встроенный образ прошивки не найден"));
             return;
         }
         image_ = std::make_unique<tools::FirmwareImage>(std::move(*image));
@@ -155,17 +167,21 @@ void StationDialog::Poll() {
     if (station_->Over()) {
         timer_->stop();
         stateLabel->setText(
-            QStringLiteral("Завершено. Трекеров: %1, с ошибкой: %2").arg(station_->Finished()).arg(station_->Failed()));
+            QCoreApplication::translate("z51::app::StationDialog", "Завершено. Трекеров: %1, с ошибкой: %2")
+                .arg(station_->Finished())
+                .arg(station_->Failed()));
         station_.reset();
         SetRunning(false);
         if (closeWhenOver_) QDialog::reject();
         return;
     }
     const std::size_t underWay = station_->UnderWay();
-    stateLabel->setText(underWay > 0 ? QStringLiteral("Настраивается трекеров: %1").arg(underWay)
-                        : station_->Taking()
-                            ? QStringLiteral("Ожидание трекеров... Готово: %1").arg(station_->Finished())
-                            : QStringLiteral("Завершение..."));
+    stateLabel->setText(
+        underWay > 0
+            ? QCoreApplication::translate("z51::app::StationDialog", "Настраивается трекеров: %1").arg(underWay)
+        : station_->Taking() ? QCoreApplication::translate("z51::app::StationDialog", "Ожидание трекеров... Готово: %1")
+                                   .arg(station_->Finished())
+                             : QCoreApplication::translate("z51::app::StationDialog", "Завершение..."));
 }
 
 void StationDialog::AddRow(const station::StationResult& r) {
@@ -200,10 +216,12 @@ void StationDialog::SetRunning(bool running) {
 
 void StationDialog::reject() {
     if (station_) {
-        if (!dialogs_.Ask(QStringLiteral("Серийная настройка"),
-                          QStringLiteral("Идёт серийная настройка. Завершить её? Начатые трекеры будут настроены "
-                                         "до конца."),
-                          Buttons::YesNo)) {
+        if (!dialogs_.Ask(
+                QCoreApplication::translate("z51::app::StationDialog", "Серийная настройка"),
+                QCoreApplication::translate("z51::app::StationDialog",
+                                            "Идёт серийная настройка. Завершить её? Начатые трекеры будут настроены "
+                                            "до конца."),
+                Buttons::YesNo)) {
             return;
         }
         // The trackers under way end before the dialog does; the window

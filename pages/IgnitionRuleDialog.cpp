@@ -1,6 +1,7 @@
 #include "pages/IgnitionRuleDialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -26,10 +27,10 @@ struct InputChoice {
 };
 
 constexpr std::array<InputChoice, 4> kChoices = {{
-    {"Дискретный вход DI2 - вывод 11 разъема", 3, 0},
-    {"Дискретный вход DI3 - вывод 12 разъема", 3, 1},
-    {"Дискретный вход DI4 - вывод 6 разъема", 6, 1},
-    {"Дискретный вход DI5 - вывод 4 разъема", 7, 1},
+    {QT_TRANSLATE_NOOP("z51::pages::IgnitionRuleDialog", "Дискретный вход DI2 - вывод 11 разъема"), 3, 0},
+    {QT_TRANSLATE_NOOP("z51::pages::IgnitionRuleDialog", "Дискретный вход DI3 - вывод 12 разъема"), 3, 1},
+    {QT_TRANSLATE_NOOP("z51::pages::IgnitionRuleDialog", "Дискретный вход DI4 - вывод 6 разъема"), 6, 1},
+    {QT_TRANSLATE_NOOP("z51::pages::IgnitionRuleDialog", "Дискретный вход DI5 - вывод 4 разъема"), 7, 1},
 }};
 
 // The 18-pin connector from right to left: odd pins in row 0, even in row 1.
@@ -68,14 +69,16 @@ int PinColumnWidth(const QFontMetrics& metrics) {
 
 IgnitionRuleDialog::IgnitionRuleDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("IgnitionRuleDialog"));
-    setWindowTitle(QStringLiteral("Мастер подключения зажигания"));
+    setWindowTitle(QCoreApplication::translate("z51::pages::IgnitionRuleDialog", "Мастер подключения зажигания"));
     auto* layout = new QVBoxLayout(this);
-    auto* inputCaption = new QLabel(QStringLiteral("Выберите вход к которому подключено зажигание"));
+    auto* inputCaption = new QLabel(
+        QCoreApplication::translate("z51::pages::IgnitionRuleDialog", "Выберите вход к которому подключено зажигание"));
     layout->addWidget(inputCaption);
     inputBox = new QComboBox;
     inputBox->setObjectName(QStringLiteral("inputBox"));
     inputCaption->setBuddy(inputBox);
-    for (const InputChoice& c : kChoices) inputBox->addItem(QString::fromUtf8(c.text));
+    for (const InputChoice& c : kChoices)
+        inputBox->addItem(QCoreApplication::translate("z51::pages::IgnitionRuleDialog", c.text));
     layout->addWidget(inputBox);
 
     // The key of the connector: a small block above the middle column.
@@ -97,7 +100,7 @@ IgnitionRuleDialog::IgnitionRuleDialog(QWidget* parent) : QDialog(parent) {
 
     connectorGrid = new QTableWidget(2, 9);
     connectorGrid->setObjectName(QStringLiteral("connectorGrid"));
-    connectorGrid->setAccessibleName(QStringLiteral("Разъём трекера"));
+    connectorGrid->setAccessibleName(QCoreApplication::translate("z51::pages::IgnitionRuleDialog", "Разъём трекера"));
     connectorGrid->horizontalHeader()->hide();
     connectorGrid->verticalHeader()->hide();
     connectorGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -122,7 +125,7 @@ IgnitionRuleDialog::IgnitionRuleDialog(QWidget* parent) : QDialog(parent) {
     buttons->addStretch();
     auto* ok = new QPushButton(QStringLiteral("OK"));
     ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("Отмена"));
+    auto* cancel = new QPushButton(QCoreApplication::translate("z51::pages::IgnitionRuleDialog", "Отмена"));
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);

@@ -5,6 +5,7 @@
 #include "ui/Dialogs.h"
 #include "ui/TextCodec.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -57,7 +58,8 @@ void FillTree(QTreeWidget* tree, const char* root, const Catalogue& catalogue, c
               std::int16_t code) {
     const QSignalBlocker quiet(tree);
     tree->clear();
-    auto* rootItem = new QTreeWidgetItem(tree, QStringList{QString::fromUtf8(root)});
+    auto* rootItem =
+        new QTreeWidgetItem(tree, QStringList{QCoreApplication::translate("z51::pages::RuleEditDialog", root)});
     QtTreeSink sink(rootItem);
     catalogue.LoadTree(sink, image);
     rootItem->setExpanded(true);
@@ -87,13 +89,13 @@ RuleEditDialog::RuleEditDialog(app::Dialogs& dialogs, QWidget* parent) : QDialog
     auto* columns = new QHBoxLayout;
 
     auto* eventColumn = new QVBoxLayout;
-    auto* eventCaption = new QLabel(QStringLiteral("1. Выберите событие"));
+    auto* eventCaption = new QLabel(QCoreApplication::translate("z51::pages::RuleEditDialog", "1. Выберите событие"));
     eventColumn->addWidget(eventCaption);
     EventTree = MakeTree("EventTree");
     EventTree->setAccessibleName(eventCaption->text());
     eventCaption->setBuddy(EventTree);
     eventColumn->addWidget(EventTree, 1);
-    auto* eventBox = new QGroupBox(QStringLiteral("Описание события"));
+    auto* eventBox = new QGroupBox(QCoreApplication::translate("z51::pages::RuleEditDialog", "Описание события"));
     auto* eventBoxLayout = new QVBoxLayout(eventBox);
     eventText = BoldText();
     eventText->setObjectName(QStringLiteral("eventText"));
@@ -101,13 +103,13 @@ RuleEditDialog::RuleEditDialog(app::Dialogs& dialogs, QWidget* parent) : QDialog
     eventColumn->addWidget(eventBox);
 
     auto* actionColumn = new QVBoxLayout;
-    auto* actionCaption = new QLabel(QStringLiteral("2. Выберите действие"));
+    auto* actionCaption = new QLabel(QCoreApplication::translate("z51::pages::RuleEditDialog", "2. Выберите действие"));
     actionColumn->addWidget(actionCaption);
     ActionTree = MakeTree("ActionTree");
     ActionTree->setAccessibleName(actionCaption->text());
     actionCaption->setBuddy(ActionTree);
     actionColumn->addWidget(ActionTree, 1);
-    auto* actionBox = new QGroupBox(QStringLiteral("Описание действия"));
+    auto* actionBox = new QGroupBox(QCoreApplication::translate("z51::pages::RuleEditDialog", "Описание действия"));
     auto* actionBoxLayout = new QVBoxLayout(actionBox);
     actionText = BoldText();
     actionText->setObjectName(QStringLiteral("actionText"));
@@ -115,10 +117,11 @@ RuleEditDialog::RuleEditDialog(app::Dialogs& dialogs, QWidget* parent) : QDialog
     actionColumn->addWidget(actionBox);
 
     auto* modeColumn = new QVBoxLayout;
-    auto* modeHint = new QLabel(QStringLiteral("3. Установите режимы, в которых выбранная пара будет активна"));
+    auto* modeHint = new QLabel(QCoreApplication::translate(
+        "z51::pages::RuleEditDialog", "3. Установите режимы, в которых выбранная пара будет активна"));
     modeHint->setWordWrap(true);
     modeColumn->addWidget(modeHint);
-    auto* modeCaption = new QLabel(QStringLiteral("РЕЖИМ"));
+    auto* modeCaption = new QLabel(QCoreApplication::translate("z51::pages::RuleEditDialog", "РЕЖИМ"));
     modeColumn->addWidget(modeCaption);
     ModeList = new QListWidget;
     ModeList->setObjectName(QStringLiteral("ModeList"));
@@ -136,7 +139,7 @@ RuleEditDialog::RuleEditDialog(app::Dialogs& dialogs, QWidget* parent) : QDialog
     okButton = new QPushButton(QStringLiteral("OK"));
     okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setDefault(true);
-    ButtonCancel = new QPushButton(QStringLiteral("Отмена"));
+    ButtonCancel = new QPushButton(QCoreApplication::translate("z51::pages::RuleEditDialog", "Отмена"));
     ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
     buttons->addWidget(okButton);
     buttons->addWidget(ButtonCancel);
@@ -164,8 +167,8 @@ void RuleEditDialog::FormShow() {
     static const settings::SettingsImage empty = settings::ZeroImage();
     const settings::SettingsImage& image = settings ? *settings : empty;
     const std::int16_t event = eventCode, action = actionCode;
-    FillTree(EventTree, "СОБЫТИЯ", Events(), image, event);
-    FillTree(ActionTree, "ДЕЙСТВИЯ", Actions(), image, action);
+    FillTree(EventTree, QT_TRANSLATE_NOOP("z51::pages::RuleEditDialog", "СОБЫТИЯ"), Events(), image, event);
+    FillTree(ActionTree, QT_TRANSLATE_NOOP("z51::pages::RuleEditDialog", "ДЕЙСТВИЯ"), Actions(), image, action);
     eventCode = event;
     actionCode = action;
     eventText->setText(event == -1 ? QString() : app::FromUtf8(Events().FindDescription(event)));
@@ -184,14 +187,14 @@ void RuleEditDialog::FormShow() {
 
 void RuleEditDialog::EventTreeChange(QTreeWidgetItem* node) {
     eventCode = node ? Events().FindCode(EntryName(node->text(0)).toStdString()) : std::int16_t{-1};
-    eventText->setText(eventCode == -1 ? QStringLiteral("не выбрано")
+    eventText->setText(eventCode == -1 ? QCoreApplication::translate("z51::pages::RuleEditDialog", "не выбрано")
                                        : app::FromUtf8(Events().FindDescription(eventCode)));
     UpdateOk();
 }
 
 void RuleEditDialog::ActionTreeChange(QTreeWidgetItem* node) {
     actionCode = node ? Actions().FindCode(EntryName(node->text(0)).toStdString()) : std::int16_t{-1};
-    actionText->setText(actionCode == -1 ? QStringLiteral("не выбрано")
+    actionText->setText(actionCode == -1 ? QCoreApplication::translate("z51::pages::RuleEditDialog", "не выбрано")
                                          : app::FromUtf8(Actions().FindDescription(actionCode)));
     UpdateOk();
 }
@@ -204,7 +207,8 @@ void RuleEditDialog::onOkClicked() {
         if (ModeList->item(k)->checkState() == Qt::Checked) mask = static_cast<std::uint16_t>(mask | (1u << k));
     }
     if (mask == 0) {
-        dialogs_.Message(QStringLiteral("Ошибка"), QStringLiteral("Не выбран ни один режим."));
+        dialogs_.Message(QCoreApplication::translate("z51::pages::RuleEditDialog", "Ошибка"),
+                         QCoreApplication::translate("z51::pages::RuleEditDialog", "Не выбран ни один режим."));
         return;
     }
     modeMask = mask;

@@ -6,6 +6,7 @@
 #include "ui/TextCodec.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -77,27 +78,29 @@ RulesPage::RulesPage(QWidget* parent, app::PageContext context)
         label->setBuddy(box);  // the filter's name for a screen reader
         return label;
     };
-    filters->addWidget(caption(QStringLiteral("Фильт событий"), eventGroupBox), 0, 0);
+    filters->addWidget(caption(QCoreApplication::translate("z51::pages::RulesPage", "Фильт событий"), eventGroupBox), 0,
+                       0);
     filters->addWidget(eventGroupBox, 1, 0);
-    filters->addWidget(caption(QStringLiteral("Фильт действий"), actionGroupBox), 0, 1);
+    filters->addWidget(caption(QCoreApplication::translate("z51::pages::RulesPage", "Фильт действий"), actionGroupBox),
+                       0, 1);
     filters->addWidget(actionGroupBox, 1, 1);
-    filters->addWidget(caption(QStringLiteral("Фильтр  режимов"), modeBox), 0, 2);
+    filters->addWidget(caption(QCoreApplication::translate("z51::pages::RulesPage", "Фильтр  режимов"), modeBox), 0, 2);
     filters->addWidget(modeBox, 1, 2);
     filters->setColumnStretch(0, 3);
     filters->setColumnStretch(1, 3);
     filters->setColumnStretch(2, 2);
     layout->addLayout(filters);
 
-    eventGroupBox->addItem(QStringLiteral("Все события"));
+    eventGroupBox->addItem(QCoreApplication::translate("z51::pages::RulesPage", "Все события"));
     for (int g = 0; g < Events().GroupCount(); ++g) eventGroupBox->addItem(app::FromUtf8(Events().GroupName(g)));
-    actionGroupBox->addItem(QStringLiteral("Все действия"));
+    actionGroupBox->addItem(QCoreApplication::translate("z51::pages::RulesPage", "Все действия"));
     for (int g = 0; g < Actions().GroupCount(); ++g) actionGroupBox->addItem(app::FromUtf8(Actions().GroupName(g)));
-    modeBox->addItems({QStringLiteral("Все режимы"), QStringLiteral("Mode0"), QStringLiteral("Mode1"),
-                       QStringLiteral("Mode2"), QStringLiteral("Mode3")});
+    modeBox->addItems({QCoreApplication::translate("z51::pages::RulesPage", "Все режимы"), QStringLiteral("Mode0"),
+                       QStringLiteral("Mode1"), QStringLiteral("Mode2"), QStringLiteral("Mode3")});
 
     List = new QTreeWidget;
     List->setObjectName(QStringLiteral("List"));
-    List->setAccessibleName(QStringLiteral("Правила"));
+    List->setAccessibleName(QCoreApplication::translate("z51::pages::RulesPage", "Правила"));
     List->setRootIsDecorated(false);
     List->setUniformRowHeights(true);
     List->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -110,10 +113,10 @@ RulesPage::RulesPage(QWidget* parent, app::PageContext context)
     CheckLabel->setObjectName(QStringLiteral("CheckLabel"));
     layout->addWidget(CheckLabel);
 
-    auto* description = new QGroupBox(QStringLiteral("Описание"));
+    auto* description = new QGroupBox(QCoreApplication::translate("z51::pages::RulesPage", "Описание"));
     auto* descriptionLayout = new QVBoxLayout(description);
-    eventCaption = new QLabel(QStringLiteral("При возникновении события:"));
-    actionCaption = new QLabel(QStringLiteral("необходимо сделать следующее:"));
+    eventCaption = new QLabel(QCoreApplication::translate("z51::pages::RulesPage", "При возникновении события:"));
+    actionCaption = new QLabel(QCoreApplication::translate("z51::pages::RulesPage", "необходимо сделать следующее:"));
     eventText = new QLabel;
     actionText = new QLabel;
     for (QLabel* label : {eventText, actionText}) {
@@ -128,11 +131,11 @@ RulesPage::RulesPage(QWidget* parent, app::PageContext context)
     layout->addWidget(description);
 
     auto* buttons = new QHBoxLayout;
-    editRuleButton = new QPushButton(QStringLiteral("Изменить"));
+    editRuleButton = new QPushButton(QCoreApplication::translate("z51::pages::RulesPage", "Изменить"));
     editRuleButton->setObjectName(QStringLiteral("editRuleButton"));
-    deleteRuleButton = new QPushButton(QStringLiteral("Удалить"));
+    deleteRuleButton = new QPushButton(QCoreApplication::translate("z51::pages::RulesPage", "Удалить"));
     deleteRuleButton->setObjectName(QStringLiteral("deleteRuleButton"));
-    addRuleButton = new QPushButton(QStringLiteral("Добавить..."));
+    addRuleButton = new QPushButton(QCoreApplication::translate("z51::pages::RulesPage", "Добавить..."));
     addRuleButton->setObjectName(QStringLiteral("addRuleButton"));
     editRuleButton->setEnabled(false);
     deleteRuleButton->setEnabled(false);
@@ -163,12 +166,13 @@ void RulesPage::ShowSettings() {
     const QSignalBlocker quiet(List);
     List->clear();
 
-    QStringList headers{QStringLiteral("#"), QStringLiteral("Событие"), QStringLiteral("Действие")};
+    QStringList headers{QStringLiteral("#"), QCoreApplication::translate("z51::pages::RulesPage", "Событие"),
+                        QCoreApplication::translate("z51::pages::RulesPage", "Действие")};
     for (int k = 0; k < settings::kModeCount; ++k) {
         headers << ModeCaption(image, k);
         modeBox->setItemText(k + 1, ModeCaption(image, k));
     }
-    headers << QStringLiteral("Проверка");
+    headers << QCoreApplication::translate("z51::pages::RulesPage", "Проверка");
     List->setHeaderLabels(headers);
     // "#" wide enough for the check's mark; a mode column as wide as its
     // caption needs (a user's mode name may be long), so that at the default
@@ -203,7 +207,9 @@ void RulesPage::ShowSettings() {
         const auto text = [&](const Catalogue& catalogue, std::int16_t code) {
             if (code == -1) return QString();
             const QString node = app::FromUtf8(catalogue.NodeText(code, image));
-            return node.isEmpty() ? QStringLiteral("код %1 (неизвестен)").arg(code) : node;
+            return node.isEmpty()
+                       ? QCoreApplication::translate("z51::pages::RulesPage", "код %1 (неизвестен)").arg(code)
+                       : node;
         };
         row->setText(1, text(Events(), r.event));
         row->setText(2, text(Actions(), r.action));
@@ -224,8 +230,9 @@ void RulesPage::ShowSettings() {
     }
     CheckLabel->setText(
         findings.empty()
-            ? QStringLiteral("Проверка правил: замечаний нет.")
-            : QStringLiteral("Проверка правил: правил с замечаниями: %1.").arg(static_cast<int>(reasons.size())));
+            ? QCoreApplication::translate("z51::pages::RulesPage", "Проверка правил: замечаний нет.")
+            : QCoreApplication::translate("z51::pages::RulesPage", "Проверка правил: правил с замечаниями: %1.")
+                  .arg(static_cast<int>(reasons.size())));
 
     const int rows = List->topLevelItemCount();
     if (rows > 0) {
@@ -251,14 +258,18 @@ void RulesPage::ListChange() {
 void RulesPage::onAddRuleClicked() {
     const int slot = SelectedSlot();
     settings::RuleRecord rule = slot >= 0 ? Settings().rules[slot] : settings::RuleRecord{-1, -1, 0};
-    if (!editor_->Edit(QStringLiteral("Добавление события"), Settings(), rule)) return;
+    if (!editor_->Edit(QCoreApplication::translate("z51::pages::RulesPage", "Добавление события"), Settings(), rule))
+        return;
     switch (AddRule(Settings(), rule)) {
         case AddResult::Duplicate:
-            Dialogs_().Message(QStringLiteral("Ошибка"),
-                               QStringLiteral("Выбранное Вами событие + действие уже имеется."));
+            Dialogs_().Message(
+                QCoreApplication::translate("z51::pages::RulesPage", "Ошибка"),
+                QCoreApplication::translate("z51::pages::RulesPage", "Выбранное Вами событие + действие уже имеется."));
             return;
         case AddResult::Full:
-            Dialogs_().Message(QStringLiteral("Ошибка"), QStringLiteral("Достигнуто максимальное количество событий"));
+            Dialogs_().Message(
+                QCoreApplication::translate("z51::pages::RulesPage", "Ошибка"),
+                QCoreApplication::translate("z51::pages::RulesPage", "Достигнуто максимальное количество событий"));
             return;
         case AddResult::Added: break;
     }
@@ -269,7 +280,9 @@ void RulesPage::onEditRuleClicked() {
     const int slot = SelectedSlot();
     if (slot < 0 || Settings().rules[slot].IsFree()) return;
     settings::RuleRecord rule = Settings().rules[slot];
-    if (!editor_->Edit(QStringLiteral("Изменение свойств события"), Settings(), rule)) return;
+    if (!editor_->Edit(QCoreApplication::translate("z51::pages::RulesPage", "Изменение свойств события"), Settings(),
+                       rule))
+        return;
     Settings().rules[slot] = rule;
     ShowSettings();
 }

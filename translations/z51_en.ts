@@ -90,6 +90,108 @@ Without --port it looks for the tracker and, when no port answers, offers the bu
     </message>
 </context>
 <context>
+    <name>z51::app::DeviceOperations</name>
+    <message>
+        <source>Загрузка настроек...</source>
+        <translation>Loading the settings...</translation>
+    </message>
+    <message>
+        <source>Поиск порта...</source>
+        <translation>Looking for the port...</translation>
+    </message>
+    <message>
+        <source>Поиск порта %1...</source>
+        <translation>Looking for the port %1...</translation>
+    </message>
+</context>
+<context>
+    <name>z51::app::DifferencesDialog</name>
+    <message>
+        <source>События</source>
+        <translation>Events</translation>
+    </message>
+    <message>
+        <source>Таймеры</source>
+        <translation>Timers</translation>
+    </message>
+    <message>
+        <source>Телефоны</source>
+        <translation>Phones</translation>
+    </message>
+    <message>
+        <source>Исходящие SMS</source>
+        <translation>Outgoing SMS</translation>
+    </message>
+    <message>
+        <source>Команды</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
+        <source>Запросы USSD</source>
+        <translation>USSD requests</translation>
+    </message>
+    <message>
+        <source>Качество трека</source>
+        <translation>Track quality</translation>
+    </message>
+    <message>
+        <source>Журнал</source>
+        <translation>Log</translation>
+    </message>
+    <message>
+        <source>Входы и выходы</source>
+        <translation>Inputs and outputs</translation>
+    </message>
+    <message>
+        <source>Связь</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Сравнение с файлом </source>
+        <translation>Comparison with the file </translation>
+    </message>
+    <message>
+        <source>Настройки в окне и в файле совпадают.</source>
+        <translation>The settings in the window and in the file are the same.</translation>
+    </message>
+    <message>
+        <source>Отличий: %1. Двойной щелчок открывает страницу переменной.</source>
+        <translation>Differences: %1. A double click opens the variable&apos;s page.</translation>
+    </message>
+    <message>
+        <source>Отличия</source>
+        <translation>Differences</translation>
+    </message>
+    <message>
+        <source>Переменная</source>
+        <translation>Variable</translation>
+    </message>
+    <message>
+        <source>Описание</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>В окне</source>
+        <translation>In the window</translation>
+    </message>
+    <message>
+        <source>В файле</source>
+        <translation>In the file</translation>
+    </message>
+    <message>
+        <source>Восстановить из резервной копии</source>
+        <translation>Restore from backup</translation>
+    </message>
+    <message>
+        <source>Резервных копий нет.</source>
+        <translation>There are no backups.</translation>
+    </message>
+    <message>
+        <source>Номер трекера и время записи (UTC), новые сверху:</source>
+        <translation>Tracker number and time of the write (UTC), newest first:</translation>
+    </message>
+</context>
+<context>
     <name>z51::app::FirstStart</name>
     <message>
         <source>Трекер найден: порт %1</source>
@@ -133,6 +235,156 @@ Start the built-in tracker simulator (demonstration mode)? In it every page of t
     <message>
         <source>Содержание</source>
         <translation>Contents</translation>
+    </message>
+</context>
+<context>
+    <name>z51::app::IntegerField</name>
+    <message>
+        <source>Ошибка данных</source>
+        <translation>Data error</translation>
+    </message>
+    <message>
+        <source>  не является целым числом.</source>
+        <translation>  is not a whole number.</translation>
+    </message>
+    <message>
+        <source>%1: значение %2 вне допустимого диапазона %3 … %4.</source>
+        <translation>%1: the value %2 is outside the allowed range %3 … %4.</translation>
+    </message>
+</context>
+<context>
+    <name>z51::app::JournalDialog</name>
+    <message>
+        <source>Журнал настройки трекеров</source>
+        <translation>Tracker provisioning journal</translation>
+    </message>
+    <message>
+        <source>Трекер:</source>
+        <translation>Tracker:</translation>
+    </message>
+    <message>
+        <source>все</source>
+        <translation>all</translation>
+    </message>
+    <message>
+        <source>С даты:</source>
+        <translation>Since:</translation>
+    </message>
+    <message>
+        <source>Начиная с даты</source>
+        <translation>Since the date</translation>
+    </message>
+    <message>
+        <source>Записи журнала настройки</source>
+        <translation>Provisioning journal records</translation>
+    </message>
+    <message>
+        <source>Время (UTC)</source>
+        <translation>Time (UTC)</translation>
+    </message>
+    <message>
+        <source>Трекер</source>
+        <translation>Tracker</translation>
+    </message>
+    <message>
+        <source>Операция</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Версия до</source>
+        <translation>Version before</translation>
+    </message>
+    <message>
+        <source>Версия после</source>
+        <translation>Version after</translation>
+    </message>
+    <message>
+        <source>Порт</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Станция</source>
+        <translation>Station</translation>
+    </message>
+    <message>
+        <source>Пользователь</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Файл настроек</source>
+        <translation>Settings file</translation>
+    </message>
+    <message>
+        <source>Время, с</source>
+        <translation>Time, s</translation>
+    </message>
+    <message>
+        <source>Различия</source>
+        <translation>Differences</translation>
+    </message>
+    <message>
+        <source>Резервная копия</source>
+        <translation>Backup</translation>
+    </message>
+    <message>
+        <source>На сервере</source>
+        <translation>On the server</translation>
+    </message>
+    <message>
+        <source>Общий журнал (PostgreSQL):</source>
+        <translation>Shared journal (PostgreSQL):</translation>
+    </message>
+    <message>
+        <source>postgresql://пользователь@сервер/база</source>
+        <translation>postgresql://user@server/database</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Отправить на сервер</source>
+        <translation>Send to the server</translation>
+    </message>
+    <message>
+        <source>Файл журнала: </source>
+        <translation>Journal file: </translation>
+    </message>
+    <message>
+        <source>да</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Записей: %1, не отправлено на сервер: %2</source>
+        <translation>Records: %1, not sent to the server: %2</translation>
+    </message>
+    <message>
+        <source>Журнал настройки</source>
+        <translation>Provisioning journal</translation>
+    </message>
+    <message>
+        <source>Общий журнал отключён: записи хранятся только на этом компьютере.</source>
+        <translation>Shared journal off: records are kept on this computer only.</translation>
+    </message>
+    <message>
+        <source>Записи будут отправляться на сервер </source>
+        <translation>Records will be sent to the server </translation>
+    </message>
+    <message>
+        <source>Сервер журнала не задан.</source>
+        <translation>No journal server set.</translation>
+    </message>
+    <message>
+        <source>Отправлено записей: %1, осталось: %2</source>
+        <translation>Records sent: %1, left: %2</translation>
     </message>
 </context>
 <context>
@@ -552,10 +804,436 @@ Tracker provisioning journal: %4</translation>
     </message>
 </context>
 <context>
+    <name>z51::app::QuickSetupWizard</name>
+    <message>
+        <source>Мастер начальной настройки</source>
+        <translation>Initial setup wizard</translation>
+    </message>
+    <message>
+        <source> Установка параметров точки доступа GPRS </source>
+        <translation> GPRS access point </translation>
+    </message>
+    <message>
+        <source>Выбрать параметры из списка</source>
+        <translation>Choose from the list</translation>
+    </message>
+    <message>
+        <source>Операторы</source>
+        <translation>Operators</translation>
+    </message>
+    <message>
+        <source>установить вручную</source>
+        <translation>set by hand</translation>
+    </message>
+    <message>
+        <source>Адрес</source>
+        <translation>Address</translation>
+    </message>
+    <message>
+        <source>Логин</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Пароль</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source> Выбор сервера для приема данных</source>
+        <translation> The server that receives the data</translation>
+    </message>
+    <message>
+        <source>Сервер производителя (адрес — у поставщика)</source>
+        <translation>The maker&apos;s server (the supplier has the address)</translation>
+    </message>
+    <message>
+        <source>не забудте ввести пароль! </source>
+        <translation>do not forget the password! </translation>
+    </message>
+    <message>
+        <source>Адрес сервера производителя программа не знает: вместо него стоит заглушка «%1». Узнайте адрес у поставщика трекера и введите его, выбрав «Другой сервер».</source>
+        <translation>The program does not know the maker&apos;s server address: &quot;%1&quot; stands in for it. Ask the tracker&apos;s supplier for the address and enter it under &quot;Another server&quot;.</translation>
+    </message>
+    <message>
+        <source>Другой сервер</source>
+        <translation>Another server</translation>
+    </message>
+    <message>
+        <source>IP адрес сервера</source>
+        <translation>Server IP address</translation>
+    </message>
+    <message>
+        <source>Номер порта сервера</source>
+        <translation>Server port number</translation>
+    </message>
+    <message>
+        <source>Период передачи данных</source>
+        <translation>Data sending period</translation>
+    </message>
+    <message>
+        <source>30 сек</source>
+        <translation>30 s</translation>
+    </message>
+    <message>
+        <source>1 мин</source>
+        <translation>1 min</translation>
+    </message>
+    <message>
+        <source>2 мин</source>
+        <translation>2 min</translation>
+    </message>
+    <message>
+        <source>5 мин</source>
+        <translation>5 min</translation>
+    </message>
+    <message>
+        <source>10 мин</source>
+        <translation>10 min</translation>
+    </message>
+    <message>
+        <source>30 мин</source>
+        <translation>30 min</translation>
+    </message>
+    <message>
+        <source>1 час</source>
+        <translation>1 hour</translation>
+    </message>
+    <message>
+        <source>2 часа</source>
+        <translation>2 hours</translation>
+    </message>
+    <message>
+        <source>Записывать путь движения (трек) в журнал</source>
+        <translation>Record the way travelled (track) in the log</translation>
+    </message>
+    <message>
+        <source>Период записи состояния входов и датчиков в журнал</source>
+        <translation>Period of recording the inputs and sensors in the log</translation>
+    </message>
+    <message>
+        <source>не записывать</source>
+        <translation>do not record</translation>
+    </message>
+    <message>
+        <source>15 мин</source>
+        <translation>15 min</translation>
+    </message>
+    <message>
+        <source>Дополнительные настройки (для отладки)</source>
+        <translation>More settings (for debugging)</translation>
+    </message>
+    <message>
+        <source>Звуковой сигнал 2 сек при соединении с сервером</source>
+        <translation>Beep 2 s on connecting to the server</translation>
+    </message>
+    <message>
+        <source>Звуковой сигнал 0,1 сек при записи точки трека</source>
+        <translation>Beep 0.1 s on recording a track point</translation>
+    </message>
+    <message>
+        <source>PIN код для SIM карты  (и пароль для настройки по SMS) </source>
+        <translation>SIM card PIN (and the password for setup by SMS) </translation>
+    </message>
+    <message>
+        <source>PIN код (4 цифры)</source>
+        <translation>PIN code (4 digits)</translation>
+    </message>
+    <message>
+        <source>Запись данных</source>
+        <translation>Writing the data</translation>
+    </message>
+    <message>
+        <source>    Выбранные Вами параметры необходимо записать в устройство, или открыть в редакторе настроек. Выберите нужные действия и нажмите кнопку &quot;Завершить&quot;.</source>
+        <translation>    Write the parameters you chose to the device, or open them in the settings editor. Choose what to do and press &quot;Finish&quot;.</translation>
+    </message>
+    <message>
+        <source>Записать в трекер</source>
+        <translation>Write to the tracker</translation>
+    </message>
+    <message>
+        <source>Открыть в редакторе</source>
+        <translation>Open in the editor</translation>
+    </message>
+    <message>
+        <source>Показать страницу «Связь» с результатом; без отметки остаётся текущая страница</source>
+        <translation>Show the &quot;Connection&quot; page with the result; unchecked, the current page stays</translation>
+    </message>
+    <message>
+        <source>Показать список...</source>
+        <translation>Show the list...</translation>
+    </message>
+    <message>
+        <source>Завершить</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>&lt; Назад</source>
+        <translation>&lt; Back</translation>
+    </message>
+    <message>
+        <source>Далее &gt;</source>
+        <translation>Next &gt;</translation>
+    </message>
+    <message>
+        <source>Мастер создает настройки заново: все настройки, о которых он не спрашивает (телефоны, SMS, команды, запросы USSD, правила и остальные), вернутся к значениям по умолчанию.</source>
+        <translation>The wizard makes the settings anew: every setting it does not ask about (phones, SMS, commands, USSD requests, rules and the others) returns to its default.</translation>
+    </message>
+    <message>
+        <source> По сравнению с настройками в окне изменится переменных: %1.</source>
+        <translation> Compared with the settings in the window, %1 variables change.</translation>
+    </message>
+    <message>
+        <source>Изменения настроек</source>
+        <translation>Settings changes</translation>
+    </message>
+    <message>
+        <source>Настройки в окне не изменятся.</source>
+        <translation>The settings in the window will not change.</translation>
+    </message>
+    <message>
+        <source>Изменится (переменная: сейчас -&gt; после мастера):
+</source>
+        <translation>Will change (variable: now -&gt; after the wizard):
+</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Пароль сервера</source>
+        <translation>Server password</translation>
+    </message>
+    <message>
+        <source>Адрес точки доступа не указан: без него трекер не выйдет в интернет.</source>
+        <translation>No access point given: without it the tracker cannot reach the internet.</translation>
+    </message>
+    <message>
+        <source>Надо указать пароль для доступа к серверу.</source>
+        <translation>Enter the password for the server.</translation>
+    </message>
+    <message>
+        <source>Номер порта сервера должен быть числом от 1 до 65535.</source>
+        <translation>The server port number must be a number from 1 to 65535.</translation>
+    </message>
+    <message>
+        <source>Адрес сервера производителя программе не известен: вместо него стоит заглушка «%1», с ней трекер не передаст данные. Выберите «Другой сервер» и введите адрес, который дал поставщик трекера.</source>
+        <translation>The program does not know the maker&apos;s server address: &quot;%1&quot; stands in for it, and with it the tracker sends nothing. Choose &quot;Another server&quot; and enter the address the tracker&apos;s supplier gave.</translation>
+    </message>
+    <message>
+        <source>PIN код должен состоять ровно из 4 цифр.</source>
+        <translation>The PIN must be exactly 4 digits.</translation>
+    </message>
+    <message>
+        <source>Ошибка записи в трекер</source>
+        <translation>Error writing to the tracker</translation>
+    </message>
+    <message>
+        <source>Внимание</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Для применения изменений необходима перезагрузка.
+Перегрузить прибор сейчас ?</source>
+        <translation>The changes need a restart.
+Restart the device now?</translation>
+    </message>
+    <message>
+        <source>Перезагрузка трекера...</source>
+        <translation>Restarting the tracker...</translation>
+    </message>
+    <message>
+        <source>Перезагрузка ...</source>
+        <translation>Restarting ...</translation>
+    </message>
+    <message>
+        <source>Дождитесь звукового сигнала от трекера и нажмите OK</source>
+        <translation>Wait for the tracker&apos;s beep and press OK</translation>
+    </message>
+</context>
+<context>
+    <name>z51::app::SafeWrite</name>
+    <message>
+        <source>Запись настроек...</source>
+        <translation>Writing the settings...</translation>
+    </message>
+    <message>
+        <source>Сообщение</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Настройки записаны, но не проверены: трекер не отдал их обратно.
+</source>
+        <translation>The settings are written but not verified: the tracker did not give them back.
+</translation>
+    </message>
+    <message>
+        <source>Настройки записаны и проверены.</source>
+        <translation>Settings written and verified.</translation>
+    </message>
+    <message>
+        <source>Трекер хранит не то, что записано (переменная: записано -&gt; в трекере):</source>
+        <translation>The tracker holds something other than what was written (variable: written -&gt; in the tracker):</translation>
+    </message>
+    <message>
+        <source>Проверка записи</source>
+        <translation>Write check</translation>
+    </message>
+    <message>
+        <source>Резервная копия настроек трекера...</source>
+        <translation>Backing up the tracker&apos;s settings...</translation>
+    </message>
+    <message>
+        <source>Внимание</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Резервную копию настроек трекера сохранить не удалось:
+</source>
+        <translation>The tracker&apos;s settings could not be backed up:
+</translation>
+    </message>
+    <message>
+        <source>
+Записать настройки без резервной копии?</source>
+        <translation>
+Write the settings without a backup?</translation>
+    </message>
+</context>
+<context>
     <name>z51::app::SettingsPage</name>
     <message>
         <source>Применить</source>
         <translation>Apply</translation>
+    </message>
+</context>
+<context>
+    <name>z51::app::StationDialog</name>
+    <message>
+        <source>Серийная настройка</source>
+        <translation>Serial setup</translation>
+    </message>
+    <message>
+        <source>Каждый подключённый трекер получает резервную копию настроек, прошивку (если она старше встроенной и это выбрано) и настройки из файла с проверкой записи. Подключайте трекеры по одному или сразу несколько; отключайте после слов «Готово».</source>
+        <translation>Each tracker plugged in gets a backup of its settings, the firmware (when older than the one built in and this is chosen) and the file&apos;s settings with a check of the write. Plug trackers in one at a time or several at once; unplug them after &quot;Done&quot;.</translation>
+    </message>
+    <message>
+        <source>Файл настроек:</source>
+        <translation>Settings file:</translation>
+    </message>
+    <message>
+        <source>Обзор...</source>
+        <translation>Browse...</translation>
+    </message>
+    <message>
+        <source>Порты:</source>
+        <translation>Ports:</translation>
+    </message>
+    <message>
+        <source>все порты USB (например, /dev/ttyACM*)</source>
+        <translation>every USB port (for example /dev/ttyACM*)</translation>
+    </message>
+    <message>
+        <source>Обновлять прошивку, если она старше встроенной</source>
+        <translation>Update the firmware when older than the one built in</translation>
+    </message>
+    <message>
+        <source>Начать</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Завершить</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>Новые трекеры не принимаются; начатые настраиваются до конца</source>
+        <translation>No new trackers are taken; those begun are finished</translation>
+    </message>
+    <message>
+        <source>Выберите файл настроек и нажмите «Начать».</source>
+        <translation>Choose a settings file and press &quot;Start&quot;.</translation>
+    </message>
+    <message>
+        <source>Настроенные трекеры</source>
+        <translation>Trackers set up</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Порт</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Трекер</source>
+        <translation>Tracker</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Время, с</source>
+        <translation>Time, s</translation>
+    </message>
+    <message>
+        <source>Текстовые файлы (*.txt);;Все файлы (*)</source>
+        <translation>Text files (*.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Выберите файл настроек.</source>
+        <translation>Choose a settings file.</translation>
+    </message>
+    <message>
+        <source>Встроенный образ прошивки не найден</source>
+        <translation>The built-in firmware image is missing</translation>
+    </message>
+    <message>
+        <source>Завершено. Трекеров: %1, с ошибкой: %2</source>
+        <translation>Finished. Trackers: %1, failed: %2</translation>
+    </message>
+    <message>
+        <source>Настраивается трекеров: %1</source>
+        <translation>Trackers being set up: %1</translation>
+    </message>
+    <message>
+        <source>Ожидание трекеров... Готово: %1</source>
+        <translation>Waiting for trackers... Done: %1</translation>
+    </message>
+    <message>
+        <source>Завершение...</source>
+        <translation>Finishing...</translation>
+    </message>
+    <message>
+        <source>Идёт серийная настройка. Завершить её? Начатые трекеры будут настроены до конца.</source>
+        <translation>The serial setup is running. End it? The trackers begun will be finished.</translation>
+    </message>
+</context>
+<context>
+    <name>z51::app::TextCheck</name>
+    <message>
+        <source>: символ, которого нет в кодовой странице 1251. Трекер такой текст не примет; исправьте его.</source>
+        <translation>: a character that code page 1251 lacks. The tracker will not take such a text; correct it.</translation>
+    </message>
+    <message>
+        <source>Ошибка данных</source>
+        <translation>Data error</translation>
+    </message>
+    <message>
+        <source>обрезано до %1 символов</source>
+        <translation>cut to %1 characters</translation>
+    </message>
+    <message>
+        <source>строка «%1=…» длиннее %2 символов: в трекер не попадёт</source>
+        <translation>the line &quot;%1=…&quot; is longer than %2 characters: it will not reach the tracker</translation>
+    </message>
+    <message>
+        <source>запятая или точка с запятой: трекер разделит текст на части</source>
+        <translation>a comma or semicolon: the tracker will split the text</translation>
     </message>
 </context>
 <context>
@@ -975,6 +1653,41 @@ Choose fewer parameters.</translation>
     <message>
         <source>Список  режимов</source>
         <translation>List of modes</translation>
+    </message>
+</context>
+<context>
+    <name>z51::pages::IgnitionRuleDialog</name>
+    <message>
+        <source>Дискретный вход DI2 - вывод 11 разъема</source>
+        <translation>Discrete input DI2 - connector pin 11</translation>
+    </message>
+    <message>
+        <source>Дискретный вход DI3 - вывод 12 разъема</source>
+        <translation>Discrete input DI3 - connector pin 12</translation>
+    </message>
+    <message>
+        <source>Дискретный вход DI4 - вывод 6 разъема</source>
+        <translation>Discrete input DI4 - connector pin 6</translation>
+    </message>
+    <message>
+        <source>Дискретный вход DI5 - вывод 4 разъема</source>
+        <translation>Discrete input DI5 - connector pin 4</translation>
+    </message>
+    <message>
+        <source>Мастер подключения зажигания</source>
+        <translation>Ignition connection wizard</translation>
+    </message>
+    <message>
+        <source>Выберите вход к которому подключено зажигание</source>
+        <translation>Choose the input the ignition is connected to</translation>
+    </message>
+    <message>
+        <source>Разъём трекера</source>
+        <translation>The tracker&apos;s connector</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1450,6 +2163,156 @@ Choose fewer parameters.</translation>
     <message>
         <source>Записи журнала</source>
         <translation>Log records</translation>
+    </message>
+</context>
+<context>
+    <name>z51::pages::RuleEditDialog</name>
+    <message>
+        <source>1. Выберите событие</source>
+        <translation>1. Choose the event</translation>
+    </message>
+    <message>
+        <source>Описание события</source>
+        <translation>About the event</translation>
+    </message>
+    <message>
+        <source>2. Выберите действие</source>
+        <translation>2. Choose the action</translation>
+    </message>
+    <message>
+        <source>Описание действия</source>
+        <translation>About the action</translation>
+    </message>
+    <message>
+        <source>3. Установите режимы, в которых выбранная пара будет активна</source>
+        <translation>3. Set the modes in which the pair is active</translation>
+    </message>
+    <message>
+        <source>РЕЖИМ</source>
+        <translation>MODE</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>СОБЫТИЯ</source>
+        <translation>EVENTS</translation>
+    </message>
+    <message>
+        <source>ДЕЙСТВИЯ</source>
+        <translation>ACTIONS</translation>
+    </message>
+    <message>
+        <source>не выбрано</source>
+        <translation>none chosen</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Не выбран ни один режим.</source>
+        <translation>No mode is chosen.</translation>
+    </message>
+</context>
+<context>
+    <name>z51::pages::RulesPage</name>
+    <message>
+        <source>Фильт событий</source>
+        <translation>Event filter</translation>
+    </message>
+    <message>
+        <source>Фильт действий</source>
+        <translation>Action filter</translation>
+    </message>
+    <message>
+        <source>Фильтр  режимов</source>
+        <translation>Mode filter</translation>
+    </message>
+    <message>
+        <source>Все события</source>
+        <translation>All events</translation>
+    </message>
+    <message>
+        <source>Все действия</source>
+        <translation>All actions</translation>
+    </message>
+    <message>
+        <source>Все режимы</source>
+        <translation>All modes</translation>
+    </message>
+    <message>
+        <source>Правила</source>
+        <translation>Rules</translation>
+    </message>
+    <message>
+        <source>Описание</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>При возникновении события:</source>
+        <translation>When the event occurs:</translation>
+    </message>
+    <message>
+        <source>необходимо сделать следующее:</source>
+        <translation>do the following:</translation>
+    </message>
+    <message>
+        <source>Изменить</source>
+        <translation>Change</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Добавить...</source>
+        <translation>Add...</translation>
+    </message>
+    <message>
+        <source>Событие</source>
+        <translation>Event</translation>
+    </message>
+    <message>
+        <source>Действие</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>Проверка</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>код %1 (неизвестен)</source>
+        <translation>code %1 (unknown)</translation>
+    </message>
+    <message>
+        <source>Проверка правил: замечаний нет.</source>
+        <translation>Rules check: no findings.</translation>
+    </message>
+    <message>
+        <source>Проверка правил: правил с замечаниями: %1.</source>
+        <translation>Rules check: rules with findings: %1.</translation>
+    </message>
+    <message>
+        <source>Добавление события</source>
+        <translation>Adding an event</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Выбранное Вами событие + действие уже имеется.</source>
+        <translation>The event + action you chose is there already.</translation>
+    </message>
+    <message>
+        <source>Достигнуто максимальное количество событий</source>
+        <translation>The largest number of events is reached</translation>
+    </message>
+    <message>
+        <source>Изменение свойств события</source>
+        <translation>Changing the event</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "ui/DeviceOperations.h"
 
+#include <QCoreApplication>
 #include <memory>
 
 namespace z51::app {
@@ -7,7 +8,7 @@ namespace z51::app {
 Operation LoadSettingsOperation(std::function<void(device::Result, const QString&, const std::string&)> done) {
     auto text = std::make_shared<std::string>();
     Operation op;
-    op.status = QStringLiteral("Загрузка настроек...");
+    op.status = QCoreApplication::translate("z51::app::DeviceOperations", "Загрузка настроек...");
     op.work = [text](device::Z51_Device& device, OperationControl&) { return device.ReadSettings(*text); };
     op.done = [text, done = std::move(done)](device::Result result, const QString& failure) {
         done(result, failure, *text);
@@ -19,7 +20,7 @@ Operation PortSearchOperation(std::vector<std::string> candidates,
                               std::function<void(device::Result, const QString&)> done) {
     auto found = std::make_shared<std::string>();
     Operation op;
-    op.status = QStringLiteral("Поиск порта...");
+    op.status = QCoreApplication::translate("z51::app::DeviceOperations", "Поиск порта...");
     op.stepwise = true;
     op.work = [candidates = std::move(candidates), found](device::Z51_Device& device, OperationControl& control) {
         bool stopped = false;
@@ -29,7 +30,8 @@ Operation PortSearchOperation(std::vector<std::string> candidates,
                 stopped = true;
                 return false;
             }
-            control.SetStatus(QStringLiteral("Поиск порта %1...").arg(QString::fromStdString(port)));
+            control.SetStatus(QCoreApplication::translate("z51::app::DeviceOperations", "Поиск порта %1...")
+                                  .arg(QString::fromStdString(port)));
             control.SetProgress(static_cast<int>(index), total);
             return true;
         });

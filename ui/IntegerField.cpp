@@ -1,5 +1,6 @@
 #include "ui/IntegerField.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QTableWidget>
 
@@ -8,7 +9,8 @@ namespace z51::app {
 namespace {
 
 void ReportNotInteger(Dialogs& dialogs, const QString& text) {
-    dialogs.Message(QStringLiteral("Ошибка данных"), text + QStringLiteral("  не является целым числом."));
+    dialogs.Message(QCoreApplication::translate("z51::app::IntegerField", "Ошибка данных"),
+                    text + QCoreApplication::translate("z51::app::IntegerField", "  не является целым числом."));
 }
 
 }  // namespace
@@ -52,7 +54,7 @@ std::optional<std::int64_t> ParseWide(const QString& text) {
 // The value, or the message for a value outside the range (none when fine).
 std::optional<QString> OutOfRange(std::int64_t value, const FieldRange& range) {
     if (value >= range.min && value <= range.max) return std::nullopt;
-    return QStringLiteral("%1: значение %2 вне допустимого диапазона %3 … %4.")
+    return QCoreApplication::translate("z51::app::IntegerField", "%1: значение %2 вне допустимого диапазона %3 … %4.")
         .arg(range.field)
         .arg(value)
         .arg(range.min)
@@ -65,12 +67,13 @@ std::optional<std::int64_t> ReadRangedField(QLineEdit* edit, Dialogs& dialogs, c
     const QString text = edit->text().trimmed();
     const auto value = ParseWide(text);
     const auto fail = [&](const QString& message) {
-        dialogs.Message(QStringLiteral("Ошибка данных"), message);
+        dialogs.Message(QCoreApplication::translate("z51::app::IntegerField", "Ошибка данных"), message);
         edit->setFocus();
         edit->selectAll();
         return std::optional<std::int64_t>();
     };
-    if (!value) return fail(text + QStringLiteral("  не является целым числом."));
+    if (!value)
+        return fail(text + QCoreApplication::translate("z51::app::IntegerField", "  не является целым числом."));
     if (auto message = OutOfRange(*value, range)) return fail(*message);
     return value;
 }
@@ -81,13 +84,14 @@ std::optional<std::int64_t> ReadRangedCell(QTableWidget* grid, int row, int colu
     const QString text = item ? item->text().trimmed() : QString();
     const auto value = ParseWide(text);
     const auto fail = [&](const QString& message) {
-        dialogs.Message(QStringLiteral("Ошибка данных"), message);
+        dialogs.Message(QCoreApplication::translate("z51::app::IntegerField", "Ошибка данных"), message);
         grid->setFocus();
         grid->setCurrentCell(row, column);
         if (item) grid->editItem(item);
         return std::optional<std::int64_t>();
     };
-    if (!value) return fail(text + QStringLiteral("  не является целым числом."));
+    if (!value)
+        return fail(text + QCoreApplication::translate("z51::app::IntegerField", "  не является целым числом."));
     if (auto message = OutOfRange(*value, range)) return fail(*message);
     return value;
 }

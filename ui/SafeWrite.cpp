@@ -12,6 +12,7 @@
 #include "ui/JournalThread.h"
 #include "ui/TextCodec.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 
 #include <chrono>
@@ -56,7 +57,7 @@ void WriteAndVerify(const std::shared_ptr<Job>& job) {
     const std::string utcTime = journal::UtcNow();
     const auto start = std::chrono::steady_clock::now();
     Operation op;
-    op.status = QStringLiteral("Запись настроек...");
+    op.status = QCoreApplication::translate("z51::app::SafeWrite", "Запись настроек...");
     op.work = [sent = job->sent, outcome, port](device::Z51_Device& d, OperationControl&) mutable {
         *port = d.PortName();
         *outcome = tools::WriteSettingsAndVerify(d, sent);
@@ -74,17 +75,22 @@ void WriteAndVerify(const std::shared_ptr<Job>& job) {
         }
         if (device::Failed(outcome->readBack)) {
             job->dialogs.Message(
-                QStringLiteral("Сообщение"),
-                QStringLiteral("Настройки записаны, но не проверены: трекер не отдал их обратно.\n") + failure);
+                QCoreApplication::translate("z51::app::SafeWrite", "Сообщение"),
+                QCoreApplication::translate("z51::app::SafeWrite",
+                                            "Настройки записаны, но не проверены: трекер не отдал их обратно.\n") +
+                    failure);
         } else {
             const auto& differences = outcome->differences;
             if (differences.empty()) {
-                job->dialogs.Message(QStringLiteral("Сообщение"), QStringLiteral("Настройки записаны и проверены."));
+                job->dialogs.Message(
+                    QCoreApplication::translate("z51::app::SafeWrite", "Сообщение"),
+                    QCoreApplication::translate("z51::app::SafeWrite", "Настройки записаны и проверены."));
             } else {
-                QStringList lines{
-                    QStringLiteral("Трекер хранит не то, что записано (переменная: записано -> в трекере):")};
+                QStringList lines{QCoreApplication::translate(
+                    "z51::app::SafeWrite", "Трекер хранит не то, что записано (переменная: записано -> в трекере):")};
                 for (const auto& d : differences) lines << FromUtf8(d.Line());
-                job->dialogs.Message(QStringLiteral("Проверка записи"), lines.join('\n'));
+                job->dialogs.Message(QCoreApplication::translate("z51::app::SafeWrite", "Проверка записи"),
+                                     lines.join('\n'));
             }
         }
         if (job->after) job->after(true);
@@ -99,7 +105,7 @@ void StartSafeWrite(DeviceThread& device, Dialogs& dialogs, const settings::Sett
     auto job = std::make_shared<Job>(Job{device, dialogs, sent, failureTitle, std::move(after), {}});
     auto held = std::make_shared<tools::TrackerBackup>();
     Operation backup;
-    backup.status = QStringLiteral("Резервная копия настроек трекера...");
+    backup.status = QCoreApplication::translate("z51::app::SafeWrite", "Резервная копия настроек трекера...");
     backup.work = [held](device::Z51_Device& d, OperationControl&) {
         *held = tools::KeepTrackerBackup(d, tools::BackupFolder(), std::time(nullptr));
         return held->result;
@@ -109,10 +115,13 @@ void StartSafeWrite(DeviceThread& device, Dialogs& dialogs, const settings::Sett
         job->held = *held;
         if (!held->Kept()) {
             const QString why = device::Failed(result) || !held->error ? failure : FromUtf8(held->error->Message());
-            if (!job->dialogs.Ask(QStringLiteral("Внимание"),
-                                  QStringLiteral("Резервную копию настроек трекера сохранить не удалось:\n") + why +
-                                      QStringLiteral("\nЗаписать настройки без резервной копии?"),
-                                  Buttons::OkCancel, DefaultAnswer::Safe)) {
+            if (!job->dialogs.Ask(
+                    QCoreApplication::translate("z51::app::SafeWrite", "Внимание"),
+                    QCoreApplication::translate("z51::app::SafeWrite",
+                                                "Резервную копию настроек трекера сохранить не удалось:\n") +
+                        why +
+                        QCoreApplication::translate("z51::app::SafeWrite", "\nЗаписать настройки без резервной копии?"),
+                    Buttons::OkCancel, DefaultAnswer::Safe)) {
                 if (job->after) job->after(false);
                 return;
             }

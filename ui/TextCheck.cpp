@@ -3,6 +3,7 @@
 #include "settings/SettingsText.h"
 #include "ui/TextCodec.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 namespace z51::app {
@@ -10,14 +11,16 @@ namespace z51::app {
 bool FitsCp1251(const QString& text) { return FromCp1251(ToCp1251(text)) == text; }
 
 QString ForeignCharacterMessage(const QString& field) {
-    return field + QStringLiteral(
-                       ": символ, которого нет в кодовой странице 1251. Трекер такой текст не примет; "
-                       "исправьте его.");
+    return field +
+           QCoreApplication::translate("z51::app::TextCheck",
+                                       ": символ, которого нет в кодовой странице 1251. Трекер такой текст не примет; "
+                                       "исправьте его.");
 }
 
 bool CheckCp1251Field(QLineEdit* edit, const QString& field, Dialogs& dialogs) {
     if (FitsCp1251(edit->text())) return true;
-    dialogs.Message(QStringLiteral("Ошибка данных"), ForeignCharacterMessage(field));
+    dialogs.Message(QCoreApplication::translate("z51::app::TextCheck", "Ошибка данных"),
+                    ForeignCharacterMessage(field));
     edit->setFocus();
     edit->selectAll();
     return false;
@@ -25,16 +28,18 @@ bool CheckCp1251Field(QLineEdit* edit, const QString& field, Dialogs& dialogs) {
 
 QStringList TextNotes(const QString& variable, const std::string& stored, bool cut, int limit) {
     QStringList reasons;
-    if (cut) reasons << QStringLiteral("обрезано до %1 символов").arg(limit);
+    if (cut) reasons << QCoreApplication::translate("z51::app::TextCheck", "обрезано до %1 символов").arg(limit);
     if (stored.empty()) return reasons;
     const auto lineLimit = static_cast<qsizetype>(settings::kSettingsTextLineLimit);
     if (variable.size() + 1 + static_cast<qsizetype>(stored.size()) >= lineLimit) {
-        reasons << QStringLiteral("строка «%1=…» длиннее %2 символов: в трекер не попадёт")
+        reasons << QCoreApplication::translate("z51::app::TextCheck",
+                                               "строка «%1=…» длиннее %2 символов: в трекер не попадёт")
                        .arg(variable)
                        .arg(lineLimit - 1);
     }
     if (stored.find_first_of(",;") != std::string::npos) {
-        reasons << QStringLiteral("запятая или точка с запятой: трекер разделит текст на части");
+        reasons << QCoreApplication::translate("z51::app::TextCheck",
+                                               "запятая или точка с запятой: трекер разделит текст на части");
     }
     return reasons;
 }
