@@ -18,6 +18,7 @@
 #include "ui/TextCodec.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -43,8 +44,8 @@ using namespace z51::tools;
 
 namespace {
 
-const QString kAttention = QStringLiteral("Внимание");
-const QString kError = QStringLiteral("Ошибка");
+QString AttentionCaption() { return QCoreApplication::translate("z51::pages::FirmwarePage", "Внимание"); }
+QString ErrorCaption() { return QCoreApplication::translate("z51::pages::FirmwarePage", "Ошибка"); }
 
 #ifdef Z51_SERVICE_BUILD
 // The next serial number "Set Serial" proposes: program-wide.
@@ -65,11 +66,13 @@ FirmwarePage::FirmwarePage(QWidget* parent, app::PageContext context)
     setObjectName(QStringLiteral("FirmwarePage"));
     auto* layout = new QVBoxLayout(this);
 
-    auto* updateBox = new QGroupBox(QStringLiteral("Обновление"));
+    auto* updateBox = new QGroupBox(QCoreApplication::translate("z51::pages::FirmwarePage", "Обновление"));
     auto* updateLayout = new QHBoxLayout(updateBox);
-    updateButton = MakeButton("updateButton", QStringLiteral("Обновить"), QStringLiteral("Старт обновления"));
-    cancelButton = MakeButton("cancelButton", QStringLiteral("Отмена"),
-                              QStringLiteral("Остановить передачу после текущего фрагмента"));
+    updateButton = MakeButton("updateButton", QCoreApplication::translate("z51::pages::FirmwarePage", "Обновить"),
+                              QCoreApplication::translate("z51::pages::FirmwarePage", "Старт обновления"));
+    cancelButton = MakeButton(
+        "cancelButton", QCoreApplication::translate("z51::pages::FirmwarePage", "Отмена"),
+        QCoreApplication::translate("z51::pages::FirmwarePage", "Остановить передачу после текущего фрагмента"));
     progressBar = new QProgressBar;
     progressBar->setObjectName(QStringLiteral("progressBar"));
     progressBar->setRange(0, 100);
@@ -80,7 +83,7 @@ FirmwarePage::FirmwarePage(QWidget* parent, app::PageContext context)
     layout->addWidget(updateBox);
 
     auto* portRow = new QHBoxLayout;
-    auto* portLabel = new QLabel(QStringLiteral("Порт устройства"));
+    auto* portLabel = new QLabel(QCoreApplication::translate("z51::pages::FirmwarePage", "Порт устройства"));
     portLabel->setObjectName(QStringLiteral("portLabel"));
     portBox = new QComboBox;
     portBox->setObjectName(QStringLiteral("portBox"));
@@ -88,7 +91,8 @@ FirmwarePage::FirmwarePage(QWidget* parent, app::PageContext context)
     portBox->setEditable(true);
     portBox->setMaxVisibleItems(25);
     portBox->setMinimumWidth(260);
-    findPortButton = MakeButton("findPortButton", QStringLiteral("Поиск порта"));
+    findPortButton =
+        MakeButton("findPortButton", QCoreApplication::translate("z51::pages::FirmwarePage", "Поиск порта"));
     portRow->addWidget(portLabel);
     portRow->addWidget(portBox, 1);
     portRow->addWidget(findPortButton);
@@ -96,9 +100,11 @@ FirmwarePage::FirmwarePage(QWidget* parent, app::PageContext context)
 
     auto* infoRow = new QHBoxLayout;
     idButton =
-        MakeButton("idButton", QStringLiteral("ID номер"), QStringLiteral("Вывести идентификационный номер прибора"));
-    versionButton = MakeButton("versionButton", QStringLiteral("Версия ПО"),
-                               QStringLiteral("Вывод номера версии прибора и программы "));
+        MakeButton("idButton", QCoreApplication::translate("z51::pages::FirmwarePage", "ID номер"),
+                   QCoreApplication::translate("z51::pages::FirmwarePage", "Вывести идентификационный номер прибора"));
+    versionButton =
+        MakeButton("versionButton", QCoreApplication::translate("z51::pages::FirmwarePage", "Версия ПО"),
+                   QCoreApplication::translate("z51::pages::FirmwarePage", "Вывод номера версии прибора и программы "));
     setSerialButton = MakeButton("setSerialButton", QStringLiteral("Set Serial"));
     saveImageButton = MakeButton("saveImageButton", QStringLiteral("Save blow"));
     for (QPushButton* b : {idButton, versionButton, setSerialButton, saveImageButton}) infoRow->addWidget(b);
@@ -107,7 +113,7 @@ FirmwarePage::FirmwarePage(QWidget* parent, app::PageContext context)
 
     messageView = new QPlainTextEdit;
     messageView->setObjectName(QStringLiteral("messageView"));
-    messageView->setAccessibleName(QStringLiteral("Сообщения обновления"));
+    messageView->setAccessibleName(QCoreApplication::translate("z51::pages::FirmwarePage", "Сообщения обновления"));
     messageView->setReadOnly(true);
     messageView->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     layout->addWidget(messageView, 1);
@@ -133,7 +139,9 @@ FirmwarePage::FirmwarePage(QWidget* parent, app::PageContext context)
 bool FirmwarePage::CanLeave() {
     if (!updating_) return true;
     return Dialogs_().Ask(
-        kAttention, QStringLiteral("Идёт обновление прошивки. Прервать его? Прежняя прошивка останется в трекере."),
+        AttentionCaption(),
+        QCoreApplication::translate("z51::pages::FirmwarePage",
+                                    "Идёт обновление прошивки. Прервать его? Прежняя прошивка останется в трекере."),
         app::Buttons::OkCancel, app::DefaultAnswer::Safe);
 }
 
@@ -207,7 +215,7 @@ void FirmwarePage::onFindPortClicked() {
 void FirmwarePage::onVersionClicked() {
     auto text = std::make_shared<std::pair<std::string, std::string>>();  // type, version
     app::Operation op;
-    op.status = QStringLiteral("Чтение версии...");
+    op.status = QCoreApplication::translate("z51::pages::FirmwarePage", "Чтение версии...");
     op.work = [text](device::Z51_Device& d, app::OperationControl&) {
         std::string versionText;
         const device::Result result = d.ReadVersion(versionText);
@@ -220,9 +228,11 @@ void FirmwarePage::onVersionClicked() {
     };
     op.done = [this, text](device::Result result, const QString& failure) {
         if (result == device::Result::Stopped) return;
-        if (device::Failed(result)) return ShowError(kError, failure);
-        Append(QStringLiteral("Тип устройства   : ") + app::FromCp1251(text->first));
-        Append(QStringLiteral("Версия прошивки : ") + app::FromCp1251(text->second));
+        if (device::Failed(result)) return ShowError(ErrorCaption(), failure);
+        Append(QCoreApplication::translate("z51::pages::FirmwarePage", "Тип устройства   : ") +
+               app::FromCp1251(text->first));
+        Append(QCoreApplication::translate("z51::pages::FirmwarePage", "Версия прошивки : ") +
+               app::FromCp1251(text->second));
     };
     StartOwn(std::move(op));
 }
@@ -230,12 +240,13 @@ void FirmwarePage::onVersionClicked() {
 void FirmwarePage::onIdClicked() {
     auto id = std::make_shared<std::uint32_t>(0);
     app::Operation op;
-    op.status = QStringLiteral("Чтение номера...");
+    op.status = QCoreApplication::translate("z51::pages::FirmwarePage", "Чтение номера...");
     op.work = [id](device::Z51_Device& d, app::OperationControl&) { return d.ReadId(*id); };
     op.done = [this, id](device::Result result, const QString& failure) {
         if (result == device::Result::Stopped) return;
-        if (device::Failed(result)) return ShowError(kError, failure);
-        Append(QStringLiteral("Идентификационный номер:") + QString::number(*id));
+        if (device::Failed(result)) return ShowError(ErrorCaption(), failure);
+        Append(QCoreApplication::translate("z51::pages::FirmwarePage", "Идентификационный номер:") +
+               QString::number(*id));
     };
     StartOwn(std::move(op));
 }
@@ -243,22 +254,25 @@ void FirmwarePage::onIdClicked() {
 void FirmwarePage::onSetSerialClicked() {
 #ifdef Z51_SERVICE_BUILD
     if (!Device()) return;
-    const auto text =
-        Dialogs_().InputText(QStringLiteral("Введите номер"), QStringLiteral("номер"), QString::number(nextSerial));
+    const auto text = Dialogs_().InputText(QCoreApplication::translate("z51::pages::FirmwarePage", "Введите номер"),
+                                           QCoreApplication::translate("z51::pages::FirmwarePage", "номер"),
+                                           QString::number(nextSerial));
     if (!text) return;
     bool ok = false;
     const std::int32_t number = text->trimmed().toInt(&ok);
     if (!ok) return Dialogs_().Error(QStringLiteral("'%1' is not a valid integer value").arg(*text));
     app::Operation op;
-    op.status = QStringLiteral("Запись номера...");
+    op.status = QCoreApplication::translate("z51::pages::FirmwarePage", "Запись номера...");
     op.work = [number](device::Z51_Device& d, app::OperationControl&) {
         return d.SetId(static_cast<std::uint32_t>(number));
     };
     op.done = [this, number](device::Result result, const QString& failure) {
         if (result == device::Result::Stopped) return;
-        if (device::Failed(result)) return ShowError(kError, failure);
-        Append(QStringLiteral("Установлен серийный номер:") + QString::number(static_cast<std::uint32_t>(number)));
-        Append(QStringLiteral("Перезагрузка, дождитесь звукового сигнала ..."));
+        if (device::Failed(result)) return ShowError(ErrorCaption(), failure);
+        Append(QCoreApplication::translate("z51::pages::FirmwarePage", "Установлен серийный номер:") +
+               QString::number(static_cast<std::uint32_t>(number)));
+        Append(
+            QCoreApplication::translate("z51::pages::FirmwarePage", "Перезагрузка, дождитесь звукового сигнала ..."));
         nextSerial = number + 1;
     };
     StartOwn(std::move(op));
@@ -287,10 +301,12 @@ public:
 
     bool UpdateSameOrNewer(const std::string&) override {
         return Ask([](FirmwarePage& page) {
-            return page.Dialogs_().Ask(kAttention,
-                                       QStringLiteral("Устройство уже содержит новейшую или равную версию.\n"
-                                                      "                         Обновлять или нет?"),
-                                       app::Buttons::YesNo, app::DefaultAnswer::Safe);
+            return page.Dialogs_().Ask(
+                AttentionCaption(),
+                QCoreApplication::translate("z51::pages::FirmwarePage",
+                                            "Устройство уже содержит новейшую или равную версию.\n"
+                                            "                         Обновлять или нет?"),
+                app::Buttons::YesNo, app::DefaultAnswer::Safe);
         });
     }
     void Preparing() override {
@@ -299,13 +315,13 @@ public:
             page.updateButton->setEnabled(false);
             page.progressBar->setRange(0, 100);
             page.progressBar->setValue(0);
-            page.Append(QString::fromUtf8(firmware_texts::kPreparing));
+            page.Append(QCoreApplication::translate("firmware_texts", firmware_texts::kPreparing));
         });
     }
     bool BackupDone(const TrackerBackup& backup) override {
         if (backup.Kept()) {
             Show([saved = app::FromUtf8(settings::PathText(backup.path))](FirmwarePage& page) {
-                page.Append(QString::fromUtf8(firmware_texts::kBackupSaved) + saved);
+                page.Append(QCoreApplication::translate("firmware_texts", firmware_texts::kBackupSaved) + saved);
             });
             return true;
         }
@@ -315,17 +331,19 @@ public:
         const QString failure =
             device::Failed(backup.result) ? QString::fromStdString(device_.FailureText(backup.result)) : QString();
         return Ask([failure](FirmwarePage& page) {
-            return page.Dialogs_().Ask(kAttention,
-                                       QString::fromUtf8(firmware_texts::kBackupFailed) + QStringLiteral("\n") +
+            return page.Dialogs_().Ask(AttentionCaption(),
+                                       QCoreApplication::translate("firmware_texts", firmware_texts::kBackupFailed) +
+                                           QStringLiteral("\n") +
                                            (failure.isEmpty() ? QString() : failure + QStringLiteral("\n")) +
-                                           QStringLiteral("Продолжить обновление без резервной копии?"),
+                                           QCoreApplication::translate("z51::pages::FirmwarePage",
+                                                                       "Продолжить обновление без резервной копии?"),
                                        app::Buttons::OkCancel, app::DefaultAnswer::Safe);
         });
     }
     void TransferStarted(std::size_t fragments) override {
         const int total = static_cast<int>(fragments);
         Show([total](FirmwarePage& page) {
-            page.Append(QString::fromUtf8(firmware_texts::kLoading));
+            page.Append(QCoreApplication::translate("firmware_texts", firmware_texts::kLoading));
             page.progressBar->setRange(0, total);
             page.progressBar->setValue(0);
             page.cancelButton->setEnabled(true);
@@ -341,19 +359,23 @@ public:
         Show([](FirmwarePage& page) {
             page.cancelButton->setEnabled(false);
             page.progressBar->setValue(page.progressBar->maximum());
-            page.Append(QString::fromUtf8(firmware_texts::kLoaded));
+            page.Append(QCoreApplication::translate("firmware_texts", firmware_texts::kLoaded));
             page.EndUpdate();
         });
         return Ask([](FirmwarePage& page) {
-            return page.Dialogs_().Ask(kAttention,
-                                       QStringLiteral("Новая версия програмы загружена.\nДля применения нужна "
-                                                      "перезагрузка.\nПерегрузить прибор сейчас ?"),
-                                       app::Buttons::OkCancel);
+            return page.Dialogs_().Ask(
+                AttentionCaption(),
+                QCoreApplication::translate("z51::pages::FirmwarePage",
+                                            "Новая версия програмы загружена.\nДля применения нужна "
+                                            "перезагрузка.\nПерегрузить прибор сейчас ?"),
+                app::Buttons::OkCancel);
         });
     }
     void Restarting() override {
-        Show([](FirmwarePage& page) { page.Append(QString::fromUtf8(firmware_texts::kRestarting)); });
-        control_.SetStatus(QStringLiteral("Перезагрузка трекера..."));
+        Show([](FirmwarePage& page) {
+            page.Append(QCoreApplication::translate("firmware_texts", firmware_texts::kRestarting));
+        });
+        control_.SetStatus(QCoreApplication::translate("z51::pages::FirmwarePage", "Перезагрузка трекера..."));
     }
     // A tracker on USB may come back under another port name: the wait
     // follows it there (the window serves one tracker at a time).
@@ -361,7 +383,7 @@ public:
     std::vector<std::string> PortsAfterRestart(const std::string&) override { return serial::TrackerPortsNow(); }
     void TrackerMoved(const std::string& port) override {
         Show([moved = app::FromUtf8(port)](FirmwarePage& page) {
-            page.Append(QStringLiteral("Трекер вернулся на порт ") + moved);
+            page.Append(QCoreApplication::translate("z51::pages::FirmwarePage", "Трекер вернулся на порт ") + moved);
         });
     }
 
@@ -387,24 +409,29 @@ void FirmwarePage::onUpdateClicked() {
     // An update is a long sequence of its own: it does not queue behind
     // another exchange, it says why it does not start.
     if (Device()->Busy()) {
-        Dialogs_().Message(kAttention, QStringLiteral("Трекер занят (%1). Обновление можно начать, когда обмен "
-                                                      "закончится или будет остановлен.")
-                                           .arg(Device()->StatusText()));
+        Dialogs_().Message(AttentionCaption(),
+                           QCoreApplication::translate("z51::pages::FirmwarePage",
+                                                       "Трекер занят (%1). Обновление можно начать, когда обмен "
+                                                       "закончится или будет остановлен.")
+                               .arg(Device()->StatusText()));
         return;
     }
-    if (!Dialogs_().Ask(kAttention,
-                        QStringLiteral("После обновления возможно произойдет сброс настроек.\nРекомендуется сохранить "
-                                       "текущие настройки. (Кнопка \"Сохранить в файл\").\nНачать обновление ?"),
-                        app::Buttons::OkCancel, app::DefaultAnswer::Safe)) {
+    if (!Dialogs_().Ask(
+            AttentionCaption(),
+            QCoreApplication::translate("z51::pages::FirmwarePage",
+                                        "После обновления возможно произойдет сброс настроек.\nРекомендуется сохранить "
+                                        "текущие настройки. (Кнопка \"Сохранить в файл\").\nНачать обновление ?"),
+            app::Buttons::OkCancel, app::DefaultAnswer::Safe)) {
         return;
     }
     auto outcome = std::make_shared<FirmwareUpdateOutcome>();
     app::Operation op;
-    op.status = QStringLiteral("Обновление прошивки...");
+    op.status = QCoreApplication::translate("z51::pages::FirmwarePage", "Обновление прошивки...");
     op.stepwise = true;
-    op.closeQuestion = QStringLiteral(
-        "Идёт обновление прошивки. Прервать его и закрыть программу? Прежняя прошивка "
-        "останется в трекере.");
+    op.closeQuestion =
+        QCoreApplication::translate("z51::pages::FirmwarePage",
+                                    "Идёт обновление прошивки. Прервать его и закрыть программу? Прежняя прошивка "
+                                    "останется в трекере.");
     op.work = [outcome, image = *image_, page = QPointer<FirmwarePage>(this), journal = Device()->Journal()](
                   device::Z51_Device& d, app::OperationControl& control) {
         PageFrontEnd frontEnd(page, control, d);
@@ -430,40 +457,47 @@ void FirmwarePage::onUpdateClicked() {
 void FirmwarePage::ShowOutcome(const FirmwareUpdateOutcome& outcome, const QString& failure) {
     using End = FirmwareUpdateEnd;
     cancelButton->setEnabled(false);
-    const QString cancelled = QString::fromUtf8(firmware_texts::kCancelled);
+    const QString cancelled = QCoreApplication::translate("firmware_texts", firmware_texts::kCancelled);
     switch (outcome.end) {
         case End::VersionUnread:
-            if (outcome.result != device::Result::Stopped) ShowError(kError, failure);
+            if (outcome.result != device::Result::Stopped) ShowError(ErrorCaption(), failure);
             return EndUpdate();
         case End::KeptCurrent: return EndUpdate();
         case End::BackupRefused: Append(cancelled); return EndUpdate();
         case End::BeginFailed:
-            if (device::Failed(outcome.result)) ShowError(kError, failure);
+            if (device::Failed(outcome.result)) ShowError(ErrorCaption(), failure);
             Append(cancelled);
             return EndUpdate();
         case End::Stopped:
             Append(cancelled);
-            Append(QString::fromUtf8(firmware_texts::kTransferBrokenOff));
+            Append(QCoreApplication::translate("firmware_texts", firmware_texts::kTransferBrokenOff));
             return EndUpdate();
         case End::FragmentFailed:
-            ShowError(kError, QString::fromUtf8(firmware_texts::kTransferFailed) + QStringLiteral("\n") + failure);
+            ShowError(ErrorCaption(), QCoreApplication::translate("firmware_texts", firmware_texts::kTransferFailed) +
+                                          QStringLiteral("\n") + failure);
             Append(cancelled);
-            Append(QString::fromUtf8(firmware_texts::kTransferBrokenOff));
+            Append(QCoreApplication::translate("firmware_texts", firmware_texts::kTransferBrokenOff));
             return EndUpdate();
         case End::CommitUnconfirmed:
-            ShowError(QStringLiteral("Ошибка обновления."), QString::fromUtf8(firmware_texts::kNoCrcConfirmation));
+            ShowError(QCoreApplication::translate("z51::pages::FirmwarePage", "Ошибка обновления."),
+                      QCoreApplication::translate("firmware_texts", firmware_texts::kNoCrcConfirmation));
             Append(cancelled);
-            Append(QString::fromUtf8(firmware_texts::kCommitUnconfirmed));
+            Append(QCoreApplication::translate("firmware_texts", firmware_texts::kCommitUnconfirmed));
             return EndUpdate();
         case End::Loaded: return EndUpdate();
         case End::RestartFailed:
-            if (outcome.result != device::Result::Stopped) ShowError(kError, failure);
+            if (outcome.result != device::Result::Stopped) ShowError(ErrorCaption(), failure);
             return EndUpdate();
         case End::TrackerBack:
-            Append(QString::fromUtf8(firmware_texts::kTrackerBack) + app::FromCp1251(outcome.versionAfter));
+            Append(QCoreApplication::translate("firmware_texts", firmware_texts::kTrackerBack) +
+                   app::FromCp1251(outcome.versionAfter));
             return EndUpdate();
-        case End::WaitStopped: Append(QString::fromUtf8(firmware_texts::kWaitStopped)); return EndUpdate();
-        case End::TrackerSilent: Append(QString::fromUtf8(firmware_texts::kTrackerSilent)); return EndUpdate();
+        case End::WaitStopped:
+            Append(QCoreApplication::translate("firmware_texts", firmware_texts::kWaitStopped));
+            return EndUpdate();
+        case End::TrackerSilent:
+            Append(QCoreApplication::translate("firmware_texts", firmware_texts::kTrackerSilent));
+            return EndUpdate();
     }
 }
 

@@ -61,6 +61,65 @@
     </message>
 </context>
 <context>
+    <name>firmware_texts</name>
+    <message>
+        <source>Подготовка к обновлению, ждите ...</source>
+        <translation>Preparing the update, wait ...</translation>
+    </message>
+    <message>
+        <source>Загрузка новой версии программы ...</source>
+        <translation>Loading the new firmware ...</translation>
+    </message>
+    <message>
+        <source>Ошибка при передачи данных</source>
+        <translation>Error sending the data</translation>
+    </message>
+    <message>
+        <source>Нет подтвеждения CRC</source>
+        <translation>No CRC confirmation</translation>
+    </message>
+    <message>
+        <source>Обновление отменено.</source>
+        <translation>Update cancelled.</translation>
+    </message>
+    <message>
+        <source>Загрузка закончена.</source>
+        <translation>Loading finished.</translation>
+    </message>
+    <message>
+        <source>Настройки трекера сохранены в файл: </source>
+        <translation>The tracker&apos;s settings are saved to the file: </translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить резервную копию настроек трекера.</source>
+        <translation>The tracker&apos;s settings could not be backed up.</translation>
+    </message>
+    <message>
+        <source>Перезагрузка, ожидание трекера ...</source>
+        <translation>Restarting, waiting for the tracker ...</translation>
+    </message>
+    <message>
+        <source>Трекер перезагружен, версия прошивки: </source>
+        <translation>The tracker restarted, firmware version: </translation>
+    </message>
+    <message>
+        <source>Ожидание трекера прервано.</source>
+        <translation>Waiting for the tracker stopped.</translation>
+    </message>
+    <message>
+        <source>Трекер не ответил в течение 30 с после перезагрузки. Дождитесь звукового сигнала и проверьте версию кнопкой &quot;Версия ПО&quot;.</source>
+        <translation>The tracker did not answer within 30 s of the restart. Wait for its beep and check the version with &quot;Firmware version&quot;.</translation>
+    </message>
+    <message>
+        <source>Команда завершения не отправлена: в трекере осталась прежняя прошивка. Обновление можно начать заново.</source>
+        <translation>The finishing command was not sent: the tracker keeps its old firmware. The update can be started again.</translation>
+    </message>
+    <message>
+        <source>Трекер не подтвердил контрольную сумму: новая прошивка могла не принята. Проверьте версию после перезагрузки или начните обновление заново.</source>
+        <translation>The tracker did not confirm the checksum: the new firmware may not have been taken. Check the version after the restart or start the update again.</translation>
+    </message>
+</context>
+<context>
     <name>z51-configurator</name>
     <message>
         <source>Порт трекера (COM5, /dev/ttyACM0, ...).</source>
@@ -1527,6 +1586,159 @@ Choose fewer parameters.</translation>
     <message>
         <source>Дождитесь звукового сигнала ...</source>
         <translation>Wait for the beep ...</translation>
+    </message>
+</context>
+<context>
+    <name>z51::pages::FirmwarePage</name>
+    <message>
+        <source>Внимание</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Обновление</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Обновить</source>
+        <translation>Update</translation>
+    </message>
+    <message>
+        <source>Старт обновления</source>
+        <translation>Start the update</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Остановить передачу после текущего фрагмента</source>
+        <translation>Stop the transfer after the current part</translation>
+    </message>
+    <message>
+        <source>Порт устройства</source>
+        <translation>Device port</translation>
+    </message>
+    <message>
+        <source>Поиск порта</source>
+        <translation>Find port</translation>
+    </message>
+    <message>
+        <source>ID номер</source>
+        <translation>ID number</translation>
+    </message>
+    <message>
+        <source>Вывести идентификационный номер прибора</source>
+        <translation>Show the device&apos;s identification number</translation>
+    </message>
+    <message>
+        <source>Версия ПО</source>
+        <translation>Firmware version</translation>
+    </message>
+    <message>
+        <source>Вывод номера версии прибора и программы </source>
+        <translation>Show the device and firmware version </translation>
+    </message>
+    <message>
+        <source>Сообщения обновления</source>
+        <translation>Update messages</translation>
+    </message>
+    <message>
+        <source>Идёт обновление прошивки. Прервать его? Прежняя прошивка останется в трекере.</source>
+        <translation>A firmware update is running. Stop it? The old firmware stays in the tracker.</translation>
+    </message>
+    <message>
+        <source>Чтение версии...</source>
+        <translation>Reading the version...</translation>
+    </message>
+    <message>
+        <source>Тип устройства   : </source>
+        <translation>Device type      : </translation>
+    </message>
+    <message>
+        <source>Версия прошивки : </source>
+        <translation>Firmware version : </translation>
+    </message>
+    <message>
+        <source>Чтение номера...</source>
+        <translation>Reading the number...</translation>
+    </message>
+    <message>
+        <source>Идентификационный номер:</source>
+        <translation>Identification number:</translation>
+    </message>
+    <message>
+        <source>Введите номер</source>
+        <translation>Enter the number</translation>
+    </message>
+    <message>
+        <source>номер</source>
+        <translation>number</translation>
+    </message>
+    <message>
+        <source>Запись номера...</source>
+        <translation>Writing the number...</translation>
+    </message>
+    <message>
+        <source>Установлен серийный номер:</source>
+        <translation>Serial number set:</translation>
+    </message>
+    <message>
+        <source>Перезагрузка, дождитесь звукового сигнала ...</source>
+        <translation>Restarting, wait for the beep ...</translation>
+    </message>
+    <message>
+        <source>Устройство уже содержит новейшую или равную версию.
+                         Обновлять или нет?</source>
+        <translation>The device already holds the newest or an equal version.
+                         Update or not?</translation>
+    </message>
+    <message>
+        <source>Продолжить обновление без резервной копии?</source>
+        <translation>Go on with the update without a backup?</translation>
+    </message>
+    <message>
+        <source>Новая версия програмы загружена.
+Для применения нужна перезагрузка.
+Перегрузить прибор сейчас ?</source>
+        <translation>The new firmware is loaded.
+It takes effect after a restart.
+Restart the device now?</translation>
+    </message>
+    <message>
+        <source>Перезагрузка трекера...</source>
+        <translation>Restarting the tracker...</translation>
+    </message>
+    <message>
+        <source>Трекер вернулся на порт </source>
+        <translation>The tracker came back on the port </translation>
+    </message>
+    <message>
+        <source>Трекер занят (%1). Обновление можно начать, когда обмен закончится или будет остановлен.</source>
+        <translation>The tracker is busy (%1). The update can start when the exchange ends or is stopped.</translation>
+    </message>
+    <message>
+        <source>После обновления возможно произойдет сброс настроек.
+Рекомендуется сохранить текущие настройки. (Кнопка &quot;Сохранить в файл&quot;).
+Начать обновление ?</source>
+        <translation>The update may reset the settings.
+Saving the current settings first is advised (&quot;Save to file&quot;).
+Start the update?</translation>
+    </message>
+    <message>
+        <source>Обновление прошивки...</source>
+        <translation>Updating the firmware...</translation>
+    </message>
+    <message>
+        <source>Идёт обновление прошивки. Прервать его и закрыть программу? Прежняя прошивка останется в трекере.</source>
+        <translation>A firmware update is running. Stop it and close the program? The old firmware stays in the tracker.</translation>
+    </message>
+    <message>
+        <source>Ошибка обновления.</source>
+        <translation>Update error.</translation>
     </message>
 </context>
 <context>
