@@ -1,6 +1,7 @@
 #include "app/HistoryDialog.h"
 #include "ui/FontScale.h"
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -8,14 +9,15 @@ namespace z51::app {
 
 HistoryDialog::HistoryDialog(QWidget* parent) : QDialog(parent, Qt::Tool), memo_(new QPlainTextEdit(this)) {
     setObjectName(QStringLiteral("HistoryDialog"));
-    setWindowTitle(QStringLiteral("История изменений программы. "));
+    setWindowTitle(QCoreApplication::translate("z51::app::HistoryDialog", "История изменений программы. "));
     resize(ScaledToFont(*this, QSize(513, 429)));
     memo_->setReadOnly(true);
     memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    memo_->setAccessibleName(QStringLiteral("История версий программы"));
+    memo_->setAccessibleName(QCoreApplication::translate("z51::app::HistoryDialog", "История версий программы"));
     memo_->setPlainText(
-        QStringLiteral("При обновлении будет произведены все изменения  начиная от имеющейся\n"
-                       "в трекере версии до последней указанной. \n"));
+        QCoreApplication::translate("z51::app::HistoryDialog",
+                                    "При обновлении будет произведены все изменения  начиная от имеющейся\n"
+                                    "в трекере версии до последней указанной. \n"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(memo_);

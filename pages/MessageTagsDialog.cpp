@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QScrollBar>
@@ -15,36 +16,38 @@
 namespace z51::pages {
 
 const MessageTag kMessageTags[16] = {
-    {"&Gpsf", "Правильность определения координат"},
-    {"&Xggg", "Долгота в виде E(W)gg.ggggggg"},
-    {"&Yggg", "Широта в виде N(S)gg.ggggggg"},
-    {"&Xgmm", "Долгота в виде E(W)ggg mm.mmmm"},
-    {"&Ygmm", "Широта в виде N(S)gg mm.mmmm"},
-    {"&Xgms", "Долгота в виде E(W)ggg mm' ss.ss''"},
-    {"&Ygms", "Широта в виде N(S)gg mm' ss.ss''"},
-    {"&S_ms", "Скорость м/с"},
-    {"&S_kh", "Скорость км/ч"},
-    {"&Dinp", "Состояние входов 0-31"},
-    {"&Dout", "Состояние выходов 0-15"},
-    {"&A_00", "Аналоговый вход 0"},
-    {"&A_01", "Аналоговый вход 1"},
-    {"&Tint", "UTC время целым числом"},
-    {"&Tstr", "UTC время строкой дд.мм.гггг чч.мм.сс"},
-    {"&Curs", "Направление движения в градусах"},
+    {"&Gpsf", QT_TRANSLATE_NOOP("z51::pages::MessageTagsDialog", "Правильность определения координат")},
+    {"&Xggg", QT_TRANSLATE_NOOP("z51::pages::MessageTagsDialog", "Долгота в виде E(W)gg.ggggggg")},
+    {"&Yggg", QT_TRANSLATE_NOOP("z51::pages::MessageTagsDialog", "Широта в виде N(S)gg.ggggggg")},
+    {"&Xgmm", QT_TRANSLATE_NOOP("z51::pages::MessageTagsDialog", "Долгота в виде E(W)ggg mm.mmmm")},
+    {"&Ygmm", QT_TRANSLATE_NOOP("z51::pages::MessageTagsDialog", "Широта в виде N(S)gg mm.mmmm")},
+    {"&Xgms", QT_TRANSLATE_NOOP("z51::pages::MessageTagsDialog", "Долгота в виде E(W)ggg mm' ss.ss''")},
+    {"&Ygms", QT_TRANSLATE_NOOP("z51::pages::MessageTagsDialog", "Широта в виде N(S)gg mm' ss.ss''")},
+    {"&S_ms", QT_TRANSLATE_NOOP("z51::pages::MessageTagsDialog", "Скорость м/с")},
+    {"&S_kh", QT_TRANSLATE_NOOP("z51::pages::MessageTagsDialog", "Скорость км/ч")},
+    {"&Dinp", QT_TRANSLATE_NOOP("z51::pages::MessageTagsDialog", "Состояние входов 0-31")},
+    {"&Dout", QT_TRANSLATE_NOOP("z51::pages::MessageTagsDialog", "Состояние выходов 0-15")},
+    {"&A_00", QT_TRANSLATE_NOOP("z51::pages::MessageTagsDialog", "Аналоговый вход 0")},
+    {"&A_01", QT_TRANSLATE_NOOP("z51::pages::MessageTagsDialog", "Аналоговый вход 1")},
+    {"&Tint", QT_TRANSLATE_NOOP("z51::pages::MessageTagsDialog", "UTC время целым числом")},
+    {"&Tstr", QT_TRANSLATE_NOOP("z51::pages::MessageTagsDialog", "UTC время строкой дд.мм.гггг чч.мм.сс")},
+    {"&Curs", QT_TRANSLATE_NOOP("z51::pages::MessageTagsDialog", "Направление движения в градусах")},
 };
 
 MessageTagsDialog::MessageTagsDialog(QWidget* parent) : QDialog(parent, Qt::Tool) {
     setObjectName(QStringLiteral("MessageTagsDialog"));
-    setWindowTitle(QStringLiteral("Список тегов"));
+    setWindowTitle(QCoreApplication::translate("z51::pages::MessageTagsDialog", "Список тегов"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     Grid = new QTableWidget(16, 2, this);
     Grid->setObjectName(QStringLiteral("Grid"));
-    Grid->setAccessibleName(QStringLiteral("Теги сообщений"));
+    Grid->setAccessibleName(QCoreApplication::translate("z51::pages::MessageTagsDialog", "Теги сообщений"));
     Grid->verticalHeader()->hide();
-    Grid->setToolTip(QStringLiteral("Двойной щелчок копирует тег в буфер обмена"));
+    Grid->setToolTip(
+        QCoreApplication::translate("z51::pages::MessageTagsDialog", "Двойной щелчок копирует тег в буфер обмена"));
     layout->addWidget(Grid);
-    auto* hint = new QLabel(QStringLiteral("Двойной щелчок по строке копирует тег в буфер обмена."));
+    auto* hint = new QLabel(QCoreApplication::translate("z51::pages::MessageTagsDialog",
+                                                        "Двойной щелчок по строке копирует тег в буфер обмена."));
     hint->setContentsMargins(4, 2, 4, 4);
     layout->addWidget(hint);
     connect(Grid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { CopyTag(row); });
@@ -59,10 +62,13 @@ void MessageTagsDialog::showEvent(QShowEvent* event) {
 void MessageTagsDialog::FormShow() {
     Grid->verticalHeader()->setDefaultSectionSize(18);
     Grid->setRowCount(16);
-    Grid->setHorizontalHeaderLabels({QStringLiteral("Тег"), QStringLiteral("Описание")});
+    Grid->setHorizontalHeaderLabels({QCoreApplication::translate("z51::pages::MessageTagsDialog", "Тег"),
+                                     QCoreApplication::translate("z51::pages::MessageTagsDialog", "Описание")});
     for (int n = 0; n < 16; ++n) {
         Grid->setItem(n, 0, new QTableWidgetItem(QString::fromUtf8(kMessageTags[n].tag)));
-        Grid->setItem(n, 1, new QTableWidgetItem(QString::fromUtf8(kMessageTags[n].description)));
+        Grid->setItem(n, 1,
+                      new QTableWidgetItem(
+                          QCoreApplication::translate("z51::pages::MessageTagsDialog", kMessageTags[n].description)));
     }
     // The original's 45 and 300 pixels at least, wider where the tags and
     // their descriptions need it: looking a tag up is what the dialog is for.

@@ -297,6 +297,25 @@ Start the built-in tracker simulator (demonstration mode)? In it every page of t
     </message>
 </context>
 <context>
+    <name>z51::app::HistoryDialog</name>
+    <message>
+        <source>История изменений программы. </source>
+        <translation>Program version history. </translation>
+    </message>
+    <message>
+        <source>История версий программы</source>
+        <translation>Program version history</translation>
+    </message>
+    <message>
+        <source>При обновлении будет произведены все изменения  начиная от имеющейся
+в трекере версии до последней указанной. 
+</source>
+        <translation>An update brings every change from the version the tracker has
+up to the last one listed. 
+</translation>
+    </message>
+</context>
+<context>
     <name>z51::app::IntegerField</name>
     <message>
         <source>Ошибка данных</source>
@@ -2375,6 +2394,97 @@ Start the update?</translation>
     <message>
         <source>Записи журнала</source>
         <translation>Log records</translation>
+    </message>
+</context>
+<context>
+    <name>z51::pages::MessageTagsDialog</name>
+    <message>
+        <source>Правильность определения координат</source>
+        <translation>Whether the position is valid</translation>
+    </message>
+    <message>
+        <source>Долгота в виде E(W)gg.ggggggg</source>
+        <translation>Longitude as E(W)gg.ggggggg</translation>
+    </message>
+    <message>
+        <source>Широта в виде N(S)gg.ggggggg</source>
+        <translation>Latitude as N(S)gg.ggggggg</translation>
+    </message>
+    <message>
+        <source>Долгота в виде E(W)ggg mm.mmmm</source>
+        <translation>Longitude as E(W)ggg mm.mmmm</translation>
+    </message>
+    <message>
+        <source>Широта в виде N(S)gg mm.mmmm</source>
+        <translation>Latitude as N(S)gg mm.mmmm</translation>
+    </message>
+    <message>
+        <source>Долгота в виде E(W)ggg mm&apos; ss.ss&apos;&apos;</source>
+        <translation>Longitude as E(W)ggg mm&apos; ss.ss&apos;&apos;</translation>
+    </message>
+    <message>
+        <source>Широта в виде N(S)gg mm&apos; ss.ss&apos;&apos;</source>
+        <translation>Latitude as N(S)gg mm&apos; ss.ss&apos;&apos;</translation>
+    </message>
+    <message>
+        <source>Скорость м/с</source>
+        <translation>Speed m/s</translation>
+    </message>
+    <message>
+        <source>Скорость км/ч</source>
+        <translation>Speed km/h</translation>
+    </message>
+    <message>
+        <source>Состояние входов 0-31</source>
+        <translation>State of inputs 0-31</translation>
+    </message>
+    <message>
+        <source>Состояние выходов 0-15</source>
+        <translation>State of outputs 0-15</translation>
+    </message>
+    <message>
+        <source>Аналоговый вход 0</source>
+        <translation>Analogue input 0</translation>
+    </message>
+    <message>
+        <source>Аналоговый вход 1</source>
+        <translation>Analogue input 1</translation>
+    </message>
+    <message>
+        <source>UTC время целым числом</source>
+        <translation>UTC time as a whole number</translation>
+    </message>
+    <message>
+        <source>UTC время строкой дд.мм.гггг чч.мм.сс</source>
+        <translation>UTC time as text dd.mm.yyyy hh.mm.ss</translation>
+    </message>
+    <message>
+        <source>Направление движения в градусах</source>
+        <translation>Direction of travel in degrees</translation>
+    </message>
+    <message>
+        <source>Список тегов</source>
+        <translation>List of tags</translation>
+    </message>
+    <message>
+        <source>Теги сообщений</source>
+        <translation>Message tags</translation>
+    </message>
+    <message>
+        <source>Двойной щелчок копирует тег в буфер обмена</source>
+        <translation>A double click copies the tag to the clipboard</translation>
+    </message>
+    <message>
+        <source>Двойной щелчок по строке копирует тег в буфер обмена.</source>
+        <translation>A double click on a row copies its tag to the clipboard.</translation>
+    </message>
+    <message>
+        <source>Тег</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Описание</source>
+        <translation>Description</translation>
     </message>
 </context>
 <context>

@@ -6,9 +6,12 @@
 #include "app/Language.h"
 #include "app/HelpWindow.h"
 #include "app/MainWindow.h"
+#include "app/Screenshots.h"
+#include "rules/Catalogue.h"
 #include "settings/temp_dir.h"
 #include "settings/test_images.h"
 #include "support/device_pages.h"
+#include "support/russian_texts.h"
 #include "support/scripted_dialogs.h"
 #include "support/sim_process.h"
 
@@ -19,6 +22,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTextBrowser>
+#include <QTranslator>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -164,6 +168,56 @@ TEST(Guide, BothLanguagesHaveEverySectionAndEveryLinkLeadsSomewhere) {
     }
     EXPECT_EQ(sections[0], sections[1]);
     EXPECT_GE(sections[0].size(), 12);
+}
+
+}  // namespace
+}  // namespace z51::testing
+
+// Lists the Russian interface texts the English window still shows; a
+// finding names the view and the text.
+namespace z51::testing {
+namespace {
+
+// The code list's groups and descriptions of events and actions are data,
+// shown as the code list has them; the language menu names each language
+// in its own words.
+std::set<QString> RussianData() {
+    std::set<QString> data{QStringLiteral("Русский"), QStringLiteral("Язык / Language")};
+    const rules::Catalogue* catalogues[] = {&rules::Events(), &rules::Actions()};
+    for (const rules::Catalogue* catalogue : catalogues) {
+        for (int g = 0; g < catalogue->GroupCount(); ++g) data.insert(QString::fromStdString(catalogue->GroupName(g)));
+        for (const rules::CatalogueEntry& e : catalogue->Entries()) data.insert(QString::fromStdString(e.description));
+    }
+    return data;
+}
+
+TEST(Language, TheEnglishWindowShowsNoRussianInterfaceText) {
+    const std::set<QString> data = RussianData();
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/i18n/z51_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    SimProcess sim;
+    ASSERT_TRUE(sim.ready());
+    device::MemoryPortStore store(sim.link());
+    app::DeviceThread device(DeviceOn(store));
+    ScriptedDialogs dialogs;
+    settings::SettingsImage settings = settings::ZeroImage();
+    std::set<std::string> found;
+    {
+        app::MainWindow window(device, dialogs, settings, {QStringLiteral("ORTEX Z51"), QStringLiteral("000.009")});
+        window.show();
+        ASSERT_TRUE(window.LoadFromDevice());
+        app::ForEachView(window, [&](const QString& name, QWidget& view) {
+            std::set<std::string> here;
+            RussianTexts(view, here, data);
+            for (const std::string& text : here) found.insert(name.toStdString() + " | " + text);
+            return true;
+        });
+    }
+    QCoreApplication::removeTranslator(&english);
+    std::string list;
+    for (const std::string& f : found) list += f + "\n";
+    EXPECT_TRUE(found.empty()) << found.size() << " Russian texts:\n" << list;
 }
 
 }  // namespace
