@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QLineEdit>
 #include <QPixmap>
@@ -125,7 +126,9 @@ bool ForEachView(MainWindow& window, const std::function<bool(const QString& nam
     for (int page = 0; page < wizard->wizardPages->count(); ++page) {
         wizard->ShowPage(page);
         QApplication::processEvents();
-        ok = visit(QStringLiteral("Мастер начальной настройки %1").arg(page + 1), *wizard) && ok;
+        ok = visit(QCoreApplication::translate("z51::app::Screenshots", "Мастер начальной настройки %1").arg(page + 1),
+                   *wizard) &&
+             ok;
     }
     wizard->hide();
 
@@ -137,19 +140,23 @@ bool ForEachView(MainWindow& window, const std::function<bool(const QString& nam
         editor.eventCode = LongestDescribed(rules::Events());
         editor.actionCode = LongestDescribed(rules::Actions());
         editor.modeMask = 1;
-        ok = VisitDialog(editor, QStringLiteral("Редактор правила"), visit) && ok;
+        ok = VisitDialog(editor, QCoreApplication::translate("z51::app::Screenshots", "Редактор правила"), visit) && ok;
     }
     {
         pages::IgnitionRuleDialog ignition(&window);
-        ok = VisitDialog(ignition, QStringLiteral("Мастер подключения зажигания"), visit) && ok;
+        ok = VisitDialog(ignition, QCoreApplication::translate("z51::app::Screenshots", "Мастер подключения зажигания"),
+                         visit) &&
+             ok;
     }
     {
         pages::MessageTagsDialog tags(&window);
-        ok = VisitDialog(tags, QStringLiteral("Список тегов"), visit) && ok;
+        ok = VisitDialog(tags, QCoreApplication::translate("z51::app::Screenshots", "Список тегов"), visit) && ok;
     }
     {
         HistoryDialog history(&window);
-        ok = VisitDialog(history, QStringLiteral("История изменений программы"), visit) && ok;
+        ok = VisitDialog(history, QCoreApplication::translate("z51::app::Screenshots", "История изменений программы"),
+                         visit) &&
+             ok;
     }
     {
         // The comparison with a file that differs in a few variables.
@@ -158,7 +165,7 @@ bool ForEachView(MainWindow& window, const std::function<bool(const QString& nam
         file.timers[1].period = 600000;
         settings::SetFieldText(file.sms[2].text, ToCp1251(QStringLiteral("Тревога: открыта дверь")));
         DifferencesDialog diff(settings::DiffImages(shown, file), QStringLiteral("/home/user/car-42.txt"), {}, &window);
-        ok = VisitDialog(diff, QStringLiteral("Сравнение с файлом"), visit) && ok;
+        ok = VisitDialog(diff, QCoreApplication::translate("z51::app::Screenshots", "Сравнение с файлом"), visit) && ok;
     }
     {
         // The journal of a bench that served three trackers, kept apart from
@@ -170,18 +177,23 @@ bool ForEachView(MainWindow& window, const std::function<bool(const QString& nam
             for (const tools::JournalRecord& record : SampleJournal()) sample.Add(record);
         }
         JournalDialog journal(NoDialogs(), nullptr, file, &window);
-        ok = VisitDialog(journal, QStringLiteral("Журнал настройки трекеров"), visit) && ok;
+        ok = VisitDialog(journal, QCoreApplication::translate("z51::app::Screenshots", "Журнал настройки трекеров"),
+                         visit) &&
+             ok;
     }
     {
         StationDialog station(NoDialogs(), nullptr, &window);
         station.settingsFileEdit->setText(QStringLiteral("/home/user/fleet.txt"));
         station.firmwareCheck->setChecked(true);
-        ok = VisitDialog(station, QStringLiteral("Серийная настройка"), visit) && ok;
+        ok = VisitDialog(station, QCoreApplication::translate("z51::app::Screenshots", "Серийная настройка"), visit) &&
+             ok;
     }
     {
         HelpWindow guide(&window);
         guide.ShowSection(QStringLiteral("log"));
-        ok = VisitDialog(guide, QStringLiteral("Руководство пользователя"), visit) && ok;
+        ok = VisitDialog(guide, QCoreApplication::translate("z51::app::Screenshots", "Руководство пользователя"),
+                         visit) &&
+             ok;
     }
     return ok;
 }

@@ -1182,6 +1182,45 @@ Write the settings without a backup?</translation>
     </message>
 </context>
 <context>
+    <name>z51::app::Screenshots</name>
+    <message>
+        <source>Мастер начальной настройки %1</source>
+        <translation>Initial setup wizard %1</translation>
+    </message>
+    <message>
+        <source>Редактор правила</source>
+        <translation>Rule editor</translation>
+    </message>
+    <message>
+        <source>Мастер подключения зажигания</source>
+        <translation>Ignition connection wizard</translation>
+    </message>
+    <message>
+        <source>Список тегов</source>
+        <translation>List of tags</translation>
+    </message>
+    <message>
+        <source>История изменений программы</source>
+        <translation>Program version history</translation>
+    </message>
+    <message>
+        <source>Сравнение с файлом</source>
+        <translation>Comparison with a file</translation>
+    </message>
+    <message>
+        <source>Журнал настройки трекеров</source>
+        <translation>Tracker provisioning journal</translation>
+    </message>
+    <message>
+        <source>Серийная настройка</source>
+        <translation>Serial setup</translation>
+    </message>
+    <message>
+        <source>Руководство пользователя</source>
+        <translation>User&apos;s guide</translation>
+    </message>
+</context>
+<context>
     <name>z51::app::SettingsPage</name>
     <message>
         <source>Применить</source>
