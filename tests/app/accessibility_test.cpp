@@ -4,11 +4,8 @@
 
 #include "app/MainWindow.h"
 #include "app/Screenshots.h"
-#include "settings/test_images.h"
-#include "support/device_pages.h"
 #include "support/input_names.h"
-#include "support/scripted_dialogs.h"
-#include "support/sim_process.h"
+#include "support/loaded_window.h"
 
 #include <QDialog>
 #include <QPushButton>
@@ -22,15 +19,9 @@ namespace z51::testing {
 namespace {
 
 TEST(Accessibility, EveryInputIsNamedByItsLabel) {
-    SimProcess sim;
-    ASSERT_TRUE(sim.ready());
-    device::MemoryPortStore store(sim.link());
-    app::DeviceThread device(DeviceOn(store));
-    ScriptedDialogs dialogs;
-    settings::SettingsImage settings = settings::ZeroImage();
-    app::MainWindow window(device, dialogs, settings, {QStringLiteral("ORTEX Z51"), QStringLiteral("000.009")});
-    window.show();
-    ASSERT_TRUE(window.LoadFromDevice());
+    LoadedWindow loaded;
+    ASSERT_TRUE(loaded.loaded);
+    app::MainWindow& window = loaded.window;
     // Each finding once, with the first view that shows it (the window's
     // kept pages are in every view of the window).
     std::vector<std::string> unnamed;
@@ -49,15 +40,9 @@ TEST(Accessibility, EveryInputIsNamedByItsLabel) {
 // Every dialog with buttons has one default button, which Enter presses
 // (Escape rejects any QDialog).
 TEST(Accessibility, EveryDialogHasADefaultButton) {
-    SimProcess sim;
-    ASSERT_TRUE(sim.ready());
-    device::MemoryPortStore store(sim.link());
-    app::DeviceThread device(DeviceOn(store));
-    ScriptedDialogs dialogs;
-    settings::SettingsImage settings = settings::ZeroImage();
-    app::MainWindow window(device, dialogs, settings, {QStringLiteral("ORTEX Z51"), QStringLiteral("000.009")});
-    window.show();
-    ASSERT_TRUE(window.LoadFromDevice());
+    LoadedWindow loaded;
+    ASSERT_TRUE(loaded.loaded);
+    app::MainWindow& window = loaded.window;
     std::vector<std::string> without;
     int seen = 0;
     app::ForEachView(window, [&](const QString& name, QWidget& view) {

@@ -11,6 +11,7 @@
 #include "settings/temp_dir.h"
 #include "settings/test_images.h"
 #include "support/device_pages.h"
+#include "support/loaded_window.h"
 #include "support/russian_texts.h"
 #include "support/scripted_dialogs.h"
 #include "support/sim_process.h"
@@ -196,17 +197,11 @@ TEST(Language, TheEnglishWindowShowsNoRussianInterfaceText) {
     QTranslator english;
     ASSERT_TRUE(english.load(QStringLiteral(":/i18n/z51_en.qm")));
     QCoreApplication::installTranslator(&english);
-    SimProcess sim;
-    ASSERT_TRUE(sim.ready());
-    device::MemoryPortStore store(sim.link());
-    app::DeviceThread device(DeviceOn(store));
-    ScriptedDialogs dialogs;
-    settings::SettingsImage settings = settings::ZeroImage();
     std::set<std::string> found;
     {
-        app::MainWindow window(device, dialogs, settings, {QStringLiteral("ORTEX Z51"), QStringLiteral("000.009")});
-        window.show();
-        ASSERT_TRUE(window.LoadFromDevice());
+        LoadedWindow loaded;
+        ASSERT_TRUE(loaded.loaded);
+        app::MainWindow& window = loaded.window;
         app::ForEachView(window, [&](const QString& name, QWidget& view) {
             std::set<std::string> here;
             RussianTexts(view, here, data);

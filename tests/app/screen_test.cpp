@@ -7,6 +7,7 @@
 #include "settings/test_images.h"
 #include "support/cut_texts.h"
 #include "support/device_pages.h"
+#include "support/loaded_window.h"
 #include "support/scripted_dialogs.h"
 #include "support/sim_process.h"
 
@@ -32,15 +33,9 @@ void ExpectEveryTextWhole(double scale) {
         larger.setPointSizeF(normal.pointSizeF() * scale);
         QApplication::setFont(larger);
     }
-    SimProcess sim;
-    ASSERT_TRUE(sim.ready());
-    device::MemoryPortStore store(sim.link());
-    app::DeviceThread device(DeviceOn(store));
-    ScriptedDialogs dialogs;
-    settings::SettingsImage settings = settings::ZeroImage();
-    app::MainWindow window(device, dialogs, settings, {QStringLiteral("ORTEX Z51"), QStringLiteral("000.009")});
-    window.show();
-    ASSERT_TRUE(window.LoadFromDevice());
+    LoadedWindow loaded;
+    ASSERT_TRUE(loaded.loaded);
+    app::MainWindow& window = loaded.window;
     std::vector<std::string> cut;
     const int treeWidth = window.Tree()->width();
     app::ForEachView(window, [&](const QString& name, QWidget& view) {
