@@ -1,6 +1,7 @@
 #include "app/Language.h"
 
 #include "app/Translations.h"
+#include "settings/UserText.h"
 
 #include <QCoreApplication>
 #include <QSettings>
@@ -60,6 +61,9 @@ Language CurrentLanguage() { return current; }
 
 bool InstallTranslations(QCoreApplication& app, Language language) {
     current = language;
+    // The core's marked texts through Qt's translations too.
+    settings::SetTextTranslator(
+        [](const char* context, const char* text) { return QCoreApplication::translate(context, text).toStdString(); });
     if (language == Language::Russian) return InstallQtTranslations(app);
     // English: Qt's own texts are English as written; the program's come
     // from the translation built in.

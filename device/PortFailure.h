@@ -41,5 +41,7 @@ std::string DeviceFailureText(Result result, const PortFailure& failure, const s
 // "Связь с трекером потеряна: порт /dev/ttyACM0 исчез": a port the tracker
 // answered on went (unplugged), which is no port that was never there.
 std::string PortLostText(const std::string& port);
+// "Устройство не подключено или занято": what every failed exchange says first.
+std::string DeviceFailureCaption();
 
 }  // namespace z51::device

@@ -67,7 +67,7 @@ public:
     // did not), and the whole message for a failed operation's result.
     PortFailure LastFailure() const { return link_->LastFailure(); }
     std::string FailureText(Result result) const override {
-        if (LostPort()) return "Устройство не подключено или занято\n" + PortLostText(PortName());
+        if (LostPort()) return DeviceFailureCaption() + "\n" + PortLostText(PortName());
         return DeviceFailureText(result, LastFailure(), PortName());
     }
     // The port the tracker last answered on is gone.

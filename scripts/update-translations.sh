@@ -9,4 +9,5 @@ ts=$(realpath -m "${1:-translations/z51_en.ts}")
 cd "$(dirname "$0")/.."
 lupdate=$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)
 "$lupdate" -silent -no-obsolete -locations none -source-language ru_RU -target-language en_US \
-  -tr-function-alias QT_TRANSLATE_NOOP+=Z51_TEXT -I . app pages ui tools/FirmwareTexts.h -ts "$ts"
+  -tr-function-alias QT_TRANSLATE_NOOP+=Z51_TEXT,translate+=Z51_TR \
+  -I . app pages ui device settings tools -ts "$ts"

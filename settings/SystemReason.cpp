@@ -1,5 +1,7 @@
 #include "settings/SystemReason.h"
 
+#include "settings/UserText.h"
+
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -11,31 +13,31 @@ namespace {
 
 // The reasons users meet with files and serial ports.
 const std::array<std::pair<int, const char*>, 18> kReasons = {{
-    {ENOENT, "Нет такого файла или каталога"},
-    {EISDIR, "Это каталог"},
-    {ENOTDIR, "Это не каталог"},
-    {ENOTTY, "Неподходящий ioctl для устройства"},
-    {EACCES, "Отказано в доступе"},
-    {EPERM, "Операция не позволена"},
-    {EEXIST, "Файл уже существует"},
-    {ENOSPC, "На устройстве не осталось свободного места"},
-    {EROFS, "Файловая система доступна только для чтения"},
-    {EBUSY, "Устройство или ресурс занято"},
-    {EIO, "Ошибка ввода/вывода"},
-    {ENXIO, "Нет такого устройства или адреса"},
-    {ENODEV, "Нет такого устройства"},
-    {EFBIG, "Файл слишком велик"},
-    {ENAMETOOLONG, "Слишком длинное имя файла"},
-    {EINVAL, "Недопустимый аргумент"},
-    {EMFILE, "Слишком много открытых файлов"},
-    {EAGAIN, "Ресурс временно недоступен"},
+    {ENOENT, Z51_TEXT("system_reason", "Нет такого файла или каталога")},
+    {EISDIR, Z51_TEXT("system_reason", "Это каталог")},
+    {ENOTDIR, Z51_TEXT("system_reason", "Это не каталог")},
+    {ENOTTY, Z51_TEXT("system_reason", "Неподходящий ioctl для устройства")},
+    {EACCES, Z51_TEXT("system_reason", "Отказано в доступе")},
+    {EPERM, Z51_TEXT("system_reason", "Операция не позволена")},
+    {EEXIST, Z51_TEXT("system_reason", "Файл уже существует")},
+    {ENOSPC, Z51_TEXT("system_reason", "На устройстве не осталось свободного места")},
+    {EROFS, Z51_TEXT("system_reason", "Файловая система доступна только для чтения")},
+    {EBUSY, Z51_TEXT("system_reason", "Устройство или ресурс занято")},
+    {EIO, Z51_TEXT("system_reason", "Ошибка ввода/вывода")},
+    {ENXIO, Z51_TEXT("system_reason", "Нет такого устройства или адреса")},
+    {ENODEV, Z51_TEXT("system_reason", "Нет такого устройства")},
+    {EFBIG, Z51_TEXT("system_reason", "Файл слишком велик")},
+    {ENAMETOOLONG, Z51_TEXT("system_reason", "Слишком длинное имя файла")},
+    {EINVAL, Z51_TEXT("system_reason", "Недопустимый аргумент")},
+    {EMFILE, Z51_TEXT("system_reason", "Слишком много открытых файлов")},
+    {EAGAIN, Z51_TEXT("system_reason", "Ресурс временно недоступен")},
 }};
 
 }  // namespace
 
 std::string SystemReason(int errorNumber) {
     for (const auto& [number, text] : kReasons) {
-        if (number == errorNumber) return text;
+        if (number == errorNumber) return Tr("system_reason", text);
     }
     return std::strerror(errorNumber);
 }
@@ -52,7 +54,7 @@ std::string SystemReason(const std::error_code& error) {
 
 std::string TranslateReason(std::string_view reason) {
     for (const auto& [number, text] : kReasons) {
-        if (reason == std::strerror(number)) return text;
+        if (reason == std::strerror(number)) return Tr("system_reason", text);
     }
     return std::string(reason);
 }

@@ -4,6 +4,7 @@ add_executable(z51_core_tests
   ${CMAKE_CURRENT_LIST_DIR}/support/core_test_main.cpp
   ${CMAKE_CURRENT_LIST_DIR}/settings/option_table_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/settings/value_list_test.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/settings/user_text_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/settings/settings_text_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/settings/settings_file_test.cpp
   ${CMAKE_CURRENT_LIST_DIR}/settings/text_file_test.cpp

@@ -3,7 +3,7 @@
 // page and z51ctl (UTF-8; each front-end puts them in its own way: message
 // view and boxes, or the terminal).
 
-#include "tools/Text.h"
+#include "settings/UserText.h"
 
 namespace z51::tools::firmware_texts {
 

@@ -61,6 +61,69 @@
     </message>
 </context>
 <context>
+    <name>device</name>
+    <message>
+        <source>(не задан)</source>
+        <translation>(not set)</translation>
+    </message>
+    <message>
+        <source> Порт открыт: </source>
+        <translation> The port is open in: </translation>
+    </message>
+    <message>
+        <source> ModemManager проверяет новый порт несколько секунд после подключения: подождите и повторите или остановите его (sudo systemctl stop ModemManager).</source>
+        <translation> ModemManager probes a new port for a few seconds after it is plugged in: wait and try again, or stop it (sudo systemctl stop ModemManager).</translation>
+    </message>
+    <message>
+        <source>Порт не задан: найдите трекер поиском порта или укажите порт.</source>
+        <translation>No port set: find the tracker with the port search or name the port.</translation>
+    </message>
+    <message>
+        <source>Порт %1 не существует.</source>
+        <translation>The port %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>%1 не является последовательным портом.</source>
+        <translation>%1 is not a serial port.</translation>
+    </message>
+    <message>
+        <source>Порт %1 занят другой программой</source>
+        <translation>The port %1 is held by another program</translation>
+    </message>
+    <message>
+        <source>Нет прав на чтение и запись порта %1. Добавьте пользователя в группу dialout (sudo usermod -aG dialout $USER) и войдите в систему заново.</source>
+        <translation>No permission to read and write the port %1. Add the user to the dialout group (sudo usermod -aG dialout $USER) and log in again.</translation>
+    </message>
+    <message>
+        <source>Порт %1 не принимает параметры линии</source>
+        <translation>The port %1 does not take the line settings</translation>
+    </message>
+    <message>
+        <source>Связь с портом %1 потеряна во время обмена: трекер отключён?</source>
+        <translation>The link with the port %1 was lost during the exchange: is the tracker unplugged?</translation>
+    </message>
+    <message>
+        <source>Порт %1 не открывается</source>
+        <translation>The port %1 does not open</translation>
+    </message>
+    <message>
+        <source>Нет ответа от трекера на порту %1.</source>
+        <translation>No answer from the tracker on the port %1.</translation>
+    </message>
+    <message>
+        <source>Ответ на порту %1 не распознан (не тот тип или повреждён).</source>
+        <translation>The answer on the port %1 was not recognised (another type, or damaged).</translation>
+    </message>
+    <message>
+        <source>Связь с трекером потеряна: порт %1 исчез</source>
+        <translation>Connection to the tracker lost: port %1 disappeared</translation>
+    </message>
+    <message>
+        <source>Устройство не подключено или занято</source>
+        <translation>Device not connected or busy</translation>
+    </message>
+</context>
+<context>
     <name>firmware_texts</name>
     <message>
         <source>Подготовка к обновлению, ждите ...</source>
@@ -117,6 +180,81 @@
     <message>
         <source>Трекер не подтвердил контрольную сумму: новая прошивка могла не принята. Проверьте версию после перезагрузки или начните обновление заново.</source>
         <translation>The tracker did not confirm the checksum: the new firmware may not have been taken. Check the version after the restart or start the update again.</translation>
+    </message>
+</context>
+<context>
+    <name>system_reason</name>
+    <message>
+        <source>Нет такого файла или каталога</source>
+        <translation>No such file or directory</translation>
+    </message>
+    <message>
+        <source>Это каталог</source>
+        <translation>Is a directory</translation>
+    </message>
+    <message>
+        <source>Это не каталог</source>
+        <translation>Not a directory</translation>
+    </message>
+    <message>
+        <source>Неподходящий ioctl для устройства</source>
+        <translation>Inappropriate ioctl for device</translation>
+    </message>
+    <message>
+        <source>Отказано в доступе</source>
+        <translation>Permission denied</translation>
+    </message>
+    <message>
+        <source>Операция не позволена</source>
+        <translation>Operation not permitted</translation>
+    </message>
+    <message>
+        <source>Файл уже существует</source>
+        <translation>File exists</translation>
+    </message>
+    <message>
+        <source>На устройстве не осталось свободного места</source>
+        <translation>No space left on device</translation>
+    </message>
+    <message>
+        <source>Файловая система доступна только для чтения</source>
+        <translation>Read-only file system</translation>
+    </message>
+    <message>
+        <source>Устройство или ресурс занято</source>
+        <translation>Device or resource busy</translation>
+    </message>
+    <message>
+        <source>Ошибка ввода/вывода</source>
+        <translation>Input/output error</translation>
+    </message>
+    <message>
+        <source>Нет такого устройства или адреса</source>
+        <translation>No such device or address</translation>
+    </message>
+    <message>
+        <source>Нет такого устройства</source>
+        <translation>No such device</translation>
+    </message>
+    <message>
+        <source>Файл слишком велик</source>
+        <translation>File too large</translation>
+    </message>
+    <message>
+        <source>Слишком длинное имя файла</source>
+        <translation>File name too long</translation>
+    </message>
+    <message>
+        <source>Недопустимый аргумент</source>
+        <translation>Invalid argument</translation>
+    </message>
+    <message>
+        <source>Слишком много открытых файлов</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>Ресурс временно недоступен</source>
+        <translation>Resource temporarily unavailable</translation>
     </message>
 </context>
 <context>
