@@ -1,4 +1,5 @@
 #include "settings/SettingsFile.h"
+#include "settings/UserText.h"
 
 #include "settings/Cp1251.h"
 #include "settings/SettingsText.h"
@@ -43,7 +44,7 @@ std::optional<FileError> DetectUtf8(const std::filesystem::path& path, bool& utf
     return error;
 }
 
-std::string LineLabel(std::size_t number) { return "строка " + std::to_string(number); }
+std::string LineLabel(std::size_t number) { return Fill(Z51_TR("files", "строка %1"), {std::to_string(number)}); }
 
 }  // namespace
 
@@ -66,8 +67,8 @@ std::optional<FileError> ReadSettingsFile(const std::filesystem::path& path, Set
         ++number;
         if (refused) return;
         if (tooLong) {
-            found.longLines.push_back(LineLabel(number) + ": длиннее " + std::to_string(kSettingsFileMaxLine) +
-                                      " символов");
+            found.longLines.push_back(Fill(Z51_TR("files", "%1: длиннее %2 символов"),
+                                           {LineLabel(number), std::to_string(kSettingsFileMaxLine)}));
             return;
         }
         if (number == 1 && raw.substr(0, kUtf8Bom.size()) == kUtf8Bom) raw.remove_prefix(kUtf8Bom.size());
@@ -76,7 +77,8 @@ std::optional<FileError> ReadSettingsFile(const std::filesystem::path& path, Set
         if (found.readAsUtf8) {
             auto converted = Utf8ToCp1251Exact(raw);
             if (!converted) {
-                refused = LineLabel(number) + ": символ, которого нет в кодовой странице 1251";
+                refused =
+                    Fill(Z51_TR("files", "%1: символ, которого нет в кодовой странице 1251"), {LineLabel(number)});
                 return;
             }
             line = std::move(*converted);
@@ -102,7 +104,8 @@ std::optional<FileError> ReadSettingsFile(const std::filesystem::path& path, Set
     if (error) return error;
     if (refused) return FileError{PathText(path), *refused, false};
     if (named == 0 && found.Skipped() > 0) {
-        return FileError{PathText(path), "не является файлом настроек: ни одна строка не задаёт переменную", false};
+        return FileError{PathText(path),
+                         Z51_TR("files", "не является файлом настроек: ни одна строка не задаёт переменную"), false};
     }
     found.namedVariables = namedIndexes.size();
     image = scratch;

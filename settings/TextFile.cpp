@@ -1,4 +1,5 @@
 #include "settings/TextFile.h"
+#include "settings/UserText.h"
 
 #include "settings/SystemReason.h"
 
@@ -151,7 +152,9 @@ std::filesystem::path PathFromUtf8(std::string_view utf8) {
 }
 
 std::string FileError::Message() const {
-    return (writing ? "Не удалось записать файл \"" : "Не удалось прочитать файл \"") + path + "\": " + reason;
+    return Fill(writing ? Z51_TR("files", "Не удалось записать файл \"%1\": %2")
+                        : Z51_TR("files", "Не удалось прочитать файл \"%1\": %2"),
+                {path, reason});
 }
 
 std::optional<FileError> ReadLines(const std::filesystem::path& path, std::size_t maxLength,

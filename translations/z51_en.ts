@@ -124,6 +124,33 @@
     </message>
 </context>
 <context>
+    <name>files</name>
+    <message>
+        <source>строка %1</source>
+        <translation>line %1</translation>
+    </message>
+    <message>
+        <source>%1: длиннее %2 символов</source>
+        <translation>%1: longer than %2 characters</translation>
+    </message>
+    <message>
+        <source>%1: символ, которого нет в кодовой странице 1251</source>
+        <translation>%1: a character that code page 1251 lacks</translation>
+    </message>
+    <message>
+        <source>не является файлом настроек: ни одна строка не задаёт переменную</source>
+        <translation>is no settings file: no line sets a variable</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл &quot;%1&quot;: %2</source>
+        <translation>Could not write the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать файл &quot;%1&quot;: %2</source>
+        <translation>Could not read the file &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
     <name>firmware_texts</name>
     <message>
         <source>Подготовка к обновлению, ждите ...</source>
