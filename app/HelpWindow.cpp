@@ -32,9 +32,10 @@ public:
     }
 };
 
-}  // namespace
-
+// The guide's resource folder for the program's language.
 QString GuideFolder() { return QStringLiteral(":/guide/") + LanguageCode(CurrentLanguage()); }
+
+}  // namespace
 
 HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("HelpWindow"));

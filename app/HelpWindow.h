@@ -21,7 +21,4 @@ public:
     QTextBrowser* browser;
 };
 
-// The guide's resource folder for the program's language.
-QString GuideFolder();
-
 }  // namespace z51::app

@@ -1,6 +1,7 @@
 #include "app/Language.h"
 
 #include "app/Translations.h"
+#include "platform/RememberedSettings.h"
 #include "settings/UserText.h"
 
 #include <QCoreApplication>
@@ -14,8 +15,6 @@ namespace z51::app {
 namespace {
 
 Language current = Language::Russian;
-
-QSettings Remembered() { return QSettings(QStringLiteral("Ortex"), QStringLiteral("TrackerZ51")); }
 
 const char* const kLanguageKey = "interface/language";
 
@@ -47,9 +46,11 @@ Language LanguageOfLocale() {
     return Language::Russian;
 }
 
-std::optional<Language> RememberedLanguage() { return LanguageNamed(Remembered().value(kLanguageKey).toString()); }
+std::optional<Language> RememberedLanguage() {
+    return LanguageNamed(tools::RememberedSettings().value(kLanguageKey).toString());
+}
 
-void RememberLanguage(Language language) { Remembered().setValue(kLanguageKey, LanguageCode(language)); }
+void RememberLanguage(Language language) { tools::RememberedSettings().setValue(kLanguageKey, LanguageCode(language)); }
 
 Language ChosenLanguage(const std::optional<Language>& option) {
     if (option) return *option;

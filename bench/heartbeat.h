@@ -1,11 +1,15 @@
 #pragma once
 // The window's stall: a 10 ms timer on the window's thread whose worst
-// lateness is the longest time that thread was busy.
+// lateness is the longest time that thread was busy; and replies handed to
+// that thread as the device thread posts them.
 
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QTimer>
 
 #include <algorithm>
+#include <cstddef>
+#include <functional>
 
 namespace z51::bench {
 
@@ -37,5 +41,27 @@ private:
     qint64 last_ = -1;
     double worst_ = 0;
 };
+
+}  // namespace z51::bench
+
+namespace z51::bench {
+
+// Hands `count` replies to the window's thread one event at a time, as the
+// device thread posts them (`reply(n)` handles the n-th), and returns once
+// the last is handed, the window's events running meanwhile.
+inline void PostReplies(std::size_t count, const std::function<void(std::size_t)>& reply) {
+    std::size_t posted = 0;
+    QEventLoop done;
+    std::function<void()> post = [&] {
+        reply(posted);
+        if (++posted < count) {
+            QTimer::singleShot(0, post);
+        } else {
+            done.quit();
+        }
+    };
+    QTimer::singleShot(0, post);
+    done.exec();
+}
 
 }  // namespace z51::bench

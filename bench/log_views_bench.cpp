@@ -77,30 +77,21 @@ int main(int argc, char** argv) {
     malloc_trim(0);
     const double empty = ResidentMb();
 
-    std::size_t posted = 0;
-    QEventLoop done;
     QElapsedTimer wall;
     z51::bench::Heartbeat heartbeat;
     qint64 makingNs = 0;  // the device thread's part, not the window's
-    std::function<void()> post = [&] {
+    heartbeat.Start();
+    wall.start();
+    z51::bench::PostReplies(replies, [&](std::size_t reply) {
         QElapsedTimer making;
         making.start();
         std::vector<std::string> lines;
         std::vector<z51::tools::LogEntry> entries;
-        makeReply(posted, lines, entries);
+        makeReply(reply, lines, entries);
         makingNs += making.nsecsElapsed();
         page.AppendLines(lines);
         page.entries->Append(std::move(entries));
-        if (++posted < replies) {
-            QTimer::singleShot(0, post);
-        } else {
-            done.quit();
-        }
-    };
-    heartbeat.Start();
-    wall.start();
-    QTimer::singleShot(0, post);
-    done.exec();
+    });
     while (!page.ViewCaughtUp()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const double arrival = static_cast<double>(wall.nsecsElapsed() - makingNs) / 1e9;
     const double arrivalStall = heartbeat.Stop();
@@ -178,20 +169,9 @@ int main(int argc, char** argv) {
         textPage.resize(800, 600);
         textPage.show();
         QApplication::processEvents();
-        std::size_t sent = 0;
-        QEventLoop allSent;
-        std::function<void()> send = [&] {
-            textPage.AppendLines(lines[sent]);
-            if (++sent < lines.size()) {
-                QTimer::singleShot(0, send);
-            } else {
-                allSent.quit();
-            }
-        };
         heartbeat.Start();
         wall.start();
-        QTimer::singleShot(0, send);
-        allSent.exec();
+        z51::bench::PostReplies(lines.size(), [&](std::size_t reply) { textPage.AppendLines(lines[reply]); });
         while (!textPage.ViewCaughtUp()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
         QApplication::processEvents();  // the last lines painted
         const double seconds = wall.elapsed() / 1000.0;

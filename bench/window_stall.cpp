@@ -146,20 +146,9 @@ int main(int argc, char** argv) {
                             ",  01.05.2024 11:00:00, FULL, Lat=055.75123, Lon=037.61235, TC=000123, "
                             "SQ=07, SC=07, DI=05, DO=C8, A0=1, A1=2, A2=3, A3=4, C0=10, C1=20, Сработал таймер 0");
         }
-        int posted = 0;
-        QEventLoop done;
-        std::function<void()> post = [&] {
-            page.AppendLines(batch);
-            if (++posted < 1000) {
-                QTimer::singleShot(0, post);
-            } else {
-                done.quit();
-            }
-        };
         heartbeat.Start();
         wall.start();
-        QTimer::singleShot(0, post);
-        done.exec();
+        z51::bench::PostReplies(1000, [&](std::size_t) { page.AppendLines(batch); });
         // The view takes the lines a bounded number at a time: until it
         // holds them all.
         while (!page.ViewCaughtUp()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);

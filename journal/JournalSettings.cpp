@@ -1,6 +1,6 @@
 #include "journal/JournalSettings.h"
 
-#include <QSettings>
+#include "platform/RememberedSettings.h"
 
 namespace z51::journal {
 
@@ -10,12 +10,10 @@ constexpr const char* kServerKey = "JournalServer";
 
 }  // namespace
 
-std::string RememberedServer() {
-    return QSettings(QStringLiteral("Ortex"), QStringLiteral("TrackerZ51")).value(kServerKey).toString().toStdString();
-}
+std::string RememberedServer() { return tools::RememberedSettings().value(kServerKey).toString().toStdString(); }
 
 void RememberServer(const std::string& url) {
-    QSettings settings(QStringLiteral("Ortex"), QStringLiteral("TrackerZ51"));
+    QSettings settings = tools::RememberedSettings();
     settings.setValue(kServerKey, QString::fromStdString(url));
     settings.sync();
 }

@@ -264,10 +264,6 @@ void LogPage::ClearView() {
     logView->clear();
 }
 
-void LogPage::FlushView() {
-    while (!pendingLines_.isEmpty()) TakeIntoView();
-}
-
 void LogPage::TakeIntoView() {
     // One insertion appends its blocks at the end only; the view lays out
     // the lines it shows when it next paints.

@@ -62,8 +62,6 @@ public:
     void AppendLines(const std::vector<std::string>& lines);
     // Empties the view and the lines on their way to it.
     void ClearView();
-    // Puts the lines on their way into the view at once.
-    void FlushView();
     // Whether the view holds every line that arrived.
     bool ViewCaughtUp() const { return pendingLines_.isEmpty(); }
     // Shows the service sheet (true) or the log sheet.

@@ -1,6 +1,6 @@
 #include "pages/MapTiles.h"
 
-#include <QSettings>
+#include "platform/RememberedSettings.h"
 
 namespace z51::pages {
 
@@ -17,7 +17,7 @@ QString DefaultTileUrl() { return QStringLiteral("https://tile.openstreetmap.org
 QString DefaultTileAttribution() { return QStringLiteral("© участники OpenStreetMap"); }
 
 TileSettings TileSettings::Load() {
-    QSettings settings(QStringLiteral("Ortex"), QStringLiteral("TrackerZ51"));
+    QSettings settings = tools::RememberedSettings();
     TileSettings s;
     s.shown = settings.value(kShown, false).toBool();
     s.urlTemplate = settings.value(kUrl, DefaultTileUrl()).toString();
@@ -30,7 +30,7 @@ TileSettings TileSettings::Load() {
 }
 
 void TileSettings::Save() const {
-    QSettings settings(QStringLiteral("Ortex"), QStringLiteral("TrackerZ51"));
+    QSettings settings = tools::RememberedSettings();
     settings.setValue(kShown, shown);
     settings.setValue(kUrl, urlTemplate);
     settings.setValue(kAttribution, attribution);
