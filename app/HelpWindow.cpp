@@ -1,6 +1,6 @@
 #include "app/HelpWindow.h"
 
-#include "app/Language.h"
+#include "platform/Language.h"
 #include "ui/FontScale.h"
 
 #include <QDialogButtonBox>
@@ -13,6 +13,9 @@
 #include <algorithm>
 
 namespace z51::app {
+
+using tools::CurrentLanguage;
+using tools::LanguageCode;
 
 namespace {
 

@@ -47,6 +47,11 @@
 
 namespace z51::app {
 
+using tools::CurrentLanguage;
+using tools::Language;
+using tools::RememberedLanguage;
+using tools::RememberLanguage;
+
 namespace {
 
 QString Attention() { return MainWindow::tr("Внимание"); }

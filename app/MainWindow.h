@@ -3,8 +3,8 @@
 // time, and the actions that move the settings image between the tracker,
 // settings files and the pages.
 
-#include "app/Language.h"
 #include "app/OverviewPage.h"
+#include "platform/Language.h"
 #include "settings/SettingsImage.h"
 #include "ui/DeviceThread.h"
 #include "ui/Dialogs.h"
@@ -75,7 +75,7 @@ public:
     // "Справка → О программе": version, licence, Qt, where files are kept.
     void onAboutTriggered();
     // "Вид → Язык": remembered for the next start.
-    void onLanguageChosen(Language language);
+    void onLanguageChosen(tools::Language language);
     // The guide's section of the page shown ("index" for the overviews).
     QString GuideSection() const;
     HelpWindow* Guide() const { return guide_; }

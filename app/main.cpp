@@ -6,12 +6,12 @@
 // offers the built-in simulator (demonstration mode).
 
 #include "app/FirstStart.h"
-#include "app/Language.h"
 #include "app/MainWindow.h"
 #include "app/Screenshots.h"
 #include "app/TrackerPresence.h"
 #include "device/Z51Device.h"
 #include "platform/CarriedImage.h"
+#include "platform/Language.h"
 #include "serial/VcomLink.h"
 #include "ui/DeviceThread.h"
 #include "ui/JournalThread.h"
@@ -69,16 +69,6 @@ void Describe(QCommandLineParser& parser, const Options& options) {
     parser.addOptions({options.port, options.screenshots, options.settingsFile, options.language});
 }
 
-// The value of --lang (--lang en or --lang=en), read before the application
-// exists: the translations are installed before any text is made.
-std::optional<z51::app::Language> LanguageOption(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--lang") == 0 && i + 1 < argc) return z51::app::LanguageNamed(argv[i + 1]);
-        if (std::strncmp(argv[i], "--lang=", 7) == 0) return z51::app::LanguageNamed(argv[i] + 7);
-    }
-    return std::nullopt;
-}
-
 bool Asked(int argc, char** argv, std::initializer_list<const char*> names) {
     for (int i = 1; i < argc; ++i) {
         for (const char* name : names) {
@@ -102,7 +92,7 @@ int main(int argc, char** argv) {
     // Help needs no window system: answer it before one is asked for.
     if (Asked(argc, argv, {"-h", "--help", "-?", "--help-all"})) {
         QCoreApplication core(argc, argv);
-        z51::app::InstallTranslations(core, z51::app::ChosenLanguage(LanguageOption(argc, argv)));
+        z51::tools::InstallTranslations(core, z51::tools::ChosenLanguage(z51::tools::LanguageOption(argc, argv)));
         QCommandLineParser parser;
         Options options;
         Describe(parser, options);
@@ -131,15 +121,15 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("z51-configurator"));
     QApplication::setApplicationVersion(QStringLiteral(Z51_VERSION));
-    z51::app::InstallTranslations(app, z51::app::ChosenLanguage(LanguageOption(argc, argv)));
+    z51::tools::InstallTranslations(app, z51::tools::ChosenLanguage(z51::tools::LanguageOption(argc, argv)));
 
     QCommandLineParser parser;
     Options options;
     Describe(parser, options);
     parser.process(app);
-    if (parser.isSet(options.language) && !z51::app::LanguageNamed(parser.value(options.language))) {
-        std::cerr << "z51-configurator: --lang " << parser.value(options.language).toStdString() << ": "
-                  << QCoreApplication::translate("z51-configurator", "язык может быть ru или en").toStdString() << "\n";
+    if (parser.isSet(options.language) && !z51::tools::LanguageNamed(parser.value(options.language))) {
+        std::cerr << "z51-configurator: "
+                  << z51::tools::UnknownLanguageText(parser.value(options.language).toStdString()) << "\n";
         return 2;
     }
 

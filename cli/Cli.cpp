@@ -1,4 +1,5 @@
 #include "cli/Cli.h"
+#include "settings/UserText.h"
 
 #include "journal/JournalSettings.h"
 #include "settings/Cp1251.h"
@@ -34,7 +35,7 @@ void StderrReporter::ShowMessage(const std::string& caption, const std::string& 
     std::replace(line.begin(), line.end(), '\t', ' ');
     std::replace(line.begin(), line.end(), '\n', ' ');
     // The port's own caption "Error" is the one English word left: said in Russian here.
-    err_ << (caption == "Error" ? std::string("Ошибка") : caption) << ": " << line << "\n";
+    err_ << (caption == "Error" ? Z51_TR("z51ctl", "Ошибка") : caption) << ": " << line << "\n";
 }
 
 Cli::Cli(std::optional<std::string> port, SessionOutput output)
@@ -88,7 +89,7 @@ void Cli::EndProgress() const {
 
 bool Cli::Confirm(const std::string& question) const {
     if (!output_.interactive || !IsTerminal(stdin)) {
-        Err() << question << " (нет ответа: считаю \"нет\")\n";
+        Err() << question << " " << Z51_TR("z51ctl", "(нет ответа: считаю \"нет\")") << "\n";
         return false;
     }
     std::cerr << question << " [y/N] " << std::flush;
@@ -118,7 +119,7 @@ journal::Journal* Cli::Journal() {
         std::string error;
         journal_ = journal::OpenJournal(output_.journalServer, error);
         if (!journal_) {
-            Err() << "Журнал настройки: " << error << "\n";
+            Err() << Z51_TR("z51ctl", "Журнал настройки:") << " " << error << "\n";
         } else if (!journal_->Usable()) {
             Err() << journal_->Trouble() << "\n";
             journal_.reset();
@@ -134,7 +135,7 @@ void Cli::Record(tools::JournalRecord record) {
     journal::Journal* journal = Journal();
     if (!journal) return;
     const journal::Recorded recorded = journal->Add(std::move(record));
-    if (!recorded.trouble.empty()) Err() << "Журнал настройки: " << recorded.trouble << "\n";
+    if (!recorded.trouble.empty()) Err() << Z51_TR("z51ctl", "Журнал настройки:") << " " << recorded.trouble << "\n";
 }
 
 }  // namespace z51::cli

@@ -3,9 +3,12 @@
 #include "cli/Cli.h"
 #include "cli/Fleet.h"
 #include "device/Trace.h"
+#include "platform/Language.h"
 #include "settings/TextFile.h"
+#include "settings/UserText.h"
 
 #include <CLI/CLI.hpp>
+#include <QString>
 
 #include <iostream>
 #include <map>
@@ -17,67 +20,74 @@
 namespace z51::cli {
 namespace {
 
-constexpr const char* kUsage =
-    "Использование: z51ctl [--port PORT]... [--quiet] [--json] [--trace FILE] [--journal URL] COMMAND [ARGS]\n"
-    "\n"
-    "  ports                          порты, которые проверяет поиск\n"
-    "  find                           найти трекер и запомнить его порт\n"
-    "  id                             идентификационный номер\n"
-    "  set-id N                       установить номер (сервисная сборка)\n"
-    "  version                        тип и версия прошивки трекера\n"
-    "  settings read [-o FILE]        считать настройки в файл настроек\n"
-    "  settings write [--no-verify] [--no-backup] [--merge] [--verbose] FILE\n"
-    "                                 записать файл настроек в трекер (с резервной\n"
-    "                                 копией прежних и проверкой записанного);\n"
-    "                                 --merge: менять только переменные из файла,\n"
-    "                                 --verbose: перечислить, что изменится\n"
-    "  settings text FILE             текст настроек, который будет отправлен\n"
-    "  settings check FILE            правила, которые не сработают как ожидается\n"
-    "  settings diff FILE [FILE]      отличия двух файлов или файла и трекера\n"
-    "  settings backups               резервные копии настроек трекеров\n"
-    "  log bounds                     состояние журнала\n"
-    "  log read [-o TEXT] [--kml KML] [--gpx GPX] [--csv CSV]\n"
-    "                                 считать журнал (текст; трек KML, GPX, CSV)\n"
-    "  log stats [FILE]               сводка журнала (трекера или файла журнала):\n"
-    "                                 записи по видам, время, пройденный путь,\n"
-    "                                 перерывы без координат, наибольшая скорость\n"
-    "  log clear --yes                стереть журнал\n"
-    "  firmware info                  встроенный образ прошивки\n"
-    "  firmware update [--yes] [--no-backup]\n"
-    "                                 обновить прошивку (с резервной копией настроек)\n"
-    "  firmware save-image FILE       сохранить образ (сервисная сборка)\n"
-    "  diag [--watch]                 диагностика (--watch: каждые 500 мс)\n"
-    "  calibrate AI_VOLTS BAT_VOLTS   калибровка (сервисная сборка)\n"
-    "  restart                        перезагрузить трекер\n"
-    "  codes FILE                     записать список кодов и переменных\n"
-    "  station --settings FILE [--firmware] [--ports PATTERN] [--count N]\n"
-    "                                 серийная настройка: каждому подключённому\n"
-    "                                 трекеру - резервная копия, прошивка (--firmware,\n"
-    "                                 если старше встроенной), настройки с проверкой;\n"
-    "                                 Ctrl+C - завершить после начатых трекеров\n"
-    "  journal [--id N] [--since DATE] [--csv]\n"
-    "                                 журнал настройки трекеров\n"
-    "  journal push                   отправить на сервер журнала неотправленные записи\n"
-    "\n"
-    "Без --port используется запомненный порт (его запоминает find).\n"
-    "Несколько --port: settings write FILE, settings read -o ПАПКА и\n"
-    "firmware update --yes выполняются на всех трекерах сразу, затем печатается\n"
-    "таблица результатов.\n"
-    "--quiet: без индикатора хода операции.\n"
-    "--trace FILE: дописывать в FILE каждый отправленный и принятый кадр (время, порт,\n"
-    "направление, тип, байты) - для службы поддержки.\n"
-    "--journal postgresql://ПОЛЬЗОВАТЕЛЬ@СЕРВЕР/БАЗА: общий журнал настройки на сервере\n"
-    "PostgreSQL (записи всегда сохраняются и на этом компьютере; без --journal -\n"
-    "сервер, заданный в окне программы).\n"
-    "--json: id, version, find, log bounds, log stats, diag, settings diff, settings check и journal\n"
-    "печатают один документ JSON.\n"
-    "Файлы настроек и журнала в кодовой странице 1251; на терминал текст выводится в UTF-8.\n"
-    "Файл настроек хранит только переменные, отличные от значений по умолчанию:\n"
-    "переменные, которых в файле нет, при записи возвращаются к значениям по\n"
-    "умолчанию (пустой файл сбрасывает все настройки), если не указан --merge.\n"
-    "\n"
-    "Код завершения: 0 успех, 1 другая ошибка (файл, отказ), 2 ошибка в команде,\n"
-    "3 порт не открывается, 4 нет ответа вовремя, 5 ответ не распознан.\n";
+// The usage text in the user's language.
+std::string UsageText() {
+    return Z51_TR(
+        "z51ctl",
+        "Использование: z51ctl [--port PORT]... [--quiet] [--json] [--trace FILE] [--journal URL] [--lang ru|en] COMMAND "
+        "[ARGS]\n"
+        "\n"
+        "  ports                          порты, которые проверяет поиск\n"
+        "  find                           найти трекер и запомнить его порт\n"
+        "  id                             идентификационный номер\n"
+        "  set-id N                       установить номер (сервисная сборка)\n"
+        "  version                        тип и версия прошивки трекера\n"
+        "  settings read [-o FILE]        считать настройки в файл настроек\n"
+        "  settings write [--no-verify] [--no-backup] [--merge] [--verbose] FILE\n"
+        "                                 записать файл настроек в трекер (с резервной\n"
+        "                                 копией прежних и проверкой записанного);\n"
+        "                                 --merge: менять только переменные из файла,\n"
+        "                                 --verbose: перечислить, что изменится\n"
+        "  settings text FILE             текст настроек, который будет отправлен\n"
+        "  settings check FILE            правила, которые не сработают как ожидается\n"
+        "  settings diff FILE [FILE]      отличия двух файлов или файла и трекера\n"
+        "  settings backups               резервные копии настроек трекеров\n"
+        "  log bounds                     состояние журнала\n"
+        "  log read [-o TEXT] [--kml KML] [--gpx GPX] [--csv CSV]\n"
+        "                                 считать журнал (текст; трек KML, GPX, CSV)\n"
+        "  log stats [FILE]               сводка журнала (трекера или файла журнала):\n"
+        "                                 записи по видам, время, пройденный путь,\n"
+        "                                 перерывы без координат, наибольшая скорость\n"
+        "  log clear --yes                стереть журнал\n"
+        "  firmware info                  встроенный образ прошивки\n"
+        "  firmware update [--yes] [--no-backup]\n"
+        "                                 обновить прошивку (с резервной копией настроек)\n"
+        "  firmware save-image FILE       сохранить образ (сервисная сборка)\n"
+        "  diag [--watch]                 диагностика (--watch: каждые 500 мс)\n"
+        "  calibrate AI_VOLTS BAT_VOLTS   калибровка (сервисная сборка)\n"
+        "  restart                        перезагрузить трекер\n"
+        "  codes FILE                     записать список кодов и переменных\n"
+        "  station --settings FILE [--firmware] [--ports PATTERN] [--count N]\n"
+        "                                 серийная настройка: каждому подключённому\n"
+        "                                 трекеру - резервная копия, прошивка (--firmware,\n"
+        "                                 если старше встроенной), настройки с проверкой;\n"
+        "                                 Ctrl+C - завершить после начатых трекеров\n"
+        "  journal [--id N] [--since DATE] [--csv]\n"
+        "                                 журнал настройки трекеров\n"
+        "  journal push                   отправить на сервер журнала неотправленные записи\n"
+        "\n"
+        "Без --port используется запомненный порт (его запоминает find).\n"
+        "Несколько --port: settings write FILE, settings read -o ПАПКА и\n"
+        "firmware update --yes выполняются на всех трекерах сразу, затем печатается\n"
+        "таблица результатов.\n"
+        "--quiet: без индикатора хода операции.\n"
+        "--lang ru|en: язык сообщений (без него - выбранный в окне программы\n"
+        "или язык системы).\n"
+        "--trace FILE: дописывать в FILE каждый отправленный и принятый кадр (время, порт,\n"
+        "направление, тип, байты) - для службы поддержки.\n"
+        "--journal postgresql://ПОЛЬЗОВАТЕЛЬ@СЕРВЕР/БАЗА: общий журнал настройки на сервере\n"
+        "PostgreSQL (записи всегда сохраняются и на этом компьютере; без --journal -\n"
+        "сервер, заданный в окне программы).\n"
+        "--json: id, version, find, log bounds, log stats, diag, settings diff, settings check и journal\n"
+        "печатают один документ JSON.\n"
+        "Файлы настроек и журнала в кодовой странице 1251; на терминал текст выводится в UTF-8.\n"
+        "Файл настроек хранит только переменные, отличные от значений по умолчанию:\n"
+        "переменные, которых в файле нет, при записи возвращаются к значениям по\n"
+        "умолчанию (пустой файл сбрасывает все настройки), если не указан --merge.\n"
+        "\n"
+        "Код завершения: 0 успех, 1 другая ошибка (файл, отказ), 2 ошибка в команде,\n"
+        "3 порт не открывается, 4 нет ответа вовремя, 5 ответ не распознан.\n");
+}
 
 // The options a command takes, besides its operands.
 enum OptionSet : unsigned {
@@ -97,18 +107,18 @@ struct CommandEntry {
     const char* name;
     Command run;
     unsigned options;
-    const char* usage;  // the message of a wrong line for this command
+    const char* usage;  // the message of a wrong line for this command (marked for translation)
 };
 
 const CommandEntry kCommands[] = {
-    {nullptr, "ports", PortsCommand, kNoOptions, "ports: лишние аргументы"},
-    {nullptr, "find", FindCommand, kNoOptions, "find: лишние аргументы"},
-    {nullptr, "id", IdCommand, kNoOptions, "id: лишние аргументы"},
+    {nullptr, "ports", PortsCommand, kNoOptions, Z51_TEXT("z51ctl", "ports: лишние аргументы")},
+    {nullptr, "find", FindCommand, kNoOptions, Z51_TEXT("z51ctl", "find: лишние аргументы")},
+    {nullptr, "id", IdCommand, kNoOptions, Z51_TEXT("z51ctl", "id: лишние аргументы")},
     {nullptr, "set-id", SetIdCommand, kNoOptions, "set-id N"},
-    {nullptr, "version", VersionCommand, kNoOptions, "version: лишние аргументы"},
+    {nullptr, "version", VersionCommand, kNoOptions, Z51_TEXT("z51ctl", "version: лишние аргументы")},
     {nullptr, "diag", DiagCommand, kWatchFlag, "diag [--watch]"},
     {nullptr, "calibrate", CalibrateCommand, kNoOptions, "calibrate AI_VOLTS BATTERY_VOLTS"},
-    {nullptr, "restart", RestartCommand, kNoOptions, "restart: лишние аргументы"},
+    {nullptr, "restart", RestartCommand, kNoOptions, Z51_TEXT("z51ctl", "restart: лишние аргументы")},
     {nullptr, "codes", CodesCommand, kNoOptions, "codes FILE"},
     {"settings", "read", SettingsReadCommand, kOutputOption, "settings read [-o FILE]"},
     {"settings", "write", SettingsWriteCommand, kWriteFlags,
@@ -121,7 +131,8 @@ const CommandEntry kCommands[] = {
     {"log", "read", LogReadCommand, kOutputOption | kTrackOptions,
      "log read [-o TEXT] [--kml KML] [--gpx GPX] [--csv CSV]"},
     {"log", "stats", LogStatsCommand, kNoOptions, "log stats [FILE]"},
-    {"log", "clear", LogClearCommand, kYesFlag, "log clear --yes (журнал стирается без вопроса, поэтому нужен --yes)"},
+    {"log", "clear", LogClearCommand, kYesFlag,
+     Z51_TEXT("z51ctl", "log clear --yes (журнал стирается без вопроса, поэтому нужен --yes)")},
     {"firmware", "info", FirmwareInfoCommand, kNoOptions, "firmware info"},
     {"firmware", "update", FirmwareUpdateCommand, kYesFlag | kNoBackupFlag, "firmware update [--yes] [--no-backup]"},
     {"firmware", "save-image", FirmwareSaveImageCommand, kNoOptions, "firmware save-image FILE"},
@@ -145,6 +156,7 @@ struct Parsed {
     bool help = false;
     std::optional<std::string> trace;
     std::optional<std::string> journal;
+    std::optional<std::string> language;  // chosen before parsing; checked here
     CommandArgs args;
 };
 
@@ -165,6 +177,7 @@ struct Parser {
         app.add_flag("--json", parsed.json);
         app.add_option("--trace", parsed.trace)->allow_extra_args(false)->type_name("FILE");
         app.add_option("--journal", parsed.journal)->allow_extra_args(false)->type_name("URL");
+        app.add_option("--lang", parsed.language)->allow_extra_args(false)->type_name("LANG");
         // Top-level commands and groups by name: "journal" is both a command
         // (the list) and the group of "journal push".
         std::map<std::string, CLI::App*> topLevel;
@@ -229,7 +242,7 @@ struct Parser {
 
 int UsageError(const std::string& message, bool withUsage) {
     std::cerr << "z51ctl: " << message << "\n";
-    if (withUsage) std::cerr << kUsage;
+    if (withUsage) std::cerr << UsageText();
     return kExitUsage;
 }
 
@@ -238,19 +251,20 @@ int UsageError(const std::string& message, bool withUsage) {
 int WrongLine(const Parser& parser, const std::vector<std::string>& extras, bool missingValue) {
     const CLI::App* reached = parser.Reached().back();
     if (const auto leaf = parser.leaves.find(reached); leaf != parser.leaves.end()) {
-        return UsageError(leaf->second->usage, false);
+        return UsageError(settings::Tr("z51ctl", leaf->second->usage), false);
     }
     if (reached != &parser.app) {
         const std::string group = reached->get_name();
         if (extras.empty()) return UsageError(kGroupUsage.at(group), false);
-        return UsageError(group + ": неизвестная команда " + extras.front(), false);
+        return UsageError(group + ": " + settings::Fill(Z51_TR("z51ctl", "неизвестная команда %1"), {extras.front()}),
+                          false);
     }
-    if (missingValue) return UsageError("--port без имени порта", true);
+    if (missingValue) return UsageError(Z51_TR("z51ctl", "--port без имени порта"), true);
     if (extras.empty()) {
-        std::cerr << kUsage;
+        std::cerr << UsageText();
         return kExitUsage;
     }
-    return UsageError("неизвестная команда " + extras.front(), true);
+    return UsageError(settings::Fill(Z51_TR("z51ctl", "неизвестная команда %1"), {extras.front()}), true);
 }
 
 bool RunsOnManyPorts(const CommandEntry& entry) {
@@ -265,12 +279,18 @@ int RunCommandLine(int argc, char** argv) {
         parser.app.parse(argc, argv);
     } catch (const CLI::ParseError&) {
         // An option left without its value: the only way the parser fails.
-        if (argc > 1 && std::string(argv[argc - 1]) == "--trace") return UsageError("--trace без имени файла", true);
+        if (argc > 1 && std::string(argv[argc - 1]) == "--trace")
+            return UsageError(Z51_TR("z51ctl", "--trace без имени файла"), true);
+        if (argc > 1 && std::string(argv[argc - 1]) == "--lang")
+            return UsageError(tools::UnknownLanguageText(""), false);
         return WrongLine(parser, {}, true);
     }
     const Parsed& p = parser.parsed;
+    if (p.language && !tools::LanguageNamed(QString::fromStdString(*p.language))) {
+        return UsageError(tools::UnknownLanguageText(*p.language), false);
+    }
     if (p.help) {
-        std::cout << kUsage;
+        std::cout << UsageText();
         return kExitOk;
     }
     // Whatever the parser left over, at any level the line reached.
@@ -303,18 +323,22 @@ int RunCommandLine(int argc, char** argv) {
     // Several trackers at once.
     std::set<std::string> seen;
     for (const std::string& port : p.ports) {
-        if (!seen.insert(port).second) return UsageError("порт " + port + " указан дважды", false);
+        if (!seen.insert(port).second)
+            return UsageError(settings::Fill(Z51_TR("z51ctl", "порт %1 указан дважды"), {port}), false);
     }
     if (!RunsOnManyPorts(entry)) {
-        return UsageError("несколько --port: только settings write, settings read -o ПАПКА и firmware update --yes",
-                          false);
+        return UsageError(
+            Z51_TR("z51ctl", "несколько --port: только settings write, settings read -o ПАПКА и firmware update --yes"),
+            false);
     }
     Command run = entry.run;
     if (entry.run == FirmwareUpdateCommand && !p.args.yes) {
-        return UsageError("firmware update на нескольких трекерах: нужен --yes (вопросы задать некому)", false);
+        return UsageError(
+            Z51_TR("z51ctl", "firmware update на нескольких трекерах: нужен --yes (вопросы задать некому)"), false);
     }
     if (entry.run == SettingsReadCommand) {
-        if (!p.args.output) return UsageError("settings read на нескольких трекерах: -o ПАПКА", false);
+        if (!p.args.output)
+            return UsageError(Z51_TR("z51ctl", "settings read на нескольких трекерах: -o ПАПКА"), false);
         run = SettingsReadIntoFolderCommand;
     }
     const auto results = RunOnPorts(p.ports, run, p.args, sink, p.journal);

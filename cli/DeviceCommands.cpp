@@ -4,6 +4,7 @@
 #include "cli/JsonOutput.h"
 #include "device/MessageDump.h"
 #include "settings/Cp1251.h"
+#include "settings/UserText.h"
 
 #include <chrono>
 #include <cmath>
@@ -44,14 +45,14 @@ void OnInterrupt(int) { interrupted = 1; }
 
 int PortsCommand(Cli& cli, const CommandArgs& command) {
     const Args& args = command.operands;
-    if (!args.empty()) return cli.Usage("ports: лишние аргументы");
+    if (!args.empty()) return cli.Usage(Z51_TR("z51ctl", "ports: лишние аргументы"));
     for (const std::string& port : serial::CandidatePorts()) cli.Out() << port << "\n";
     return kExitOk;
 }
 
 int FindCommand(Cli& cli, const CommandArgs& command) {
     const Args& args = command.operands;
-    if (!args.empty()) return cli.Usage("find: лишние аргументы");
+    if (!args.empty()) return cli.Usage(Z51_TR("z51ctl", "find: лишние аргументы"));
     // A port named with --port (a simulator's pseudo-terminal, say) is tried
     // first. The scan's report is printed once, here, whatever --quiet says.
     cli.Reporter().quiet = true;
@@ -80,7 +81,7 @@ int FindCommand(Cli& cli, const CommandArgs& command) {
 
 int IdCommand(Cli& cli, const CommandArgs& command) {
     const Args& args = command.operands;
-    if (!args.empty()) return cli.Usage("id: лишние аргументы");
+    if (!args.empty()) return cli.Usage(Z51_TR("z51ctl", "id: лишние аргументы"));
     std::uint32_t id = 0;
     if (const device::Result r = cli.Device().ReadId(id); device::Failed(r)) return cli.DeviceFailed(r);
     cli.trackerId = id;
@@ -94,7 +95,7 @@ int IdCommand(Cli& cli, const CommandArgs& command) {
 
 int SetIdCommand(Cli& cli, const CommandArgs& command) {
     const Args& args = command.operands;
-    if (!ServiceBuild()) return cli.Usage("set-id: доступно только в сервисной сборке");
+    if (!ServiceBuild()) return cli.Usage("set-id: " + Z51_TR("z51ctl", "доступно только в сервисной сборке"));
     if (args.size() != 1) return cli.Usage("set-id N");
     char* end = nullptr;
     const long long id = std::strtoll(args[0].c_str(), &end, 10);
@@ -103,13 +104,13 @@ int SetIdCommand(Cli& cli, const CommandArgs& command) {
     }
     if (const device::Result r = cli.Device().SetId(static_cast<std::uint32_t>(id)); device::Failed(r))
         return cli.DeviceFailed(r);
-    cli.Out() << "Установлен серийный номер:" << static_cast<std::uint32_t>(id) << "\n";
+    cli.Out() << Z51_TR("z51ctl", "Установлен серийный номер:") << static_cast<std::uint32_t>(id) << "\n";
     return kExitOk;
 }
 
 int VersionCommand(Cli& cli, const CommandArgs& command) {
     const Args& args = command.operands;
-    if (!args.empty()) return cli.Usage("version: лишние аргументы");
+    if (!args.empty()) return cli.Usage(Z51_TR("z51ctl", "version: лишние аргументы"));
     std::string text;
     if (const device::Result r = cli.Device().ReadVersion(text); device::Failed(r)) return cli.DeviceFailed(r);
     device::VersionRecord record;
@@ -120,18 +121,18 @@ int VersionCommand(Cli& cli, const CommandArgs& command) {
         return kExitOk;
     }
     // The tracker's texts are code page 1251.
-    cli.Out() << "Тип устройства   : " << settings::Cp1251ToUtf8(device::RecordText(record.type, sizeof record.type))
-              << "\n"
-              << "Версия прошивки : "
+    cli.Out() << Z51_TR("z51ctl", "Тип устройства   : ")
+              << settings::Cp1251ToUtf8(device::RecordText(record.type, sizeof record.type)) << "\n"
+              << Z51_TR("z51ctl", "Версия прошивки : ")
               << settings::Cp1251ToUtf8(device::RecordText(record.version, sizeof record.version)) << "\n";
     return kExitOk;
 }
 
 int RestartCommand(Cli& cli, const CommandArgs& command) {
     const Args& args = command.operands;
-    if (!args.empty()) return cli.Usage("restart: лишние аргументы");
+    if (!args.empty()) return cli.Usage(Z51_TR("z51ctl", "restart: лишние аргументы"));
     if (const device::Result r = cli.Device().Restart(); device::Failed(r)) return cli.DeviceFailed(r);
-    if (!cli.Quiet()) cli.Out() << "Команда перезагрузки отправлена.\n";
+    if (!cli.Quiet()) cli.Out() << Z51_TR("z51ctl", "Команда перезагрузки отправлена.") << "\n";
     return kExitOk;
 }
 
@@ -158,17 +159,18 @@ int DiagCommand(Cli& cli, const CommandArgs& command) {
 
 int CalibrateCommand(Cli& cli, const CommandArgs& command) {
     const Args& args = command.operands;
-    if (!ServiceBuild()) return cli.Usage("calibrate: доступно только в сервисной сборке");
+    if (!ServiceBuild()) return cli.Usage("calibrate: " + Z51_TR("z51ctl", "доступно только в сервисной сборке"));
     if (args.size() != 2) return cli.Usage("calibrate AI_VOLTS BATTERY_VOLTS");
     std::uint16_t analog = 0, battery = 0;
     for (const auto& [text, mv] : {std::pair{&args[0], &analog}, std::pair{&args[1], &battery}}) {
         if (!ToMillivolts(*text, *mv)) {
-            return cli.Failed("'" + *text + "' is not a valid floating point value (0 ... 65.535 В)");
+            return cli.Failed(
+                settings::Fill(Z51_TR("z51ctl", "'%1' is not a valid floating point value (0 ... 65.535 В)"), {*text}));
         }
     }
     if (const device::Result r = cli.Device().StartCalibration(analog, battery); device::Failed(r))
         return cli.DeviceFailed(r);
-    cli.Out() << "Калибровка запущена.\nДождитесь звукового сигнала ...\n";
+    cli.Out() << Z51_TR("z51ctl", "Калибровка запущена.\nДождитесь звукового сигнала ...\n");
     return kExitOk;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/CarriedImage.h"
 #include "serial/PortWatcher.h"
 #include "settings/Cp1251.h"
+#include "settings/UserText.h"
 #include "tools/FirmwareTexts.h"
 #include "tools/FirmwareUpdate.h"
 
@@ -21,14 +22,17 @@ namespace {
 
 namespace texts = tools::firmware_texts;
 
+// A firmware text in the user's language.
+std::string Said(const char* text) { return settings::Tr("firmware_texts", text); }
+
 int InfoCommand(Cli& cli, const tools::FirmwareImage& image, const CommandArgs& command) {
     const Args& args = command.operands;
     if (!args.empty()) return cli.Usage("firmware info");
     char crc[16];
     std::snprintf(crc, sizeof crc, "%08X", image.Crc());
-    cli.Out() << "Тип: " << settings::Cp1251ToUtf8(image.DeviceType())
-              << "\nВерсия: " << settings::Cp1251ToUtf8(image.Version()) << "\nДлина: " << image.Length()
-              << "\nCRC: " << crc << "\n";
+    cli.Out() << settings::Fill(Z51_TR("z51ctl", "Тип: %1\nВерсия: %2\nДлина: %3\nCRC: %4\n"),
+                                {settings::Cp1251ToUtf8(image.DeviceType()), settings::Cp1251ToUtf8(image.Version()),
+                                 std::to_string(image.Length()), crc});
     return kExitOk;
 }
 
@@ -39,33 +43,39 @@ public:
     TerminalFrontEnd(Cli& cli, bool yes) : cli_(cli), yes_(yes) {}
 
     bool UpdateSameOrNewer(const std::string& trackerVersion) override {
-        return yes_ || cli_.Confirm("Устройство уже содержит новейшую или равную версию (" +
-                                    settings::Cp1251ToUtf8(trackerVersion) + "). Обновлять или нет?");
+        return yes_ ||
+               cli_.Confirm(settings::Fill(
+                   Z51_TR("z51ctl", "Устройство уже содержит новейшую или равную версию (%1). Обновлять или нет?"),
+                   {settings::Cp1251ToUtf8(trackerVersion)}));
     }
-    void Preparing() override { cli_.Err() << texts::kPreparing << "\n"; }
+    void Preparing() override { cli_.Err() << Said(texts::kPreparing) << "\n"; }
     bool BackupDone(const tools::TrackerBackup& backup) override {
         backupExit = ReportBackup(cli_, backup, true);
         return backupExit == kExitOk;
     }
-    void TransferStarted(std::size_t) override { cli_.Err() << texts::kLoading << "\n"; }
-    void FragmentSent(std::size_t sent, std::size_t fragments) override { cli_.Progress("Фрагменты", sent, fragments); }
+    void TransferStarted(std::size_t) override { cli_.Err() << Said(texts::kLoading) << "\n"; }
+    void FragmentSent(std::size_t sent, std::size_t fragments) override {
+        cli_.Progress(Z51_TR("z51ctl", "Фрагменты"), sent, fragments);
+    }
     bool StopRequested() override { return false; }
     bool RestartNow() override {
         cli_.EndProgress();
-        cli_.Out() << texts::kLoaded << "\n";
-        return yes_ || cli_.Confirm(
-                           "Новая версия програмы загружена. Для применения нужна перезагрузка. Перегрузить прибор "
-                           "сейчас?");
+        cli_.Out() << Said(texts::kLoaded) << "\n";
+        return yes_ || cli_.Confirm(Z51_TR("z51ctl",
+                                           "Новая версия програмы загружена. Для применения нужна перезагрузка. "
+                                           "Перегрузить прибор сейчас?"));
     }
     void Restarting() override {
-        cli_.Out() << "Дождитесь звукового сигнала от трекера.\n";
+        cli_.Out() << Z51_TR("z51ctl", "Дождитесь звукового сигнала от трекера.") << "\n";
         cli_.Out().flush();
     }
     // A session of its own follows the tracker to the port it comes back
     // on; one of a fleet stays on its port (the others' ports are theirs).
     bool FollowsAcrossPorts() const override { return cli_.Alone(); }
     std::vector<std::string> PortsAfterRestart(const std::string&) override { return serial::TrackerPortsNow(); }
-    void TrackerMoved(const std::string& port) override { cli_.Err() << "Трекер вернулся на порт " << port << "\n"; }
+    void TrackerMoved(const std::string& port) override {
+        cli_.Err() << settings::Fill(Z51_TR("z51ctl", "Трекер вернулся на порт %1"), {port}) << "\n";
+    }
 
     int backupExit = kExitOk;
 
@@ -82,8 +92,9 @@ int UpdateCommand(Cli& cli, const tools::FirmwareImage& image, const CommandArgs
     // The update replaces the tracker's firmware: asked before anything is
     // sent, on a terminal; without one only --yes starts it.
     if (!yes &&
-        !cli.Confirm("После обновления возможно произойдет сброс настроек. Начать обновление прошивки трекера?")) {
-        cli.Err() << "Обновление не начато (без вопроса: --yes).\n";
+        !cli.Confirm(Z51_TR(
+            "z51ctl", "После обновления возможно произойдет сброс настроек. Начать обновление прошивки трекера?"))) {
+        cli.Err() << Z51_TR("z51ctl", "Обновление не начато (без вопроса: --yes).") << "\n";
         return kExitFailure;
     }
     TerminalFrontEnd frontEnd(cli, yes);
@@ -105,38 +116,40 @@ int UpdateCommand(Cli& cli, const tools::FirmwareImage& image, const CommandArgs
     }
     switch (outcome.end) {
         case End::VersionUnread: return cli.DeviceFailed(outcome.result);
-        case End::KeptCurrent: cli.Err() << texts::kCancelled << "\n"; return kExitFailure;
+        case End::KeptCurrent: cli.Err() << Said(texts::kCancelled) << "\n"; return kExitFailure;
         case End::BackupRefused:
-            cli.Err() << "Обновление не начато (без резервной копии: --no-backup).\n";
+            cli.Err() << Z51_TR("z51ctl", "Обновление не начато (без резервной копии: --no-backup).") << "\n";
             return frontEnd.backupExit;
-        case End::BeginFailed: cli.Err() << texts::kCancelled << "\n"; return cli.DeviceFailed(outcome.result);
+        case End::BeginFailed: cli.Err() << Said(texts::kCancelled) << "\n"; return cli.DeviceFailed(outcome.result);
         case End::Stopped:
             cli.EndProgress();
-            cli.Err() << texts::kCancelled << "\n" << texts::kTransferBrokenOff << "\n";
+            cli.Err() << Said(texts::kCancelled) << "\n" << Said(texts::kTransferBrokenOff) << "\n";
             return cli.DeviceFailed(outcome.result);
         case End::FragmentFailed:
             cli.EndProgress();
-            cli.Err() << texts::kTransferFailed << "\n"
-                      << texts::kCancelled << "\n"
-                      << texts::kTransferBrokenOff << "\n";
+            cli.Err() << Said(texts::kTransferFailed) << "\n"
+                      << Said(texts::kCancelled) << "\n"
+                      << Said(texts::kTransferBrokenOff) << "\n";
             return cli.DeviceFailed(outcome.result);
         case End::CommitUnconfirmed:
             cli.EndProgress();
-            cli.Err() << texts::kNoCrcConfirmation << "\n"
-                      << texts::kCancelled << "\n"
-                      << texts::kCommitUnconfirmed << "\n";
+            cli.Err() << Said(texts::kNoCrcConfirmation) << "\n"
+                      << Said(texts::kCancelled) << "\n"
+                      << Said(texts::kCommitUnconfirmed) << "\n";
             return cli.DeviceFailed(outcome.result);
         case End::Loaded: return kExitOk;
         case End::RestartFailed: return cli.DeviceFailed(outcome.result);
         case End::TrackerBack:
-            cli.Out() << texts::kTrackerBack << settings::Cp1251ToUtf8(outcome.versionAfter) << "\n";
+            cli.Out() << Said(texts::kTrackerBack) << settings::Cp1251ToUtf8(outcome.versionAfter) << "\n";
             return kExitOk;
         case End::WaitStopped:
         case End::TrackerSilent:
             // The image is in and confirmed; only the answer after the
             // restart is missing (a tracker may come back under another port).
-            cli.Err() << "Трекер не ответил в течение 30 с после перезагрузки. Дождитесь звукового сигнала и "
-                         "проверьте версию: z51ctl version\n";
+            cli.Err() << Z51_TR("z51ctl",
+                                "Трекер не ответил в течение 30 с после перезагрузки. Дождитесь звукового сигнала и "
+                                "проверьте версию: z51ctl version")
+                      << "\n";
             return kExitOk;
     }
     return kExitFailure;
@@ -147,7 +160,7 @@ int SaveImageCommand(Cli& cli, const tools::FirmwareImage& image, const CommandA
 #ifndef Z51_SERVICE_BUILD
     (void)image;
     (void)args;
-    return cli.Usage("firmware save-image: доступно только в сервисной сборке");
+    return cli.Usage("firmware save-image: " + Z51_TR("z51ctl", "доступно только в сервисной сборке"));
 #else
     if (args.size() != 1) return cli.Usage("firmware save-image FILE");
     const auto bytes = image.SavedImageFile();
@@ -158,7 +171,7 @@ int SaveImageCommand(Cli& cli, const tools::FirmwareImage& image, const CommandA
 // The commands that need the carried image load it first.
 int WithImage(Cli& cli, const CommandArgs& command, int (*run)(Cli&, const tools::FirmwareImage&, const CommandArgs&)) {
     const auto image = tools::LoadCarriedImage();
-    if (!image) return cli.Failed("Встроенный образ прошивки не найден");
+    if (!image) return cli.Failed(Z51_TR("z51ctl", "Встроенный образ прошивки не найден"));
     return run(cli, *image, command);
 }
 

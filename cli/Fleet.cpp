@@ -1,6 +1,8 @@
 #include "cli/Fleet.h"
 
 #include "cli/JsonOutput.h"
+#include "settings/UserText.h"
+#include "tools/FirmwareTexts.h"
 
 #include <array>
 #include <chrono>
@@ -31,10 +33,13 @@ std::vector<std::string> Lines(const std::string& text) {
 // says why), and indented lines are items of a list whose heading says it.
 std::string Outcome(const std::string& text) {
     const auto lines = Lines(text);
+    // As the sessions said them, in the user's language.
+    const std::string writeCancelled = Z51_TR("z51ctl", "Запись отменена");
+    const std::string updateCancelled = settings::Tr("firmware_texts", tools::firmware_texts::kCancelled);
     for (std::size_t i = lines.size(); i-- > 0;) {
         const std::string& line = lines[i];
         if (line.front() == ' ' || line.front() == '\t') continue;
-        if (line.rfind("Запись отменена", 0) != 0 && line.rfind("Обновление отменено", 0) != 0) return line;
+        if (line.rfind(writeCancelled, 0) != 0 && line.rfind(updateCancelled, 0) != 0) return line;
     }
     return lines.empty() ? std::string() : lines.back();
 }
@@ -100,7 +105,8 @@ void PrintFleetResults(std::ostream& out, const std::vector<FleetResult>& result
         PrintJson(out, {{"results", list}});
         return;
     }
-    const std::string headers[] = {"Порт", "Трекер", "Результат", "Время, с"};
+    const std::string headers[] = {Z51_TR("z51ctl", "Порт"), Z51_TR("z51ctl", "Трекер"), Z51_TR("z51ctl", "Результат"),
+                                   Z51_TR("z51ctl", "Время, с")};
     std::vector<std::array<std::string, 4>> rows;
     for (const FleetResult& r : results) {
         char seconds[32];
@@ -120,7 +126,8 @@ void PrintFleetResults(std::ostream& out, const std::vector<FleetResult>& result
     for (const auto& row : rows) line(row);
     std::size_t ok = 0;
     for (const FleetResult& r : results) ok += r.exitCode == kExitOk;
-    out << "Успешно: " << ok << " из " << results.size() << "\n";
+    out << settings::Fill(Z51_TR("z51ctl", "Успешно: %1 из %2"), {std::to_string(ok), std::to_string(results.size())})
+        << "\n";
     // What each failed run said, in full, below the table.
     for (const FleetResult& r : results) {
         if (r.exitCode != kExitOk && !r.errors.empty()) out << "\n" << r.port << ":\n" << r.errors;

@@ -2,6 +2,7 @@
 
 #include "cli/Cli.h"
 #include "cli/JsonOutput.h"
+#include "settings/UserText.h"
 #include "tools/TrackExport.h"
 
 #include <iostream>
@@ -34,7 +35,9 @@ int JournalListCommand(Cli& cli, const CommandArgs& command) {
             since.size() == 10 || (since.size() == 20 && since[10] == 'T' && digits(11, 2) && since[13] == ':' &&
                                    digits(14, 2) && since[16] == ':' && digits(17, 2) && since[19] == 'Z');
         if (!date || !whole)
-            return cli.Usage("journal --since: дата вида 2026-12-01 или 2026-12-01T08:00:00Z, а не " + since);
+            return cli.Usage(
+                "journal --since: " +
+                settings::Fill(Z51_TR("z51ctl", "дата вида 2026-12-01 или 2026-12-01T08:00:00Z, а не %1"), {since}));
     }
     journal::Journal* journal = cli.Journal();
     if (!journal) return kExitFailure;
@@ -85,12 +88,12 @@ int JournalListCommand(Cli& cli, const CommandArgs& command) {
     for (const journal::ListedRecord& listed : records) {
         const tools::JournalRecord& r = listed.record;
         char seconds[32];
-        std::snprintf(seconds, sizeof seconds, "%.1f с", r.seconds);
+        std::snprintf(seconds, sizeof seconds, "%.1f", r.seconds);
         cli.Out() << r.utcTime << "  " << (Id(r).empty() ? "-" : Id(r)) << "  " << tools::OperationName(r.operation)
-                  << "  " << r.station << "  " << r.port << "  " << r.result << "  " << seconds
-                  << (listed.sent ? "" : "  (не отправлено)") << "\n";
+                  << "  " << r.station << "  " << r.port << "  " << r.result << "  " << seconds << " "
+                  << Z51_TR("z51ctl", "с") << (listed.sent ? "" : "  " + Z51_TR("z51ctl", "(не отправлено)")) << "\n";
     }
-    if (records.empty() && !cli.Quiet()) cli.Out() << "Записей нет.\n";
+    if (records.empty() && !cli.Quiet()) cli.Out() << Z51_TR("z51ctl", "Записей нет.") << "\n";
     return kExitOk;
 }
 
@@ -99,9 +102,12 @@ int JournalPushCommand(Cli& cli, const CommandArgs& command) {
     journal::Journal* journal = cli.Journal();
     if (!journal) return kExitFailure;
     if (!journal->HasServer())
-        return cli.Failed("Сервер журнала не задан (--journal postgresql://ПОЛЬЗОВАТЕЛЬ@СЕРВЕР/БАЗА)");
+        return cli.Failed(
+            Z51_TR("z51ctl", "Сервер журнала не задан (--journal postgresql://ПОЛЬЗОВАТЕЛЬ@СЕРВЕР/БАЗА)"));
     const journal::Pushed pushed = journal->Push();
-    cli.Out() << "Отправлено записей: " << pushed.sent << ", осталось: " << pushed.left << "\n";
+    cli.Out() << settings::Fill(Z51_TR("z51ctl", "Отправлено записей: %1, осталось: %2"),
+                                {std::to_string(pushed.sent), std::to_string(pushed.left)})
+              << "\n";
     if (!pushed.trouble.empty()) return cli.Failed(pushed.trouble);
     return kExitOk;
 }

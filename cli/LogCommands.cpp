@@ -5,6 +5,7 @@
 #include "platform/LocaleTimeFormatter.h"
 #include "settings/Cp1251.h"
 #include "settings/TextFile.h"
+#include "settings/UserText.h"
 #include "tools/LogExports.h"
 #include "tools/LogReader.h"
 #include "tools/LogText.h"
@@ -45,7 +46,7 @@ public:
         entries.insert(entries.end(), std::make_move_iterator(batch.entries.begin()),
                        std::make_move_iterator(batch.entries.end()));
         read = recordsRead;
-        cli_.Progress("Чтение журнала", recordsRead, expected);
+        cli_.Progress(Z51_TR("z51ctl", "Чтение журнала"), recordsRead, expected);
     }
     bool StopRequested() override { return false; }
 
@@ -72,7 +73,8 @@ int LogReadCommand(Cli& cli, const CommandArgs& command) {
         std::error_code ec;
         std::filesystem::path same = std::filesystem::weakly_canonical(settings::PathFromUtf8(*path), ec);
         if (ec) same = std::filesystem::absolute(settings::PathFromUtf8(*path));
-        if (!outputs.insert(same).second) return cli.Usage("файл " + *path + " указан для двух выводов");
+        if (!outputs.insert(same).second)
+            return cli.Usage(settings::Fill(Z51_TR("z51ctl", "файл %1 указан для двух выводов"), {*path}));
     }
     // Every output must be writable before the tracker is asked: a bad path
     // found after a long read would waste it.
@@ -102,7 +104,7 @@ int LogReadCommand(Cli& cli, const CommandArgs& command) {
     if (!text) {
         if (const int code = WriteOutput(cli, std::nullopt, bytes, OutputText::Cp1251); code != kExitOk) return code;
     }
-    cli.Err() << "Считано записей: " << frontEnd.read << "\n";
+    cli.Err() << Z51_TR("z51ctl", "Считано записей:") << " " << frontEnd.read << "\n";
     return kExitOk;
 }
 
@@ -111,9 +113,9 @@ namespace {
 std::string Duration(std::int64_t seconds) {
     const std::int64_t h = seconds / 3600, m = seconds % 3600 / 60, s = seconds % 60;
     std::string text;
-    if (h > 0) text += std::to_string(h) + " ч ";
-    if (h > 0 || m > 0) text += std::to_string(m) + " мин ";
-    return text + std::to_string(s) + " с";
+    if (h > 0) text += std::to_string(h) + " " + Z51_TR("z51ctl", "ч") + " ";
+    if (h > 0 || m > 0) text += std::to_string(m) + " " + Z51_TR("z51ctl", "мин") + " ";
+    return text + std::to_string(s) + " " + Z51_TR("z51ctl", "с");
 }
 
 std::string Fixed(double value, int decimals) {
@@ -162,27 +164,35 @@ int LogStatsCommand(Cli& cli, const CommandArgs& command) {
         return kExitOk;
     }
     std::ostream& out = cli.Out();
-    out << "Записей: " << s.records << " (GPS " << s.gps << ", FULL " << s.full << ", SENSORS " << s.sensors
-        << ", EVENT " << s.events << ", состояний " << s.states << ")\n";
+    using settings::Fill;
+    const auto number = [](auto n) { return std::to_string(n); };
+    out << Fill(Z51_TR("z51ctl", "Записей: %1 (GPS %2, FULL %3, SENSORS %4, EVENT %5, состояний %6)"),
+                {number(s.records), number(s.gps), number(s.full), number(s.sensors), number(s.events),
+                 number(s.states)})
+        << "\n";
     if (s.firstTime) {
-        out << "Время: " << time.Format(*s.firstTime) << " - " << time.Format(*s.lastTime) << " ("
-            << Duration(*s.lastTime - *s.firstTime) << ")\n";
+        out << Fill(Z51_TR("z51ctl", "Время: %1 - %2 (%3)"),
+                    {time.Format(*s.firstTime), time.Format(*s.lastTime), Duration(*s.lastTime - *s.firstTime)})
+            << "\n";
     }
-    out << "Позиций с координатами: " << s.fixes << "\n";
-    out << "Пройдено: " << Fixed(s.distanceKm, 2) << " км\n";
+    out << Fill(Z51_TR("z51ctl", "Позиций с координатами: %1"), {number(s.fixes)}) << "\n";
+    out << Fill(Z51_TR("z51ctl", "Пройдено: %1 км"), {Fixed(s.distanceKm, 2)}) << "\n";
     if (s.gapFrom) {
-        out << "Самый долгий перерыв без координат: " << Duration(s.longestGapWithoutFix) << " (с "
-            << time.Format(*s.gapFrom) << ")\n";
+        out << Fill(Z51_TR("z51ctl", "Самый долгий перерыв без координат: %1 (с %2)"),
+                    {Duration(s.longestGapWithoutFix), time.Format(*s.gapFrom)})
+            << "\n";
     }
     if (s.maxSpeedAt) {
-        out << "Наибольшая скорость: " << Fixed(s.maxSpeedKmh, 1) << " км/ч (" << time.Format(*s.maxSpeedAt) << ")\n";
+        out << Fill(Z51_TR("z51ctl", "Наибольшая скорость: %1 км/ч (%2)"),
+                    {Fixed(s.maxSpeedKmh, 1), time.Format(*s.maxSpeedAt)})
+            << "\n";
     }
     return kExitOk;
 }
 
 int LogClearCommand(Cli& cli, const CommandArgs& command) {
     if (!command.yes || !command.operands.empty()) {
-        return cli.Usage("log clear --yes (журнал стирается без вопроса, поэтому нужен --yes)");
+        return cli.Usage(Z51_TR("z51ctl", "log clear --yes (журнал стирается без вопроса, поэтому нужен --yes)"));
     }
     std::uint32_t last = 0;
     if (const device::Result r = cli.Device().ClearLog(last); device::Failed(r)) return cli.DeviceFailed(r);

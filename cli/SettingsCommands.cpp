@@ -14,6 +14,7 @@
 #include "settings/SettingsText.h"
 #include "settings/SystemReason.h"
 #include "settings/TextFile.h"
+#include "settings/UserText.h"
 #include "settings/ValueNotes.h"
 #include "tools/SettingsBackups.h"
 #include "tools/SettingsWrite.h"
@@ -44,17 +45,22 @@ bool LoadSettingsText(Cli& cli, const std::string& file, std::string& text, int&
         return false;
     }
     for (const std::string& line : notes.unknownLines) {
-        cli.Err() << "Предупреждение: " << file << ", " << line << " (не задаёт переменную, пропущена)\n";
+        cli.Err() << Z51_TR("z51ctl", "Предупреждение:") << " " << file << ", " << line << " "
+                  << Z51_TR("z51ctl", "(не задаёт переменную, пропущена)") << "\n";
     }
     for (const std::string& line : notes.longLines) {
-        cli.Err() << "Предупреждение: " << file << ", " << line << " (пропущена)\n";
+        cli.Err() << Z51_TR("z51ctl", "Предупреждение:") << " " << file << ", " << line << " "
+                  << Z51_TR("z51ctl", "(пропущена)") << "\n";
     }
-    for (const std::string& line : notes.changedValues) cli.Err() << "Предупреждение: " << file << ", " << line << "\n";
+    for (const std::string& line : notes.changedValues) {
+        cli.Err() << Z51_TR("z51ctl", "Предупреждение:") << " " << file << ", " << line << "\n";
+    }
     if (notesOut) *notesOut = notes;
     settings::PC_OptionManager manager(image);
     const settings::SettingsText built = settings::BuildSettingsText(manager.ValueList());
     for (const std::string& line : built.omitted) {
-        cli.Err() << "Не войдет в текст настроек (строка из 50 символов или длиннее): " << line << "\n";
+        cli.Err() << Z51_TR("z51ctl", "Не войдет в текст настроек (строка из 50 символов или длиннее):") << " " << line
+                  << "\n";
     }
     // The tracker splits its settings text at commas and semicolons too, so
     // such a text arrives cut.
@@ -62,7 +68,8 @@ bool LoadSettingsText(Cli& cli, const std::string& file, std::string& text, int&
     for (std::size_t end = built.text.find('\n'); end != std::string::npos; end = built.text.find('\n', start)) {
         const std::string line = built.text.substr(start, end - start);
         if (line.find_first_of(",;") != std::string::npos) {
-            cli.Err() << "Трекер разделит строку на запятой или точке с запятой: " << line << "\n";
+            cli.Err() << Z51_TR("z51ctl", "Трекер разделит строку на запятой или точке с запятой:") << " " << line
+                      << "\n";
         }
         start = end + 1;
     }
@@ -104,14 +111,16 @@ int SettingsReadIntoFolderCommand(Cli& cli, const CommandArgs& command) {
     const std::filesystem::path folder = settings::PathFromUtf8(*command.output);
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    if (ec) return cli.Failed("Не удалось создать папку \"" + *command.output + "\": " + settings::SystemReason(ec));
+    if (ec)
+        return cli.Failed(settings::Fill(Z51_TR("z51ctl", "Не удалось создать папку \"%1\": %2"),
+                                         {*command.output, settings::SystemReason(ec)}));
     std::uint32_t id = 0;
     if (const device::Result r = cli.Device().ReadId(id); device::Failed(r)) return cli.DeviceFailed(r);
     cli.trackerId = id;
     CommandArgs args = command;
     args.output = settings::PathText(folder / ClaimFileName(folder, id));
     if (const int code = SettingsReadCommand(cli, args); code != kExitOk) return code;
-    cli.Out() << "Настройки сохранены: " << *args.output << "\n";
+    cli.Out() << Z51_TR("z51ctl", "Настройки сохранены:") << " " << *args.output << "\n";
     return kExitOk;
 }
 
@@ -154,7 +163,10 @@ int SettingsWriteCommand(Cli& cli, const CommandArgs& command) {
     const bool readHeld = !noBackup || command.merge;
     if (readHeld) {
         if (const int code = ReadAndKeepBackup(cli, &held, !noBackup); code != kExitOk) {
-            if (!noBackup) cli.Err() << "Запись отменена (без резервной копии: --no-backup).\n";
+            if (!noBackup) {
+                cli.Err() << Z51_TR("z51ctl", "Запись отменена") << " "
+                          << Z51_TR("z51ctl", "(без резервной копии: --no-backup).") << "\n";
+            }
             return code;
         }
     }
@@ -166,13 +178,16 @@ int SettingsWriteCommand(Cli& cli, const CommandArgs& command) {
         // A settings file holds only what differs from the defaults: without
         // --merge every variable it does not name returns to its default.
         const auto changes = settings::DiffImages(held, sent);
-        cli.Out() << "Запись изменит переменных в трекере: " << changes.size();
-        if (command.merge) {
-            cli.Out() << " (файл задаёт " << notes.namedVariables << ", остальные не меняются)\n";
-        } else {
-            cli.Out() << " (файл задаёт " << notes.namedVariables
-                      << ", остальные возвращаются к значениям по умолчанию; только заданные файлом: --merge)\n";
-        }
+        const std::string counts[] = {std::to_string(changes.size()), std::to_string(notes.namedVariables)};
+        cli.Out() << settings::Fill(command.merge ? Z51_TR("z51ctl",
+                                                           "Запись изменит переменных в трекере: %1 (файл задаёт %2, "
+                                                           "остальные не меняются)")
+                                                  : Z51_TR("z51ctl",
+                                                           "Запись изменит переменных в трекере: %1 (файл задаёт %2, "
+                                                           "остальные возвращаются к значениям по умолчанию; только "
+                                                           "заданные файлом: --merge)"),
+                                    {counts[0], counts[1]})
+                  << "\n";
         if (command.verbose) {
             for (const auto& d : changes) cli.Out() << "  " << d.Line() << "\n";
         }
@@ -183,20 +198,22 @@ int SettingsWriteCommand(Cli& cli, const CommandArgs& command) {
     JournalWrite(cli, outcome, !noVerify, args[0], utcTime, start);
     if (device::Failed(outcome.written)) return cli.DeviceFailed(outcome.written);
     if (noVerify) {
-        cli.Out() << "Настройки записаны.\n";
+        cli.Out() << Z51_TR("z51ctl", "Настройки записаны.") << "\n";
         return kExitOk;
     }
     if (device::Failed(outcome.readBack)) {
-        cli.Out() << "Настройки записаны, но не проверены: трекер не отдал их обратно.\n";
+        cli.Out() << Z51_TR("z51ctl", "Настройки записаны, но не проверены: трекер не отдал их обратно.") << "\n";
         cli.DeviceFailed(outcome.readBack);
         return kExitFailure;
     }
     const auto& differences = outcome.differences;
     if (differences.empty()) {
-        cli.Out() << "Настройки записаны и проверены.\n";
+        cli.Out() << Z51_TR("z51ctl", "Настройки записаны и проверены.") << "\n";
         return kExitOk;
     }
-    cli.Err() << "Трекер хранит не то, что записано (" << differences.size() << "):\n";
+    cli.Err() << settings::Fill(Z51_TR("z51ctl", "Трекер хранит не то, что записано (%1):"),
+                                {std::to_string(differences.size())})
+              << "\n";
     for (const auto& d : differences) cli.Err() << "  " << d.Line() << "\n";
     return kExitFailure;
 }
@@ -221,7 +238,7 @@ int SettingsDiffCommand(Cli& cli, const CommandArgs& command) {
         PrintJson(cli.Out(), DifferencesJson(differences));
     } else {
         for (const auto& d : differences) cli.Out() << d.Line() << "\n";
-        if (differences.empty() && !cli.Quiet()) cli.Out() << "Различий нет.\n";
+        if (differences.empty() && !cli.Quiet()) cli.Out() << Z51_TR("z51ctl", "Различий нет.") << "\n";
     }
     return differences.empty() ? kExitOk : kExitFailure;
 }
@@ -233,7 +250,7 @@ int SettingsBackupsCommand(Cli& cli, const CommandArgs& command) {
     for (const tools::Backup& b : backups) {
         cli.Out() << b.trackerId << "  " << b.utcTime << "  " << b.path.string() << "\n";
     }
-    if (backups.empty() && !cli.Quiet()) cli.Out() << "Резервных копий нет.\n";
+    if (backups.empty() && !cli.Quiet()) cli.Out() << Z51_TR("z51ctl", "Резервных копий нет.") << "\n";
     return kExitOk;
 }
 
@@ -270,7 +287,7 @@ int SettingsCheckCommand(Cli& cli, const CommandArgs& command) {
     } else {
         for (const std::string& line : values) cli.Out() << line << "\n";
         for (const rules::RuleFinding& f : findings) cli.Out() << f.Line() << "\n";
-        if (findings.empty() && values.empty() && !cli.Quiet()) cli.Out() << "Замечаний нет.\n";
+        if (findings.empty() && values.empty() && !cli.Quiet()) cli.Out() << Z51_TR("z51ctl", "Замечаний нет.") << "\n";
     }
     return findings.empty() && values.empty() ? kExitOk : kExitFailure;
 }
@@ -279,7 +296,7 @@ int CodesCommand(Cli& cli, const CommandArgs& command) {
     const Args& args = command.operands;
     if (args.size() != 1) return cli.Usage("codes FILE");
     const auto image = tools::LoadCarriedImage();
-    if (!image) return cli.Failed("Встроенный образ прошивки не найден");
+    if (!image) return cli.Failed(Z51_TR("z51ctl", "Встроенный образ прошивки не найден"));
     if (auto error = rules::WriteCodeList(settings::PathFromUtf8(args[0]), settings::Cp1251ToUtf8(image->Version())))
         return cli.Failed(error->Message());
     return kExitOk;

@@ -8,6 +8,7 @@
 #include "platform/CarriedImage.h"
 #include "settings/SettingsFile.h"
 #include "settings/TextFile.h"
+#include "settings/UserText.h"
 #include "station/Station.h"
 
 #include <atomic>
@@ -42,11 +43,11 @@ std::string LocalClock() {
 
 void PrintResult(Cli& cli, const station::StationResult& r) {
     char seconds[32];
-    std::snprintf(seconds, sizeof seconds, "%.1f с", r.seconds);
+    std::snprintf(seconds, sizeof seconds, "%.1f", r.seconds);
     const auto& o = r.outcome;
     const std::string port = o.port.empty() || o.port == r.port ? r.port : r.port + " -> " + o.port;
     cli.Out() << LocalClock() << "  " << port << "  " << (o.trackerId ? std::to_string(*o.trackerId) : "-") << "  "
-              << o.message << "  " << seconds << std::endl;
+              << o.message << "  " << seconds << " " << Z51_TR("z51ctl", "с") << std::endl;
     for (const auto& d : o.differences) cli.Out() << "    " << d.Line() << "\n";
 }
 
@@ -55,7 +56,8 @@ void PrintResult(Cli& cli, const station::StationResult& r) {
 int StationCommand(Cli& cli, const CommandArgs& command) {
     constexpr const char* kUsage = "station --settings FILE [--firmware] [--ports PATTERN] [--count N]";
     if (!command.operands.empty() || !command.settingsFile) return cli.Usage(kUsage);
-    if (command.count && *command.count == 0) return cli.Usage("station: --count должно быть больше нуля");
+    if (command.count && *command.count == 0)
+        return cli.Usage("station: " + Z51_TR("z51ctl", "--count должно быть больше нуля"));
 
     station::StationOptions options;
     options.settingsFile = settings::PathFromUtf8(*command.settingsFile);
@@ -64,12 +66,12 @@ int StationCommand(Cli& cli, const CommandArgs& command) {
         return cli.Failed(error->Message());
     }
     for (const std::string& line : notes.changedValues) {
-        cli.Err() << "Предупреждение: " << *command.settingsFile << ", " << line << "\n";
+        cli.Err() << Z51_TR("z51ctl", "Предупреждение:") << " " << *command.settingsFile << ", " << line << "\n";
     }
     std::optional<tools::FirmwareImage> image;
     if (command.firmware) {
         image = tools::LoadCarriedImage();
-        if (!image) return cli.Failed("Встроенный образ прошивки не найден");
+        if (!image) return cli.Failed(Z51_TR("z51ctl", "Встроенный образ прошивки не найден"));
         options.plan.firmware = &*image;
     }
     options.plan.backupFolder = tools::BackupFolder();
@@ -81,12 +83,17 @@ int StationCommand(Cli& cli, const CommandArgs& command) {
     interrupted = false;
     const auto previousInt = std::signal(SIGINT, Interrupt);
     const auto previousTerm = std::signal(SIGTERM, Interrupt);
-    cli.Err() << "Ожидание трекеров" << (options.portPattern.empty() ? "" : " на портах " + options.portPattern)
-              << " (Ctrl+C - завершить)\n";
+    cli.Err() << (options.portPattern.empty()
+                      ? Z51_TR("z51ctl", "Ожидание трекеров (Ctrl+C - завершить)")
+                      : settings::Fill(Z51_TR("z51ctl", "Ожидание трекеров на портах %1 (Ctrl+C - завершить)"),
+                                       {options.portPattern}))
+              << "\n";
     if (journal) {
-        cli.Err() << "Журнал настройки: " << settings::PathText(journal->LocalFile());
-        if (journal->HasServer()) cli.Err() << " и сервер из --journal";
-        cli.Err() << "\n";
+        const std::string file = settings::PathText(journal->LocalFile());
+        cli.Err() << (journal->HasServer()
+                          ? settings::Fill(Z51_TR("z51ctl", "Журнал настройки: %1 и сервер из --journal"), {file})
+                          : settings::Fill(Z51_TR("z51ctl", "Журнал настройки: %1"), {file}))
+                  << "\n";
     }
     bool stopping = false;
     while (!station.Over()) {
@@ -94,23 +101,33 @@ int StationCommand(Cli& cli, const CommandArgs& command) {
             stopping = true;
             station.StopTaking();
             if (station.UnderWay() > 0) {
-                cli.Err() << "Завершение после трекеров, настройка которых идёт: " << station.UnderWay() << "\n";
+                cli.Err() << Z51_TR("z51ctl", "Завершение после трекеров, настройка которых идёт:") << " "
+                          << station.UnderWay() << "\n";
             }
         }
         const station::StationReport report = station.Poll();
-        for (const std::string& port : report.started) cli.Err() << "Трекер на " << port << "...\n";
+        for (const std::string& port : report.started) {
+            cli.Err() << settings::Fill(Z51_TR("z51ctl", "Трекер на %1..."), {port}) << "\n";
+        }
         for (const station::StationResult& r : report.finished) PrintResult(cli, r);
-        for (const std::string& note : report.journalNotes) cli.Err() << "Журнал настройки: " << note << "\n";
+        for (const std::string& note : report.journalNotes) {
+            cli.Err() << Z51_TR("z51ctl", "Журнал настройки:") << " " << note << "\n";
+        }
         if (!station.Over()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     std::signal(SIGINT, previousInt);
     std::signal(SIGTERM, previousTerm);
-    cli.Out() << "Трекеров: " << station.Finished() << ", с ошибкой: " << station.Failed() << "\n";
+    cli.Out() << settings::Fill(Z51_TR("z51ctl", "Трекеров: %1, с ошибкой: %2"),
+                                {std::to_string(station.Finished()), std::to_string(station.Failed())})
+              << "\n";
     // One more try for what the server could not take during the run.
     if (journal && journal->HasServer() && journal->UnsentCount() > 0) journal->Push();
     if (journal && journal->UnsentCount() > 0) {
-        cli.Err() << "Не отправлено на сервер журнала записей: " << journal->UnsentCount()
-                  << " (отправить: z51ctl journal push)\n";
+        cli.Err() << settings::Fill(
+                         Z51_TR("z51ctl",
+                                "Не отправлено на сервер журнала записей: %1 (отправить: z51ctl journal push)"),
+                         {std::to_string(journal->UnsentCount())})
+                  << "\n";
     }
     return station.Failed() == 0 ? kExitOk : kExitFailure;
 }

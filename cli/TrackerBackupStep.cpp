@@ -1,6 +1,7 @@
 #include "cli/TrackerBackupStep.h"
 
 #include "platform/BackupFolder.h"
+#include "settings/UserText.h"
 #include "tools/TrackerBackup.h"
 
 #include <ctime>
@@ -19,9 +20,10 @@ int ReportBackup(Cli& cli, const tools::TrackerBackup& backup, bool keep) {
     if (backup.trackerId) cli.trackerId = backup.trackerId;
     if (!backup.Read()) return cli.DeviceFailed(backup.result);
     if (!keep) return kExitOk;
-    if (backup.error) return cli.Failed("Резервная копия не сохранена: " + backup.error->Message());
+    if (backup.error)
+        return cli.Failed(Z51_TR("z51ctl", "Резервная копия не сохранена:") + " " + backup.error->Message());
     cli.backupPath = backup.path;
-    cli.Err() << "Резервная копия настроек трекера: " << backup.path.string() << "\n";
+    cli.Err() << Z51_TR("z51ctl", "Резервная копия настроек трекера:") << " " << backup.path.string() << "\n";
     return kExitOk;
 }
 

@@ -1,13 +1,17 @@
 // z51ctl: the configurator's device operations and file conversions from the
 // command line.
 //
-//   z51ctl [--port PORT]... [--quiet] [--json] COMMAND [ARGS]
+//   z51ctl [--port PORT]... [--quiet] [--json] [--lang ru|en] COMMAND [ARGS]
+//
+// Speaks Russian, or English with --lang en, the window's remembered choice
+// or an English locale.
 //
 // Exit status: 0 success; 2 usage error; 3 the port did not open; 4 no
 // complete reply in time; 5 the reply did not decode or had another type;
 // 1 any other failure.
 
 #include "cli/CommandLine.h"
+#include "platform/Language.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -22,6 +26,9 @@
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    // A --lang that names no language is refused by the command line; the
+    // message is then in the remembered or the locale's language.
+    z51::tools::InstallTranslations(app, z51::tools::ChosenLanguage(z51::tools::LanguageOption(argc, argv)));
 #ifdef _WIN32
     // Windows hands a program its arguments in the user's code page, where a
     // Cyrillic file name outside it is lost; Qt reads the wide command line,

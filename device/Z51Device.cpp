@@ -3,6 +3,7 @@
 #include "device/IdentityMessages.h"
 #include "device/SimpleMessage.h"
 #include "settings/Cp1251.h"
+#include "settings/UserText.h"
 
 #include <algorithm>
 #include <cstring>
@@ -316,15 +317,16 @@ bool Z51_Device::FindDevice(const std::vector<std::string>& candidates, const Pr
             // The tracker's texts are code page 1251; reports are UTF-8.
             const std::string type = settings::Cp1251ToUtf8(RecordText(record.type, sizeof record.type));
             const std::string version = settings::Cp1251ToUtf8(RecordText(record.version, sizeof record.version));
-            reporter_->ShowMessage("Устройство найдено", "Порт:\t" + port + "\nТип:\t" + type + "\nВерсия:\t" +
-                                                             version + "\nНомер:\t" + std::to_string(id) + "\n");
+            reporter_->ShowMessage(Z51_TR("device", "Устройство найдено"),
+                                   settings::Fill(Z51_TR("device", "Порт:\t%1\nТип:\t%2\nВерсия:\t%3\nНомер:\t%4\n"),
+                                                  {port, type, version, std::to_string(id)}));
         }
         if (store_) store_->Save(port);
         return true;
     }
     // Nothing found: keep using the port the program had, not the last one probed.
     link_->SetName(previous);
-    if (reporter_) reporter_->ShowMessage("Внимание", "Устройство не найдено");
+    if (reporter_) reporter_->ShowMessage(Z51_TR("device", "Внимание"), Z51_TR("device", "Устройство не найдено"));
     return false;
 }
 

@@ -3,6 +3,7 @@
 #include "journal/JournalSchema.h"
 #include "platform/QtPath.h"
 #include "settings/TextFile.h"
+#include "settings/UserText.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -102,7 +103,8 @@ bool InTransaction(QSqlDatabase& db, std::string& error, Work work) {
 Journal::Journal(const std::filesystem::path& localFile, std::optional<PostgresAddress> server)
     : localFile_(localFile), server_(std::move(server)) {
     if (!QSqlDatabase::isDriverAvailable("QSQLITE")) {
-        trouble_ = "Журнал настройки недоступен: нет драйвера SQLite для Qt (пакет libqt6sql6-sqlite)";
+        trouble_ =
+            Z51_TR("journal", "Журнал настройки недоступен: нет драйвера SQLite для Qt (пакет libqt6sql6-sqlite)");
         return;
     }
     std::error_code ec;
@@ -120,7 +122,8 @@ Journal::Journal(const std::filesystem::path& localFile, std::optional<PostgresA
                Execute(db, "PRAGMA foreign_keys=ON", error) && MigrateJournal(db, true, error)) {
         return;
     }
-    trouble_ = "Журнал настройки " + settings::PathText(localFile_) + " недоступен: " + error;
+    trouble_ = settings::Fill(Z51_TR("journal", "Журнал настройки %1 недоступен: %2"),
+                              {settings::PathText(localFile_), error});
 }
 
 Journal::~Journal() {
@@ -134,7 +137,7 @@ Journal::~Journal() {
 bool Journal::OpenRemote(std::string& trouble) {
     if (!remote_.isEmpty()) return true;
     if (!QSqlDatabase::isDriverAvailable("QPSQL")) {
-        trouble = "нет драйвера PostgreSQL для Qt (пакет libqt6sql6-psql)";
+        trouble = Z51_TR("journal", "нет драйвера PostgreSQL для Qt (пакет libqt6sql6-psql)");
         return false;
     }
     const QString name = ConnectionName("server");
@@ -152,7 +155,7 @@ bool Journal::OpenRemote(std::string& trouble) {
             return true;
         }
         if (error.empty()) error = db.lastError().text().toStdString();
-        trouble = "сервер журнала " + server_->Shown() + " недоступен: " + error;
+        trouble = settings::Fill(Z51_TR("journal", "сервер журнала %1 недоступен: %2"), {server_->Shown(), error});
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
@@ -186,14 +189,17 @@ Recorded Journal::Add(tools::JournalRecord record) {
         return false;
     });
     if (!recorded.local) {
-        recorded.trouble = "Запись не добавлена в журнал " + settings::PathText(localFile_) + ": " + error;
+        recorded.trouble = settings::Fill(Z51_TR("journal", "Запись не добавлена в журнал %1: %2"),
+                                          {settings::PathText(localFile_), error});
         return recorded;
     }
     if (!server_) return recorded;
     const Pushed pushed = Push();
     recorded.sent = pushed.left == 0;
     if (!recorded.sent) {
-        recorded.trouble = "Запись сохранена в журнале на этом компьютере и будет отправлена позже: " + pushed.trouble;
+        recorded.trouble =
+            Z51_TR("journal", "Запись сохранена в журнале на этом компьютере и будет отправлена позже:") + " " +
+            pushed.trouble;
     }
     return recorded;
 }
@@ -224,7 +230,7 @@ Pushed Journal::Push() {
     pushed.left = records.size();
     if (records.empty()) return pushed;
     if (!server_) {
-        pushed.trouble = "сервер журнала не задан";
+        pushed.trouble = Z51_TR("journal", "сервер журнала не задан");
         return pushed;
     }
     if (!OpenRemote(pushed.trouble)) return pushed;
@@ -238,7 +244,8 @@ bool Journal::SendRecords(const std::vector<tools::JournalRecord>& records, Push
     for (const tools::JournalRecord& record : records) {
         std::string error;
         if (!InTransaction(remote, error, [&] { return InsertRecord(remote, record, true, error); })) {
-            pushed.trouble = "сервер журнала " + server_->Shown() + " не принял запись: " + error;
+            pushed.trouble =
+                settings::Fill(Z51_TR("journal", "сервер журнала %1 не принял запись: %2"), {server_->Shown(), error});
             return false;
         }
         QSqlQuery sent(db);

@@ -1,5 +1,7 @@
 #include "journal/JournalSchema.h"
 
+#include "settings/UserText.h"
+
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -88,7 +90,8 @@ bool MigrateJournal(QSqlDatabase& db, bool local, std::string& error) {
     }
     const int version = CurrentVersion(db);
     if (version > kJournalSchemaVersion) {
-        error = "журнал создан более новой версией программы (версия схемы " + std::to_string(version) + ")";
+        error = settings::Fill(Z51_TR("journal", "журнал создан более новой версией программы (версия схемы %1)"),
+                               {std::to_string(version)});
         return fail();
     }
     for (const Step& step : kSteps) {

@@ -4,22 +4,24 @@
 
 #include "journal/Journal.h"
 
+#include "settings/UserText.h"
+
 namespace z51::journal {
 
 namespace {
 
-const char* const kUnavailable = "Журнал настройки недоступен: программа собрана без Qt SQL";
+std::string Unavailable() { return Z51_TR("journal", "Журнал настройки недоступен: программа собрана без Qt SQL"); }
 
 }  // namespace
 
 Journal::Journal(const std::filesystem::path& localFile, std::optional<PostgresAddress> server)
-    : localFile_(localFile), server_(std::move(server)), trouble_(kUnavailable) {}
+    : localFile_(localFile), server_(std::move(server)), trouble_(Unavailable()) {}
 
 Journal::~Journal() = default;
 
-Recorded Journal::Add(tools::JournalRecord) { return {false, false, kUnavailable}; }
+Recorded Journal::Add(tools::JournalRecord) { return {false, false, Unavailable()}; }
 
-Pushed Journal::Push() { return {0, 0, kUnavailable}; }
+Pushed Journal::Push() { return {0, 0, Unavailable()}; }
 
 std::size_t Journal::UnsentCount() { return 0; }
 

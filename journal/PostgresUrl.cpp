@@ -1,5 +1,7 @@
 #include "journal/PostgresUrl.h"
 
+#include "settings/UserText.h"
+
 #include <QUrl>
 #include <QUrlQuery>
 
@@ -22,7 +24,7 @@ std::string PostgresAddress::Shown() const {
 std::optional<PostgresAddress> ParsePostgresUrl(const std::string& text, std::string& error) {
     const QUrl url(QString::fromStdString(text), QUrl::StrictMode);
     if (!url.isValid() || (url.scheme() != "postgresql" && url.scheme() != "postgres")) {
-        error = "адрес журнала должен иметь вид postgresql://ПОЛЬЗОВАТЕЛЬ@СЕРВЕР/БАЗА: " + text;
+        error = Z51_TR("journal", "адрес журнала должен иметь вид postgresql://ПОЛЬЗОВАТЕЛЬ@СЕРВЕР/БАЗА:") + " " + text;
         return std::nullopt;
     }
     PostgresAddress address;
@@ -35,7 +37,7 @@ std::optional<PostgresAddress> ParsePostgresUrl(const std::string& text, std::st
     if (query.hasQueryItem("host")) address.host = query.queryItemValue("host", QUrl::FullyDecoded).toStdString();
     if (address.host.empty()) address.host = "localhost";
     if (address.user.empty() || address.database.empty()) {
-        error = "в адресе журнала нет пользователя или базы: " + text;
+        error = Z51_TR("journal", "в адресе журнала нет пользователя или базы:") + " " + text;
         return std::nullopt;
     }
     return address;

@@ -1,6 +1,7 @@
 #include "rules/Catalogue.h"
 
 #include "settings/Cp1251.h"
+#include "settings/UserText.h"
 
 namespace z51::rules {
 
@@ -92,7 +93,7 @@ int Catalogue::ExportList(std::vector<std::string>& lines) const {
 }
 
 std::string Catalogue::TextSuffix(std::string_view cp1251) {
-    if (cp1251.empty()) return " (не задано)";
+    if (cp1251.empty()) return " " + Z51_TR("rules", "(не задано)");
     return " (\"" + settings::Cp1251ToUtf8(cp1251) + "\")";
 }
 

@@ -2,6 +2,7 @@
 #include "rules/CodeBases.h"
 
 #include "rules/Catalogue.h"
+#include "settings/UserText.h"
 
 namespace z51::rules {
 
@@ -25,26 +26,29 @@ void CheckOne(const SettingsImage& s, int slot, std::vector<RuleFinding>& out) {
     const auto add = [&](std::string reason) { out.push_back({slot, r.event, r.action, std::move(reason)}); };
     int n = 0;
     if (InRange(r.action, codes::kSendSms, settings::kSmsCount, n)) {
-        if (FieldText(s.sms[n].number).empty()) add("у SMS" + std::to_string(n) + " не задан номер");
-        if (FieldText(s.sms[n].text).empty()) add("у SMS" + std::to_string(n) + " пустой текст");
+        if (FieldText(s.sms[n].number).empty())
+            add(settings::Fill(Z51_TR("rules", "у SMS%1 не задан номер"), {std::to_string(n)}));
+        if (FieldText(s.sms[n].text).empty())
+            add(settings::Fill(Z51_TR("rules", "у SMS%1 пустой текст"), {std::to_string(n)}));
     }
     if (InRange(r.action, codes::kCallNumber, settings::kPhoneCount, n) && FieldText(s.OutCommingNumber[n]).empty()) {
-        add("не задан номер " + std::to_string(n) + " для звонка");
+        add(settings::Fill(Z51_TR("rules", "не задан номер %1 для звонка"), {std::to_string(n)}));
     }
     if (InRange(r.action, codes::kRestartTimer, settings::kTimerCount, n) && s.timers[n].period == 0) {
-        add("у таймера " + std::to_string(n) + " период 0");
+        add(settings::Fill(Z51_TR("rules", "у таймера %1 период 0"), {std::to_string(n)}));
     }
     if (InRange(r.action, codes::kUssdRequest, settings::kUssdCount, n) && FieldText(s.ussd[n].request).empty()) {
-        add("пустой USSD запрос " + std::to_string(n));
+        add(settings::Fill(Z51_TR("rules", "пустой USSD запрос %1"), {std::to_string(n)}));
     }
     if (InRange(r.event, codes::kCommandReceived, settings::kCommandCount, n) && FieldText(s.Command[n]).empty()) {
-        add("пустой текст команды Command" + std::to_string(n));
+        add(settings::Fill(Z51_TR("rules", "пустой текст команды Command%1"), {std::to_string(n)}));
     }
-    if ((r.modeMask & 0x0F) == 0) add("не активно ни в одном режиме");
+    if ((r.modeMask & 0x0F) == 0) add(Z51_TR("rules", "не активно ни в одном режиме"));
     for (int earlier = 0; earlier < slot; ++earlier) {
         const RuleRecord& e = s.rules[earlier];
         if (e.event == r.event && e.action == r.action) {
-            add("то же событие и действие, что в правиле " + std::to_string(earlier));
+            add(settings::Fill(Z51_TR("rules", "то же событие и действие, что в правиле %1"),
+                               {std::to_string(earlier)}));
             break;
         }
     }
@@ -106,8 +110,8 @@ bool AddIgnitionRules(SettingsImage& image, int input) {
 }
 
 std::string RuleFinding::Line() const {
-    return "Правило " + std::to_string(slot) + ": " + CodeName(Events(), event) + ", " + CodeName(Actions(), action) +
-           ": " + reason;
+    return settings::Fill(Z51_TR("rules", "Правило %1: %2, %3: %4"),
+                          {std::to_string(slot), CodeName(Events(), event), CodeName(Actions(), action), reason});
 }
 
 std::vector<RuleFinding> CheckRules(const SettingsImage& image) {

@@ -10,4 +10,4 @@ cd "$(dirname "$0")/.."
 lupdate=$(command -v lupdate || echo /usr/lib/qt6/bin/lupdate)
 "$lupdate" -silent -no-obsolete -locations none -source-language ru_RU -target-language en_US \
   -tr-function-alias QT_TRANSLATE_NOOP+=Z51_TEXT,translate+=Z51_TR \
-  -I . app pages ui device settings tools -ts "$ts"
+  -I . app pages ui platform cli sim station journal serial rules tools device settings -ts "$ts"

@@ -1,6 +1,7 @@
 #include "serial/VcomPort.h"
 
 #include "serial/OpenFailure.h"
+#include "settings/UserText.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
@@ -43,19 +44,20 @@ bool VCOM_Port::Open() {
         // A device without a line state is what the original reports as an
         // unreadable port status.
         if (failure_.problem == PortProblem::NotSerial && reporter_) {
-            reporter_->ShowMessage("Error", "Статус порта не досупен (" + name_ + ")");
+            reporter_->ShowMessage("Error", Z51_TR("device", "Статус порта не досупен") + " (" + name_ + ")");
         }
         return false;
     }
     if (port_->error() != QSerialPort::NoError) {
-        Fail(PortProblem::NotSerial, "Error", "Статус порта не досупен");
+        Fail(PortProblem::NotSerial, "Error", Z51_TR("device", "Статус порта не досупен"));
         return false;
     }
     const bool lineSet = port_->setBaudRate(kBaudRate) && port_->setDataBits(QSerialPort::Data8) &&
                          port_->setParity(QSerialPort::NoParity) && port_->setStopBits(QSerialPort::OneStop) &&
                          port_->setFlowControl(QSerialPort::NoFlowControl);
     if (!lineSet) {
-        Fail(PortProblem::LineSettings, "Параметры порта не устанавливаются", PortSettingsDescription());
+        Fail(PortProblem::LineSettings, Z51_TR("device", "Параметры порта не устанавливаются"),
+             PortSettingsDescription());
         return false;
     }
     // A pseudo-terminal has no RTS line; that one refusal is harmless. (On
@@ -67,7 +69,8 @@ bool VCOM_Port::Open() {
     const bool rtsRefusalHarmless = port_->error() == QSerialPort::UnsupportedOperationError;
 #endif
     if (!rtsSet && !rtsRefusalHarmless) {
-        Fail(PortProblem::LineSettings, "Параметры порта не устанавливаются", PortSettingsDescription());
+        Fail(PortProblem::LineSettings, Z51_TR("device", "Параметры порта не устанавливаются"),
+             PortSettingsDescription());
         return false;
     }
     port_->clearError();

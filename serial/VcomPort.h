@@ -9,6 +9,7 @@
 
 #include "device/PortFailure.h"
 #include "device/Reporter.h"
+#include "settings/UserText.h"
 
 #include <cstdint>
 #include <memory>
@@ -93,7 +94,8 @@ private:
 // The line settings as the port's failure message gives them:
 // "Параметры порта 9600, 8, Parity 0, StopBits 1".
 inline std::string PortSettingsDescription() {
-    return "Параметры порта " + std::to_string(VCOM_Port::kBaudRate) + ", 8, Parity 0, StopBits 1";
+    return settings::Fill(Z51_TR("device", "Параметры порта %1, 8, Parity 0, StopBits 1"),
+                          {std::to_string(VCOM_Port::kBaudRate)});
 }
 
 }  // namespace z51::serial

@@ -95,7 +95,7 @@ bool VCOM_Port::Open() {
     DCB line{};
     line.DCBlength = sizeof line;
     if (!GetCommState(handle, &line)) {
-        Fail(PortProblem::NotSerial, GetLastError(), "Error", "Статус порта не досупен");
+        Fail(PortProblem::NotSerial, GetLastError(), "Error", Z51_TR("device", "Статус порта не досупен"));
         return false;
     }
     line.BaudRate = kBaudRate;
@@ -119,7 +119,7 @@ bool VCOM_Port::Open() {
     timeouts.WriteTotalTimeoutMultiplier = 1;  // TransferTimeoutMs(n), as the driver counts it
     timeouts.WriteTotalTimeoutConstant = 1000;
     if (!SetCommState(handle, &line) || !SetCommTimeouts(handle, &timeouts)) {
-        Fail(PortProblem::LineSettings, GetLastError(), "Параметры порта не устанавливаются",
+        Fail(PortProblem::LineSettings, GetLastError(), Z51_TR("device", "Параметры порта не устанавливаются"),
              PortSettingsDescription());
         return false;
     }

@@ -1,6 +1,7 @@
 #include "settings/OptionTable.h"
 
 #include "settings/SettingsImage.h"
+#include "settings/UserText.h"
 
 #include <cstddef>
 #include <optional>
@@ -46,53 +47,59 @@ constexpr auto S = OptionType::String;
 constexpr std::int32_t kDefaultMessageMask = -118485245;
 
 const Run kRuns[] = {
-    {"HardwareOption", "", ONE(HardwareOption), N, -1, "шина CAN включена"},
-    {"Protocol", "", ONE(Protocol), N, 0, "протокол сообщений на сервер"},
-    {"MessageMask", "", ONE(MessageMask), N, kDefaultMessageMask, "состав сообщения"},
-    {"ModeRS485", "", ONE(ModeRS485), N, 1, "режим порта RS485"},
-    {"ModeCAN", "", ONE(ModeCAN), N, 0, "режим порта CAN"},
-    {"CountersMode", "", ONE(CountersMode), N, 0, "режимы счетчиков"},
-    {"SpeedInputFilter", "", ONE(SpeedInputFilter), N, 50, "фильтр входов DI0, DI1, x0.1 мс"},
-    {"SlowInputFilter", "", ONE(SlowInputFilter), N, 300, "фильтр входов DI2 ... DI5, мс"},
-    {"CountPeriodSet", "", ONE(CountPeriodSet), N, 0, "период подсчета импульсов, мс"},
-    {"CountStartSet", "", ONE(CountStartSet), N, 0, "импульсов за период для CountStart"},
-    {"CountStopSet", "", ONE(CountStopSet), N, 0, "импульсов за период для CountStop"},
-    {"TrackMode", "", ONE(TrackMode), N, 2, "режим качества трека"},
-    {"MinSpeedSet", "", ONE(MinSpeedSet), N, 10, "порог минимальной скорости, км/ч"},
-    {"OutputEnable", "", ONE(OutputEnable), N, 15, "разрешенные выходы"},
-    {"AnalogHiSet", "", EACH(kAnalogInputCount, AnalogHiSet), N, 0, "аналоговый вход %n: верхний порог, мВ",
-     NumberLimit{0, 65535}},
-    {"AnalogLowSet", "", EACH(kAnalogInputCount, AnalogLowSet), N, 0, "аналоговый вход %n: нижний порог, мВ",
-     NumberLimit{0, 65535}},
-    {"AnalogFiltr", "", EACH(kAnalogInputCount, AnalogFiltr), N, 0, "аналоговый вход %n: фильтр, с",
-     NumberLimit{0, 255}, 4, 1},
-    {"Event", "", IN_RECORDS(kRuleCount, rules, RuleRecord, event), N, -1, "правило %n: событие"},
-    {"Action", "", IN_RECORDS(kRuleCount, rules, RuleRecord, action), N, -1, "правило %n: действие"},
-    {"EAMode", "", IN_RECORDS(kRuleCount, rules, RuleRecord, modeMask), N, 0, "правило %n: режимы"},
-    {"TimerPeriod", "", IN_RECORDS(kTimerCount, timers, TimerRecord, period), N, 0, "таймер %n: период, мс",
-     std::nullopt, 1, 60000},
-    {"TimerType", "", IN_RECORDS(kTimerCount, timers, TimerRecord, type), N, kTimerCyclic, "таймер %n: тип"},
-    {"RepitConnectTime", "", ONE(RepitConnectTime), N, 300000, "повтор GPRS соединения, мс"},
-    {"RepitConnectCount", "", ONE(RepitConnectCount), N, 3, "число попыток соединения"},
-    {"voxGain", "", ONE(voxGain), N, 0, "подавление эха: voxGain"},
-    {"minMicEnergy", "", ONE(minMicEnergy), N, 20, "подавление эха: minMicEnergy"},
-    {"sampSlncePrd", "", ONE(sampSlncePrd), N, 4, "подавление эха: sampSlncePrd"},
-    {"SpeakerVolume", "", ONE(SpeakerVolume), N, 70, "громкость динамика, %", NumberLimit{0, 100}},
-    {"MicLevel", "", ONE(MicLevel), N, 8, "чувствительность микрофона", NumberLimit{0, 15}},
-    {"AccesPointName", "", ONE(AccesPointName), S, 0, "APN (точка доступа)"},
-    {"AccesLogin", "", ONE(AccesLogin), S, 0, "логин точки доступа"},
-    {"AccesPassword", "", ONE(AccesPassword), S, 0, "пароль точки доступа"},
-    {"ServerIP", "", ONE(ServerIP), S, 0, "адрес сервера"},
-    {"ServerPort", "", ONE(ServerPort), S, 0, "порт сервера"},
-    {"ServerPassword", "", ONE(ServerPassword), S, 0, "пароль сервера"},
-    {"PinCod", "", ONE(PinCod), S, 0, "PIN код SIM карты"},
-    {"InCommingNumber", "", EACH(kPhoneCount, InCommingNumber), S, 0, "входящий номер %n"},
-    {"OutCommingNumber", "", EACH(kPhoneCount, OutCommingNumber), S, 0, "исходящий номер %n"},
-    {"SMS", "_text", IN_RECORDS(kSmsCount, sms, SmsRecord, text), S, 0, "SMS %n: текст"},
-    {"SMS", "_number", IN_RECORDS(kSmsCount, sms, SmsRecord, number), S, 0, "SMS %n: номер"},
-    {"Command", "", EACH(kCommandCount, Command), S, 0, "текст команды %n"},
-    {"USSD", "_Request", IN_RECORDS(kUssdCount, ussd, UssdRecord, request), S, 0, "USSD %n: запрос"},
-    {"USSD", "_Number", IN_RECORDS(kUssdCount, ussd, UssdRecord, number), S, 0, "USSD %n: номер для ответа"},
+    {"HardwareOption", "", ONE(HardwareOption), N, -1, Z51_TEXT("settings", "шина CAN включена")},
+    {"Protocol", "", ONE(Protocol), N, 0, Z51_TEXT("settings", "протокол сообщений на сервер")},
+    {"MessageMask", "", ONE(MessageMask), N, kDefaultMessageMask, Z51_TEXT("settings", "состав сообщения")},
+    {"ModeRS485", "", ONE(ModeRS485), N, 1, Z51_TEXT("settings", "режим порта RS485")},
+    {"ModeCAN", "", ONE(ModeCAN), N, 0, Z51_TEXT("settings", "режим порта CAN")},
+    {"CountersMode", "", ONE(CountersMode), N, 0, Z51_TEXT("settings", "режимы счетчиков")},
+    {"SpeedInputFilter", "", ONE(SpeedInputFilter), N, 50, Z51_TEXT("settings", "фильтр входов DI0, DI1, x0.1 мс")},
+    {"SlowInputFilter", "", ONE(SlowInputFilter), N, 300, Z51_TEXT("settings", "фильтр входов DI2 ... DI5, мс")},
+    {"CountPeriodSet", "", ONE(CountPeriodSet), N, 0, Z51_TEXT("settings", "период подсчета импульсов, мс")},
+    {"CountStartSet", "", ONE(CountStartSet), N, 0, Z51_TEXT("settings", "импульсов за период для CountStart")},
+    {"CountStopSet", "", ONE(CountStopSet), N, 0, Z51_TEXT("settings", "импульсов за период для CountStop")},
+    {"TrackMode", "", ONE(TrackMode), N, 2, Z51_TEXT("settings", "режим качества трека")},
+    {"MinSpeedSet", "", ONE(MinSpeedSet), N, 10, Z51_TEXT("settings", "порог минимальной скорости, км/ч")},
+    {"OutputEnable", "", ONE(OutputEnable), N, 15, Z51_TEXT("settings", "разрешенные выходы")},
+    {"AnalogHiSet", "", EACH(kAnalogInputCount, AnalogHiSet), N, 0,
+     Z51_TEXT("settings", "аналоговый вход %n: верхний порог, мВ"), NumberLimit{0, 65535}},
+    {"AnalogLowSet", "", EACH(kAnalogInputCount, AnalogLowSet), N, 0,
+     Z51_TEXT("settings", "аналоговый вход %n: нижний порог, мВ"), NumberLimit{0, 65535}},
+    {"AnalogFiltr", "", EACH(kAnalogInputCount, AnalogFiltr), N, 0,
+     Z51_TEXT("settings", "аналоговый вход %n: фильтр, с"), NumberLimit{0, 255}, 4, 1},
+    {"Event", "", IN_RECORDS(kRuleCount, rules, RuleRecord, event), N, -1, Z51_TEXT("settings", "правило %n: событие")},
+    {"Action", "", IN_RECORDS(kRuleCount, rules, RuleRecord, action), N, -1,
+     Z51_TEXT("settings", "правило %n: действие")},
+    {"EAMode", "", IN_RECORDS(kRuleCount, rules, RuleRecord, modeMask), N, 0,
+     Z51_TEXT("settings", "правило %n: режимы")},
+    {"TimerPeriod", "", IN_RECORDS(kTimerCount, timers, TimerRecord, period), N, 0,
+     Z51_TEXT("settings", "таймер %n: период, мс"), std::nullopt, 1, 60000},
+    {"TimerType", "", IN_RECORDS(kTimerCount, timers, TimerRecord, type), N, kTimerCyclic,
+     Z51_TEXT("settings", "таймер %n: тип")},
+    {"RepitConnectTime", "", ONE(RepitConnectTime), N, 300000, Z51_TEXT("settings", "повтор GPRS соединения, мс")},
+    {"RepitConnectCount", "", ONE(RepitConnectCount), N, 3, Z51_TEXT("settings", "число попыток соединения")},
+    {"voxGain", "", ONE(voxGain), N, 0, Z51_TEXT("settings", "подавление эха: voxGain")},
+    {"minMicEnergy", "", ONE(minMicEnergy), N, 20, Z51_TEXT("settings", "подавление эха: minMicEnergy")},
+    {"sampSlncePrd", "", ONE(sampSlncePrd), N, 4, Z51_TEXT("settings", "подавление эха: sampSlncePrd")},
+    {"SpeakerVolume", "", ONE(SpeakerVolume), N, 70, Z51_TEXT("settings", "громкость динамика, %"),
+     NumberLimit{0, 100}},
+    {"MicLevel", "", ONE(MicLevel), N, 8, Z51_TEXT("settings", "чувствительность микрофона"), NumberLimit{0, 15}},
+    {"AccesPointName", "", ONE(AccesPointName), S, 0, Z51_TEXT("settings", "APN (точка доступа)")},
+    {"AccesLogin", "", ONE(AccesLogin), S, 0, Z51_TEXT("settings", "логин точки доступа")},
+    {"AccesPassword", "", ONE(AccesPassword), S, 0, Z51_TEXT("settings", "пароль точки доступа")},
+    {"ServerIP", "", ONE(ServerIP), S, 0, Z51_TEXT("settings", "адрес сервера")},
+    {"ServerPort", "", ONE(ServerPort), S, 0, Z51_TEXT("settings", "порт сервера")},
+    {"ServerPassword", "", ONE(ServerPassword), S, 0, Z51_TEXT("settings", "пароль сервера")},
+    {"PinCod", "", ONE(PinCod), S, 0, Z51_TEXT("settings", "PIN код SIM карты")},
+    {"InCommingNumber", "", EACH(kPhoneCount, InCommingNumber), S, 0, Z51_TEXT("settings", "входящий номер %n")},
+    {"OutCommingNumber", "", EACH(kPhoneCount, OutCommingNumber), S, 0, Z51_TEXT("settings", "исходящий номер %n")},
+    {"SMS", "_text", IN_RECORDS(kSmsCount, sms, SmsRecord, text), S, 0, Z51_TEXT("settings", "SMS %n: текст")},
+    {"SMS", "_number", IN_RECORDS(kSmsCount, sms, SmsRecord, number), S, 0, Z51_TEXT("settings", "SMS %n: номер")},
+    {"Command", "", EACH(kCommandCount, Command), S, 0, Z51_TEXT("settings", "текст команды %n")},
+    {"USSD", "_Request", IN_RECORDS(kUssdCount, ussd, UssdRecord, request), S, 0,
+     Z51_TEXT("settings", "USSD %n: запрос")},
+    {"USSD", "_Number", IN_RECORDS(kUssdCount, ussd, UssdRecord, number), S, 0,
+     Z51_TEXT("settings", "USSD %n: номер для ответа")},
 };
 
 #undef ONE
@@ -110,15 +117,15 @@ std::vector<OptionRecord> BuildTable() {
     table.reserve(kOptionCount);
     for (const Run& run : kRuns) {
         if (run.count == 0) {
-            table.push_back(
-                {run.first, run.prefix, run.size, run.defValue, run.type, run.limit, Described(run.description, "")});
+            table.push_back({run.first, run.prefix, run.size, run.defValue, run.type, run.limit,
+                             Described(run.description, ""), run.description, ""});
             continue;
         }
         for (int i = 0; i < run.count; ++i) {
             const std::string number = std::to_string(i);
             table.push_back({run.first + static_cast<std::size_t>(i) * run.stride, run.prefix + number + run.suffix,
                              run.size, i < run.leadCount ? run.leadDefault : run.defValue, run.type, run.limit,
-                             Described(run.description, number)});
+                             Described(run.description, number), run.description, number});
         }
     }
     return table;
@@ -129,6 +136,10 @@ std::vector<OptionRecord> BuildTable() {
 std::span<const OptionRecord> OptionTable() {
     static const std::vector<OptionRecord> table = BuildTable();
     return table;
+}
+
+std::string DescriptionOf(const OptionRecord& record) {
+    return Described(Tr("settings", record.describedAs).c_str(), record.number);
 }
 
 const OptionRecord* FindOption(std::string_view name) {

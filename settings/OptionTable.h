@@ -33,7 +33,11 @@ struct OptionRecord {
     // A limit of its own, narrower than its width, that the tracker works
     // within (speaker volume 0 ... 100 %); none: every value of its width.
     std::optional<NumberLimit> ownLimit;
-    std::string description;  // "порт сервера", "таймер 3: период, мс" (UTF-8)
+    std::string description;  // "порт сервера", "таймер 3: период, мс" (UTF-8, as written)
+    // The description as marked for translation ("таймер %n: период, мс") and
+    // the record's number in its run ("" for a single variable).
+    const char* describedAs = "";
+    std::string number;
 };
 
 inline constexpr int kOptionCount = 324;
@@ -43,5 +47,8 @@ std::span<const OptionRecord> OptionTable();
 
 // The variable named so, or null.
 const OptionRecord* FindOption(std::string_view name);
+
+// The record's description in the user's language.
+std::string DescriptionOf(const OptionRecord& record);
 
 }  // namespace z51::settings

@@ -2,6 +2,7 @@
 
 #include "settings/Cp1251.h"
 #include "settings/OptionTable.h"
+#include "settings/UserText.h"
 #include "settings/ValueList.h"
 
 #include <algorithm>
@@ -31,7 +32,7 @@ std::string Quoted(const std::string& cp1251) {
 
 std::string VariableDescription(const std::string& name) {
     const OptionRecord* record = FindOption(name);
-    return record ? record->description : std::string();
+    return record ? DescriptionOf(*record) : std::string();
 }
 
 std::string VariableDifference::Line() const {
@@ -63,7 +64,7 @@ std::vector<VariableDifference> VerifyWrite(SettingsImage& sent, const std::stri
     for (VariableDifference& d : differences) {
         for (const std::string& omitted : text.omitted) {
             if (omitted.rfind(d.name + "=", 0) == 0)
-                d.reason = "строка длиннее 49 символов не помещается в текст настроек";
+                d.reason = Z51_TR("settings", "строка длиннее 49 символов не помещается в текст настроек");
         }
     }
     return differences;

@@ -1,5 +1,7 @@
 #include "settings/ValueLimits.h"
 
+#include "settings/UserText.h"
+
 #include <algorithm>
 #include <charconv>
 #include <stdexcept>
@@ -46,14 +48,15 @@ std::optional<std::string> ValueOutsideLimit(const OptionRecord& record, std::in
     if (record.type == OptionType::Number) {
         const NumberLimit limit = LimitOf(record);
         if (limit.Holds(number)) return std::nullopt;
-        return "вне допустимого диапазона " + std::to_string(limit.min) + " … " + std::to_string(limit.max);
+        return Fill(Z51_TR("settings", "вне допустимого диапазона %1 … %2"),
+                    {std::to_string(limit.min), std::to_string(limit.max)});
     }
     if (record.name == "ServerPort" && !text.empty()) {
         int port = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
         if (!IsDigits(text) || error != std::errc() || end != text.data() + text.size() ||
             !kServerPortLimit.Holds(port)) {
-            return "не номер порта от 1 до 65535";
+            return Z51_TR("settings", "не номер порта от 1 до 65535");
         }
     }
     return std::nullopt;

@@ -1,6 +1,7 @@
 #include "settings/ValueNotes.h"
 
 #include "settings/Cp1251.h"
+#include "settings/UserText.h"
 #include "settings/ValueLimits.h"
 #include "settings/ValueList.h"
 
@@ -15,7 +16,7 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' ||
 std::optional<std::string> StoreNote(const OptionRecord& record, std::string_view text) {
     if (record.type == OptionType::String) {
         if (text.size() + 1 > static_cast<std::size_t>(record.size)) {
-            return "обрезано до " + std::to_string(record.size - 1) + " символов";
+            return Fill(Z51_TR("settings", "обрезано до %1 символов"), {std::to_string(record.size - 1)});
         }
         return ValueOutsideLimit(record, 0, text);
     }
@@ -23,10 +24,10 @@ std::optional<std::string> StoreNote(const OptionRecord& record, std::string_vie
     std::size_t end = 0;
     const std::int64_t value = ParseDecimalWide(text, &digits, &end);
     while (end < text.size() && IsBlank(text[end])) ++end;
-    if (!digits) return std::string("не число");
-    if (end < text.size()) return "не число: прочитано " + std::to_string(value);
+    if (!digits) return Z51_TR("settings", "не число");
+    if (end < text.size()) return Fill(Z51_TR("settings", "не число: прочитано %1"), {std::to_string(value)});
     if (!WidthLimit(record.size).Holds(value)) {
-        return "не помещается в " + std::to_string(record.size * 8) + " бит";
+        return Fill(Z51_TR("settings", "не помещается в %1 бит"), {std::to_string(record.size * 8)});
     }
     return ValueOutsideLimit(record, value, text);
 }

@@ -4,6 +4,7 @@
 #include "serial/PortWatcher.h"
 #include "serial/VcomLink.h"
 #include "settings/TextFile.h"
+#include "settings/UserText.h"
 
 #include <QThread>
 
@@ -227,7 +228,8 @@ StationReport Station::Poll() {
         if (journal_->UnsentCount() > 0) {
             const journal::Pushed pushed = journal_->Push();
             if (pushed.sent > 0) {
-                report.journalNotes.push_back("Отправлено на сервер журнала записей: " + std::to_string(pushed.sent));
+                report.journalNotes.push_back(settings::Fill(
+                    Z51_TR("station", "Отправлено на сервер журнала записей: %1"), {std::to_string(pushed.sent)}));
                 lastJournalTrouble_.clear();
             }
         }

@@ -2,6 +2,7 @@
 
 #include "settings/Cp1251.h"
 #include "settings/TextFile.h"
+#include "settings/UserText.h"
 #include "tools/FirmwareTexts.h"
 #include "tools/FirmwareTransfer.h"
 
@@ -61,15 +62,15 @@ namespace {
 std::string EndText(FirmwareUpdateEnd end) {
     using End = FirmwareUpdateEnd;
     switch (end) {
-        case End::BeginFailed: return "Трекер не начал обновление";
-        case End::Stopped: return "Обновление остановлено, прежняя прошивка сохранена";
-        case End::FragmentFailed: return firmware_texts::kTransferFailed;
-        case End::CommitUnconfirmed: return firmware_texts::kNoCrcConfirmation;
-        case End::Loaded: return firmware_texts::kLoaded;
-        case End::RestartFailed: return "Прошивка загружена, перезагрузка не удалась";
-        case End::TrackerBack: return "Трекер перезагружен с новой прошивкой";
+        case End::BeginFailed: return Z51_TR("tools", "Трекер не начал обновление");
+        case End::Stopped: return Z51_TR("tools", "Обновление остановлено, прежняя прошивка сохранена");
+        case End::FragmentFailed: return settings::Tr("firmware_texts", firmware_texts::kTransferFailed);
+        case End::CommitUnconfirmed: return settings::Tr("firmware_texts", firmware_texts::kNoCrcConfirmation);
+        case End::Loaded: return settings::Tr("firmware_texts", firmware_texts::kLoaded);
+        case End::RestartFailed: return Z51_TR("tools", "Прошивка загружена, перезагрузка не удалась");
+        case End::TrackerBack: return Z51_TR("tools", "Трекер перезагружен с новой прошивкой");
         case End::WaitStopped:
-        case End::TrackerSilent: return "Прошивка загружена, трекер не ответил после перезагрузки";
+        case End::TrackerSilent: return Z51_TR("tools", "Прошивка загружена, трекер не ответил после перезагрузки");
         default: return "";
     }
 }

@@ -1,5 +1,7 @@
 #include "tools/LogReader.h"
 
+#include "settings/UserText.h"
+
 namespace z51::tools {
 
 void AppendViewText(std::vector<std::string>& lines, const std::string& text) {
@@ -17,13 +19,14 @@ void AppendViewText(std::vector<std::string>& lines, const std::string& text) {
 }
 
 std::vector<std::string> LogBoundsLines(std::uint32_t first, std::uint32_t last) {
-    return {"Первый индекс:    " + std::to_string(first),
-            "Последний индекс: " + std::to_string(static_cast<std::int64_t>(last) - 1),
-            "Всего записей:    " + std::to_string(static_cast<std::uint32_t>(last - first))};
+    return {Z51_TR("tools", "Первый индекс:    ") + std::to_string(first),
+            Z51_TR("tools", "Последний индекс: ") + std::to_string(static_cast<std::int64_t>(last) - 1),
+            Z51_TR("tools", "Всего записей:    ") + std::to_string(static_cast<std::uint32_t>(last - first))};
 }
 
 std::string LogClearedLine(std::uint32_t last) {
-    return "Журнал стерт, последний индекс: " + std::to_string(static_cast<std::int64_t>(last) - 1);
+    return Z51_TR("tools", "Журнал стерт, последний индекс:") + " " +
+           std::to_string(static_cast<std::int64_t>(last) - 1);
 }
 
 device::Result LogReader::Start(std::vector<std::string>& lines) {

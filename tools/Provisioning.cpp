@@ -3,6 +3,7 @@
 #include "device/PortFailure.h"
 #include "settings/Cp1251.h"
 #include "settings/TextFile.h"
+#include "settings/UserText.h"
 #include "tools/FirmwareUpdate.h"
 #include "tools/SettingsWrite.h"
 #include "tools/TrackerBackup.h"
@@ -20,14 +21,14 @@ class StationUpdateFrontEnd final : public FirmwareUpdateFrontEnd {
 public:
     StationUpdateFrontEnd(ProvisioningFrontEnd& station, std::uint32_t id) : station_(station), id_(id) {}
     bool UpdateSameOrNewer(const std::string&) override { return false; }
-    void Preparing() override { station_.Step("Обновление прошивки"); }
+    void Preparing() override { station_.Step(Z51_TR("tools", "Обновление прошивки")); }
     bool BackupDone(const TrackerBackup&) override { return true; }
     void TransferStarted(std::size_t fragments) override { station_.Fragments(0, fragments); }
     void FragmentSent(std::size_t sent, std::size_t fragments) override { station_.Fragments(sent, fragments); }
     bool StopRequested() override { return station_.StopRequested(); }
     bool RestartNow() override { return true; }
     void Restarting() override {
-        station_.Step("Перезагрузка трекера");
+        station_.Step(Z51_TR("tools", "Перезагрузка трекера"));
         station_.Restarting(id_);
     }
     bool FollowsAcrossPorts() const override { return true; }
@@ -43,15 +44,18 @@ private:
 std::string FirmwareFailure(const FirmwareUpdateOutcome& update, device::DeviceInterface& device) {
     using U = FirmwareUpdateEnd;
     switch (update.end) {
-        case U::TrackerSilent: return "Прошивка загружена, но трекер не ответил после перезагрузки";
-        case U::CommitUnconfirmed: return "Прошивка не обновлена: трекер не подтвердил контрольную сумму";
-        default: return "Прошивка не обновлена: " + device.FailureText(update.result);
+        case U::TrackerSilent: return Z51_TR("tools", "Прошивка загружена, но трекер не ответил после перезагрузки");
+        case U::CommitUnconfirmed:
+            return Z51_TR("tools", "Прошивка не обновлена: трекер не подтвердил контрольную сумму");
+        default: return Z51_TR("tools", "Прошивка не обновлена:") + " " + device.FailureText(update.result);
     }
 }
 
 }  // namespace
 
-std::string DoneText(std::uint32_t trackerId) { return "Готово: отключите трекер " + std::to_string(trackerId); }
+std::string DoneText(std::uint32_t trackerId) {
+    return settings::Fill(Z51_TR("tools", "Готово: отключите трекер %1"), {std::to_string(trackerId)});
+}
 
 ProvisioningOutcome ProvisionTracker(device::DeviceInterface& device, const ProvisioningPlan& plan,
                                      ProvisioningFrontEnd& frontEnd) {
@@ -65,7 +69,7 @@ ProvisioningOutcome ProvisionTracker(device::DeviceInterface& device, const Prov
             outcome.message = device::PortLostText(outcome.port);
         } else if (result == device::Result::Stopped) {
             outcome.end = End::Stopped;
-            outcome.message = "Остановлено";
+            outcome.message = Z51_TR("tools", "Остановлено");
         } else {
             outcome.end = end;
             outcome.message = std::move(message);
@@ -78,13 +82,13 @@ ProvisioningOutcome ProvisionTracker(device::DeviceInterface& device, const Prov
         return outcome;
     };
 
-    frontEnd.Step("Резервная копия настроек");
+    frontEnd.Step(Z51_TR("tools", "Резервная копия настроек"));
     TrackerBackup backup = KeepTrackerBackup(device, plan.backupFolder, plan.utcSeconds);
     outcome.trackerId = backup.trackerId;
     if (!backup.Read()) return failed(End::NoAnswer, backup.result, device.FailureText(backup.result));
     if (!backup.Kept()) {
         outcome.end = End::BackupFailed;
-        outcome.message = "Резервная копия не сохранена, трекер не изменён: " +
+        outcome.message = Z51_TR("tools", "Резервная копия не сохранена, трекер не изменён:") + " " +
                           (backup.error ? backup.error->Message() : std::string());
         return outcome;
     }
@@ -120,21 +124,22 @@ ProvisioningOutcome ProvisionTracker(device::DeviceInterface& device, const Prov
     }
 
     if (frontEnd.StopRequested()) return failed(End::Stopped, device::Result::Stopped, "");
-    frontEnd.Step("Запись настроек");
+    frontEnd.Step(Z51_TR("tools", "Запись настроек"));
     settings::SettingsImage sent = plan.settings;
     const SettingsWriteOutcome written = WriteSettingsAndVerify(device, sent, true);
     if (device::Failed(written.written)) {
         return failed(End::WriteFailed, written.written,
-                      "Настройки не записаны: " + device.FailureText(written.written));
+                      Z51_TR("tools", "Настройки не записаны:") + " " + device.FailureText(written.written));
     }
     if (device::Failed(written.readBack)) {
         return failed(End::Unverified, written.readBack,
-                      "Настройки записаны, но не проверены: трекер не отдал их обратно.");
+                      Z51_TR("tools", "Настройки записаны, но не проверены: трекер не отдал их обратно."));
     }
     outcome.differences = written.differences;
     if (!written.differences.empty()) {
         outcome.end = End::Mismatch;
-        outcome.message = "Трекер хранит не то, что записано (" + std::to_string(written.differences.size()) + ")";
+        outcome.message = settings::Fill(Z51_TR("tools", "Трекер хранит не то, что записано (%1)"),
+                                         {std::to_string(written.differences.size())});
         return outcome;
     }
     outcome.end = End::Done;

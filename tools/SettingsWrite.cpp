@@ -1,6 +1,7 @@
 #include "tools/SettingsWrite.h"
 
 #include "settings/SettingsText.h"
+#include "settings/UserText.h"
 #include "settings/ValueList.h"
 
 #include <string>
@@ -23,17 +24,18 @@ JournalRecord SettingsWriteRecord(const SettingsWriteOutcome& outcome, bool veri
     JournalRecord record;
     record.operation = JournalOperation::SettingsWrite;
     if (device::Failed(outcome.written)) {
-        record.result = "Настройки не записаны";
+        record.result = Z51_TR("tools", "Настройки не записаны");
     } else if (!verify) {
         record.ok = true;
-        record.result = "Настройки записаны.";
+        record.result = Z51_TR("tools", "Настройки записаны.");
     } else if (device::Failed(outcome.readBack)) {
-        record.result = "Настройки записаны, но не проверены: трекер не отдал их обратно.";
+        record.result = Z51_TR("tools", "Настройки записаны, но не проверены: трекер не отдал их обратно.");
     } else if (outcome.differences.empty()) {
         record.ok = true;
-        record.result = "Настройки записаны и проверены.";
+        record.result = Z51_TR("tools", "Настройки записаны и проверены.");
     } else {
-        record.result = "Трекер хранит не то, что записано (" + std::to_string(outcome.differences.size()) + ")";
+        record.result = settings::Fill(Z51_TR("tools", "Трекер хранит не то, что записано (%1)"),
+                                       {std::to_string(outcome.differences.size())});
         for (const auto& d : outcome.differences) record.differences += d.Line() + "\n";
     }
     return record;

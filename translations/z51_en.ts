@@ -122,6 +122,42 @@
         <source>Устройство не подключено или занято</source>
         <translation>Device not connected or busy</translation>
     </message>
+    <message>
+        <source>Статус порта не досупен</source>
+        <translation>Port status not available</translation>
+    </message>
+    <message>
+        <source>Параметры порта не устанавливаются</source>
+        <translation>The port settings cannot be set</translation>
+    </message>
+    <message>
+        <source>Параметры порта %1, 8, Parity 0, StopBits 1</source>
+        <translation>Port settings %1, 8, Parity 0, StopBits 1</translation>
+    </message>
+    <message>
+        <source>Устройство найдено</source>
+        <translation>Device found</translation>
+    </message>
+    <message>
+        <source>Порт:	%1
+Тип:	%2
+Версия:	%3
+Номер:	%4
+</source>
+        <translation>Port:	%1
+Type:	%2
+Version:	%3
+Number:	%4
+</translation>
+    </message>
+    <message>
+        <source>Внимание</source>
+        <translation>Attention</translation>
+    </message>
+    <message>
+        <source>Устройство не найдено</source>
+        <translation>Device not found</translation>
+    </message>
 </context>
 <context>
     <name>files</name>
@@ -210,6 +246,310 @@
     </message>
 </context>
 <context>
+    <name>journal</name>
+    <message>
+        <source>Журнал настройки недоступен: нет драйвера SQLite для Qt (пакет libqt6sql6-sqlite)</source>
+        <translation>The provisioning journal is not available: no SQLite driver for Qt (package libqt6sql6-sqlite)</translation>
+    </message>
+    <message>
+        <source>Журнал настройки %1 недоступен: %2</source>
+        <translation>The provisioning journal %1 is not available: %2</translation>
+    </message>
+    <message>
+        <source>нет драйвера PostgreSQL для Qt (пакет libqt6sql6-psql)</source>
+        <translation>no PostgreSQL driver for Qt (package libqt6sql6-psql)</translation>
+    </message>
+    <message>
+        <source>сервер журнала %1 недоступен: %2</source>
+        <translation>the journal server %1 is not available: %2</translation>
+    </message>
+    <message>
+        <source>Запись не добавлена в журнал %1: %2</source>
+        <translation>The record was not added to the journal %1: %2</translation>
+    </message>
+    <message>
+        <source>Запись сохранена в журнале на этом компьютере и будет отправлена позже:</source>
+        <translation>The record is kept in the journal on this computer and will be sent later:</translation>
+    </message>
+    <message>
+        <source>сервер журнала не задан</source>
+        <translation>no journal server set</translation>
+    </message>
+    <message>
+        <source>сервер журнала %1 не принял запись: %2</source>
+        <translation>the journal server %1 did not accept the record: %2</translation>
+    </message>
+    <message>
+        <source>журнал создан более новой версией программы (версия схемы %1)</source>
+        <translation>the journal was made by a newer version of the program (schema version %1)</translation>
+    </message>
+    <message>
+        <source>Журнал настройки недоступен: программа собрана без Qt SQL</source>
+        <translation>The provisioning journal is not available: the program was built without Qt SQL</translation>
+    </message>
+    <message>
+        <source>адрес журнала должен иметь вид postgresql://ПОЛЬЗОВАТЕЛЬ@СЕРВЕР/БАЗА:</source>
+        <translation>the journal address must look like postgresql://USER@SERVER/DATABASE:</translation>
+    </message>
+    <message>
+        <source>в адресе журнала нет пользователя или базы:</source>
+        <translation>the journal address has no user or database:</translation>
+    </message>
+</context>
+<context>
+    <name>rules</name>
+    <message>
+        <source>(не задано)</source>
+        <translation>(not set)</translation>
+    </message>
+    <message>
+        <source>у SMS%1 не задан номер</source>
+        <translation>SMS%1 has no number</translation>
+    </message>
+    <message>
+        <source>у SMS%1 пустой текст</source>
+        <translation>SMS%1 has an empty text</translation>
+    </message>
+    <message>
+        <source>не задан номер %1 для звонка</source>
+        <translation>number %1 to call is not set</translation>
+    </message>
+    <message>
+        <source>у таймера %1 период 0</source>
+        <translation>timer %1 has period 0</translation>
+    </message>
+    <message>
+        <source>пустой USSD запрос %1</source>
+        <translation>USSD request %1 is empty</translation>
+    </message>
+    <message>
+        <source>пустой текст команды Command%1</source>
+        <translation>the text of command Command%1 is empty</translation>
+    </message>
+    <message>
+        <source>не активно ни в одном режиме</source>
+        <translation>not active in any mode</translation>
+    </message>
+    <message>
+        <source>то же событие и действие, что в правиле %1</source>
+        <translation>the same event and action as rule %1</translation>
+    </message>
+    <message>
+        <source>Правило %1: %2, %3: %4</source>
+        <translation>Rule %1: %2, %3: %4</translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>шина CAN включена</source>
+        <translation>CAN bus on</translation>
+    </message>
+    <message>
+        <source>протокол сообщений на сервер</source>
+        <translation>protocol of messages to the server</translation>
+    </message>
+    <message>
+        <source>состав сообщения</source>
+        <translation>message contents</translation>
+    </message>
+    <message>
+        <source>режим порта RS485</source>
+        <translation>RS485 port mode</translation>
+    </message>
+    <message>
+        <source>режим порта CAN</source>
+        <translation>CAN port mode</translation>
+    </message>
+    <message>
+        <source>режимы счетчиков</source>
+        <translation>counter modes</translation>
+    </message>
+    <message>
+        <source>фильтр входов DI0, DI1, x0.1 мс</source>
+        <translation>filter of inputs DI0, DI1, x0.1 ms</translation>
+    </message>
+    <message>
+        <source>фильтр входов DI2 ... DI5, мс</source>
+        <translation>filter of inputs DI2 ... DI5, ms</translation>
+    </message>
+    <message>
+        <source>период подсчета импульсов, мс</source>
+        <translation>pulse counting period, ms</translation>
+    </message>
+    <message>
+        <source>импульсов за период для CountStart</source>
+        <translation>pulses per period for CountStart</translation>
+    </message>
+    <message>
+        <source>импульсов за период для CountStop</source>
+        <translation>pulses per period for CountStop</translation>
+    </message>
+    <message>
+        <source>режим качества трека</source>
+        <translation>track quality mode</translation>
+    </message>
+    <message>
+        <source>порог минимальной скорости, км/ч</source>
+        <translation>minimum speed threshold, km/h</translation>
+    </message>
+    <message>
+        <source>разрешенные выходы</source>
+        <translation>enabled outputs</translation>
+    </message>
+    <message>
+        <source>аналоговый вход %n: верхний порог, мВ</source>
+        <translation>analog input %n: upper threshold, mV</translation>
+    </message>
+    <message>
+        <source>аналоговый вход %n: нижний порог, мВ</source>
+        <translation>analog input %n: lower threshold, mV</translation>
+    </message>
+    <message>
+        <source>аналоговый вход %n: фильтр, с</source>
+        <translation>analog input %n: filter, s</translation>
+    </message>
+    <message>
+        <source>правило %n: событие</source>
+        <translation>rule %n: event</translation>
+    </message>
+    <message>
+        <source>правило %n: действие</source>
+        <translation>rule %n: action</translation>
+    </message>
+    <message>
+        <source>правило %n: режимы</source>
+        <translation>rule %n: modes</translation>
+    </message>
+    <message>
+        <source>таймер %n: период, мс</source>
+        <translation>timer %n: period, ms</translation>
+    </message>
+    <message>
+        <source>таймер %n: тип</source>
+        <translation>timer %n: type</translation>
+    </message>
+    <message>
+        <source>повтор GPRS соединения, мс</source>
+        <translation>GPRS connection retry, ms</translation>
+    </message>
+    <message>
+        <source>число попыток соединения</source>
+        <translation>number of connection attempts</translation>
+    </message>
+    <message>
+        <source>подавление эха: voxGain</source>
+        <translation>echo suppression: voxGain</translation>
+    </message>
+    <message>
+        <source>подавление эха: minMicEnergy</source>
+        <translation>echo suppression: minMicEnergy</translation>
+    </message>
+    <message>
+        <source>подавление эха: sampSlncePrd</source>
+        <translation>echo suppression: sampSlncePrd</translation>
+    </message>
+    <message>
+        <source>громкость динамика, %</source>
+        <translation>speaker volume, %</translation>
+    </message>
+    <message>
+        <source>чувствительность микрофона</source>
+        <translation>microphone sensitivity</translation>
+    </message>
+    <message>
+        <source>APN (точка доступа)</source>
+        <translation>APN (access point)</translation>
+    </message>
+    <message>
+        <source>логин точки доступа</source>
+        <translation>access point login</translation>
+    </message>
+    <message>
+        <source>пароль точки доступа</source>
+        <translation>access point password</translation>
+    </message>
+    <message>
+        <source>адрес сервера</source>
+        <translation>server address</translation>
+    </message>
+    <message>
+        <source>порт сервера</source>
+        <translation>server port</translation>
+    </message>
+    <message>
+        <source>пароль сервера</source>
+        <translation>server password</translation>
+    </message>
+    <message>
+        <source>PIN код SIM карты</source>
+        <translation>SIM card PIN code</translation>
+    </message>
+    <message>
+        <source>входящий номер %n</source>
+        <translation>incoming number %n</translation>
+    </message>
+    <message>
+        <source>исходящий номер %n</source>
+        <translation>outgoing number %n</translation>
+    </message>
+    <message>
+        <source>SMS %n: текст</source>
+        <translation>SMS %n: text</translation>
+    </message>
+    <message>
+        <source>SMS %n: номер</source>
+        <translation>SMS %n: number</translation>
+    </message>
+    <message>
+        <source>текст команды %n</source>
+        <translation>text of command %n</translation>
+    </message>
+    <message>
+        <source>USSD %n: запрос</source>
+        <translation>USSD %n: request</translation>
+    </message>
+    <message>
+        <source>USSD %n: номер для ответа</source>
+        <translation>USSD %n: number for the answer</translation>
+    </message>
+    <message>
+        <source>строка длиннее 49 символов не помещается в текст настроек</source>
+        <translation>a text longer than 49 characters does not fit into the settings text</translation>
+    </message>
+    <message>
+        <source>вне допустимого диапазона %1 … %2</source>
+        <translation>outside the allowed range %1 … %2</translation>
+    </message>
+    <message>
+        <source>не номер порта от 1 до 65535</source>
+        <translation>not a port number from 1 to 65535</translation>
+    </message>
+    <message>
+        <source>обрезано до %1 символов</source>
+        <translation>cut to %1 characters</translation>
+    </message>
+    <message>
+        <source>не число</source>
+        <translation>not a number</translation>
+    </message>
+    <message>
+        <source>не число: прочитано %1</source>
+        <translation>not a number: read as %1</translation>
+    </message>
+    <message>
+        <source>не помещается в %1 бит</source>
+        <translation>does not fit into %1 bits</translation>
+    </message>
+</context>
+<context>
+    <name>station</name>
+    <message>
+        <source>Отправлено на сервер журнала записей: %1</source>
+        <translation>Records sent to the journal server: %1</translation>
+    </message>
+</context>
+<context>
     <name>system_reason</name>
     <message>
         <source>Нет такого файла или каталога</source>
@@ -285,6 +625,109 @@
     </message>
 </context>
 <context>
+    <name>tools</name>
+    <message>
+        <source>Трекер не начал обновление</source>
+        <translation>The tracker did not start the update</translation>
+    </message>
+    <message>
+        <source>Обновление остановлено, прежняя прошивка сохранена</source>
+        <translation>Update stopped, the previous firmware kept</translation>
+    </message>
+    <message>
+        <source>Прошивка загружена, перезагрузка не удалась</source>
+        <translation>Firmware loaded, the restart failed</translation>
+    </message>
+    <message>
+        <source>Трекер перезагружен с новой прошивкой</source>
+        <translation>The tracker restarted with the new firmware</translation>
+    </message>
+    <message>
+        <source>Прошивка загружена, трекер не ответил после перезагрузки</source>
+        <translation>Firmware loaded, the tracker did not answer after the restart</translation>
+    </message>
+    <message>
+        <source>Первый индекс:    </source>
+        <translation>First index:  </translation>
+    </message>
+    <message>
+        <source>Последний индекс: </source>
+        <translation>Last index:   </translation>
+    </message>
+    <message>
+        <source>Всего записей:    </source>
+        <translation>Records:      </translation>
+    </message>
+    <message>
+        <source>Журнал стерт, последний индекс:</source>
+        <translation>Log erased, last index:</translation>
+    </message>
+    <message>
+        <source>Обновление прошивки</source>
+        <translation>Firmware update</translation>
+    </message>
+    <message>
+        <source>Перезагрузка трекера</source>
+        <translation>Restarting the tracker</translation>
+    </message>
+    <message>
+        <source>Прошивка загружена, но трекер не ответил после перезагрузки</source>
+        <translation>Firmware loaded, but the tracker did not answer after the restart</translation>
+    </message>
+    <message>
+        <source>Прошивка не обновлена: трекер не подтвердил контрольную сумму</source>
+        <translation>Firmware not updated: the tracker did not confirm the checksum</translation>
+    </message>
+    <message>
+        <source>Прошивка не обновлена:</source>
+        <translation>Firmware not updated:</translation>
+    </message>
+    <message>
+        <source>Готово: отключите трекер %1</source>
+        <translation>Done: unplug tracker %1</translation>
+    </message>
+    <message>
+        <source>Остановлено</source>
+        <translation>Stopped</translation>
+    </message>
+    <message>
+        <source>Резервная копия настроек</source>
+        <translation>Settings backup</translation>
+    </message>
+    <message>
+        <source>Резервная копия не сохранена, трекер не изменён:</source>
+        <translation>Backup not saved, the tracker was not changed:</translation>
+    </message>
+    <message>
+        <source>Запись настроек</source>
+        <translation>Writing the settings</translation>
+    </message>
+    <message>
+        <source>Настройки не записаны:</source>
+        <translation>Settings not written:</translation>
+    </message>
+    <message>
+        <source>Настройки записаны, но не проверены: трекер не отдал их обратно.</source>
+        <translation>Settings written but not checked: the tracker did not give them back.</translation>
+    </message>
+    <message>
+        <source>Трекер хранит не то, что записано (%1)</source>
+        <translation>The tracker holds something other than what was written (%1)</translation>
+    </message>
+    <message>
+        <source>Настройки не записаны</source>
+        <translation>Settings not written</translation>
+    </message>
+    <message>
+        <source>Настройки записаны.</source>
+        <translation>Settings written.</translation>
+    </message>
+    <message>
+        <source>Настройки записаны и проверены.</source>
+        <translation>Settings written and checked.</translation>
+    </message>
+</context>
+<context>
     <name>z51-configurator</name>
     <message>
         <source>Порт трекера (COM5, /dev/ttyACM0, ...).</source>
@@ -308,9 +751,88 @@
         <translation>Z51 tracker configurator.
 Without --port it looks for the tracker and, when no port answers, offers the built-in simulator (demonstration mode).</translation>
     </message>
+</context>
+<context>
+    <name>z51-sim</name>
     <message>
-        <source>язык может быть ru или en</source>
-        <translation>the language can be ru or en</translation>
+        <source>Симулятор трекера Z51 на псевдотерминале.</source>
+        <translation>A simulator of the Z51 tracker on a pseudo-terminal.</translation>
+    </message>
+    <message>
+        <source>Путь, по которому будет доступен порт трекера.</source>
+        <translation>The path at which the tracker&apos;s port will be available.</translation>
+    </message>
+    <message>
+        <source>Идентификационный номер трекера.</source>
+        <translation>The tracker&apos;s identification number.</translation>
+    </message>
+    <message>
+        <source>Версия прошивки трекера.</source>
+        <translation>The tracker&apos;s firmware version.</translation>
+    </message>
+    <message>
+        <source>Файл, в котором хранятся настройки между запусками.</source>
+        <translation>The file that keeps the settings between runs.</translation>
+    </message>
+    <message>
+        <source>Число записей журнала.</source>
+        <translation>The number of log records.</translation>
+    </message>
+    <message>
+        <source>Хранить NAME=VALUE вместо присланного значения NAME.</source>
+        <translation>Store NAME=VALUE instead of the value of NAME that was sent.</translation>
+    </message>
+    <message>
+        <source>Оборвать линию (один раз) на N-м фрагменте прошивки.</source>
+        <translation>Hang up the line (once) at the Nth firmware fragment.</translation>
+    </message>
+    <message>
+        <source>Индекс первой записи журнала.</source>
+        <translation>The index of the first log record.</translation>
+    </message>
+    <message>
+        <source>Скорость линии, бит/с (0 - без ограничения).</source>
+        <translation>Line speed, bit/s (0 - unlimited).</translation>
+    </message>
+    <message>
+        <source>Неисправность: silence, wrong-type, undecodable, oversize, no-trailer, garbage, stale, drip, hangup.</source>
+        <translation>Fault: silence, wrong-type, undecodable, oversize, no-trailer, garbage, stale, drip, hangup.</translation>
+    </message>
+    <message>
+        <source>Задержка перед каждым ответом, мс.</source>
+        <translation>Delay before each reply, ms.</translation>
+    </message>
+    <message>
+        <source>Не подтвердить N-й фрагмент передачи прошивки (один раз).</source>
+        <translation>Do not acknowledge the Nth fragment of a firmware transfer (once).</translation>
+    </message>
+    <message>
+        <source>Не подтверждать завершение обновления.</source>
+        <translation>Do not acknowledge the end of an update.</translation>
+    </message>
+    <message>
+        <source>[PATH] После перезапуска порт пропадает на 2 с и появляется снова, под путём PATH, если он задан.</source>
+        <translation>[PATH] After a restart the port disappears for 2 s and comes back, at PATH if given.</translation>
+    </message>
+    <message>
+        <source>Язык сообщений: ru или en.</source>
+        <translation>The language of messages: ru or en.</translation>
+    </message>
+    <message>
+        <source>не задан --link PATH</source>
+        <translation>--link PATH not given</translation>
+    </message>
+    <message>
+        <source>нужно целое число без знака</source>
+        <translation>an unsigned integer is needed</translation>
+    </message>
+    <message>
+        <source>нужно целое число</source>
+        <translation>an integer is needed</translation>
+    </message>
+    <message>
+        <source>неизвестная неисправность</source>
+        <translation>unknown fault</translation>
     </message>
 </context>
 <context>
@@ -2913,6 +3435,496 @@ Start the update?</translation>
     <message>
         <source>км/ч</source>
         <translation>km/h</translation>
+    </message>
+</context>
+<context>
+    <name>z51::tools::Language</name>
+    <message>
+        <source>язык может быть ru или en</source>
+        <translation>the language can be ru or en</translation>
+    </message>
+</context>
+<context>
+    <name>z51ctl</name>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>(нет ответа: считаю &quot;нет&quot;)</source>
+        <translation>(no answer: taking it as &quot;no&quot;)</translation>
+    </message>
+    <message>
+        <source>Журнал настройки:</source>
+        <translation>Provisioning journal:</translation>
+    </message>
+    <message>
+        <source>ports: лишние аргументы</source>
+        <translation>ports: too many arguments</translation>
+    </message>
+    <message>
+        <source>find: лишние аргументы</source>
+        <translation>find: too many arguments</translation>
+    </message>
+    <message>
+        <source>id: лишние аргументы</source>
+        <translation>id: too many arguments</translation>
+    </message>
+    <message>
+        <source>version: лишние аргументы</source>
+        <translation>version: too many arguments</translation>
+    </message>
+    <message>
+        <source>restart: лишние аргументы</source>
+        <translation>restart: too many arguments</translation>
+    </message>
+    <message>
+        <source>log clear --yes (журнал стирается без вопроса, поэтому нужен --yes)</source>
+        <translation>log clear --yes (the log is erased without a question, hence --yes)</translation>
+    </message>
+    <message>
+        <source>неизвестная команда %1</source>
+        <translation>unknown command %1</translation>
+    </message>
+    <message>
+        <source>--port без имени порта</source>
+        <translation>--port without a port name</translation>
+    </message>
+    <message>
+        <source>--trace без имени файла</source>
+        <translation>--trace without a file name</translation>
+    </message>
+    <message>
+        <source>порт %1 указан дважды</source>
+        <translation>port %1 given twice</translation>
+    </message>
+    <message>
+        <source>несколько --port: только settings write, settings read -o ПАПКА и firmware update --yes</source>
+        <translation>several --port: only settings write, settings read -o FOLDER and firmware update --yes</translation>
+    </message>
+    <message>
+        <source>firmware update на нескольких трекерах: нужен --yes (вопросы задать некому)</source>
+        <translation>firmware update on several trackers: --yes is needed (there is nobody to ask)</translation>
+    </message>
+    <message>
+        <source>settings read на нескольких трекерах: -o ПАПКА</source>
+        <translation>settings read on several trackers: -o FOLDER</translation>
+    </message>
+    <message>
+        <source>доступно только в сервисной сборке</source>
+        <translation>available in the service build only</translation>
+    </message>
+    <message>
+        <source>Установлен серийный номер:</source>
+        <translation>Serial number set:</translation>
+    </message>
+    <message>
+        <source>Тип устройства   : </source>
+        <translation>Device type      : </translation>
+    </message>
+    <message>
+        <source>Версия прошивки : </source>
+        <translation>Firmware version: </translation>
+    </message>
+    <message>
+        <source>Команда перезагрузки отправлена.</source>
+        <translation>Restart command sent.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid floating point value (0 ... 65.535 В)</source>
+        <translation>&apos;%1&apos; is not a valid floating point value (0 ... 65.535 V)</translation>
+    </message>
+    <message>
+        <source>Калибровка запущена.
+Дождитесь звукового сигнала ...
+</source>
+        <translation>Calibration started.
+Wait for the beep ...
+</translation>
+    </message>
+    <message>
+        <source>Тип: %1
+Версия: %2
+Длина: %3
+CRC: %4
+</source>
+        <translation>Type: %1
+Version: %2
+Length: %3
+CRC: %4
+</translation>
+    </message>
+    <message>
+        <source>Устройство уже содержит новейшую или равную версию (%1). Обновлять или нет?</source>
+        <translation>The device already has the newest or an equal version (%1). Update anyway?</translation>
+    </message>
+    <message>
+        <source>Фрагменты</source>
+        <translation>Fragments</translation>
+    </message>
+    <message>
+        <source>Новая версия програмы загружена. Для применения нужна перезагрузка. Перегрузить прибор сейчас?</source>
+        <translation>The new program version is loaded. A restart is needed to apply it. Restart the device now?</translation>
+    </message>
+    <message>
+        <source>Дождитесь звукового сигнала от трекера.</source>
+        <translation>Wait for the beep from the tracker.</translation>
+    </message>
+    <message>
+        <source>Трекер вернулся на порт %1</source>
+        <translation>The tracker came back on port %1</translation>
+    </message>
+    <message>
+        <source>После обновления возможно произойдет сброс настроек. Начать обновление прошивки трекера?</source>
+        <translation>The settings may be reset after the update. Start updating the tracker&apos;s firmware?</translation>
+    </message>
+    <message>
+        <source>Обновление не начато (без вопроса: --yes).</source>
+        <translation>Update not started (without a question: --yes).</translation>
+    </message>
+    <message>
+        <source>Обновление не начато (без резервной копии: --no-backup).</source>
+        <translation>Update not started (without a backup: --no-backup).</translation>
+    </message>
+    <message>
+        <source>Трекер не ответил в течение 30 с после перезагрузки. Дождитесь звукового сигнала и проверьте версию: z51ctl version</source>
+        <translation>The tracker did not answer within 30 s after the restart. Wait for the beep and check the version: z51ctl version</translation>
+    </message>
+    <message>
+        <source>Встроенный образ прошивки не найден</source>
+        <translation>The built-in firmware image was not found</translation>
+    </message>
+    <message>
+        <source>Запись отменена</source>
+        <translation>Write cancelled</translation>
+    </message>
+    <message>
+        <source>Порт</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Трекер</source>
+        <translation>Tracker</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Время, с</source>
+        <translation>Time, s</translation>
+    </message>
+    <message>
+        <source>Успешно: %1 из %2</source>
+        <translation>Succeeded: %1 of %2</translation>
+    </message>
+    <message>
+        <source>дата вида 2026-12-01 или 2026-12-01T08:00:00Z, а не %1</source>
+        <translation>a date like 2026-12-01 or 2026-12-01T08:00:00Z, not %1</translation>
+    </message>
+    <message>
+        <source>с</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>(не отправлено)</source>
+        <translation>(not sent)</translation>
+    </message>
+    <message>
+        <source>Записей нет.</source>
+        <translation>No records.</translation>
+    </message>
+    <message>
+        <source>Сервер журнала не задан (--journal postgresql://ПОЛЬЗОВАТЕЛЬ@СЕРВЕР/БАЗА)</source>
+        <translation>No journal server set (--journal postgresql://USER@SERVER/DATABASE)</translation>
+    </message>
+    <message>
+        <source>Отправлено записей: %1, осталось: %2</source>
+        <translation>Records sent: %1, left: %2</translation>
+    </message>
+    <message>
+        <source>Чтение журнала</source>
+        <translation>Reading the log</translation>
+    </message>
+    <message>
+        <source>файл %1 указан для двух выводов</source>
+        <translation>file %1 given for two outputs</translation>
+    </message>
+    <message>
+        <source>Считано записей:</source>
+        <translation>Records read:</translation>
+    </message>
+    <message>
+        <source>ч</source>
+        <translation>h</translation>
+    </message>
+    <message>
+        <source>мин</source>
+        <translation>min</translation>
+    </message>
+    <message>
+        <source>Записей: %1 (GPS %2, FULL %3, SENSORS %4, EVENT %5, состояний %6)</source>
+        <translation>Records: %1 (GPS %2, FULL %3, SENSORS %4, EVENT %5, states %6)</translation>
+    </message>
+    <message>
+        <source>Время: %1 - %2 (%3)</source>
+        <translation>Time: %1 - %2 (%3)</translation>
+    </message>
+    <message>
+        <source>Позиций с координатами: %1</source>
+        <translation>Positions with coordinates: %1</translation>
+    </message>
+    <message>
+        <source>Пройдено: %1 км</source>
+        <translation>Travelled: %1 km</translation>
+    </message>
+    <message>
+        <source>Самый долгий перерыв без координат: %1 (с %2)</source>
+        <translation>Longest gap without coordinates: %1 (from %2)</translation>
+    </message>
+    <message>
+        <source>Наибольшая скорость: %1 км/ч (%2)</source>
+        <translation>Highest speed: %1 km/h (%2)</translation>
+    </message>
+    <message>
+        <source>Предупреждение:</source>
+        <translation>Warning:</translation>
+    </message>
+    <message>
+        <source>(не задаёт переменную, пропущена)</source>
+        <translation>(sets no variable, skipped)</translation>
+    </message>
+    <message>
+        <source>(пропущена)</source>
+        <translation>(skipped)</translation>
+    </message>
+    <message>
+        <source>Не войдет в текст настроек (строка из 50 символов или длиннее):</source>
+        <translation>Will not go into the settings text (a text of 50 characters or longer):</translation>
+    </message>
+    <message>
+        <source>Трекер разделит строку на запятой или точке с запятой:</source>
+        <translation>The tracker will split the line at a comma or semicolon:</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку &quot;%1&quot;: %2</source>
+        <translation>Could not make the folder &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>Настройки сохранены:</source>
+        <translation>Settings saved:</translation>
+    </message>
+    <message>
+        <source>(без резервной копии: --no-backup).</source>
+        <translation>(without a backup: --no-backup).</translation>
+    </message>
+    <message>
+        <source>Запись изменит переменных в трекере: %1 (файл задаёт %2, остальные не меняются)</source>
+        <translation>The write changes variables in the tracker: %1 (the file sets %2, the others stay as they are)</translation>
+    </message>
+    <message>
+        <source>Запись изменит переменных в трекере: %1 (файл задаёт %2, остальные возвращаются к значениям по умолчанию; только заданные файлом: --merge)</source>
+        <translation>The write changes variables in the tracker: %1 (the file sets %2, the others return to their defaults; only the file&apos;s: --merge)</translation>
+    </message>
+    <message>
+        <source>Настройки записаны.</source>
+        <translation>Settings written.</translation>
+    </message>
+    <message>
+        <source>Настройки записаны, но не проверены: трекер не отдал их обратно.</source>
+        <translation>Settings written but not checked: the tracker did not give them back.</translation>
+    </message>
+    <message>
+        <source>Настройки записаны и проверены.</source>
+        <translation>Settings written and checked.</translation>
+    </message>
+    <message>
+        <source>Трекер хранит не то, что записано (%1):</source>
+        <translation>The tracker holds something other than what was written (%1):</translation>
+    </message>
+    <message>
+        <source>Различий нет.</source>
+        <translation>No differences.</translation>
+    </message>
+    <message>
+        <source>Резервных копий нет.</source>
+        <translation>No backups.</translation>
+    </message>
+    <message>
+        <source>Замечаний нет.</source>
+        <translation>No remarks.</translation>
+    </message>
+    <message>
+        <source>--count должно быть больше нуля</source>
+        <translation>--count must be greater than zero</translation>
+    </message>
+    <message>
+        <source>Ожидание трекеров (Ctrl+C - завершить)</source>
+        <translation>Waiting for trackers (Ctrl+C - finish)</translation>
+    </message>
+    <message>
+        <source>Ожидание трекеров на портах %1 (Ctrl+C - завершить)</source>
+        <translation>Waiting for trackers on ports %1 (Ctrl+C - finish)</translation>
+    </message>
+    <message>
+        <source>Журнал настройки: %1 и сервер из --journal</source>
+        <translation>Provisioning journal: %1 and the server from --journal</translation>
+    </message>
+    <message>
+        <source>Журнал настройки: %1</source>
+        <translation>Provisioning journal: %1</translation>
+    </message>
+    <message>
+        <source>Завершение после трекеров, настройка которых идёт:</source>
+        <translation>Finishing after the trackers being set up:</translation>
+    </message>
+    <message>
+        <source>Трекер на %1...</source>
+        <translation>Tracker on %1...</translation>
+    </message>
+    <message>
+        <source>Трекеров: %1, с ошибкой: %2</source>
+        <translation>Trackers: %1, failed: %2</translation>
+    </message>
+    <message>
+        <source>Не отправлено на сервер журнала записей: %1 (отправить: z51ctl journal push)</source>
+        <translation>Records not sent to the journal server: %1 (to send: z51ctl journal push)</translation>
+    </message>
+    <message>
+        <source>Резервная копия не сохранена:</source>
+        <translation>Backup not saved:</translation>
+    </message>
+    <message>
+        <source>Резервная копия настроек трекера:</source>
+        <translation>The tracker&apos;s settings backup:</translation>
+    </message>
+    <message>
+        <source>Использование: z51ctl [--port PORT]... [--quiet] [--json] [--trace FILE] [--journal URL] [--lang ru|en] COMMAND [ARGS]
+
+  ports                          порты, которые проверяет поиск
+  find                           найти трекер и запомнить его порт
+  id                             идентификационный номер
+  set-id N                       установить номер (сервисная сборка)
+  version                        тип и версия прошивки трекера
+  settings read [-o FILE]        считать настройки в файл настроек
+  settings write [--no-verify] [--no-backup] [--merge] [--verbose] FILE
+                                 записать файл настроек в трекер (с резервной
+                                 копией прежних и проверкой записанного);
+                                 --merge: менять только переменные из файла,
+                                 --verbose: перечислить, что изменится
+  settings text FILE             текст настроек, который будет отправлен
+  settings check FILE            правила, которые не сработают как ожидается
+  settings diff FILE [FILE]      отличия двух файлов или файла и трекера
+  settings backups               резервные копии настроек трекеров
+  log bounds                     состояние журнала
+  log read [-o TEXT] [--kml KML] [--gpx GPX] [--csv CSV]
+                                 считать журнал (текст; трек KML, GPX, CSV)
+  log stats [FILE]               сводка журнала (трекера или файла журнала):
+                                 записи по видам, время, пройденный путь,
+                                 перерывы без координат, наибольшая скорость
+  log clear --yes                стереть журнал
+  firmware info                  встроенный образ прошивки
+  firmware update [--yes] [--no-backup]
+                                 обновить прошивку (с резервной копией настроек)
+  firmware save-image FILE       сохранить образ (сервисная сборка)
+  diag [--watch]                 диагностика (--watch: каждые 500 мс)
+  calibrate AI_VOLTS BAT_VOLTS   калибровка (сервисная сборка)
+  restart                        перезагрузить трекер
+  codes FILE                     записать список кодов и переменных
+  station --settings FILE [--firmware] [--ports PATTERN] [--count N]
+                                 серийная настройка: каждому подключённому
+                                 трекеру - резервная копия, прошивка (--firmware,
+                                 если старше встроенной), настройки с проверкой;
+                                 Ctrl+C - завершить после начатых трекеров
+  journal [--id N] [--since DATE] [--csv]
+                                 журнал настройки трекеров
+  journal push                   отправить на сервер журнала неотправленные записи
+
+Без --port используется запомненный порт (его запоминает find).
+Несколько --port: settings write FILE, settings read -o ПАПКА и
+firmware update --yes выполняются на всех трекерах сразу, затем печатается
+таблица результатов.
+--quiet: без индикатора хода операции.
+--lang ru|en: язык сообщений (без него - выбранный в окне программы
+или язык системы).
+--trace FILE: дописывать в FILE каждый отправленный и принятый кадр (время, порт,
+направление, тип, байты) - для службы поддержки.
+--journal postgresql://ПОЛЬЗОВАТЕЛЬ@СЕРВЕР/БАЗА: общий журнал настройки на сервере
+PostgreSQL (записи всегда сохраняются и на этом компьютере; без --journal -
+сервер, заданный в окне программы).
+--json: id, version, find, log bounds, log stats, diag, settings diff, settings check и journal
+печатают один документ JSON.
+Файлы настроек и журнала в кодовой странице 1251; на терминал текст выводится в UTF-8.
+Файл настроек хранит только переменные, отличные от значений по умолчанию:
+переменные, которых в файле нет, при записи возвращаются к значениям по
+умолчанию (пустой файл сбрасывает все настройки), если не указан --merge.
+
+Код завершения: 0 успех, 1 другая ошибка (файл, отказ), 2 ошибка в команде,
+3 порт не открывается, 4 нет ответа вовремя, 5 ответ не распознан.
+</source>
+        <translation>Usage: z51ctl [--port PORT]... [--quiet] [--json] [--trace FILE] [--journal URL] [--lang ru|en] COMMAND [ARGS]
+
+  ports                          the ports the search tries
+  find                           find the tracker and remember its port
+  id                             identification number
+  set-id N                       set the number (service build)
+  version                        the tracker&apos;s firmware type and version
+  settings read [-o FILE]        read the settings into a settings file
+  settings write [--no-verify] [--no-backup] [--merge] [--verbose] FILE
+                                 write a settings file to the tracker (with a
+                                 backup of the old ones and a check of what was
+                                 written); --merge: change only the file&apos;s
+                                 variables, --verbose: list what changes
+  settings text FILE             the settings text that would be sent
+  settings check FILE            rules that will not work as expected
+  settings diff FILE [FILE]      differences of two files or of a file and the tracker
+  settings backups               the trackers&apos; settings backups
+  log bounds                     the log&apos;s state
+  log read [-o TEXT] [--kml KML] [--gpx GPX] [--csv CSV]
+                                 read the log (text; track as KML, GPX, CSV)
+  log stats [FILE]               the log&apos;s summary (the tracker&apos;s or a log file&apos;s):
+                                 records by kind, time, distance travelled,
+                                 gaps without a position, highest speed
+  log clear --yes                erase the log
+  firmware info                  the built-in firmware image
+  firmware update [--yes] [--no-backup]
+                                 update the firmware (with a settings backup)
+  firmware save-image FILE       save the image (service build)
+  diag [--watch]                 diagnostics (--watch: every 500 ms)
+  calibrate AI_VOLTS BAT_VOLTS   calibration (service build)
+  restart                        restart the tracker
+  codes FILE                     write the list of codes and variables
+  station --settings FILE [--firmware] [--ports PATTERN] [--count N]
+                                 serial setup: every tracker plugged in gets a
+                                 backup, the firmware (--firmware, when older
+                                 than the built-in one), the settings with a check;
+                                 Ctrl+C - finish after the trackers under way
+  journal [--id N] [--since DATE] [--csv]
+                                 the trackers&apos; provisioning journal
+  journal push                   send the unsent records to the journal server
+
+Without --port the remembered port is used (find remembers it).
+Several --port: settings write FILE, settings read -o FOLDER and
+firmware update --yes run on all the trackers at once, then a table of
+results is printed.
+--quiet: no progress indicator.
+--lang ru|en: the language of messages (without it - the one chosen in the program&apos;s
+window or the system&apos;s).
+--trace FILE: append to FILE every frame sent and received (time, port,
+direction, type, bytes) - for support.
+--journal postgresql://USER@SERVER/DATABASE: a shared provisioning journal on a
+PostgreSQL server (records are always kept on this computer too; without --journal -
+the server set in the program&apos;s window).
+--json: id, version, find, log bounds, log stats, diag, settings diff, settings check and journal
+print one JSON document.
+Settings and log files are in code page 1251; text goes to a terminal in UTF-8.
+A settings file keeps only the variables that differ from their defaults:
+variables missing from the file return to their defaults when written
+(an empty file resets all settings), unless --merge is given.
+
+Exit status: 0 success, 1 other failure (file, refusal), 2 error in the command,
+3 the port does not open, 4 no reply in time, 5 reply not recognised.
+</translation>
     </message>
 </context>
 </TS>

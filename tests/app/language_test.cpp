@@ -3,7 +3,7 @@
 // the guide on the page's own section in the program's language; the guide
 // whole in both languages; the About box naming the licence.
 
-#include "app/Language.h"
+#include "platform/Language.h"
 #include "app/HelpWindow.h"
 #include "app/MainWindow.h"
 #include "app/Screenshots.h"
@@ -33,7 +33,7 @@
 namespace z51::testing {
 namespace {
 
-using app::Language;
+using tools::Language;
 
 // Sets the locale variables for one case and puts them back afterwards.
 class LocaleVariables {
@@ -81,17 +81,17 @@ TEST(Language, TheLocaleTheRememberedChoiceAndTheOptionChooseIt) {
         LocaleVariables locale;
         if (c.language) locale.Set("LANGUAGE", c.language);
         if (c.lang) locale.Set("LANG", c.lang);
-        EXPECT_EQ(app::LanguageOfLocale(), c.expected)
+        EXPECT_EQ(tools::LanguageOfLocale(), c.expected)
             << "LANGUAGE=" << (c.language ? c.language : "") << " LANG=" << (c.lang ? c.lang : "");
     }
     LocaleVariables locale;
     locale.Set("LANG", "en_US.UTF-8");
-    EXPECT_EQ(app::ChosenLanguage(std::nullopt), Language::English) << "the locale, nothing remembered";
-    app::RememberLanguage(Language::Russian);
-    EXPECT_EQ(app::ChosenLanguage(std::nullopt), Language::Russian) << "the remembered choice over the locale";
-    EXPECT_EQ(app::ChosenLanguage(Language::English), Language::English) << "--lang over both";
-    EXPECT_EQ(app::LanguageNamed(QStringLiteral("EN")), Language::English);
-    EXPECT_FALSE(app::LanguageNamed(QStringLiteral("de")));
+    EXPECT_EQ(tools::ChosenLanguage(std::nullopt), Language::English) << "the locale, nothing remembered";
+    tools::RememberLanguage(Language::Russian);
+    EXPECT_EQ(tools::ChosenLanguage(std::nullopt), Language::Russian) << "the remembered choice over the locale";
+    EXPECT_EQ(tools::ChosenLanguage(Language::English), Language::English) << "--lang over both";
+    EXPECT_EQ(tools::LanguageNamed(QStringLiteral("EN")), Language::English);
+    EXPECT_FALSE(tools::LanguageNamed(QStringLiteral("de")));
 }
 
 TEST(Language, TheEnglishScreenshotsNameTheEnglishPages) {

@@ -2,7 +2,6 @@
 
 #include "app/MainWindow.h"
 #include "app/OverviewPage.h"
-#include "app/Translations.h"
 #include "device/Z51Device.h"
 #include "pages/ConnectionPage.h"
 #include "pages/DiagnosticChart.h"
@@ -10,6 +9,7 @@
 #include "pages/FirmwarePage.h"
 #include "pages/LogPage.h"
 #include "pages/TrackPage.h"
+#include "platform/QtTranslations.h"
 #include "serial/VcomLink.h"
 #include "settings/SettingsFile.h"
 #include "settings/temp_dir.h"
@@ -357,7 +357,7 @@ TEST(MainForm, QuestionsDefaultToProceedUnlessIrreversible) {
 }
 
 TEST(MainForm, QtOwnTextsAreRussian) {
-    ASSERT_TRUE(app::InstallQtTranslations(*QCoreApplication::instance()));
+    ASSERT_TRUE(tools::InstallQtTranslations(*QCoreApplication::instance()));
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Отмена");
     // Whatever the user's locale (the tests run under C): sizes and month
     // names in the file dialog follow the default locale, Russian.

@@ -10,7 +10,7 @@
 #   device     protocol and device object              settings
 #   rules      catalogues, rule table, code list       settings
 #   tools      log, exports, firmware, backups          settings device rules
-#   sim        the simulated tracker                   settings device rules tools
+#   sim        the simulated tracker                   settings device rules tools platform
 #   serial     the port on Qt Serial Port              settings device
 #   platform   Qt Core: resources, locale, folders     settings device rules tools
 #   journal    the provisioning journal (Qt SQL)        settings device rules tools platform
@@ -28,7 +28,7 @@ declare -A allowed=(
   [device]="settings"
   [rules]="settings"
   [tools]="settings device rules"
-  [sim]="settings device rules tools"
+  [sim]="settings device rules tools platform"
   [serial]="settings device"
   [platform]="settings device rules tools"
   [journal]="settings device rules tools platform"

@@ -5,7 +5,7 @@
 // temporary folder that is removed at exit. So the remembered port, backups
 // and any other file the programs under test keep never land in the files
 // of the user who runs the tests, and every test process (ctest runs each
-// test as a process of its own) starts from an empty home.
+// test as a process of its own) starts from an empty home, in the C locale.
 
 #include <cstdlib>
 #include <filesystem>
@@ -33,6 +33,11 @@ public:
         setenv("XDG_CONFIG_HOME", config.c_str(), 1);
         setenv("XDG_DATA_HOME", data.c_str(), 1);
         setenv("XDG_CACHE_HOME", cache.c_str(), 1);
+        // The programs under test speak their own language, Russian, whatever
+        // the locale of the user who runs the tests; a test that wants
+        // English asks for it.
+        for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) unsetenv(variable);
+        setenv("LANG", "C.UTF-8", 1);
 #endif
     }
     ~IsolatedHome() {

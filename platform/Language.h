@@ -1,6 +1,7 @@
 #pragma once
-// The language the window speaks: Russian, its own, or English. Chosen at
-// start, before any window is made: `--lang ru|en` first, then the choice
+// The language the program speaks (the window, z51ctl and z51-sim): Russian,
+// its own, or English. Chosen at start, before any text is made: `--lang
+// ru|en` first, then the choice
 // remembered from "Вид → Язык", then the user's locale (LANGUAGE, then
 // LC_ALL, LC_MESSAGES, LANG: English when it names en_*). The C locale
 // names no language: it gets Russian. Settings files, log texts, the code
@@ -9,10 +10,11 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 
 class QCoreApplication;
 
-namespace z51::app {
+namespace z51::tools {
 
 enum class Language { Russian, English };
 
@@ -23,6 +25,12 @@ QString LanguageCode(Language language);
 Language LanguageOfLocale();
 std::optional<Language> RememberedLanguage();
 void RememberLanguage(Language language);
+// The value of `--lang X` or `--lang=X` among the program's arguments, read
+// before the application's texts are made; nothing when absent. `known` is
+// set false when the value names no language.
+std::optional<Language> LanguageOption(int argc, char** argv, bool* known = nullptr);
+// The message for a --lang value that names no language.
+std::string UnknownLanguageText(const std::string& value);
 // The option's value when given, else the remembered choice, else the locale.
 Language ChosenLanguage(const std::optional<Language>& option);
 // The language the program speaks since InstallTranslations.
@@ -34,4 +42,4 @@ Language CurrentLanguage();
 // was missing (its texts then stay as written).
 bool InstallTranslations(QCoreApplication& app, Language language);
 
-}  // namespace z51::app
+}  // namespace z51::tools

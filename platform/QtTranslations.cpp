@@ -1,11 +1,11 @@
-#include "app/Translations.h"
+#include "platform/QtTranslations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
-namespace z51::app {
+namespace z51::tools {
 
 namespace {
 
@@ -45,4 +45,4 @@ bool InstallQtTranslations(QCoreApplication& app) {
     return QCoreApplication::installTranslator(translator);
 }
 
-}  // namespace z51::app
+}  // namespace z51::tools

@@ -1,16 +1,18 @@
-#include "app/Language.h"
+#include "platform/Language.h"
 
-#include "app/Translations.h"
+#include "platform/QtTranslations.h"
 #include "platform/RememberedSettings.h"
 #include "settings/UserText.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QSettings>
 #include <QTranslator>
 
 #include <cstdlib>
+#include <cstring>
 
-namespace z51::app {
+namespace z51::tools {
 
 namespace {
 
@@ -46,6 +48,24 @@ Language LanguageOfLocale() {
     return Language::Russian;
 }
 
+std::optional<Language> LanguageOption(int argc, char** argv, bool* known) {
+    if (known) *known = true;
+    for (int i = 1; i < argc; ++i) {
+        const char* value = nullptr;
+        if (std::strcmp(argv[i], "--lang") == 0 && i + 1 < argc) value = argv[i + 1];
+        if (std::strncmp(argv[i], "--lang=", 7) == 0) value = argv[i] + 7;
+        if (!value) continue;
+        const auto language = LanguageNamed(QString::fromLocal8Bit(value));
+        if (!language && known) *known = false;
+        return language;
+    }
+    return std::nullopt;
+}
+
+std::string UnknownLanguageText(const std::string& value) {
+    return "--lang " + value + ": " + Z51_TR("z51::tools::Language", "язык может быть ru или en");
+}
+
 std::optional<Language> RememberedLanguage() {
     return LanguageNamed(tools::RememberedSettings().value(kLanguageKey).toString());
 }
@@ -77,4 +97,4 @@ bool InstallTranslations(QCoreApplication& app, Language language) {
     return QCoreApplication::installTranslator(translator);
 }
 
-}  // namespace z51::app
+}  // namespace z51::tools
