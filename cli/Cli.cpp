@@ -39,7 +39,7 @@ void StderrReporter::ShowMessage(const std::string& caption, const std::string& 
 }
 
 Cli::Cli(std::optional<std::string> port, SessionOutput output)
-    : port_(std::move(port)), output_(output), reporter_(*output.err) {}
+    : port_(std::move(port)), output_(std::move(output)), reporter_(*output_.err) {}
 
 device::Z51_Device& Cli::Device() {
     if (!device_) {
