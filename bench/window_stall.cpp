@@ -63,8 +63,9 @@ public:
     void Error(const QString& text) override { std::printf("  error: %s\n", text.toUtf8().constData()); }
 };
 
-// Every variable off its default, texts at full width: the largest settings
-// text the tracker exchanges (several kilobytes, seconds at 9600 baud).
+// Every variable off its default, texts as long as the settings text carries
+// them (lines of 49 characters): the largest settings text the tracker
+// exchanges (several kilobytes, seconds at 9600 baud).
 void FillEveryVariable(z51::settings::SettingsImage& image) {
     z51::settings::PC_OptionManager manager(image);
     z51::settings::AbstractValueList& values = manager.ValueList();
@@ -72,7 +73,8 @@ void FillEveryVariable(z51::settings::SettingsImage& image) {
     for (int i = 0; i < values.Count(); ++i) {
         const auto& r = values.Record(i);
         if (r.type == z51::settings::OptionType::String) {
-            values.SetFromText(i, std::string(static_cast<std::size_t>(r.size) - 1, static_cast<char>('a' + i % 26)));
+            const std::size_t room = std::min(static_cast<std::size_t>(r.size) - 1, 49 - r.name.size() - 1);
+            values.SetFromText(i, std::string(room, static_cast<char>('a' + i % 26)));
         } else {
             values.SetFromText(i, std::to_string(i % 90 + 3));
         }

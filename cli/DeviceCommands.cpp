@@ -95,7 +95,8 @@ int IdCommand(Cli& cli, const CommandArgs& command) {
 
 int SetIdCommand(Cli& cli, const CommandArgs& command) {
     const Args& args = command.operands;
-    if (!ServiceBuild()) return cli.Usage("set-id: " + Z51_TR("z51ctl", "доступно только в сервисной сборке"));
+    if (!ServiceBuild())
+        return cli.Usage(std::string("set-id: ").append(Z51_TR("z51ctl", "доступно только в сервисной сборке")));
     if (args.size() != 1) return cli.Usage("set-id N");
     char* end = nullptr;
     const long long id = std::strtoll(args[0].c_str(), &end, 10);
@@ -159,7 +160,8 @@ int DiagCommand(Cli& cli, const CommandArgs& command) {
 
 int CalibrateCommand(Cli& cli, const CommandArgs& command) {
     const Args& args = command.operands;
-    if (!ServiceBuild()) return cli.Usage("calibrate: " + Z51_TR("z51ctl", "доступно только в сервисной сборке"));
+    if (!ServiceBuild())
+        return cli.Usage(std::string("calibrate: ").append(Z51_TR("z51ctl", "доступно только в сервисной сборке")));
     if (args.size() != 2) return cli.Usage("calibrate AI_VOLTS BATTERY_VOLTS");
     std::uint16_t analog = 0, battery = 0;
     for (const auto& [text, mv] : {std::pair{&args[0], &analog}, std::pair{&args[1], &battery}}) {

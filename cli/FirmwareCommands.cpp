@@ -160,7 +160,8 @@ int SaveImageCommand(Cli& cli, const tools::FirmwareImage& image, const CommandA
 #ifndef Z51_SERVICE_BUILD
     (void)image;
     (void)args;
-    return cli.Usage("firmware save-image: " + Z51_TR("z51ctl", "доступно только в сервисной сборке"));
+    return cli.Usage(
+        std::string("firmware save-image: ").append(Z51_TR("z51ctl", "доступно только в сервисной сборке")));
 #else
     if (args.size() != 1) return cli.Usage("firmware save-image FILE");
     const auto bytes = image.SavedImageFile();

@@ -36,8 +36,9 @@ int JournalListCommand(Cli& cli, const CommandArgs& command) {
                                    digits(14, 2) && since[16] == ':' && digits(17, 2) && since[19] == 'Z');
         if (!date || !whole)
             return cli.Usage(
-                "journal --since: " +
-                settings::Fill(Z51_TR("z51ctl", "дата вида 2026-12-01 или 2026-12-01T08:00:00Z, а не %1"), {since}));
+                std::string("journal --since: ")
+                    .append(settings::Fill(Z51_TR("z51ctl", "дата вида 2026-12-01 или 2026-12-01T08:00:00Z, а не %1"),
+                                           {since})));
     }
     journal::Journal* journal = cli.Journal();
     if (!journal) return kExitFailure;
@@ -91,7 +92,8 @@ int JournalListCommand(Cli& cli, const CommandArgs& command) {
         std::snprintf(seconds, sizeof seconds, "%.1f", r.seconds);
         cli.Out() << r.utcTime << "  " << (Id(r).empty() ? "-" : Id(r)) << "  " << tools::OperationName(r.operation)
                   << "  " << r.station << "  " << r.port << "  " << r.result << "  " << seconds << " "
-                  << Z51_TR("z51ctl", "с") << (listed.sent ? "" : "  " + Z51_TR("z51ctl", "(не отправлено)")) << "\n";
+                  << Z51_TR("z51ctl", "с")
+                  << (listed.sent ? "" : std::string("  ").append(Z51_TR("z51ctl", "(не отправлено)"))) << "\n";
     }
     if (records.empty() && !cli.Quiet()) cli.Out() << Z51_TR("z51ctl", "Записей нет.") << "\n";
     return kExitOk;

@@ -57,7 +57,7 @@ int StationCommand(Cli& cli, const CommandArgs& command) {
     constexpr const char* kUsage = "station --settings FILE [--firmware] [--ports PATTERN] [--count N]";
     if (!command.operands.empty() || !command.settingsFile) return cli.Usage(kUsage);
     if (command.count && *command.count == 0)
-        return cli.Usage("station: " + Z51_TR("z51ctl", "--count должно быть больше нуля"));
+        return cli.Usage(std::string("station: ").append(Z51_TR("z51ctl", "--count должно быть больше нуля")));
 
     station::StationOptions options;
     options.settingsFile = settings::PathFromUtf8(*command.settingsFile);

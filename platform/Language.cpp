@@ -63,7 +63,9 @@ std::optional<Language> LanguageOption(int argc, char** argv, bool* known) {
 }
 
 std::string UnknownLanguageText(const std::string& value) {
-    return "--lang " + value + ": " + Z51_TR("z51::tools::Language", "язык может быть ru или en");
+    std::string text = "--lang " + value + ": ";
+    text += Z51_TR("z51::tools::Language", "язык может быть ru или en");
+    return text;
 }
 
 std::optional<Language> RememberedLanguage() {

@@ -93,7 +93,7 @@ int Catalogue::ExportList(std::vector<std::string>& lines) const {
 }
 
 std::string Catalogue::TextSuffix(std::string_view cp1251) {
-    if (cp1251.empty()) return " " + Z51_TR("rules", "(не задано)");
+    if (cp1251.empty()) return std::string(" ").append(Z51_TR("rules", "(не задано)"));
     return " (\"" + settings::Cp1251ToUtf8(cp1251) + "\")";
 }
 

@@ -104,35 +104,40 @@ int main(int argc, char** argv) {
         std::cerr << "z51-sim: " << message << "\n";
         return 2;
     };
+    // An option's value refused, and why.
+    const auto refused = [&](const char* option, const std::string& reason) {
+        std::cerr << "z51-sim: " << option << ": " << reason << "\n";
+        return 2;
+    };
     if (!languageKnown) return usage(z51::tools::UnknownLanguageText(parser.value(language).toStdString()));
     if (!parser.isSet(link)) return usage(Z51_TR("z51-sim", "не задан --link PATH"));
 
     z51::sim::TrackerConfig config;
     bool idOk = false;
     config.id = parser.value(id).toUInt(&idOk);
-    if (!idOk) return usage("--id: " + Z51_TR("z51-sim", "нужно целое число без знака"));
+    if (!idOk) return refused("--id", Z51_TR("z51-sim", "нужно целое число без знака"));
     // The tracker's texts are code page 1251; the command line is UTF-8.
     config.version = z51::settings::Utf8ToCp1251(parser.value(version).toStdString());
     config.stateFile = parser.value(state).toStdString();
     int baudRate = 0;
     z51::sim::FaultPlan faults;
     if (!ToInt(parser.value(logRecords), config.logRecords) || config.logRecords < 0) {
-        return usage("--log-records: " + Z51_TR("z51-sim", "нужно целое число"));
+        return refused("--log-records", Z51_TR("z51-sim", "нужно целое число"));
     }
     bool firstOk = false;
     config.logFirst = parser.value(logFirst).toUInt(&firstOk);
-    if (!firstOk) return usage("--log-first: " + Z51_TR("z51-sim", "нужно целое число без знака"));
+    if (!firstOk) return refused("--log-first", Z51_TR("z51-sim", "нужно целое число без знака"));
     if (!ToInt(parser.value(baud), baudRate) || baudRate < 0)
-        return usage("--baud: " + Z51_TR("z51-sim", "нужно целое число"));
+        return refused("--baud", Z51_TR("z51-sim", "нужно целое число"));
     if (!ToInt(parser.value(hangupFragment), faults.hangupFragment))
-        return usage("--hangup-fragment: " + Z51_TR("z51-sim", "нужно целое число"));
+        return refused("--hangup-fragment", Z51_TR("z51-sim", "нужно целое число"));
     if (!ToInt(parser.value(delay), faults.delayMs) || faults.delayMs < 0)
-        return usage("--delay: " + Z51_TR("z51-sim", "нужно целое число"));
+        return refused("--delay", Z51_TR("z51-sim", "нужно целое число"));
     if (!ToInt(parser.value(dropFragment), config.dropFragment))
-        return usage("--drop-fragment: " + Z51_TR("z51-sim", "нужно целое число"));
+        return refused("--drop-fragment", Z51_TR("z51-sim", "нужно целое число"));
     if (!z51::sim::FaultPlan::Parse(parser.value(fault).toStdString(), faults.kind)) {
-        return usage("--fault: " + Z51_TR("z51-sim", "неизвестная неисправность") + " " +
-                     parser.value(fault).toStdString());
+        return refused("--fault",
+                       Z51_TR("z51-sim", "неизвестная неисправность") + " " + parser.value(fault).toStdString());
     }
     config.noCommitAck = parser.isSet(noCommitAck);
     config.alter = z51::settings::Utf8ToCp1251(parser.value(alter).toStdString());

@@ -30,8 +30,9 @@ CtlRun English(const QStringList& args) { return Ctl(QStringList{"--lang", "en"}
 
 // The run's whole output, and the line that ran it, for a failure message.
 std::string Shown(const QStringList& args, const CtlRun& run) {
-    return "z51ctl --lang en " + args.join(' ').toStdString() + " (exit " + std::to_string(run.status) + ")\n" +
-           run.out + run.err;
+    std::string shown = "z51ctl --lang en ";
+    shown += args.join(' ').toStdString() + " (exit " + std::to_string(run.status) + ")\n" + run.out + run.err;
+    return shown;
 }
 
 TEST(CliLanguage, EveryCommandSpeaksEnglish) {
