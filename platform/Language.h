@@ -1,11 +1,11 @@
 #pragma once
-// The language the program speaks (the window, z51ctl and z51-sim): Russian,
-// its own, or English. Chosen at start, before any text is made: `--lang
-// ru|en` first, then the choice
-// remembered from "Вид → Язык", then the user's locale (LANGUAGE, then
-// LC_ALL, LC_MESSAGES, LANG: English when it names en_*). The C locale
-// names no language: it gets Russian. Settings files, log texts, the code
-// list and everything the tracker says are data and never change with it.
+// The language the programs speak (the window, z51ctl and z51-sim): Russian,
+// their own, or English. Chosen at start, before any text is made: `--lang
+// ru|en` first, then the choice remembered from the window's "Вид → Язык",
+// then the user's locale (LANGUAGE, then LC_ALL, LC_MESSAGES, LANG: English
+// when it names en_*). The C locale names no language: it gets Russian.
+// Settings files, log records, the code list and everything the tracker
+// says are data and never change with it.
 
 #include <QString>
 
