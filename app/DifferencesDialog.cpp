@@ -16,22 +16,19 @@ namespace z51::app {
 
 QString PageOfVariable(const std::string& name) {
     const auto starts = [&name](const char* prefix) { return name.rfind(prefix, 0) == 0; };
-    if (starts("Event") || starts("Action") || starts("EAMode"))
-        return QCoreApplication::translate("z51::app::DifferencesDialog", "События");
-    if (starts("Timer")) return QCoreApplication::translate("z51::app::DifferencesDialog", "Таймеры");
-    if (starts("InComming") || starts("OutComming"))
-        return QCoreApplication::translate("z51::app::DifferencesDialog", "Телефоны");
-    if (starts("SMS")) return QCoreApplication::translate("z51::app::DifferencesDialog", "Исходящие SMS");
-    if (starts("Command")) return QCoreApplication::translate("z51::app::DifferencesDialog", "Команды");
-    if (starts("USSD")) return QCoreApplication::translate("z51::app::DifferencesDialog", "Запросы USSD");
-    if (starts("TrackMode") || starts("MinSpeedSet"))
-        return QCoreApplication::translate("z51::app::DifferencesDialog", "Качество трека");
-    if (starts("HardwareOption")) return QCoreApplication::translate("z51::app::DifferencesDialog", "Журнал");
+    if (starts("Event") || starts("Action") || starts("EAMode")) return DifferencesDialog::tr("События");
+    if (starts("Timer")) return DifferencesDialog::tr("Таймеры");
+    if (starts("InComming") || starts("OutComming")) return DifferencesDialog::tr("Телефоны");
+    if (starts("SMS")) return DifferencesDialog::tr("Исходящие SMS");
+    if (starts("Command")) return DifferencesDialog::tr("Команды");
+    if (starts("USSD")) return DifferencesDialog::tr("Запросы USSD");
+    if (starts("TrackMode") || starts("MinSpeedSet")) return DifferencesDialog::tr("Качество трека");
+    if (starts("HardwareOption")) return DifferencesDialog::tr("Журнал");
     if (starts("Analog") || starts("Count") || starts("SpeedInput") || starts("SlowInput") || starts("OutputEnable") ||
         starts("ModeRS485") || starts("ModeCAN")) {
-        return QCoreApplication::translate("z51::app::DifferencesDialog", "Входы и выходы");
+        return DifferencesDialog::tr("Входы и выходы");
     }
-    return QCoreApplication::translate("z51::app::DifferencesDialog", "Связь");
+    return DifferencesDialog::tr("Связь");
 }
 
 DifferencesDialog::DifferencesDialog(const std::vector<settings::VariableDifference>& differences,
@@ -39,22 +36,17 @@ DifferencesDialog::DifferencesDialog(const std::vector<settings::VariableDiffere
                                      QWidget* parent)
     : QDialog(parent), differences_(differences), goToPage_(std::move(goToPage)) {
     setObjectName(QStringLiteral("DifferencesDialog"));
-    setWindowTitle(QCoreApplication::translate("z51::app::DifferencesDialog", "Сравнение с файлом ") + fileName);
+    setWindowTitle(tr("Сравнение с файлом ") + fileName);
     resize(ScaledToFont(*this, QSize(760, 480)));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(
-        differences_.empty()
-            ? QCoreApplication::translate("z51::app::DifferencesDialog", "Настройки в окне и в файле совпадают.")
-            : QCoreApplication::translate("z51::app::DifferencesDialog",
-                                          "Отличий: %1. Двойной щелчок открывает страницу переменной.")
-                  .arg(differences_.size())));
+    layout->addWidget(
+        new QLabel(differences_.empty()
+                       ? tr("Настройки в окне и в файле совпадают.")
+                       : tr("Отличий: %1. Двойной щелчок открывает страницу переменной.").arg(differences_.size())));
     Table = new QTableWidget(static_cast<int>(differences_.size()), 4);
     Table->setObjectName(QStringLiteral("Table"));
-    Table->setAccessibleName(QCoreApplication::translate("z51::app::DifferencesDialog", "Отличия"));
-    Table->setHorizontalHeaderLabels({QCoreApplication::translate("z51::app::DifferencesDialog", "Переменная"),
-                                      QCoreApplication::translate("z51::app::DifferencesDialog", "Описание"),
-                                      QCoreApplication::translate("z51::app::DifferencesDialog", "В окне"),
-                                      QCoreApplication::translate("z51::app::DifferencesDialog", "В файле")});
+    Table->setAccessibleName(tr("Отличия"));
+    Table->setHorizontalHeaderLabels({tr("Переменная"), tr("Описание"), tr("В окне"), tr("В файле")});
     Table->verticalHeader()->hide();
     Table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -79,14 +71,12 @@ void DifferencesDialog::onRowDoubleClicked(int row) {
 
 std::optional<QString> ChooseBackupDialog(const std::vector<tools::Backup>& backups, QWidget* parent) {
     QDialog dialog(parent);
-    dialog.setWindowTitle(
-        QCoreApplication::translate("z51::app::DifferencesDialog", "Восстановить из резервной копии"));
+    dialog.setWindowTitle(DifferencesDialog::tr("Восстановить из резервной копии"));
     dialog.resize(ScaledToFont(dialog, QSize(520, 400)));
     auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(
-        new QLabel(backups.empty() ? QCoreApplication::translate("z51::app::DifferencesDialog", "Резервных копий нет.")
-                                   : QCoreApplication::translate("z51::app::DifferencesDialog",
-                                                                 "Номер трекера и время записи (UTC), новые сверху:")));
+    layout->addWidget(new QLabel(backups.empty()
+                                     ? DifferencesDialog::tr("Резервных копий нет.")
+                                     : DifferencesDialog::tr("Номер трекера и время записи (UTC), новые сверху:")));
     auto* list = new QListWidget;
     for (const tools::Backup& b : backups) {
         auto* item = new QListWidgetItem(

@@ -34,37 +34,35 @@ FirstStart::~FirstStart() {
 void FirstStart::Begin(std::vector<std::string> candidates) {
     Operation search = PortSearchOperation(std::move(candidates), [this](device::Result result, const QString& port) {
         if (device::Succeeded(result)) {
-            window_.statusBar()->showMessage(
-                QCoreApplication::translate("z51::app::FirstStart", "Трекер найден: порт %1").arg(port), 10000);
+            window_.statusBar()->showMessage(tr("Трекер найден: порт %1").arg(port), 10000);
         } else if (result != device::Result::Stopped) {
             OfferDemo();
         }
         emit Finished();
     });
-    search.status = QCoreApplication::translate("z51::app::FirstStart", "Поиск трекера...");
+    search.status = tr("Поиск трекера...");
     search.quietReports = true;
     device_.Start(std::move(search));
 }
 
 void FirstStart::OfferDemo() {
     if (program_.isEmpty()) {
-        window_.statusBar()->showMessage(QCoreApplication::translate("z51::app::FirstStart", "Трекер не найден."));
+        window_.statusBar()->showMessage(tr("Трекер не найден."));
         return;
     }
-    if (!dialogs_.Ask(QCoreApplication::translate("z51::app::FirstStart", "Трекер не найден"),
-                      QCoreApplication::translate("z51::app::FirstStart",
-                                                  "Трекер не найден: ни один порт не ответил.\n\n"
-                                                  "Запустить встроенный симулятор трекера (демонстрационный режим)? "
-                                                  "В нём можно посмотреть все страницы программы без трекера; "
-                                                  "настройки записываются только в симулятор."),
+    if (!dialogs_.Ask(tr("Трекер не найден"),
+                      tr("Трекер не найден: ни один порт не ответил.\n\n"
+                         "Запустить встроенный симулятор трекера (демонстрационный режим)? "
+                         "В нём можно посмотреть все страницы программы без трекера; "
+                         "настройки записываются только в симулятор."),
                       Buttons::YesNo)) {
-        window_.statusBar()->showMessage(QCoreApplication::translate("z51::app::FirstStart", "Трекер не найден."));
+        window_.statusBar()->showMessage(tr("Трекер не найден."));
         return;
     }
     QString error;
     const QString link = StartSimulator(error);
     if (link.isEmpty()) {
-        dialogs_.Error(QCoreApplication::translate("z51::app::FirstStart", "Симулятор не запустился: ") + error);
+        dialogs_.Error(tr("Симулятор не запустился: ") + error);
         return;
     }
     device_.SetPortName(link.toStdString());
@@ -89,8 +87,7 @@ QString FirstStart::StartSimulator(QString& error) {
         if (said.contains(link.toUtf8())) return link;
     }
     error = program_ + QStringLiteral(": ") + QString::fromLocal8Bit(simulator_.readAllStandardError()).trimmed();
-    if (error.endsWith(QStringLiteral(": ")))
-        error += QCoreApplication::translate("z51::app::FirstStart", "нет ответа");
+    if (error.endsWith(QStringLiteral(": "))) error += tr("нет ответа");
     simulator_.kill();
     simulator_.waitForFinished(3000);
     return {};

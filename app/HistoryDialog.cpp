@@ -9,15 +9,14 @@ namespace z51::app {
 
 HistoryDialog::HistoryDialog(QWidget* parent) : QDialog(parent, Qt::Tool), memo_(new QPlainTextEdit(this)) {
     setObjectName(QStringLiteral("HistoryDialog"));
-    setWindowTitle(QCoreApplication::translate("z51::app::HistoryDialog", "История изменений программы. "));
+    setWindowTitle(tr("История изменений программы. "));
     resize(ScaledToFont(*this, QSize(513, 429)));
     memo_->setReadOnly(true);
     memo_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    memo_->setAccessibleName(QCoreApplication::translate("z51::app::HistoryDialog", "История версий программы"));
+    memo_->setAccessibleName(tr("История версий программы"));
     memo_->setPlainText(
-        QCoreApplication::translate("z51::app::HistoryDialog",
-                                    "При обновлении будет произведены все изменения  начиная от имеющейся\n"
-                                    "в трекере версии до последней указанной. \n"));
+        tr("При обновлении будет произведены все изменения  начиная от имеющейся\n"
+           "в трекере версии до последней указанной. \n"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(memo_);

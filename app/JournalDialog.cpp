@@ -41,22 +41,22 @@ const char* OperationText(tools::JournalOperation operation) {
 
 JournalDialog::JournalDialog(Dialogs& dialogs, JournalThread* journal, std::filesystem::path localFile, QWidget* parent)
     : QDialog(parent), dialogs_(dialogs), journal_(journal), localFile_(std::move(localFile)) {
-    setWindowTitle(QCoreApplication::translate("z51::app::JournalDialog", "Журнал настройки трекеров"));
+    setWindowTitle(tr("Журнал настройки трекеров"));
     auto* layout = new QVBoxLayout(this);
 
     auto* filter = new QHBoxLayout;
-    auto* idLabel = new QLabel(QCoreApplication::translate("z51::app::JournalDialog", "Трекер:"), this);
+    auto* idLabel = new QLabel(tr("Трекер:"), this);
     idEdit = new QLineEdit(this);
     idEdit->setObjectName(QStringLiteral("idEdit"));
     idEdit->setValidator(new QIntValidator(0, 2147483647, idEdit));
-    idEdit->setPlaceholderText(QCoreApplication::translate("z51::app::JournalDialog", "все"));
+    idEdit->setPlaceholderText(tr("все"));
     idEdit->setMaximumWidth(idEdit->fontMetrics().horizontalAdvance(QStringLiteral("4294967295")) + 24);
     idLabel->setBuddy(idEdit);
-    sinceCheck = new QCheckBox(QCoreApplication::translate("z51::app::JournalDialog", "С даты:"), this);
+    sinceCheck = new QCheckBox(tr("С даты:"), this);
     sinceCheck->setObjectName(QStringLiteral("sinceCheck"));
     sinceEdit = new QDateEdit(QDate::currentDate(), this);
     sinceEdit->setObjectName(QStringLiteral("sinceEdit"));
-    sinceEdit->setAccessibleName(QCoreApplication::translate("z51::app::JournalDialog", "Начиная с даты"));
+    sinceEdit->setAccessibleName(tr("Начиная с даты"));
     sinceEdit->setCalendarPopup(true);
     sinceEdit->setEnabled(false);
     filter->addWidget(idLabel);
@@ -69,22 +69,11 @@ JournalDialog::JournalDialog(Dialogs& dialogs, JournalThread* journal, std::file
 
     recordsTable = new QTableWidget(this);
     recordsTable->setObjectName(QStringLiteral("recordsTable"));
-    recordsTable->setAccessibleName(QCoreApplication::translate("z51::app::JournalDialog", "Записи журнала настройки"));
-    const QStringList headers{QCoreApplication::translate("z51::app::JournalDialog", "Время (UTC)"),
-                              QCoreApplication::translate("z51::app::JournalDialog", "Трекер"),
-                              QCoreApplication::translate("z51::app::JournalDialog", "Операция"),
-                              QCoreApplication::translate("z51::app::JournalDialog", "Результат"),
-                              QCoreApplication::translate("z51::app::JournalDialog", "Версия до"),
-                              QCoreApplication::translate("z51::app::JournalDialog", "Версия после"),
-                              QCoreApplication::translate("z51::app::JournalDialog", "Порт"),
-                              QCoreApplication::translate("z51::app::JournalDialog", "Станция"),
-                              QCoreApplication::translate("z51::app::JournalDialog", "Пользователь"),
-                              QCoreApplication::translate("z51::app::JournalDialog", "Файл настроек"),
-                              QStringLiteral("SHA-256"),
-                              QCoreApplication::translate("z51::app::JournalDialog", "Время, с"),
-                              QCoreApplication::translate("z51::app::JournalDialog", "Различия"),
-                              QCoreApplication::translate("z51::app::JournalDialog", "Резервная копия"),
-                              QCoreApplication::translate("z51::app::JournalDialog", "На сервере")};
+    recordsTable->setAccessibleName(tr("Записи журнала настройки"));
+    const QStringList headers{
+        tr("Время (UTC)"),         tr("Трекер"),   tr("Операция"), tr("Результат"),       tr("Версия до"),
+        tr("Версия после"),        tr("Порт"),     tr("Станция"),  tr("Пользователь"),    tr("Файл настроек"),
+        QStringLiteral("SHA-256"), tr("Время, с"), tr("Различия"), tr("Резервная копия"), tr("На сервере")};
     recordsTable->setColumnCount(static_cast<int>(headers.size()));
     recordsTable->setHorizontalHeaderLabels(headers);
     recordsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -98,25 +87,21 @@ JournalDialog::JournalDialog(Dialogs& dialogs, JournalThread* journal, std::file
     layout->addWidget(countLabel);
 
     auto* server = new QHBoxLayout;
-    auto* serverLabel =
-        new QLabel(QCoreApplication::translate("z51::app::JournalDialog", "Общий журнал (PostgreSQL):"), this);
+    auto* serverLabel = new QLabel(tr("Общий журнал (PostgreSQL):"), this);
     serverEdit = new QLineEdit(Q(journal::RememberedServer()), this);
     serverEdit->setObjectName(QStringLiteral("serverEdit"));
-    serverEdit->setPlaceholderText(
-        QCoreApplication::translate("z51::app::JournalDialog", "postgresql://пользователь@сервер/база"));
+    serverEdit->setPlaceholderText(tr("postgresql://пользователь@сервер/база"));
     serverLabel->setBuddy(serverEdit);
-    saveServerButton = new QPushButton(QCoreApplication::translate("z51::app::JournalDialog", "Сохранить"), this);
+    saveServerButton = new QPushButton(tr("Сохранить"), this);
     saveServerButton->setObjectName(QStringLiteral("saveServerButton"));
-    pushButton = new QPushButton(QCoreApplication::translate("z51::app::JournalDialog", "Отправить на сервер"), this);
+    pushButton = new QPushButton(tr("Отправить на сервер"), this);
     pushButton->setObjectName(QStringLiteral("pushButton"));
     server->addWidget(serverLabel);
     server->addWidget(serverEdit, 1);
     server->addWidget(saveServerButton);
     server->addWidget(pushButton);
     layout->addLayout(server);
-    auto* where = new QLabel(
-        QCoreApplication::translate("z51::app::JournalDialog", "Файл журнала: ") + Q(settings::PathText(localFile_)),
-        this);
+    auto* where = new QLabel(tr("Файл журнала: ") + Q(settings::PathText(localFile_)), this);
     where->setTextInteractionFlags(Qt::TextSelectableByMouse);
     where->setWordWrap(true);
     layout->addWidget(where);
@@ -170,8 +155,7 @@ void JournalDialog::Refresh() {
                                 QString::number(r.seconds, 'f', 1),
                                 Q(r.differences).trimmed().replace('\n', QStringLiteral("; ")),
                                 Q(r.backupPath),
-                                listed.sent ? QCoreApplication::translate("z51::app::JournalDialog", "да")
-                                            : QCoreApplication::translate("z51::app::JournalDialog", "нет")};
+                                listed.sent ? tr("да") : tr("нет")};
         for (int column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             if (column == 3 && !r.ok) item->setForeground(Qt::darkRed);
@@ -180,10 +164,7 @@ void JournalDialog::Refresh() {
     }
     recordsTable->setSortingEnabled(true);
     recordsTable->resizeColumnsToContents();
-    countLabel->setText(
-        QCoreApplication::translate("z51::app::JournalDialog", "Записей: %1, не отправлено на сервер: %2")
-            .arg(records.size())
-            .arg(unsent));
+    countLabel->setText(tr("Записей: %1, не отправлено на сервер: %2").arg(records.size()).arg(unsent));
 }
 
 void JournalDialog::onSaveServerClicked() {
@@ -195,12 +176,9 @@ void JournalDialog::onSaveServerClicked() {
     }
     journal::RememberServer(url);
     if (journal_) journal_->SetServer(url);
-    dialogs_.Message(
-        QCoreApplication::translate("z51::app::JournalDialog", "Журнал настройки"),
-        url.empty()
-            ? QCoreApplication::translate("z51::app::JournalDialog",
-                                          "Общий журнал отключён: записи хранятся только на этом компьютере.")
-            : QCoreApplication::translate("z51::app::JournalDialog", "Записи будут отправляться на сервер ") + Q(url));
+    dialogs_.Message(tr("Журнал настройки"),
+                     url.empty() ? tr("Общий журнал отключён: записи хранятся только на этом компьютере.")
+                                 : tr("Записи будут отправляться на сервер ") + Q(url));
 }
 
 void JournalDialog::onPushClicked() {
@@ -208,8 +186,7 @@ void JournalDialog::onPushClicked() {
     std::string error;
     const auto server = url.empty() ? std::nullopt : journal::ParsePostgresUrl(url, error);
     if (!server) {
-        dialogs_.Error(url.empty() ? QCoreApplication::translate("z51::app::JournalDialog", "Сервер журнала не задан.")
-                                   : Q(error));
+        dialogs_.Error(url.empty() ? tr("Сервер журнала не задан.") : Q(error));
         return;
     }
     // A server far away may take seconds to answer: the window does not wait.
@@ -223,11 +200,9 @@ void JournalDialog::onPushClicked() {
     connect(thread, &QThread::finished, this, [this, pushed] {
         pushButton->setEnabled(true);
         Refresh();
-        QString text = QCoreApplication::translate("z51::app::JournalDialog", "Отправлено записей: %1, осталось: %2")
-                           .arg(pushed->sent)
-                           .arg(pushed->left);
+        QString text = tr("Отправлено записей: %1, осталось: %2").arg(pushed->sent).arg(pushed->left);
         if (!pushed->trouble.empty()) text += QStringLiteral("\n") + Q(pushed->trouble);
-        dialogs_.Message(QCoreApplication::translate("z51::app::JournalDialog", "Журнал настройки"), text);
+        dialogs_.Message(tr("Журнал настройки"), text);
     });
     thread->start();
 }

@@ -26,12 +26,12 @@ OverviewPage::OverviewPage(QWidget* parent, PageContext context, std::function<O
         boxLayout->addWidget(text);
         layout->addWidget(box);
     };
-    section(QCoreApplication::translate("z51::app::OverviewPage", "Трекер"), TrackerText);
+    section(tr("Трекер"), TrackerText);
     TrackerText->setObjectName(QStringLiteral("TrackerText"));
-    section(QCoreApplication::translate("z51::app::OverviewPage", "Настройки"), SettingsText);
+    section(tr("Настройки"), SettingsText);
     SettingsText->setObjectName(QStringLiteral("SettingsText"));
 
-    auto* steps = new QGroupBox(QCoreApplication::translate("z51::app::OverviewPage", "Что дальше"));
+    auto* steps = new QGroupBox(tr("Что дальше"));
     auto* stepsLayout = new QVBoxLayout(steps);
     for (QAction* action : nextSteps) {
         // The window's own actions: their texts, hints and availability.
@@ -47,47 +47,34 @@ OverviewPage::OverviewPage(QWidget* parent, PageContext context, std::function<O
 
 QString OverviewPage::TrackerLines(const TrackerFacts& s) {
     if (s.port.isEmpty()) {
-        return QCoreApplication::translate(
-            "z51::app::OverviewPage",
+        return tr(
             "Трекер в этом сеансе еще не отвечал. Загрузите настройки из устройства или найдите "
             "трекер кнопкой «Поиск порта» на странице «Обновление».");
     }
-    QStringList lines{QCoreApplication::translate("z51::app::OverviewPage", "Порт: %1").arg(s.port)};
-    lines << (s.id >= 0 ? QCoreApplication::translate("z51::app::OverviewPage", "Идентификационный номер: %1").arg(s.id)
-                        : QCoreApplication::translate(
-                              "z51::app::OverviewPage",
-                              "Идентификационный номер: еще не известен (кнопка «ID номер» на странице «Обновление»)"));
+    QStringList lines{tr("Порт: %1").arg(s.port)};
+    lines << (s.id >= 0 ? tr("Идентификационный номер: %1").arg(s.id)
+                        : tr("Идентификационный номер: еще не известен (кнопка «ID номер» на странице «Обновление»)"));
     lines << (s.version.isEmpty()
-                  ? QCoreApplication::translate(
-                        "z51::app::OverviewPage",
-                        "Версия прошивки трекера: еще не известна (кнопка «Версия ПО» на странице «Обновление»)")
-                  : QCoreApplication::translate("z51::app::OverviewPage", "Тип: %1, версия прошивки трекера: %2")
-                        .arg(s.type, s.version));
+                  ? tr("Версия прошивки трекера: еще не известна (кнопка «Версия ПО» на странице «Обновление»)")
+                  : tr("Тип: %1, версия прошивки трекера: %2").arg(s.type, s.version));
     return lines.join('\n');
 }
 
 QString OverviewPage::SettingsLines(const OverviewState& s) {
     if (!s.settingsLoaded) {
-        return QCoreApplication::translate(
-            "z51::app::OverviewPage",
+        return tr(
             "Настройки не загружены: загрузите их из устройства, откройте из файла или создайте "
             "мастером быстрой настройки.");
     }
-    QStringList lines{QCoreApplication::translate("z51::app::OverviewPage", "Настройки %1.").arg(s.settingsSource)};
-    lines << (s.changed ? QCoreApplication::translate("z51::app::OverviewPage",
-                                                      "Изменены и еще не сохранены ни в файл, ни в трекер.")
-                        : QCoreApplication::translate("z51::app::OverviewPage",
-                                                      "Изменений после загрузки или сохранения нет."));
-    lines << (s.lastWritten.isEmpty()
-                  ? QCoreApplication::translate("z51::app::OverviewPage", "В этом сеансе в трекер не записывались.")
-                  : QCoreApplication::translate("z51::app::OverviewPage", "Последняя запись в трекер: %1.")
-                        .arg(s.lastWritten));
-    lines << (s.lastBackup.isEmpty()
-                  ? QCoreApplication::translate("z51::app::OverviewPage", "Резервных копий настроек трекеров нет.")
-                  : QCoreApplication::translate("z51::app::OverviewPage",
-                                                "Последняя резервная копия: %1, в папке резервных копий "
-                                                "(«Файл» → «Восстановить из резервной копии...»).")
-                        .arg(s.lastBackup));
+    QStringList lines{tr("Настройки %1.").arg(s.settingsSource)};
+    lines << (s.changed ? tr("Изменены и еще не сохранены ни в файл, ни в трекер.")
+                        : tr("Изменений после загрузки или сохранения нет."));
+    lines << (s.lastWritten.isEmpty() ? tr("В этом сеансе в трекер не записывались.")
+                                      : tr("Последняя запись в трекер: %1.").arg(s.lastWritten));
+    lines << (s.lastBackup.isEmpty() ? tr("Резервных копий настроек трекеров нет.")
+                                     : tr("Последняя резервная копия: %1, в папке резервных копий "
+                                          "(«Файл» → «Восстановить из резервной копии...»).")
+                                           .arg(s.lastBackup));
     return lines.join('\n');
 }
 

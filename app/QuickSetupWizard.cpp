@@ -69,7 +69,7 @@ QLineEdit* Edit(const char* name) {
 
 QuickSetupWizard::QuickSetupWizard(WizardHost host, QWidget* parent) : QDialog(parent), host_(std::move(host)) {
     setObjectName(QStringLiteral("QuickSetupWizard"));
-    setWindowTitle(QCoreApplication::translate("z51::app::QuickSetupWizard", "Мастер начальной настройки"));
+    setWindowTitle(tr("Мастер начальной настройки"));
     // The original's 374 x 481 cuts the Russian captions in this desktop's
     // fonts; the window keeps its fixed size, a little wider.
     setFixedSize(ScaledToFont(*this, QSize(470, 520)));
@@ -81,22 +81,19 @@ QuickSetupWizard::QuickSetupWizard(WizardHost host, QWidget* parent) : QDialog(p
     {
         auto* page = new QWidget;
         auto* pageLayout = new QVBoxLayout(page);
-        auto* box = new QGroupBox(
-            QCoreApplication::translate("z51::app::QuickSetupWizard", " Установка параметров точки доступа GPRS "));
+        auto* box = new QGroupBox(tr(" Установка параметров точки доступа GPRS "));
         auto* boxLayout = new QVBoxLayout(box);
-        operatorSettingsButton =
-            new QRadioButton(QCoreApplication::translate("z51::app::QuickSetupWizard", "Выбрать параметры из списка"));
+        operatorSettingsButton = new QRadioButton(tr("Выбрать параметры из списка"));
         operatorList = new QListWidget;
         operatorList->setObjectName(QStringLiteral("operatorList"));
-        operatorList->setAccessibleName(QCoreApplication::translate("z51::app::QuickSetupWizard", "Операторы"));
+        operatorList->setAccessibleName(tr("Операторы"));
         for (const Operator& o : kOperators) operatorList->addItem(QString::fromUtf8(o.name));
-        manualApnButton =
-            new QRadioButton(QCoreApplication::translate("z51::app::QuickSetupWizard", "установить вручную"));
+        manualApnButton = new QRadioButton(tr("установить вручную"));
         apnEdit = Edit("apnEdit"), loginEdit = Edit("loginEdit"), passwordEdit = Edit("passwordEdit");
         auto* form = new QFormLayout;
-        form->addRow(QCoreApplication::translate("z51::app::QuickSetupWizard", "Адрес"), apnEdit);
-        form->addRow(QCoreApplication::translate("z51::app::QuickSetupWizard", "Логин"), loginEdit);
-        form->addRow(QCoreApplication::translate("z51::app::QuickSetupWizard", "Пароль"), passwordEdit);
+        form->addRow(tr("Адрес"), apnEdit);
+        form->addRow(tr("Логин"), loginEdit);
+        form->addRow(tr("Пароль"), passwordEdit);
         boxLayout->addWidget(operatorSettingsButton);
         boxLayout->addWidget(operatorList);
         boxLayout->addWidget(manualApnButton);
@@ -108,27 +105,22 @@ QuickSetupWizard::QuickSetupWizard(WizardHost host, QWidget* parent) : QDialog(p
     {
         auto* page = new QWidget;
         auto* pageLayout = new QVBoxLayout(page);
-        auto* box = new QGroupBox(
-            QCoreApplication::translate("z51::app::QuickSetupWizard", " Выбор сервера для приема данных"));
+        auto* box = new QGroupBox(tr(" Выбор сервера для приема данных"));
         auto* boxLayout = new QVBoxLayout(box);
-        ortexServerButton = new QRadioButton(
-            QCoreApplication::translate("z51::app::QuickSetupWizard", "Сервер производителя (адрес — у поставщика)"));
-        auto* note =
-            new QLabel(QCoreApplication::translate("z51::app::QuickSetupWizard", "не забудте ввести пароль! "));
+        ortexServerButton = new QRadioButton(tr("Сервер производителя (адрес — у поставщика)"));
+        auto* note = new QLabel(tr("не забудте ввести пароль! "));
         auto* placeholder = new QLabel(
-            QCoreApplication::translate(
-                "z51::app::QuickSetupWizard",
-                "Адрес сервера производителя программа не знает: вместо него стоит заглушка «%1». Узнайте адрес у "
-                "поставщика трекера и введите его, выбрав «Другой сервер».")
+            tr("Адрес сервера производителя программа не знает: вместо него стоит заглушка «%1». Узнайте адрес у "
+               "поставщика трекера и введите его, выбрав «Другой сервер».")
                 .arg(kMakerServer));
         placeholder->setWordWrap(true);
-        ownServerButton = new QRadioButton(QCoreApplication::translate("z51::app::QuickSetupWizard", "Другой сервер"));
+        ownServerButton = new QRadioButton(tr("Другой сервер"));
         ServerIPEdit = Edit("ServerIPEdit"), ServerPortEdit = Edit("ServerPortEdit"),
         PasswordEdit = Edit("PasswordEdit");
         auto* form = new QFormLayout;
-        form->addRow(QCoreApplication::translate("z51::app::QuickSetupWizard", "IP адрес сервера"), ServerIPEdit);
-        form->addRow(QCoreApplication::translate("z51::app::QuickSetupWizard", "Номер порта сервера"), ServerPortEdit);
-        form->addRow(QCoreApplication::translate("z51::app::QuickSetupWizard", "Пароль"), PasswordEdit);
+        form->addRow(tr("IP адрес сервера"), ServerIPEdit);
+        form->addRow(tr("Номер порта сервера"), ServerPortEdit);
+        form->addRow(tr("Пароль"), PasswordEdit);
         for (QWidget* w : std::initializer_list<QWidget*>{ortexServerButton, note, placeholder, ownServerButton})
             boxLayout->addWidget(w);
         boxLayout->addLayout(form);
@@ -140,54 +132,36 @@ QuickSetupWizard::QuickSetupWizard(WizardHost host, QWidget* parent) : QDialog(p
     {
         auto* page = new QWidget;
         auto* pageLayout = new QVBoxLayout(page);
-        auto* reportLabel =
-            new QLabel(QCoreApplication::translate("z51::app::QuickSetupWizard", "Период передачи данных"));
+        auto* reportLabel = new QLabel(tr("Период передачи данных"));
         pageLayout->addWidget(reportLabel);
         reportPeriodBox = new QComboBox;
         reportPeriodBox->setObjectName(QStringLiteral("reportPeriodBox"));
         reportLabel->setBuddy(reportPeriodBox);
-        reportPeriodBox->addItems({QCoreApplication::translate("z51::app::QuickSetupWizard", "30 сек"),
-                                   QCoreApplication::translate("z51::app::QuickSetupWizard", "1 мин"),
-                                   QCoreApplication::translate("z51::app::QuickSetupWizard", "2 мин"),
-                                   QCoreApplication::translate("z51::app::QuickSetupWizard", "5 мин"),
-                                   QCoreApplication::translate("z51::app::QuickSetupWizard", "10 мин"),
-                                   QCoreApplication::translate("z51::app::QuickSetupWizard", "30 мин"),
-                                   QCoreApplication::translate("z51::app::QuickSetupWizard", "1 час"),
-                                   QCoreApplication::translate("z51::app::QuickSetupWizard", "2 часа")});
+        reportPeriodBox->addItems({tr("30 сек"), tr("1 мин"), tr("2 мин"), tr("5 мин"), tr("10 мин"), tr("30 мин"),
+                                   tr("1 час"), tr("2 часа")});
         pageLayout->addWidget(reportPeriodBox);
-        trackBox = new QCheckBox(
-            QCoreApplication::translate("z51::app::QuickSetupWizard", "Записывать путь движения (трек) в журнал"));
+        trackBox = new QCheckBox(tr("Записывать путь движения (трек) в журнал"));
         pageLayout->addWidget(trackBox);
-        auto* stateLabel = new QLabel(QCoreApplication::translate(
-            "z51::app::QuickSetupWizard", "Период записи состояния входов и датчиков в журнал"));
+        auto* stateLabel = new QLabel(tr("Период записи состояния входов и датчиков в журнал"));
         stateLabel->setWordWrap(true);
         pageLayout->addWidget(stateLabel);
         statePeriodBox = new QComboBox;
         statePeriodBox->setObjectName(QStringLiteral("statePeriodBox"));
         stateLabel->setBuddy(statePeriodBox);
-        statePeriodBox->addItems({QCoreApplication::translate("z51::app::QuickSetupWizard", "не записывать"),
-                                  QCoreApplication::translate("z51::app::QuickSetupWizard", "5 мин"),
-                                  QCoreApplication::translate("z51::app::QuickSetupWizard", "10 мин"),
-                                  QCoreApplication::translate("z51::app::QuickSetupWizard", "15 мин"),
-                                  QCoreApplication::translate("z51::app::QuickSetupWizard", "30 мин"),
-                                  QCoreApplication::translate("z51::app::QuickSetupWizard", "1 час"),
-                                  QCoreApplication::translate("z51::app::QuickSetupWizard", "2 часа")});
+        statePeriodBox->addItems(
+            {tr("не записывать"), tr("5 мин"), tr("10 мин"), tr("15 мин"), tr("30 мин"), tr("1 час"), tr("2 часа")});
         pageLayout->addWidget(statePeriodBox);
-        auto* debug = new QGroupBox(
-            QCoreApplication::translate("z51::app::QuickSetupWizard", "Дополнительные настройки (для отладки)"));
+        auto* debug = new QGroupBox(tr("Дополнительные настройки (для отладки)"));
         auto* debugLayout = new QVBoxLayout(debug);
-        serverConnectBox = new QCheckBox(QCoreApplication::translate(
-            "z51::app::QuickSetupWizard", "Звуковой сигнал 2 сек при соединении с сервером"));
-        trackPointBox = new QCheckBox(QCoreApplication::translate("z51::app::QuickSetupWizard",
-                                                                  "Звуковой сигнал 0,1 сек при записи точки трека"));
+        serverConnectBox = new QCheckBox(tr("Звуковой сигнал 2 сек при соединении с сервером"));
+        trackPointBox = new QCheckBox(tr("Звуковой сигнал 0,1 сек при записи точки трека"));
         debugLayout->addWidget(serverConnectBox);
         debugLayout->addWidget(trackPointBox);
         pageLayout->addWidget(debug);
-        auto* pinBox = new QGroupBox(QCoreApplication::translate(
-            "z51::app::QuickSetupWizard", "PIN код для SIM карты  (и пароль для настройки по SMS) "));
+        auto* pinBox = new QGroupBox(tr("PIN код для SIM карты  (и пароль для настройки по SMS) "));
         auto* pinForm = new QFormLayout(pinBox);
         PinEdit = Edit("PinEdit");
-        pinForm->addRow(QCoreApplication::translate("z51::app::QuickSetupWizard", "PIN код (4 цифры)"), PinEdit);
+        pinForm->addRow(tr("PIN код (4 цифры)"), PinEdit);
         pageLayout->addWidget(pinBox);
         pageLayout->addStretch();
         wizardPages->addWidget(page);
@@ -196,30 +170,26 @@ QuickSetupWizard::QuickSetupWizard(WizardHost host, QWidget* parent) : QDialog(p
     {
         auto* page = new QWidget;
         auto* pageLayout = new QVBoxLayout(page);
-        auto* box = new QGroupBox(QCoreApplication::translate("z51::app::QuickSetupWizard", "Запись данных"));
+        auto* box = new QGroupBox(tr("Запись данных"));
         auto* boxLayout = new QVBoxLayout(box);
-        auto* text = new QLabel(QCoreApplication::translate(
-            "z51::app::QuickSetupWizard",
-            "    Выбранные Вами параметры необходимо записать в устройство, или открыть в "
-            "редакторе настроек. Выберите нужные действия и нажмите кнопку \"Завершить\"."));
+        auto* text =
+            new QLabel(tr("    Выбранные Вами параметры необходимо записать в устройство, или открыть в "
+                          "редакторе настроек. Выберите нужные действия и нажмите кнопку \"Завершить\"."));
         text->setWordWrap(true);
-        writeToTrackerBox =
-            new QCheckBox(QCoreApplication::translate("z51::app::QuickSetupWizard", "Записать в трекер"));
-        openInEditorBox =
-            new QCheckBox(QCoreApplication::translate("z51::app::QuickSetupWizard", "Открыть в редакторе"));
-        openInEditorBox->setToolTip(QCoreApplication::translate(
-            "z51::app::QuickSetupWizard",
-            "Показать страницу «Связь» с результатом; без отметки остаётся текущая страница"));
+        writeToTrackerBox = new QCheckBox(tr("Записать в трекер"));
+        openInEditorBox = new QCheckBox(tr("Открыть в редакторе"));
+        openInEditorBox->setToolTip(
+            tr("Показать страницу «Связь» с результатом; без отметки остаётся текущая страница"));
         // Finishing starts from the defaults: said before the user finishes.
         ResetNote = new QLabel;
         ResetNote->setObjectName(QStringLiteral("ResetNote"));
         ResetNote->setWordWrap(true);
-        ShowChanges = new QPushButton(QCoreApplication::translate("z51::app::QuickSetupWizard", "Показать список..."));
+        ShowChanges = new QPushButton(tr("Показать список..."));
         ShowChanges->setObjectName(QStringLiteral("ShowChanges"));
         auto* changesRow = new QHBoxLayout;
         changesRow->addWidget(ShowChanges);
         changesRow->addStretch();
-        finishButton = new QPushButton(QCoreApplication::translate("z51::app::QuickSetupWizard", "Завершить"));
+        finishButton = new QPushButton(tr("Завершить"));
         finishButton->setObjectName(QStringLiteral("finishButton"));
         for (QWidget* w : std::initializer_list<QWidget*>{text, ResetNote}) boxLayout->addWidget(w);
         boxLayout->addLayout(changesRow);
@@ -233,9 +203,9 @@ QuickSetupWizard::QuickSetupWizard(WizardHost host, QWidget* parent) : QDialog(p
     }
 
     auto* buttons = new QHBoxLayout;
-    closeButton = new QPushButton(QCoreApplication::translate("z51::app::QuickSetupWizard", "Закрыть"));
-    backButton = new QPushButton(QCoreApplication::translate("z51::app::QuickSetupWizard", "< Назад"));
-    nextButton = new QPushButton(QCoreApplication::translate("z51::app::QuickSetupWizard", "Далее >"));
+    closeButton = new QPushButton(tr("Закрыть"));
+    backButton = new QPushButton(tr("< Назад"));
+    nextButton = new QPushButton(tr("Далее >"));
     buttons->addWidget(closeButton);
     buttons->addStretch();
     buttons->addWidget(backButton);
@@ -296,15 +266,12 @@ QStringList QuickSetupWizard::PendingChanges() {
 }
 
 void QuickSetupWizard::ShowResetNote() {
-    QString note = QCoreApplication::translate(
-        "z51::app::QuickSetupWizard",
-        "Мастер создает настройки заново: все настройки, о которых он не спрашивает (телефоны, SMS, команды, "
-        "запросы USSD, правила и остальные), вернутся к значениям по умолчанию.");
+    QString note =
+        tr("Мастер создает настройки заново: все настройки, о которых он не спрашивает (телефоны, SMS, команды, "
+           "запросы USSD, правила и остальные), вернутся к значениям по умолчанию.");
     const bool loaded = !host_.settingsLoaded || host_.settingsLoaded();
     if (loaded) {
-        note += QCoreApplication::translate("z51::app::QuickSetupWizard",
-                                            " По сравнению с настройками в окне изменится переменных: %1.")
-                    .arg(PendingChanges().size());
+        note += tr(" По сравнению с настройками в окне изменится переменных: %1.").arg(PendingChanges().size());
     }
     ResetNote->setText(note);
     ShowChanges->setVisible(loaded);
@@ -312,12 +279,10 @@ void QuickSetupWizard::ShowResetNote() {
 
 void QuickSetupWizard::onShowChangesClicked() {
     const QStringList lines = PendingChanges();
-    host_.dialogs.Message(
-        QCoreApplication::translate("z51::app::QuickSetupWizard", "Изменения настроек"),
-        lines.isEmpty() ? QCoreApplication::translate("z51::app::QuickSetupWizard", "Настройки в окне не изменятся.")
-                        : QCoreApplication::translate("z51::app::QuickSetupWizard",
-                                                      "Изменится (переменная: сейчас -> после мастера):\n") +
-                              lines.join('\n'));
+    host_.dialogs.Message(tr("Изменения настроек"),
+                          lines.isEmpty()
+                              ? tr("Настройки в окне не изменятся.")
+                              : tr("Изменится (переменная: сейчас -> после мастера):\n") + lines.join('\n'));
 }
 
 void QuickSetupWizard::UpdateButtons() {
@@ -363,7 +328,7 @@ void QuickSetupWizard::onOwnServerChosen() {
 }
 
 void QuickSetupWizard::Refuse(QLineEdit* edit, const QString& message) {
-    host_.dialogs.Message(QCoreApplication::translate("z51::app::QuickSetupWizard", "Ошибка"), message);
+    host_.dialogs.Message(tr("Ошибка"), message);
     edit->setFocus();
     edit->selectAll();
 }
@@ -377,18 +342,12 @@ bool QuickSetupWizard::CheckTexts(int page) {
         int keep;
     };
     const Text texts[] = {
-        {0, apnEdit, QCoreApplication::translate("z51::app::QuickSetupWizard", "Адрес"),
-         QStringLiteral("AccesPointName"), 47},
-        {0, loginEdit, QCoreApplication::translate("z51::app::QuickSetupWizard", "Логин"), QStringLiteral("AccesLogin"),
-         15},
-        {0, passwordEdit, QCoreApplication::translate("z51::app::QuickSetupWizard", "Пароль"),
-         QStringLiteral("AccesPassword"), 15},
-        {1, ServerIPEdit, QCoreApplication::translate("z51::app::QuickSetupWizard", "IP адрес сервера"),
-         QStringLiteral("ServerIP"), 23},
-        {1, ServerPortEdit, QCoreApplication::translate("z51::app::QuickSetupWizard", "Номер порта сервера"),
-         QStringLiteral("ServerPort"), 7},
-        {1, PasswordEdit, QCoreApplication::translate("z51::app::QuickSetupWizard", "Пароль сервера"),
-         QStringLiteral("ServerPassword"), 35},
+        {0, apnEdit, tr("Адрес"), QStringLiteral("AccesPointName"), 47},
+        {0, loginEdit, tr("Логин"), QStringLiteral("AccesLogin"), 15},
+        {0, passwordEdit, tr("Пароль"), QStringLiteral("AccesPassword"), 15},
+        {1, ServerIPEdit, tr("IP адрес сервера"), QStringLiteral("ServerIP"), 23},
+        {1, ServerPortEdit, tr("Номер порта сервера"), QStringLiteral("ServerPort"), 7},
+        {1, PasswordEdit, tr("Пароль сервера"), QStringLiteral("ServerPassword"), 35},
     };
     for (const Text& t : texts) {
         if (t.page != page) continue;
@@ -411,34 +370,27 @@ bool QuickSetupWizard::CheckTexts(int page) {
 bool QuickSetupWizard::CheckPage(int page) {
     if (!CheckTexts(page)) return false;
     if (page == 0 && manualApnButton->isChecked() && apnEdit->text().trimmed().isEmpty()) {
-        Refuse(apnEdit,
-               QCoreApplication::translate("z51::app::QuickSetupWizard",
-                                           "Адрес точки доступа не указан: без него трекер не выйдет в интернет."));
+        Refuse(apnEdit, tr("Адрес точки доступа не указан: без него трекер не выйдет в интернет."));
         return false;
     }
     if (page == 1) {
         const QString password = PasswordEdit->text();
         if (password.isEmpty() || password == kPasswordPlaceholder) {
-            Refuse(PasswordEdit, QCoreApplication::translate("z51::app::QuickSetupWizard",
-                                                             "Надо указать пароль для доступа к серверу."));
+            Refuse(PasswordEdit, tr("Надо указать пароль для доступа к серверу."));
             return false;
         }
         bool ok = false;
         const int port = ServerPortEdit->text().trimmed().toInt(&ok);
         if (!ok || !settings::kServerPortLimit.Holds(port)) {
-            Refuse(ServerPortEdit,
-                   QCoreApplication::translate("z51::app::QuickSetupWizard",
-                                               "Номер порта сервера должен быть числом от 1 до 65535."));
+            Refuse(ServerPortEdit, tr("Номер порта сервера должен быть числом от 1 до 65535."));
             return false;
         }
         if (ServerIPEdit->text().trimmed() == kMakerServer) {
-            host_.dialogs.Message(
-                QCoreApplication::translate("z51::app::QuickSetupWizard", "Ошибка"),
-                QCoreApplication::translate("z51::app::QuickSetupWizard",
-                                            "Адрес сервера производителя программе не известен: вместо него стоит "
-                                            "заглушка «%1», с ней трекер не передаст данные. Выберите «Другой "
-                                            "сервер» и введите адрес, который дал поставщик трекера.")
-                    .arg(kMakerServer));
+            host_.dialogs.Message(tr("Ошибка"),
+                                  tr("Адрес сервера производителя программе не известен: вместо него стоит "
+                                     "заглушка «%1», с ней трекер не передаст данные. Выберите «Другой "
+                                     "сервер» и введите адрес, который дал поставщик трекера.")
+                                      .arg(kMakerServer));
             ownServerButton->setFocus();
             return false;
         }
@@ -447,8 +399,7 @@ bool QuickSetupWizard::CheckPage(int page) {
         // A wrong PIN the tracker tries may lock the SIM card: exactly four digits.
         static const QRegularExpression fourDigits(QStringLiteral("^[0-9]{4}$"));
         if (!fourDigits.match(PinEdit->text()).hasMatch()) {
-            Refuse(PinEdit, QCoreApplication::translate("z51::app::QuickSetupWizard",
-                                                        "PIN код должен состоять ровно из 4 цифр."));
+            Refuse(PinEdit, tr("PIN код должен состоять ровно из 4 цифр."));
             return false;
         }
     }
@@ -516,31 +467,26 @@ void QuickSetupWizard::onFinishClicked() {
         DeviceThread* device = host_.device;
         // While the tracker is busy (a refresh, a read) the write waits its
         // turn on the device thread; the status bar says so.
-        StartSafeWrite(
-            *device, dialogs, host_.settings,
-            QCoreApplication::translate("z51::app::QuickSetupWizard", "Ошибка записи в трекер"),
-            [&dialogs, device, written = host_.written, sent = host_.settings](bool ok) {
-                if (!ok) return;
-                if (written) written(sent);
-                if (!dialogs.Ask(QCoreApplication::translate("z51::app::QuickSetupWizard", "Внимание"),
-                                 QCoreApplication::translate("z51::app::QuickSetupWizard",
-                                                             "Для применения изменений необходима перезагрузка.\n"
-                                                             "Перегрузить прибор сейчас ?"),
-                                 Buttons::OkCancel)) {
-                    return;
-                }
-                Operation restart;
-                restart.status = QCoreApplication::translate("z51::app::QuickSetupWizard", "Перезагрузка трекера...");
-                restart.work = [](device::Z51_Device& d, OperationControl&) { return d.Restart(); };
-                restart.done = [&dialogs](device::Result r, const QString& f) {
-                    if (device::Failed(r))
-                        return dialogs.Message(QCoreApplication::translate("z51::app::QuickSetupWizard", "Ошибка"), f);
-                    dialogs.Message(QCoreApplication::translate("z51::app::QuickSetupWizard", "Перезагрузка ..."),
-                                    QCoreApplication::translate("z51::app::QuickSetupWizard",
-                                                                "Дождитесь звукового сигнала от трекера и нажмите OK"));
-                };
-                device->Start(std::move(restart));
-            });
+        StartSafeWrite(*device, dialogs, host_.settings, tr("Ошибка записи в трекер"),
+                       [&dialogs, device, written = host_.written, sent = host_.settings](bool ok) {
+                           if (!ok) return;
+                           if (written) written(sent);
+                           if (!dialogs.Ask(tr("Внимание"),
+                                            tr("Для применения изменений необходима перезагрузка.\n"
+                                               "Перегрузить прибор сейчас ?"),
+                                            Buttons::OkCancel)) {
+                               return;
+                           }
+                           Operation restart;
+                           restart.status = tr("Перезагрузка трекера...");
+                           restart.work = [](device::Z51_Device& d, OperationControl&) { return d.Restart(); };
+                           restart.done = [&dialogs](device::Result r, const QString& f) {
+                               if (device::Failed(r)) return dialogs.Message(tr("Ошибка"), f);
+                               dialogs.Message(tr("Перезагрузка ..."),
+                                               tr("Дождитесь звукового сигнала от трекера и нажмите OK"));
+                           };
+                           device->Start(std::move(restart));
+                       });
     }
     accept();
 }

@@ -33,52 +33,46 @@ QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 StationDialog::StationDialog(Dialogs& dialogs, JournalThread* journal, QWidget* parent)
     : QDialog(parent), dialogs_(dialogs), journal_(journal), timer_(new QTimer(this)) {
-    setWindowTitle(QCoreApplication::translate("z51::app::StationDialog", "Серийная настройка"));
+    setWindowTitle(tr("Серийная настройка"));
     auto* layout = new QVBoxLayout(this);
     auto* intro =
-        new QLabel(QCoreApplication::translate(
-                       "z51::app::StationDialog",
-                       "Каждый подключённый трекер получает резервную копию настроек, прошивку (если она старше "
-                       "встроенной и это выбрано) и настройки из файла с проверкой записи. Подключайте трекеры "
-                       "по одному или сразу несколько; отключайте после слов «Готово»."),
+        new QLabel(tr("Каждый подключённый трекер получает резервную копию настроек, прошивку (если она старше "
+                      "встроенной и это выбрано) и настройки из файла с проверкой записи. Подключайте трекеры "
+                      "по одному или сразу несколько; отключайте после слов «Готово»."),
                    this);
     intro->setWordWrap(true);
     layout->addWidget(intro);
 
     auto* form = new QGridLayout;
-    auto* fileLabel = new QLabel(QCoreApplication::translate("z51::app::StationDialog", "Файл настроек:"), this);
+    auto* fileLabel = new QLabel(tr("Файл настроек:"), this);
     settingsFileEdit = new QLineEdit(this);
     settingsFileEdit->setObjectName(QStringLiteral("settingsFileEdit"));
     fileLabel->setBuddy(settingsFileEdit);
-    browseButton = new QPushButton(QCoreApplication::translate("z51::app::StationDialog", "Обзор..."), this);
+    browseButton = new QPushButton(tr("Обзор..."), this);
     browseButton->setObjectName(QStringLiteral("browseButton"));
     form->addWidget(fileLabel, 0, 0);
     form->addWidget(settingsFileEdit, 0, 1);
     form->addWidget(browseButton, 0, 2);
-    auto* portsLabel = new QLabel(QCoreApplication::translate("z51::app::StationDialog", "Порты:"), this);
+    auto* portsLabel = new QLabel(tr("Порты:"), this);
     portsEdit = new QLineEdit(this);
     portsEdit->setObjectName(QStringLiteral("portsEdit"));
-    portsEdit->setPlaceholderText(
-        QCoreApplication::translate("z51::app::StationDialog", "все порты USB (например, /dev/ttyACM*)"));
+    portsEdit->setPlaceholderText(tr("все порты USB (например, /dev/ttyACM*)"));
     portsLabel->setBuddy(portsEdit);
     form->addWidget(portsLabel, 1, 0);
     form->addWidget(portsEdit, 1, 1, 1, 2);
-    firmwareCheck = new QCheckBox(
-        QCoreApplication::translate("z51::app::StationDialog", "Обновлять прошивку, если она старше встроенной"), this);
+    firmwareCheck = new QCheckBox(tr("Обновлять прошивку, если она старше встроенной"), this);
     firmwareCheck->setObjectName(QStringLiteral("firmwareCheck"));
     form->addWidget(firmwareCheck, 2, 1, 1, 2);
     form->setColumnStretch(1, 1);
     layout->addLayout(form);
 
     auto* controls = new QHBoxLayout;
-    startButton = new QPushButton(QCoreApplication::translate("z51::app::StationDialog", "Начать"), this);
+    startButton = new QPushButton(tr("Начать"), this);
     startButton->setObjectName(QStringLiteral("startButton"));
-    stopButton = new QPushButton(QCoreApplication::translate("z51::app::StationDialog", "Завершить"), this);
+    stopButton = new QPushButton(tr("Завершить"), this);
     stopButton->setObjectName(QStringLiteral("stopButton"));
-    stopButton->setToolTip(QCoreApplication::translate("z51::app::StationDialog",
-                                                       "Новые трекеры не принимаются; начатые настраиваются до конца"));
-    stateLabel = new QLabel(
-        QCoreApplication::translate("z51::app::StationDialog", "Выберите файл настроек и нажмите «Начать»."), this);
+    stopButton->setToolTip(tr("Новые трекеры не принимаются; начатые настраиваются до конца"));
+    stateLabel = new QLabel(tr("Выберите файл настроек и нажмите «Начать»."), this);
     stateLabel->setObjectName(QStringLiteral("stateLabel"));
     controls->addWidget(startButton);
     controls->addWidget(stopButton);
@@ -87,12 +81,8 @@ StationDialog::StationDialog(Dialogs& dialogs, JournalThread* journal, QWidget* 
 
     trackersTable = new QTableWidget(0, 5, this);
     trackersTable->setObjectName(QStringLiteral("trackersTable"));
-    trackersTable->setAccessibleName(QCoreApplication::translate("z51::app::StationDialog", "Настроенные трекеры"));
-    trackersTable->setHorizontalHeaderLabels({QCoreApplication::translate("z51::app::StationDialog", "Время"),
-                                              QCoreApplication::translate("z51::app::StationDialog", "Порт"),
-                                              QCoreApplication::translate("z51::app::StationDialog", "Трекер"),
-                                              QCoreApplication::translate("z51::app::StationDialog", "Результат"),
-                                              QCoreApplication::translate("z51::app::StationDialog", "Время, с")});
+    trackersTable->setAccessibleName(tr("Настроенные трекеры"));
+    trackersTable->setHorizontalHeaderLabels({tr("Время"), tr("Порт"), tr("Трекер"), tr("Результат"), tr("Время, с")});
     trackersTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     trackersTable->verticalHeader()->setVisible(false);
     trackersTable->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
@@ -113,8 +103,7 @@ StationDialog::StationDialog(Dialogs& dialogs, JournalThread* journal, QWidget* 
 StationDialog::~StationDialog() = default;
 
 void StationDialog::onBrowseClicked() {
-    if (const auto file = dialogs_.OpenFile(
-            QCoreApplication::translate("z51::app::StationDialog", "Текстовые файлы (*.txt);;Все файлы (*)"), "txt")) {
+    if (const auto file = dialogs_.OpenFile(tr("Текстовые файлы (*.txt);;Все файлы (*)"), "txt")) {
         settingsFileEdit->setText(*file);
     }
 }
@@ -123,7 +112,7 @@ void StationDialog::onStartClicked() {
     if (station_) return;
     const QString file = settingsFileEdit->text().trimmed();
     if (file.isEmpty()) {
-        dialogs_.Error(QCoreApplication::translate("z51::app::StationDialog", "Выберите файл настроек."));
+        dialogs_.Error(tr("Выберите файл настроек."));
         return;
     }
     station::StationOptions options;
@@ -135,8 +124,7 @@ void StationDialog::onStartClicked() {
     if (firmwareCheck->isChecked()) {
         auto image = tools::LoadCarriedImage();
         if (!image) {
-            dialogs_.Error(
-                QCoreApplication::translate("z51::app::StationDialog", "Встроенный образ прошивки не найден"));
+            dialogs_.Error(tr("Встроенный образ прошивки не найден"));
             return;
         }
         image_ = std::make_unique<tools::FirmwareImage>(std::move(*image));
@@ -167,21 +155,16 @@ void StationDialog::Poll() {
     if (station_->Over()) {
         timer_->stop();
         stateLabel->setText(
-            QCoreApplication::translate("z51::app::StationDialog", "Завершено. Трекеров: %1, с ошибкой: %2")
-                .arg(station_->Finished())
-                .arg(station_->Failed()));
+            tr("Завершено. Трекеров: %1, с ошибкой: %2").arg(station_->Finished()).arg(station_->Failed()));
         station_.reset();
         SetRunning(false);
         if (closeWhenOver_) QDialog::reject();
         return;
     }
     const std::size_t underWay = station_->UnderWay();
-    stateLabel->setText(
-        underWay > 0
-            ? QCoreApplication::translate("z51::app::StationDialog", "Настраивается трекеров: %1").arg(underWay)
-        : station_->Taking() ? QCoreApplication::translate("z51::app::StationDialog", "Ожидание трекеров... Готово: %1")
-                                   .arg(station_->Finished())
-                             : QCoreApplication::translate("z51::app::StationDialog", "Завершение..."));
+    stateLabel->setText(underWay > 0 ? tr("Настраивается трекеров: %1").arg(underWay)
+                        : station_->Taking() ? tr("Ожидание трекеров... Готово: %1").arg(station_->Finished())
+                                             : tr("Завершение..."));
 }
 
 void StationDialog::AddRow(const station::StationResult& r) {
@@ -216,12 +199,10 @@ void StationDialog::SetRunning(bool running) {
 
 void StationDialog::reject() {
     if (station_) {
-        if (!dialogs_.Ask(
-                QCoreApplication::translate("z51::app::StationDialog", "Серийная настройка"),
-                QCoreApplication::translate("z51::app::StationDialog",
-                                            "Идёт серийная настройка. Завершить её? Начатые трекеры будут настроены "
-                                            "до конца."),
-                Buttons::YesNo)) {
+        if (!dialogs_.Ask(tr("Серийная настройка"),
+                          tr("Идёт серийная настройка. Завершить её? Начатые трекеры будут настроены "
+                             "до конца."),
+                          Buttons::YesNo)) {
             return;
         }
         // The trackers under way end before the dialog does; the window

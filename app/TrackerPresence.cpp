@@ -87,8 +87,7 @@ void TrackerPresence::OnPortsChanged(const std::vector<std::string>& appeared, c
 
 void TrackerPresence::Identify(const std::string& port, bool take) {
     Operation op;
-    op.status =
-        QCoreApplication::translate("z51::app::TrackerPresence", "Проверка трекера на порту %1...").arg(FromUtf8(port));
+    op.status = tr("Проверка трекера на порту %1...").arg(FromUtf8(port));
     op.quietReports = true;
     op.work = [port, take](device::Z51_Device& d, OperationControl&) {
         const std::string previous = d.PortName();
@@ -104,14 +103,12 @@ void TrackerPresence::Identify(const std::string& port, bool take) {
         self->port_ = port;
         self->chosen_ = true;
         const bool remember = self->dialogs_.Ask(
-            QCoreApplication::translate("z51::app::TrackerPresence", "Трекер подключён"),
-            QCoreApplication::translate("z51::app::TrackerPresence",
-                                        "Трекер отвечает на порту %1.\n\nЗапомнить этот порт для следующих запусков?")
-                .arg(FromUtf8(port)),
+            tr("Трекер подключён"),
+            tr("Трекер отвечает на порту %1.\n\nЗапомнить этот порт для следующих запусков?").arg(FromUtf8(port)),
             Buttons::YesNo);
         if (!remember) return;
         Operation save;
-        save.status = QCoreApplication::translate("z51::app::TrackerPresence", "Запоминание порта...");
+        save.status = tr("Запоминание порта...");
         device::PortNameStore* store = &self->store_;
         // The store belongs to the device thread.
         save.work = [store, port](device::Z51_Device&, OperationControl&) {

@@ -50,10 +50,9 @@ QString PartCaption(int index) {
                                    QT_TRANSLATE_NOOP("z51::pages::ConnectionPage", "ID водителя (4 байта)"),
                                    QT_TRANSLATE_NOOP("z51::pages::ConnectionPage", "Цифровые входы (2 байта)"),
                                    QT_TRANSLATE_NOOP("z51::pages::ConnectionPage", "Цифровые выходы (1 байт)")};
-    if (index < 5) return QCoreApplication::translate("z51::pages::ConnectionPage", single[index]);
-    if (index < 21)
-        return QCoreApplication::translate("z51::pages::ConnectionPage", "Аналоговый вход %1 (2 байта)").arg(index - 5);
-    return QCoreApplication::translate("z51::pages::ConnectionPage", "Счетчик %1 (4 байта)").arg(index - 21);
+    if (index < 5) return ConnectionPage::tr(single[index]);
+    if (index < 21) return ConnectionPage::tr("Аналоговый вход %1 (2 байта)").arg(index - 5);
+    return ConnectionPage::tr("Счетчик %1 (4 байта)").arg(index - 21);
 }
 
 QLineEdit* Edit(const char* name) {
@@ -88,7 +87,7 @@ ConnectionPage::ConnectionPage(QWidget* parent, app::PageContext context) : Sett
         form->setRowWrapPolicy(QFormLayout::WrapLongRows);
         form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
         for (const auto& [label, edit] : rows) {
-            auto* text = new QLabel(QCoreApplication::translate("z51::pages::ConnectionPage", label));
+            auto* text = new QLabel(tr(label));
             text->setWordWrap(true);
             text->setBuddy(edit);  // the field's name for a screen reader
             edit->setMinimumWidth(120);
@@ -103,32 +102,31 @@ ConnectionPage::ConnectionPage(QWidget* parent, app::PageContext context) : Sett
     micLevelEdit = Edit("micLevelEdit"), pinEdit = Edit("pinEdit");
     voxGainEdit = Edit("voxGainEdit"), minMicEnergyEdit = Edit("minMicEnergyEdit"),
     silencePeriodEdit = Edit("silencePeriodEdit");
-    modemLayout->addWidget(group(QCoreApplication::translate("z51::pages::ConnectionPage", "Доступ в сеть интернет"),
+    modemLayout->addWidget(group(tr("Доступ в сеть интернет"),
                                  {{QT_TRANSLATE_NOOP("z51::pages::ConnectionPage", "APN (точка доступа)"), apnEdit},
                                   {QT_TRANSLATE_NOOP("z51::pages::ConnectionPage", "Login (имя доступа)"), loginEdit},
                                   {QT_TRANSLATE_NOOP("z51::pages::ConnectionPage", "Пароль"), passwordEdit}}),
                            0, 0);
     modemLayout->addWidget(
-        group(QCoreApplication::translate("z51::pages::ConnectionPage", "Доступ к серверу"),
+        group(tr("Доступ к серверу"),
               {{QT_TRANSLATE_NOOP("z51::pages::ConnectionPage", " IP адрес сервера"), serverIpEdit},
                {QT_TRANSLATE_NOOP("z51::pages::ConnectionPage", "Номер порта сервера"), serverPortEdit},
                {QT_TRANSLATE_NOOP("z51::pages::ConnectionPage", "Пароль"), serverPasswordEdit}}),
         0, 1);
-    modemLayout->addWidget(group(QCoreApplication::translate("z51::pages::ConnectionPage", "Дозвон"),
-                                 {{QT_TRANSLATE_NOOP("z51::pages::ConnectionPage",
-                                                     "Повтор GPRS соединения при отсутствии связи через, (ms)"),
-                                   reconnectTimeEdit}}),
-                           1, 0);
-    modemLayout->addWidget(group(QCoreApplication::translate("z51::pages::ConnectionPage", "SIM карта"),
-                                 {{QT_TRANSLATE_NOOP("z51::pages::ConnectionPage", "PIN код"), pinEdit}}),
-                           1, 1);
     modemLayout->addWidget(
-        group(QCoreApplication::translate("z51::pages::ConnectionPage", "Аудиоканал"),
+        group(tr("Дозвон"), {{QT_TRANSLATE_NOOP("z51::pages::ConnectionPage",
+                                                "Повтор GPRS соединения при отсутствии связи через, (ms)"),
+                              reconnectTimeEdit}}),
+        1, 0);
+    modemLayout->addWidget(
+        group(tr("SIM карта"), {{QT_TRANSLATE_NOOP("z51::pages::ConnectionPage", "PIN код"), pinEdit}}), 1, 1);
+    modemLayout->addWidget(
+        group(tr("Аудиоканал"),
               {{QT_TRANSLATE_NOOP("z51::pages::ConnectionPage", "Громкость динамика, (%)"), speakerVolumeEdit},
                {QT_TRANSLATE_NOOP("z51::pages::ConnectionPage", "Чуствительность микрофона, (0-15)"), micLevelEdit}}),
         2, 0);
     modemLayout->addWidget(
-        group(QCoreApplication::translate("z51::pages::ConnectionPage", "Подавление эха (Осторожно!)"),
+        group(tr("Подавление эха (Осторожно!)"),
               {{QT_TRANSLATE_NOOP("z51::pages::ConnectionPage", "voxGain"), voxGainEdit},
                {QT_TRANSLATE_NOOP("z51::pages::ConnectionPage", "minMicEnergy"), minMicEnergyEdit},
                {QT_TRANSLATE_NOOP("z51::pages::ConnectionPage", "sampSlnce.Prd"), silencePeriodEdit}}),
@@ -136,29 +134,24 @@ ConnectionPage::ConnectionPage(QWidget* parent, app::PageContext context) : Sett
     modemLayout->setRowStretch(3, 1);
     modemLayout->setColumnStretch(0, 1);
     modemLayout->setColumnStretch(1, 1);
-    tabs->addTab(modem, QCoreApplication::translate("z51::pages::ConnectionPage", "GPRS модем"));
+    tabs->addTab(modem, tr("GPRS модем"));
 
     // Tab "Протокол".
     auto* protocol = new QWidget;
     auto* protocolLayout = new QVBoxLayout(protocol);
-    auto* protocolLabel =
-        new QLabel(QCoreApplication::translate("z51::pages::ConnectionPage", "Используемый протокол"));
+    auto* protocolLabel = new QLabel(tr("Используемый протокол"));
     protocolLayout->addWidget(protocolLabel);
     protocolBox = new QComboBox;
     protocolLabel->setBuddy(protocolBox);
     protocolBox->setObjectName(QStringLiteral("protocolBox"));
-    protocolBox->addItems(
-        {QCoreApplication::translate("z51::pages::ConnectionPage",
-                                     "Бинарный протокол трекера Z46 (сервисы мониторинга, принимающие протокол Z46)"),
-         QCoreApplication::translate("z51::pages::ConnectionPage",
-                                     "Бинарный протокол Z51 (сервис мониторинга производителя)"),
-         QCoreApplication::translate("z51::pages::ConnectionPage", "Текстовый протокол (для Wialon)")});
+    protocolBox->addItems({tr("Бинарный протокол трекера Z46 (сервисы мониторинга, принимающие протокол Z46)"),
+                           tr("Бинарный протокол Z51 (сервис мониторинга производителя)"),
+                           tr("Текстовый протокол (для Wialon)")});
     protocolLayout->addWidget(protocolBox);
-    messagePartsBox = new QGroupBox(QCoreApplication::translate("z51::pages::ConnectionPage", "Состав сообщения"));
+    messagePartsBox = new QGroupBox(tr("Состав сообщения"));
     auto* maskLayout = new QGridLayout(messagePartsBox);
-    positionPartBox =
-        new QCheckBox(QCoreApplication::translate("z51::pages::ConnectionPage", "Время,  координаты (21 байт) "));
-    maskPartBox = new QCheckBox(QCoreApplication::translate("z51::pages::ConnectionPage", "Маска (4 байта)"));
+    positionPartBox = new QCheckBox(tr("Время,  координаты (21 байт) "));
+    maskPartBox = new QCheckBox(tr("Маска (4 байта)"));
     positionPartBox->setChecked(true);
     positionPartBox->setEnabled(false);
     maskPartBox->setEnabled(false);
@@ -180,7 +173,7 @@ ConnectionPage::ConnectionPage(QWidget* parent, app::PageContext context) : Sett
     messageSizeLabel->setObjectName(QStringLiteral("messageSizeLabel"));
     maskLayout->addWidget(messageSizeLabel, 16, 0, 1, 3);
     protocolLayout->addWidget(messagePartsBox, 1);
-    tabs->addTab(protocol, QCoreApplication::translate("z51::pages::ConnectionPage", "Протокол"));
+    tabs->addTab(protocol, tr("Протокол"));
 
     connect(protocolBox, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &ConnectionPage::onProtocolOrPartsChanged);
@@ -206,8 +199,7 @@ std::uint32_t ConnectionPage::MaskFromBoxes() const {
 
 void ConnectionPage::ShowMask(std::uint32_t mask) {
     maskPartBox->setChecked(mask != 0);
-    messageSizeLabel->setText(
-        QCoreApplication::translate("z51::pages::ConnectionPage", "Всего: %1 байт").arg(MessageSize(mask)));
+    messageSizeLabel->setText(tr("Всего: %1 байт").arg(MessageSize(mask)));
 }
 
 void ConnectionPage::onProtocolOrPartsChanged() {
@@ -218,19 +210,13 @@ void ConnectionPage::onProtocolOrPartsChanged() {
 
 std::vector<ConnectionPage::TextField> ConnectionPage::TextFields() const {
     return {
-        {pinEdit, QCoreApplication::translate("z51::pages::ConnectionPage", "PIN код"), QStringLiteral("PinCod"), 4},
-        {apnEdit, QCoreApplication::translate("z51::pages::ConnectionPage", "APN (точка доступа)"),
-         QStringLiteral("AccesPointName"), 47},
-        {loginEdit, QCoreApplication::translate("z51::pages::ConnectionPage", "Login (имя доступа)"),
-         QStringLiteral("AccesLogin"), 15},
-        {passwordEdit, QCoreApplication::translate("z51::pages::ConnectionPage", "Доступ в сеть интернет, Пароль"),
-         QStringLiteral("AccesPassword"), 15},
-        {serverIpEdit, QCoreApplication::translate("z51::pages::ConnectionPage", "IP адрес сервера"),
-         QStringLiteral("ServerIP"), 23},
-        {serverPortEdit, QCoreApplication::translate("z51::pages::ConnectionPage", "Номер порта сервера"),
-         QStringLiteral("ServerPort"), 7},
-        {serverPasswordEdit, QCoreApplication::translate("z51::pages::ConnectionPage", "Доступ к серверу, Пароль"),
-         QStringLiteral("ServerPassword"), 35},
+        {pinEdit, tr("PIN код"), QStringLiteral("PinCod"), 4},
+        {apnEdit, tr("APN (точка доступа)"), QStringLiteral("AccesPointName"), 47},
+        {loginEdit, tr("Login (имя доступа)"), QStringLiteral("AccesLogin"), 15},
+        {passwordEdit, tr("Доступ в сеть интернет, Пароль"), QStringLiteral("AccesPassword"), 15},
+        {serverIpEdit, tr("IP адрес сервера"), QStringLiteral("ServerIP"), 23},
+        {serverPortEdit, tr("Номер порта сервера"), QStringLiteral("ServerPort"), 7},
+        {serverPasswordEdit, tr("Доступ к серверу, Пароль"), QStringLiteral("ServerPassword"), 35},
     };
 }
 
@@ -262,13 +248,11 @@ void ConnectionPage::ShowSettings() {
     } limited[] = {{speakerVolumeEdit, "SpeakerVolume", s.SpeakerVolume}, {micLevelEdit, "MicLevel", s.MicLevel}};
     for (const auto& [edit, variable, value] : limited) {
         const settings::NumberLimit limit = settings::LimitOf(std::string_view(variable));
-        app::MarkEdit(edit, limit.Holds(value)
-                                ? QStringList()
-                                : QStringList{QCoreApplication::translate("z51::pages::ConnectionPage",
-                                                                          "значение вне допустимого диапазона %1 … %2; "
-                                                                          "оставлено как есть, пока его не изменят")
-                                                  .arg(limit.min)
-                                                  .arg(limit.max)});
+        app::MarkEdit(edit, limit.Holds(value) ? QStringList()
+                                               : QStringList{tr("значение вне допустимого диапазона %1 … %2; "
+                                                                "оставлено как есть, пока его не изменят")
+                                                                 .arg(limit.min)
+                                                                 .arg(limit.max)});
     }
     protocolBox->setCurrentIndex(s.Protocol >= 0 && s.Protocol < protocolBox->count() ? s.Protocol : -1);
     const auto mask = static_cast<std::uint32_t>(s.MessageMask);
@@ -293,10 +277,7 @@ void ConnectionPage::Apply() {
             bool ok = false;
             const int port = text.trimmed().toInt(&ok);
             if (!ok || !settings::kServerPortLimit.Holds(port)) {
-                Dialogs_().Message(
-                    QCoreApplication::translate("z51::pages::ConnectionPage", "Ошибка данных"),
-                    QCoreApplication::translate("z51::pages::ConnectionPage",
-                                                "Номер порта сервера должен быть числом от 1 до 65535."));
+                Dialogs_().Message(tr("Ошибка данных"), tr("Номер порта сервера должен быть числом от 1 до 65535."));
                 serverPortEdit->setFocus();
                 serverPortEdit->selectAll();
                 return;
@@ -309,10 +290,7 @@ void ConnectionPage::Apply() {
 
     const std::uint32_t mask = MaskFromBoxes();
     if (MessageSize(mask) > kMaxMessageSize) {
-        Dialogs_().Message(
-            QCoreApplication::translate("z51::pages::ConnectionPage", "Ошибка"),
-            QCoreApplication::translate("z51::pages::ConnectionPage",
-                                        "Длина сообщения превышет 120 байт.\nУменьшите количество параметров."));
+        Dialogs_().Message(tr("Ошибка"), tr("Длина сообщения превышет 120 байт.\nУменьшите количество параметров."));
         return;
     }
     // Bits 24 ... 26 have no box: the mask is built from the boxes alone, so they end up 0.
@@ -345,12 +323,12 @@ void ConnectionPage::Apply() {
          QStringLiteral("sampSlnce.Prd"),
          {signed16.min, signed16.max},
          [&](std::int64_t v) { s.sampSlncePrd = static_cast<std::int16_t>(v); }},
-        {speakerVolumeEdit, QCoreApplication::translate("z51::pages::ConnectionPage", "Громкость динамика, (%)"),
-         limitOf("SpeakerVolume"), [&](std::int64_t v) { s.SpeakerVolume = static_cast<std::int16_t>(v); }},
-        {micLevelEdit, QCoreApplication::translate("z51::pages::ConnectionPage", "Чуствительность микрофона, (0-15)"),
-         limitOf("MicLevel"), [&](std::int64_t v) { s.MicLevel = static_cast<std::int16_t>(v); }},
+        {speakerVolumeEdit, tr("Громкость динамика, (%)"), limitOf("SpeakerVolume"),
+         [&](std::int64_t v) { s.SpeakerVolume = static_cast<std::int16_t>(v); }},
+        {micLevelEdit, tr("Чуствительность микрофона, (0-15)"), limitOf("MicLevel"),
+         [&](std::int64_t v) { s.MicLevel = static_cast<std::int16_t>(v); }},
         {reconnectTimeEdit,
-         QCoreApplication::translate("z51::pages::ConnectionPage", "Повтор GPRS соединения, (ms)"),
+         tr("Повтор GPRS соединения, (ms)"),
          {whole32.min, whole32.max},
          [&](std::int64_t v) { s.RepitConnectTime = static_cast<std::int32_t>(static_cast<std::uint32_t>(v)); }},
     };

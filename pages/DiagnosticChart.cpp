@@ -24,10 +24,9 @@ constexpr std::size_t kMaxSamples = std::size_t{2} * 60 * 60 * 24;
 
 DiagnosticChart::DiagnosticChart(QWidget* parent) : QWidget(parent), chart_(new QChart) {
     setObjectName(QStringLiteral("DiagnosticChart"));
-    setToolTip(QCoreApplication::translate(
-        "z51::pages::DiagnosticChart",
-        "Аналоговые входы (out) и спутники GPS, последние 10 минут. Щелчок по легенде скрывает "
-        "или показывает линию."));
+    setToolTip(
+        tr("Аналоговые входы (out) и спутники GPS, последние 10 минут. Щелчок по легенде скрывает "
+           "или показывает линию."));
     chart_->legend()->setAlignment(Qt::AlignRight);
     chart_->setMargins(QMargins(4, 4, 4, 4));
     timeAxis_ = new QDateTimeAxis;
@@ -37,7 +36,7 @@ DiagnosticChart::DiagnosticChart(QWidget* parent) : QWidget(parent), chart_(new 
     valueAxis_->setTitleText(QStringLiteral("out"));
     valueAxis_->setLabelFormat(QStringLiteral("%d"));
     satelliteAxis_ = new QValueAxis;
-    satelliteAxis_->setTitleText(QCoreApplication::translate("z51::pages::DiagnosticChart", "спутники"));
+    satelliteAxis_->setTitleText(tr("спутники"));
     satelliteAxis_->setLabelFormat(QStringLiteral("%d"));
     chart_->addAxis(timeAxis_, Qt::AlignBottom);
     chart_->addAxis(valueAxis_, Qt::AlignLeft);
@@ -45,7 +44,7 @@ DiagnosticChart::DiagnosticChart(QWidget* parent) : QWidget(parent), chart_(new 
     for (std::size_t i = 0; i < series_.size(); ++i) {
         auto* series = new QLineSeries;
         series->setName(i < kChannels.size() ? QStringLiteral("AI%1").arg(kChannels[i], 2, 10, QChar('0'))
-                                             : QCoreApplication::translate("z51::pages::DiagnosticChart", "Спутники"));
+                                             : tr("Спутники"));
         chart_->addSeries(series);
         series->attachAxis(timeAxis_);
         series->attachAxis(i < kChannels.size() ? valueAxis_ : satelliteAxis_);

@@ -29,7 +29,7 @@ namespace m = ortex::tlm::messages;
 
 namespace {
 
-QString ErrorCaption() { return QCoreApplication::translate("z51::pages::DiagnosticPage", "Ошибка"); }
+QString ErrorCaption() { return DiagnosticPage::tr("Ошибка"); }
 
 DiagnosticSample SampleOf(const m::DiagnosticBlock& block) {
     const m::DiagnosticView view = m::DiagnosticView::Read(block);
@@ -50,7 +50,7 @@ DiagnosticPage::DiagnosticPage(QWidget* parent, app::PageContext context) : Tool
     auto* splitter = new QSplitter(Qt::Vertical);
     stateView = new QPlainTextEdit;
     stateView->setObjectName(QStringLiteral("stateView"));
-    stateView->setAccessibleName(QCoreApplication::translate("z51::pages::DiagnosticPage", "Состояние трекера"));
+    stateView->setAccessibleName(tr("Состояние трекера"));
     stateView->setReadOnly(true);
     stateView->setLineWrapMode(QPlainTextEdit::NoWrap);
     QFont fixed(QStringLiteral("Courier New"));
@@ -70,19 +70,18 @@ DiagnosticPage::DiagnosticPage(QWidget* parent, app::PageContext context) : Tool
     layout->addWidget(splitter, 1);
 
     auto* buttons = new QHBoxLayout;
-    refreshButton = new QPushButton(QCoreApplication::translate("z51::pages::DiagnosticPage", "Обновить"));
+    refreshButton = new QPushButton(tr("Обновить"));
     refreshButton->setObjectName(QStringLiteral("refreshButton"));
-    autoBox = new QCheckBox(QCoreApplication::translate("z51::pages::DiagnosticPage", "Авто"));
+    autoBox = new QCheckBox(tr("Авто"));
     autoBox->setObjectName(QStringLiteral("autoBox"));
-    calibrateButton = new QPushButton(QCoreApplication::translate("z51::pages::DiagnosticPage", "Калибровка"));
+    calibrateButton = new QPushButton(tr("Калибровка"));
     calibrateButton->setObjectName(QStringLiteral("calibrateButton"));
-    clearChartButton = new QPushButton(QCoreApplication::translate("z51::pages::DiagnosticPage", "Очистить"));
+    clearChartButton = new QPushButton(tr("Очистить"));
     clearChartButton->setObjectName(QStringLiteral("clearChartButton"));
-    clearChartButton->setToolTip(QCoreApplication::translate("z51::pages::DiagnosticPage", "Очистить график"));
-    saveSamplesButton = new QPushButton(QCoreApplication::translate("z51::pages::DiagnosticPage", "Сохранить CSV"));
+    clearChartButton->setToolTip(tr("Очистить график"));
+    saveSamplesButton = new QPushButton(tr("Сохранить CSV"));
     saveSamplesButton->setObjectName(QStringLiteral("saveSamplesButton"));
-    saveSamplesButton->setToolTip(
-        QCoreApplication::translate("z51::pages::DiagnosticPage", "Сохранить точки графика в файл CSV"));
+    saveSamplesButton->setToolTip(tr("Сохранить точки графика в файл CSV"));
     buttons->addWidget(refreshButton);
     buttons->addWidget(autoBox);
     buttons->addWidget(calibrateButton);
@@ -137,7 +136,7 @@ void DiagnosticPage::onRefreshClicked() {
     if (refreshing_ || !Device()) return;
     auto block = std::make_shared<m::DiagnosticBlock>();
     app::Operation op;
-    op.status = QCoreApplication::translate("z51::pages::DiagnosticPage", "Диагностика...");
+    op.status = tr("Диагностика...");
     op.work = [block](device::Z51_Device& d, app::OperationControl&) { return d.ReadDiagnostic(*block); };
     op.done = [this, block](device::Result result, const QString& failure) {
         refreshing_ = false;
@@ -165,16 +164,15 @@ void DiagnosticPage::onCalibrateClicked() {
     const auto millivolts = AskCalibration(Dialogs_(), RememberedCalibration());
     if (!millivolts) return;
     app::Operation op;
-    op.status = QCoreApplication::translate("z51::pages::DiagnosticPage", "Калибровка...");
+    op.status = tr("Калибровка...");
     op.work = [mv = *millivolts](device::Z51_Device& d, app::OperationControl&) {
         return d.StartCalibration(mv.analog, mv.battery);
     };
     op.done = [this](device::Result result, const QString& failure) {
         if (result == device::Result::Stopped) return;
         if (device::Failed(result)) return Dialogs_().Message(ErrorCaption(), failure);
-        stateView->appendPlainText(QCoreApplication::translate("z51::pages::DiagnosticPage", "Калибровка запущена."));
-        stateView->appendPlainText(
-            QCoreApplication::translate("z51::pages::DiagnosticPage", "Дождитесь звукового сигнала ..."));
+        stateView->appendPlainText(tr("Калибровка запущена."));
+        stateView->appendPlainText(tr("Дождитесь звукового сигнала ..."));
     };
     StartOwn(std::move(op));
 #endif

@@ -44,8 +44,8 @@ using namespace z51::tools;
 
 namespace {
 
-QString AttentionCaption() { return QCoreApplication::translate("z51::pages::FirmwarePage", "Внимание"); }
-QString ErrorCaption() { return QCoreApplication::translate("z51::pages::FirmwarePage", "Ошибка"); }
+QString AttentionCaption() { return FirmwarePage::tr("Внимание"); }
+QString ErrorCaption() { return FirmwarePage::tr("Ошибка"); }
 
 #ifdef Z51_SERVICE_BUILD
 // The next serial number "Set Serial" proposes: program-wide.
@@ -66,13 +66,10 @@ FirmwarePage::FirmwarePage(QWidget* parent, app::PageContext context)
     setObjectName(QStringLiteral("FirmwarePage"));
     auto* layout = new QVBoxLayout(this);
 
-    auto* updateBox = new QGroupBox(QCoreApplication::translate("z51::pages::FirmwarePage", "Обновление"));
+    auto* updateBox = new QGroupBox(tr("Обновление"));
     auto* updateLayout = new QHBoxLayout(updateBox);
-    updateButton = MakeButton("updateButton", QCoreApplication::translate("z51::pages::FirmwarePage", "Обновить"),
-                              QCoreApplication::translate("z51::pages::FirmwarePage", "Старт обновления"));
-    cancelButton = MakeButton(
-        "cancelButton", QCoreApplication::translate("z51::pages::FirmwarePage", "Отмена"),
-        QCoreApplication::translate("z51::pages::FirmwarePage", "Остановить передачу после текущего фрагмента"));
+    updateButton = MakeButton("updateButton", tr("Обновить"), tr("Старт обновления"));
+    cancelButton = MakeButton("cancelButton", tr("Отмена"), tr("Остановить передачу после текущего фрагмента"));
     progressBar = new QProgressBar;
     progressBar->setObjectName(QStringLiteral("progressBar"));
     progressBar->setRange(0, 100);
@@ -83,7 +80,7 @@ FirmwarePage::FirmwarePage(QWidget* parent, app::PageContext context)
     layout->addWidget(updateBox);
 
     auto* portRow = new QHBoxLayout;
-    auto* portLabel = new QLabel(QCoreApplication::translate("z51::pages::FirmwarePage", "Порт устройства"));
+    auto* portLabel = new QLabel(tr("Порт устройства"));
     portLabel->setObjectName(QStringLiteral("portLabel"));
     portBox = new QComboBox;
     portBox->setObjectName(QStringLiteral("portBox"));
@@ -91,20 +88,15 @@ FirmwarePage::FirmwarePage(QWidget* parent, app::PageContext context)
     portBox->setEditable(true);
     portBox->setMaxVisibleItems(25);
     portBox->setMinimumWidth(260);
-    findPortButton =
-        MakeButton("findPortButton", QCoreApplication::translate("z51::pages::FirmwarePage", "Поиск порта"));
+    findPortButton = MakeButton("findPortButton", tr("Поиск порта"));
     portRow->addWidget(portLabel);
     portRow->addWidget(portBox, 1);
     portRow->addWidget(findPortButton);
     layout->addLayout(portRow);
 
     auto* infoRow = new QHBoxLayout;
-    idButton =
-        MakeButton("idButton", QCoreApplication::translate("z51::pages::FirmwarePage", "ID номер"),
-                   QCoreApplication::translate("z51::pages::FirmwarePage", "Вывести идентификационный номер прибора"));
-    versionButton =
-        MakeButton("versionButton", QCoreApplication::translate("z51::pages::FirmwarePage", "Версия ПО"),
-                   QCoreApplication::translate("z51::pages::FirmwarePage", "Вывод номера версии прибора и программы "));
+    idButton = MakeButton("idButton", tr("ID номер"), tr("Вывести идентификационный номер прибора"));
+    versionButton = MakeButton("versionButton", tr("Версия ПО"), tr("Вывод номера версии прибора и программы "));
     setSerialButton = MakeButton("setSerialButton", QStringLiteral("Set Serial"));
     saveImageButton = MakeButton("saveImageButton", QStringLiteral("Save blow"));
     for (QPushButton* b : {idButton, versionButton, setSerialButton, saveImageButton}) infoRow->addWidget(b);
@@ -113,7 +105,7 @@ FirmwarePage::FirmwarePage(QWidget* parent, app::PageContext context)
 
     messageView = new QPlainTextEdit;
     messageView->setObjectName(QStringLiteral("messageView"));
-    messageView->setAccessibleName(QCoreApplication::translate("z51::pages::FirmwarePage", "Сообщения обновления"));
+    messageView->setAccessibleName(tr("Сообщения обновления"));
     messageView->setReadOnly(true);
     messageView->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     layout->addWidget(messageView, 1);
@@ -138,11 +130,9 @@ FirmwarePage::FirmwarePage(QWidget* parent, app::PageContext context)
 
 bool FirmwarePage::CanLeave() {
     if (!updating_) return true;
-    return Dialogs_().Ask(
-        AttentionCaption(),
-        QCoreApplication::translate("z51::pages::FirmwarePage",
-                                    "Идёт обновление прошивки. Прервать его? Прежняя прошивка останется в трекере."),
-        app::Buttons::OkCancel, app::DefaultAnswer::Safe);
+    return Dialogs_().Ask(AttentionCaption(),
+                          tr("Идёт обновление прошивки. Прервать его? Прежняя прошивка останется в трекере."),
+                          app::Buttons::OkCancel, app::DefaultAnswer::Safe);
 }
 
 QString FirmwarePage::BackupFolder() { return app::FromUtf8(settings::PathText(tools::BackupFolder())); }
@@ -215,7 +205,7 @@ void FirmwarePage::onFindPortClicked() {
 void FirmwarePage::onVersionClicked() {
     auto text = std::make_shared<std::pair<std::string, std::string>>();  // type, version
     app::Operation op;
-    op.status = QCoreApplication::translate("z51::pages::FirmwarePage", "Чтение версии...");
+    op.status = tr("Чтение версии...");
     op.work = [text](device::Z51_Device& d, app::OperationControl&) {
         std::string versionText;
         const device::Result result = d.ReadVersion(versionText);
@@ -229,10 +219,8 @@ void FirmwarePage::onVersionClicked() {
     op.done = [this, text](device::Result result, const QString& failure) {
         if (result == device::Result::Stopped) return;
         if (device::Failed(result)) return ShowError(ErrorCaption(), failure);
-        Append(QCoreApplication::translate("z51::pages::FirmwarePage", "Тип устройства   : ") +
-               app::FromCp1251(text->first));
-        Append(QCoreApplication::translate("z51::pages::FirmwarePage", "Версия прошивки : ") +
-               app::FromCp1251(text->second));
+        Append(tr("Тип устройства   : ") + app::FromCp1251(text->first));
+        Append(tr("Версия прошивки : ") + app::FromCp1251(text->second));
     };
     StartOwn(std::move(op));
 }
@@ -240,13 +228,12 @@ void FirmwarePage::onVersionClicked() {
 void FirmwarePage::onIdClicked() {
     auto id = std::make_shared<std::uint32_t>(0);
     app::Operation op;
-    op.status = QCoreApplication::translate("z51::pages::FirmwarePage", "Чтение номера...");
+    op.status = tr("Чтение номера...");
     op.work = [id](device::Z51_Device& d, app::OperationControl&) { return d.ReadId(*id); };
     op.done = [this, id](device::Result result, const QString& failure) {
         if (result == device::Result::Stopped) return;
         if (device::Failed(result)) return ShowError(ErrorCaption(), failure);
-        Append(QCoreApplication::translate("z51::pages::FirmwarePage", "Идентификационный номер:") +
-               QString::number(*id));
+        Append(tr("Идентификационный номер:") + QString::number(*id));
     };
     StartOwn(std::move(op));
 }
@@ -254,25 +241,21 @@ void FirmwarePage::onIdClicked() {
 void FirmwarePage::onSetSerialClicked() {
 #ifdef Z51_SERVICE_BUILD
     if (!Device()) return;
-    const auto text = Dialogs_().InputText(QCoreApplication::translate("z51::pages::FirmwarePage", "Введите номер"),
-                                           QCoreApplication::translate("z51::pages::FirmwarePage", "номер"),
-                                           QString::number(nextSerial));
+    const auto text = Dialogs_().InputText(tr("Введите номер"), tr("номер"), QString::number(nextSerial));
     if (!text) return;
     bool ok = false;
     const std::int32_t number = text->trimmed().toInt(&ok);
     if (!ok) return Dialogs_().Error(QStringLiteral("'%1' is not a valid integer value").arg(*text));
     app::Operation op;
-    op.status = QCoreApplication::translate("z51::pages::FirmwarePage", "Запись номера...");
+    op.status = tr("Запись номера...");
     op.work = [number](device::Z51_Device& d, app::OperationControl&) {
         return d.SetId(static_cast<std::uint32_t>(number));
     };
     op.done = [this, number](device::Result result, const QString& failure) {
         if (result == device::Result::Stopped) return;
         if (device::Failed(result)) return ShowError(ErrorCaption(), failure);
-        Append(QCoreApplication::translate("z51::pages::FirmwarePage", "Установлен серийный номер:") +
-               QString::number(static_cast<std::uint32_t>(number)));
-        Append(
-            QCoreApplication::translate("z51::pages::FirmwarePage", "Перезагрузка, дождитесь звукового сигнала ..."));
+        Append(tr("Установлен серийный номер:") + QString::number(static_cast<std::uint32_t>(number)));
+        Append(tr("Перезагрузка, дождитесь звукового сигнала ..."));
         nextSerial = number + 1;
     };
     StartOwn(std::move(op));
@@ -301,12 +284,10 @@ public:
 
     bool UpdateSameOrNewer(const std::string&) override {
         return Ask([](FirmwarePage& page) {
-            return page.Dialogs_().Ask(
-                AttentionCaption(),
-                QCoreApplication::translate("z51::pages::FirmwarePage",
-                                            "Устройство уже содержит новейшую или равную версию.\n"
-                                            "                         Обновлять или нет?"),
-                app::Buttons::YesNo, app::DefaultAnswer::Safe);
+            return page.Dialogs_().Ask(AttentionCaption(),
+                                       tr("Устройство уже содержит новейшую или равную версию.\n"
+                                          "                         Обновлять или нет?"),
+                                       app::Buttons::YesNo, app::DefaultAnswer::Safe);
         });
     }
     void Preparing() override {
@@ -335,8 +316,7 @@ public:
                                        QCoreApplication::translate("firmware_texts", firmware_texts::kBackupFailed) +
                                            QStringLiteral("\n") +
                                            (failure.isEmpty() ? QString() : failure + QStringLiteral("\n")) +
-                                           QCoreApplication::translate("z51::pages::FirmwarePage",
-                                                                       "Продолжить обновление без резервной копии?"),
+                                           tr("Продолжить обновление без резервной копии?"),
                                        app::Buttons::OkCancel, app::DefaultAnswer::Safe);
         });
     }
@@ -363,28 +343,25 @@ public:
             page.EndUpdate();
         });
         return Ask([](FirmwarePage& page) {
-            return page.Dialogs_().Ask(
-                AttentionCaption(),
-                QCoreApplication::translate("z51::pages::FirmwarePage",
-                                            "Новая версия програмы загружена.\nДля применения нужна "
-                                            "перезагрузка.\nПерегрузить прибор сейчас ?"),
-                app::Buttons::OkCancel);
+            return page.Dialogs_().Ask(AttentionCaption(),
+                                       tr("Новая версия програмы загружена.\nДля применения нужна "
+                                          "перезагрузка.\nПерегрузить прибор сейчас ?"),
+                                       app::Buttons::OkCancel);
         });
     }
     void Restarting() override {
         Show([](FirmwarePage& page) {
             page.Append(QCoreApplication::translate("firmware_texts", firmware_texts::kRestarting));
         });
-        control_.SetStatus(QCoreApplication::translate("z51::pages::FirmwarePage", "Перезагрузка трекера..."));
+        control_.SetStatus(tr("Перезагрузка трекера..."));
     }
     // A tracker on USB may come back under another port name: the wait
     // follows it there (the window serves one tracker at a time).
     bool FollowsAcrossPorts() const override { return true; }
     std::vector<std::string> PortsAfterRestart(const std::string&) override { return serial::TrackerPortsNow(); }
     void TrackerMoved(const std::string& port) override {
-        Show([moved = app::FromUtf8(port)](FirmwarePage& page) {
-            page.Append(QCoreApplication::translate("z51::pages::FirmwarePage", "Трекер вернулся на порт ") + moved);
-        });
+        Show(
+            [moved = app::FromUtf8(port)](FirmwarePage& page) { page.Append(tr("Трекер вернулся на порт ") + moved); });
     }
 
 private:
@@ -409,29 +386,24 @@ void FirmwarePage::onUpdateClicked() {
     // An update is a long sequence of its own: it does not queue behind
     // another exchange, it says why it does not start.
     if (Device()->Busy()) {
-        Dialogs_().Message(AttentionCaption(),
-                           QCoreApplication::translate("z51::pages::FirmwarePage",
-                                                       "Трекер занят (%1). Обновление можно начать, когда обмен "
-                                                       "закончится или будет остановлен.")
-                               .arg(Device()->StatusText()));
+        Dialogs_().Message(AttentionCaption(), tr("Трекер занят (%1). Обновление можно начать, когда обмен "
+                                                  "закончится или будет остановлен.")
+                                                   .arg(Device()->StatusText()));
         return;
     }
-    if (!Dialogs_().Ask(
-            AttentionCaption(),
-            QCoreApplication::translate("z51::pages::FirmwarePage",
-                                        "После обновления возможно произойдет сброс настроек.\nРекомендуется сохранить "
-                                        "текущие настройки. (Кнопка \"Сохранить в файл\").\nНачать обновление ?"),
-            app::Buttons::OkCancel, app::DefaultAnswer::Safe)) {
+    if (!Dialogs_().Ask(AttentionCaption(),
+                        tr("После обновления возможно произойдет сброс настроек.\nРекомендуется сохранить "
+                           "текущие настройки. (Кнопка \"Сохранить в файл\").\nНачать обновление ?"),
+                        app::Buttons::OkCancel, app::DefaultAnswer::Safe)) {
         return;
     }
     auto outcome = std::make_shared<FirmwareUpdateOutcome>();
     app::Operation op;
-    op.status = QCoreApplication::translate("z51::pages::FirmwarePage", "Обновление прошивки...");
+    op.status = tr("Обновление прошивки...");
     op.stepwise = true;
     op.closeQuestion =
-        QCoreApplication::translate("z51::pages::FirmwarePage",
-                                    "Идёт обновление прошивки. Прервать его и закрыть программу? Прежняя прошивка "
-                                    "останется в трекере.");
+        tr("Идёт обновление прошивки. Прервать его и закрыть программу? Прежняя прошивка "
+           "останется в трекере.");
     op.work = [outcome, image = *image_, page = QPointer<FirmwarePage>(this), journal = Device()->Journal()](
                   device::Z51_Device& d, app::OperationControl& control) {
         PageFrontEnd frontEnd(page, control, d);
@@ -479,7 +451,7 @@ void FirmwarePage::ShowOutcome(const FirmwareUpdateOutcome& outcome, const QStri
             Append(QCoreApplication::translate("firmware_texts", firmware_texts::kTransferBrokenOff));
             return EndUpdate();
         case End::CommitUnconfirmed:
-            ShowError(QCoreApplication::translate("z51::pages::FirmwarePage", "Ошибка обновления."),
+            ShowError(tr("Ошибка обновления."),
                       QCoreApplication::translate("firmware_texts", firmware_texts::kNoCrcConfirmation));
             Append(cancelled);
             Append(QCoreApplication::translate("firmware_texts", firmware_texts::kCommitUnconfirmed));

@@ -22,8 +22,8 @@ namespace z51::pages {
 
 namespace {
 
-QString OneShotText() { return QCoreApplication::translate("z51::pages::GridPage", "разовый"); }
-QString CyclicText() { return QCoreApplication::translate("z51::pages::GridPage", "циклический"); }
+QString OneShotText() { return GridPage::tr("разовый"); }
+QString CyclicText() { return GridPage::tr("циклический"); }
 const QColor kCutColour(255, 224, 178);
 const QColor kNotCarriedColour(255, 249, 196);
 
@@ -163,8 +163,7 @@ bool BoundGrid::Store(settings::SettingsImage& image, app::Dialogs& dialogs, std
                     QString text = col.trim ? cellText.trimmed() : cellText;
                     const QString where = spec_.rowName(row) + QStringLiteral(", \"") + col.header + '"';
                     if (!app::FitsCp1251(text)) {
-                        dialogs.Message(QCoreApplication::translate("z51::pages::GridPage", "Ошибка данных"),
-                                        app::ForeignCharacterMessage(where));
+                        dialogs.Message(GridPage::tr("Ошибка данных"), app::ForeignCharacterMessage(where));
                         Open(row, column);
                         allStored = false;
                         break;
@@ -172,18 +171,14 @@ bool BoundGrid::Store(settings::SettingsImage& image, app::Dialogs& dialogs, std
                     const int limit = col.limit ? col.limit : static_cast<int>(col.fieldSize) - 1;
                     if (text.size() > limit) {
                         if (col.tooLong == GridColumn::TooLong::Refuse) {
-                            dialogs.Message(
-                                QCoreApplication::translate("z51::pages::GridPage", "Ошибка данных"),
-                                where + QCoreApplication::translate("z51::pages::GridPage", ": длиннее %1 символов.")
-                                            .arg(limit));
+                            dialogs.Message(GridPage::tr("Ошибка данных"),
+                                            where + GridPage::tr(": длиннее %1 символов.").arg(limit));
                             Open(row, column);
                             allStored = false;
                             break;
                         }
                         text = text.left(limit);
-                        cut.push_back(
-                            where +
-                            QCoreApplication::translate("z51::pages::GridPage", " обрезано до %1 символов").arg(limit));
+                        cut.push_back(where + GridPage::tr(" обрезано до %1 символов").arg(limit));
                         lastCut_.insert({row, column});
                     }
                     StoreField(col.field(image, row), col.fieldSize, app::ToCp1251(text));

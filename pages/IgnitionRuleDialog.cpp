@@ -69,16 +69,14 @@ int PinColumnWidth(const QFontMetrics& metrics) {
 
 IgnitionRuleDialog::IgnitionRuleDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("IgnitionRuleDialog"));
-    setWindowTitle(QCoreApplication::translate("z51::pages::IgnitionRuleDialog", "Мастер подключения зажигания"));
+    setWindowTitle(tr("Мастер подключения зажигания"));
     auto* layout = new QVBoxLayout(this);
-    auto* inputCaption = new QLabel(
-        QCoreApplication::translate("z51::pages::IgnitionRuleDialog", "Выберите вход к которому подключено зажигание"));
+    auto* inputCaption = new QLabel(tr("Выберите вход к которому подключено зажигание"));
     layout->addWidget(inputCaption);
     inputBox = new QComboBox;
     inputBox->setObjectName(QStringLiteral("inputBox"));
     inputCaption->setBuddy(inputBox);
-    for (const InputChoice& c : kChoices)
-        inputBox->addItem(QCoreApplication::translate("z51::pages::IgnitionRuleDialog", c.text));
+    for (const InputChoice& c : kChoices) inputBox->addItem(tr(c.text));
     layout->addWidget(inputBox);
 
     // The key of the connector: a small block above the middle column.
@@ -100,7 +98,7 @@ IgnitionRuleDialog::IgnitionRuleDialog(QWidget* parent) : QDialog(parent) {
 
     connectorGrid = new QTableWidget(2, 9);
     connectorGrid->setObjectName(QStringLiteral("connectorGrid"));
-    connectorGrid->setAccessibleName(QCoreApplication::translate("z51::pages::IgnitionRuleDialog", "Разъём трекера"));
+    connectorGrid->setAccessibleName(tr("Разъём трекера"));
     connectorGrid->horizontalHeader()->hide();
     connectorGrid->verticalHeader()->hide();
     connectorGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -125,7 +123,7 @@ IgnitionRuleDialog::IgnitionRuleDialog(QWidget* parent) : QDialog(parent) {
     buttons->addStretch();
     auto* ok = new QPushButton(QStringLiteral("OK"));
     ok->setDefault(true);
-    auto* cancel = new QPushButton(QCoreApplication::translate("z51::pages::IgnitionRuleDialog", "Отмена"));
+    auto* cancel = new QPushButton(tr("Отмена"));
     buttons->addWidget(ok);
     buttons->addWidget(cancel);
     layout->addLayout(buttons);

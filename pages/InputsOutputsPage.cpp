@@ -45,67 +45,55 @@ InputsOutputsPage::InputsOutputsPage(QWidget* parent, app::PageContext context) 
 
     // "Дискретные".
     auto* discrete = new QVBoxLayout;
-    auto* filterBox = new QGroupBox(QCoreApplication::translate("z51::pages::InputsOutputsPage", "Фильтрация помех"));
+    auto* filterBox = new QGroupBox(tr("Фильтрация помех"));
     auto* filterForm = new QFormLayout(filterBox);
     speedInputFilterEdit = Edit("speedInputFilterEdit");
     slowInputFilterEdit = Edit("slowInputFilterEdit");
-    filterForm->addRow(QCoreApplication::translate("z51::pages::InputsOutputsPage",
-                                                   "Минимальная длина импульса для входов  DI0, DI1 (x0.1мс)"),
-                       speedInputFilterEdit);
-    filterForm->addRow(QCoreApplication::translate("z51::pages::InputsOutputsPage",
-                                                   "Минимальная длина импульса для входов  DI2... DI5 (мс)"),
-                       slowInputFilterEdit);
+    filterForm->addRow(tr("Минимальная длина импульса для входов  DI0, DI1 (x0.1мс)"), speedInputFilterEdit);
+    filterForm->addRow(tr("Минимальная длина импульса для входов  DI2... DI5 (мс)"), slowInputFilterEdit);
     discrete->addWidget(filterBox);
-    auto* outputBox =
-        new QGroupBox(QCoreApplication::translate("z51::pages::InputsOutputsPage", "Разрешение  выходов"));
+    auto* outputBox = new QGroupBox(tr("Разрешение  выходов"));
     auto* outputLayout = new QVBoxLayout(outputBox);
-    auto* outputCaption = new QLabel(QCoreApplication::translate("z51::pages::InputsOutputsPage",
-                                                                 "Разрешенные выхода будут доступны для управления"));
+    auto* outputCaption = new QLabel(tr("Разрешенные выхода будут доступны для управления"));
     outputLayout->addWidget(outputCaption);
     outputList = new QListWidget;
     outputList->setObjectName(QStringLiteral("outputList"));
     outputList->setAccessibleName(outputCaption->text());
     outputCaption->setBuddy(outputList);
     for (int i = 0; i < 4; ++i) {
-        auto* item = new QListWidgetItem(
-            QCoreApplication::translate("z51::pages::InputsOutputsPage", "Выход %1").arg(i), outputList);
+        auto* item = new QListWidgetItem(tr("Выход %1").arg(i), outputList);
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
     outputLayout->addWidget(outputList);
     discrete->addWidget(outputBox);
     discrete->addStretch();
-    tabs->addTab(TabOf(discrete), QCoreApplication::translate("z51::pages::InputsOutputsPage", "Дискретные"));
+    tabs->addTab(TabOf(discrete), tr("Дискретные"));
 
     // "Аналоговые".
     auto* analog = new QVBoxLayout;
     AnalogGrid = new QTableWidget(16, 4);
     AnalogGrid->setObjectName(QStringLiteral("AnalogGrid"));
-    AnalogGrid->setAccessibleName(QCoreApplication::translate("z51::pages::InputsOutputsPage", "Аналоговые входы"));
+    AnalogGrid->setAccessibleName(tr("Аналоговые входы"));
     AnalogGrid->verticalHeader()->hide();
     AnalogGrid->verticalHeader()->setDefaultSectionSize(18);
     analog->addWidget(AnalogGrid);
-    tabs->addTab(TabOf(analog), QCoreApplication::translate("z51::pages::InputsOutputsPage", "Аналоговые"));
+    tabs->addTab(TabOf(analog), tr("Аналоговые"));
 
     // "Счетчики".
     auto* counters = new QVBoxLayout;
-    auto* modeBox =
-        new QGroupBox(QCoreApplication::translate("z51::pages::InputsOutputsPage", "Режимы работы счетчиков"));
+    auto* modeBox = new QGroupBox(tr("Режимы работы счетчиков"));
     auto* modeLayout = new QVBoxLayout(modeBox);
-    CountModeC0 = new QCheckBox(
-        QCoreApplication::translate("z51::pages::InputsOutputsPage", "Включить режим частотомера счетчика С0"));
-    CountModeC1 = new QCheckBox(
-        QCoreApplication::translate("z51::pages::InputsOutputsPage", "Включить режим частотомера счетчика С1"));
+    CountModeC0 = new QCheckBox(tr("Включить режим частотомера счетчика С0"));
+    CountModeC1 = new QCheckBox(tr("Включить режим частотомера счетчика С1"));
     CountModeC0->setObjectName(QStringLiteral("CountModeC0"));
     CountModeC1->setObjectName(QStringLiteral("CountModeC1"));
     modeLayout->addWidget(CountModeC0);
     modeLayout->addWidget(CountModeC1);
     counters->addWidget(modeBox);
-    auto* eventsBox =
-        new QGroupBox(QCoreApplication::translate("z51::pages::InputsOutputsPage", "Настройка событий счетчиков"));
+    auto* eventsBox = new QGroupBox(tr("Настройка событий счетчиков"));
     auto* eventsLayout = new QFormLayout(eventsBox);
-    auto* explanation = new QLabel(QCoreApplication::translate(
-        "z51::pages::InputsOutputsPage",
+    auto* explanation = new QLabel(tr(
         "    Для генерации событий \"CountStart\" и \"CountStop\" (появление и остановка потока импульсов) необходимо "
         "задать параметры: период подстчета импульсов и количество импульсов за период."));
     explanation->setWordWrap(true);
@@ -113,37 +101,26 @@ InputsOutputsPage::InputsOutputsPage(QWidget* parent, app::PageContext context) 
     countPeriodEdit = Edit("countPeriodEdit");
     countStartEdit = Edit("countStartEdit");
     countStopEdit = Edit("countStopEdit");
-    eventsLayout->addRow(QCoreApplication::translate("z51::pages::InputsOutputsPage", "Период подсчета импульсов, мс"),
-                         countPeriodEdit);
-    eventsLayout->addRow(QCoreApplication::translate("z51::pages::InputsOutputsPage",
-                                                     "Количество импульсов за период для события \"CountStart\""),
-                         countStartEdit);
-    eventsLayout->addRow(QCoreApplication::translate("z51::pages::InputsOutputsPage",
-                                                     "Количество импульсов за период для события \"CountStop\""),
-                         countStopEdit);
+    eventsLayout->addRow(tr("Период подсчета импульсов, мс"), countPeriodEdit);
+    eventsLayout->addRow(tr("Количество импульсов за период для события \"CountStart\""), countStartEdit);
+    eventsLayout->addRow(tr("Количество импульсов за период для события \"CountStop\""), countStopEdit);
     counters->addWidget(eventsBox);
     counters->addStretch();
-    tabs->addTab(TabOf(counters), QCoreApplication::translate("z51::pages::InputsOutputsPage", "Счетчики"));
+    tabs->addTab(TabOf(counters), tr("Счетчики"));
 
     // "RS485 и CAN".
     auto* ports = new QFormLayout;
     rs485Box = new QComboBox;
     rs485Box->setObjectName(QStringLiteral("rs485Box"));
-    rs485Box->addItems(
-        {QCoreApplication::translate("z51::pages::InputsOutputsPage",
-                                     "Один цифровой датчик уровня с неизвестным адресом (255)"),
-         QCoreApplication::translate("z51::pages::InputsOutputsPage", "Один цифровой датчик уровня с  адресом  \"1\""),
-         QCoreApplication::translate("z51::pages::InputsOutputsPage",
-                                     "Два цифровых  датчика уровня с адресами  \"1\" и \"2\""),
-         QStringLiteral("Demo MODBUS")});
+    rs485Box->addItems({tr("Один цифровой датчик уровня с неизвестным адресом (255)"),
+                        tr("Один цифровой датчик уровня с  адресом  \"1\""),
+                        tr("Два цифровых  датчика уровня с адресами  \"1\" и \"2\""), QStringLiteral("Demo MODBUS")});
     canBox = new QComboBox;
     canBox->setObjectName(QStringLiteral("canBox"));
-    canBox->addItems({QCoreApplication::translate("z51::pages::InputsOutputsPage", "CAN выключен"),
-                      QCoreApplication::translate("z51::pages::InputsOutputsPage",
-                                                  "Протокол FMS: уровень топлива в AI12, расход топлива в С0.")});
-    ports->addRow(QCoreApplication::translate("z51::pages::InputsOutputsPage", "Режим работы RS485 порта"), rs485Box);
-    ports->addRow(QCoreApplication::translate("z51::pages::InputsOutputsPage", "Режим работы CAN порта"), canBox);
-    tabs->addTab(TabOf(ports), QCoreApplication::translate("z51::pages::InputsOutputsPage", "RS485 и CAN"));
+    canBox->addItems({tr("CAN выключен"), tr("Протокол FMS: уровень топлива в AI12, расход топлива в С0.")});
+    ports->addRow(tr("Режим работы RS485 порта"), rs485Box);
+    ports->addRow(tr("Режим работы CAN порта"), canBox);
+    tabs->addTab(TabOf(ports), tr("RS485 и CAN"));
 
     const auto modified = [this] {
         if (!filling_) MarkModified();
@@ -171,9 +148,7 @@ void InputsOutputsPage::ShowSettings() {
     AnalogGrid->setColumnCount(4);
     AnalogGrid->setRowCount(16);
     AnalogGrid->setHorizontalHeaderLabels(
-        {QCoreApplication::translate("z51::pages::InputsOutputsPage", "  Вход"), QStringLiteral("Low set (mV)"),
-         QStringLiteral("High set (mV)"),
-         QCoreApplication::translate("z51::pages::InputsOutputsPage", "Фильтр (сек)")});
+        {tr("  Вход"), QStringLiteral("Low set (mV)"), QStringLiteral("High set (mV)"), tr("Фильтр (сек)")});
     const int widths[] = {50, 80, 80, 80};
     for (int c = 0; c < 4; ++c) AnalogGrid->setColumnWidth(c, widths[c]);
     for (int n = 0; n < 16; ++n) {
@@ -216,22 +191,11 @@ void InputsOutputsPage::Apply() {
         QString name;
         std::int32_t* variable;
     } numbers[] = {
-        {countPeriodEdit, QCoreApplication::translate("z51::pages::InputsOutputsPage", "Период подсчета импульсов, мс"),
-         &s.CountPeriodSet},
-        {countStartEdit,
-         QCoreApplication::translate("z51::pages::InputsOutputsPage",
-                                     "Количество импульсов для события \"CountStart\""),
-         &s.CountStartSet},
-        {countStopEdit,
-         QCoreApplication::translate("z51::pages::InputsOutputsPage", "Количество импульсов для события \"CountStop\""),
-         &s.CountStopSet},
-        {speedInputFilterEdit,
-         QCoreApplication::translate("z51::pages::InputsOutputsPage", "Минимальная длина импульса для входов DI0, DI1"),
-         &s.SpeedInputFilter},
-        {slowInputFilterEdit,
-         QCoreApplication::translate("z51::pages::InputsOutputsPage",
-                                     "Минимальная длина импульса для входов DI2... DI5"),
-         &s.SlowInputFilter},
+        {countPeriodEdit, tr("Период подсчета импульсов, мс"), &s.CountPeriodSet},
+        {countStartEdit, tr("Количество импульсов для события \"CountStart\""), &s.CountStartSet},
+        {countStopEdit, tr("Количество импульсов для события \"CountStop\""), &s.CountStopSet},
+        {speedInputFilterEdit, tr("Минимальная длина импульса для входов DI0, DI1"), &s.SpeedInputFilter},
+        {slowInputFilterEdit, tr("Минимальная длина импульса для входов DI2... DI5"), &s.SlowInputFilter},
     };
     for (const auto& field : numbers) {
         const auto value = app::ReadRangedField(field.edit, Dialogs_(), {field.name, app::kInt32Min, app::kUint32Max});
@@ -246,15 +210,11 @@ void InputsOutputsPage::Apply() {
             if (cell) cell->setText(text.isEmpty() ? QStringLiteral("0") : text);
             if (column == 3) {
                 // The filter's own message for a value outside 0 ... 255.
-                const auto value = app::ReadRangedCell(
-                    AnalogGrid, n, column, Dialogs_(),
-                    {QCoreApplication::translate("z51::pages::InputsOutputsPage", "AI%1, фильтр").arg(n), INT32_MIN,
-                     INT32_MAX});
+                const auto value = app::ReadRangedCell(AnalogGrid, n, column, Dialogs_(),
+                                                       {tr("AI%1, фильтр").arg(n), INT32_MIN, INT32_MAX});
                 if (!value) return;
                 if (!settings::LimitOf(std::string_view("AnalogFiltr0")).Holds(*value)) {
-                    Dialogs_().Message(QCoreApplication::translate("z51::pages::InputsOutputsPage", "Ошибка данных"),
-                                       QCoreApplication::translate("z51::pages::InputsOutputsPage",
-                                                                   "Значение фильтра должно быть в диапазоне 0...255"));
+                    Dialogs_().Message(tr("Ошибка данных"), tr("Значение фильтра должно быть в диапазоне 0...255"));
                     AnalogGrid->setFocus();
                     AnalogGrid->setCurrentCell(n, column);
                     AnalogGrid->editItem(cell);

@@ -30,12 +30,10 @@ LogChartsView::LogChartsView(LogEntryModel& model, QWidget* parent) : QWidget(pa
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 4, 0, 0);
     auto* row = new QHBoxLayout;
-    auto* secondLabel = new QLabel(QCoreApplication::translate("z51::pages::LogChartsView", "Вторая линия:"));
+    auto* secondLabel = new QLabel(tr("Вторая линия:"));
     secondBox = new QComboBox;
     secondBox->setObjectName(QStringLiteral("secondBox"));
-    secondBox->addItems({QCoreApplication::translate("z51::pages::LogChartsView", "Высота, м"),
-                         QCoreApplication::translate("z51::pages::LogChartsView", "Спутники (FULL)"),
-                         QCoreApplication::translate("z51::pages::LogChartsView", "Аналоговый вход A0 (FULL)")});
+    secondBox->addItems({tr("Высота, м"), tr("Спутники (FULL)"), tr("Аналоговый вход A0 (FULL)")});
     secondLabel->setBuddy(secondBox);
     row->addWidget(secondLabel);
     row->addWidget(secondBox);
@@ -45,10 +43,10 @@ LogChartsView::LogChartsView(LogEntryModel& model, QWidget* parent) : QWidget(pa
     chart_ = new QChart;
     chart_->legend()->setAlignment(Qt::AlignBottom);
     speed = new QLineSeries;
-    speed->setName(QCoreApplication::translate("z51::pages::LogChartsView", "Скорость, км/ч"));
+    speed->setName(tr("Скорость, км/ч"));
     second = new QLineSeries;
     cursor = new QLineSeries;
-    cursor->setName(QCoreApplication::translate("z51::pages::LogChartsView", "Выбранная запись"));
+    cursor->setName(tr("Выбранная запись"));
     cursor->setPen(QPen(Qt::black, 1, Qt::DashLine));
     chart_->addSeries(speed);
     chart_->addSeries(second);
@@ -56,7 +54,7 @@ LogChartsView::LogChartsView(LogEntryModel& model, QWidget* parent) : QWidget(pa
     timeAxis_ = new QDateTimeAxis;
     timeAxis_->setFormat(QStringLiteral("dd.MM HH:mm"));
     speedAxis_ = new QValueAxis;
-    speedAxis_->setTitleText(QCoreApplication::translate("z51::pages::LogChartsView", "км/ч"));
+    speedAxis_->setTitleText(tr("км/ч"));
     secondAxis_ = new QValueAxis;
     chart_->addAxis(timeAxis_, Qt::AlignBottom);
     chart_->addAxis(speedAxis_, Qt::AlignLeft);

@@ -152,8 +152,7 @@ QVariant LogEntryModel::data(const QModelIndex& index, int role) const {
         }
         role = Qt::DisplayRole;
     }
-    if (role == Qt::ToolTipRole && position && !e.validFix)
-        return QCoreApplication::translate("z51::pages::LogEntryModel", "Нет координат (приёмник без решения)");
+    if (role == Qt::ToolTipRole && position && !e.validFix) return tr("Нет координат (приёмник без решения)");
     if (role == Qt::ForegroundRole && position && !e.validFix) return QColor(Qt::gray);
     if (role != Qt::DisplayRole) return {};
     switch (index.column()) {
@@ -188,9 +187,7 @@ QVariant LogEntryModel::headerData(int section, Qt::Orientation orientation, int
                                                       QT_TRANSLATE_NOOP("z51::pages::LogEntryModel", "Спутники"),
                                                       QT_TRANSLATE_NOOP("z51::pages::LogEntryModel", "Событие"),
                                                       QT_TRANSLATE_NOOP("z51::pages::LogEntryModel", "Содержимое")};
-    return section >= 0 && section < ColumnCount
-               ? QCoreApplication::translate("z51::pages::LogEntryModel", kHeaders[section])
-               : QVariant();
+    return section >= 0 && section < ColumnCount ? tr(kHeaders[section]) : QVariant();
 }
 
 }  // namespace z51::pages

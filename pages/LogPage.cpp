@@ -43,15 +43,13 @@ using namespace z51::tools;
 
 namespace {
 
-QString ErrorCaption() { return QCoreApplication::translate("z51::pages::LogPage", "Ошибка"); }
-QString TextFilter() { return QCoreApplication::translate("z51::pages::LogPage", "текст с разделителями | *.txt"); }
+QString ErrorCaption() { return LogPage::tr("Ошибка"); }
+QString TextFilter() { return LogPage::tr("текст с разделителями | *.txt"); }
 // How often arrived lines go into the text view, and how many at most at a
 // time: about 10 ms of the window's time on a common machine.
 constexpr int kViewInterval = 50;
 constexpr qsizetype kLinesPerStep = 2000;
-QString TrackFilters() {
-    return QCoreApplication::translate("z51::pages::LogPage", "kml фалы | *.kml;;GPX | *.gpx;;CSV (UTF-8) | *.csv");
-}
+QString TrackFilters() { return LogPage::tr("kml фалы | *.kml;;GPX | *.gpx;;CSV (UTF-8) | *.csv"); }
 
 QPushButton* MakeButton(const char* name, const QString& caption, const QString& hint) {
     auto* button = new QPushButton(caption);
@@ -72,24 +70,15 @@ LogPage::LogPage(QWidget* parent, app::PageContext context) : ToolPage(parent, c
     auto* logSheet = new QWidget;
     auto* layout = new QVBoxLayout(logSheet);
     auto* buttons = new QHBoxLayout;
-    countButton = MakeButton("countButton", QCoreApplication::translate("z51::pages::LogPage", "Кол-во записей"),
-                             QCoreApplication::translate("z51::pages::LogPage", "Показать состояние журнала"));
-    readButton = MakeButton("readButton", QCoreApplication::translate("z51::pages::LogPage", "Считать"),
-                            QCoreApplication::translate("z51::pages::LogPage", "Считать журнал "));
-    stopButton = MakeButton("stopButton", QCoreApplication::translate("z51::pages::LogPage", "Остановить"),
-                            QCoreApplication::translate("z51::pages::LogPage", "Остановить процесс чтения"));
-    clearButton = MakeButton("clearButton", QCoreApplication::translate("z51::pages::LogPage", "Очистить журнал"),
-                             QCoreApplication::translate("z51::pages::LogPage", "Удалить все записи из прибора"));
-    saveButton = MakeButton("saveButton", QCoreApplication::translate("z51::pages::LogPage", "Сохранить"),
-                            QCoreApplication::translate("z51::pages::LogPage", "Сохранить считанный журнал в файл"));
-    exportButton = MakeButton(
-        "exportButton", QCoreApplication::translate("z51::pages::LogPage", "Экспорт в KML"),
-        QCoreApplication::translate("z51::pages::LogPage",
-                                    "Создание файла трека для просмотра в программе \"Google Планета Земля\""));
-    openFileButton =
-        MakeButton("openFileButton", QCoreApplication::translate("z51::pages::LogPage", "Открыть журнал из файла..."),
-                   QCoreApplication::translate("z51::pages::LogPage",
-                                               "Показать журнал, сохранённый раньше (в том числе другим компьютером)"));
+    countButton = MakeButton("countButton", tr("Кол-во записей"), tr("Показать состояние журнала"));
+    readButton = MakeButton("readButton", tr("Считать"), tr("Считать журнал "));
+    stopButton = MakeButton("stopButton", tr("Остановить"), tr("Остановить процесс чтения"));
+    clearButton = MakeButton("clearButton", tr("Очистить журнал"), tr("Удалить все записи из прибора"));
+    saveButton = MakeButton("saveButton", tr("Сохранить"), tr("Сохранить считанный журнал в файл"));
+    exportButton = MakeButton("exportButton", tr("Экспорт в KML"),
+                              tr("Создание файла трека для просмотра в программе \"Google Планета Земля\""));
+    openFileButton = MakeButton("openFileButton", tr("Открыть журнал из файла..."),
+                                tr("Показать журнал, сохранённый раньше (в том числе другим компьютером)"));
     // Two rows, the tracker's operations and then the files, each button at
     // its full width: six in one row do not fit the page at its default size.
     buttons->setSpacing(8);
@@ -115,7 +104,7 @@ LogPage::LogPage(QWidget* parent, app::PageContext context) : ToolPage(parent, c
     // reply's lines costs the same however long the log already is.
     logView = new QPlainTextEdit;
     logView->setObjectName(QStringLiteral("logView"));
-    logView->setAccessibleName(QCoreApplication::translate("z51::pages::LogPage", "Журнал"));
+    logView->setAccessibleName(tr("Журнал"));
     logView->setLineWrapMode(QPlainTextEdit::NoWrap);
     logView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     logView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -133,16 +122,13 @@ LogPage::LogPage(QWidget* parent, app::PageContext context) : ToolPage(parent, c
     auto* mapLayout = new QVBoxLayout(mapTab);
     mapLayout->setContentsMargins(0, 4, 0, 0);
     auto* mapButtons = new QHBoxLayout;
-    fitTrackButton = MakeButton("fitTrackButton", QCoreApplication::translate("z51::pages::LogPage", "Весь трек"),
-                                QCoreApplication::translate("z51::pages::LogPage", "Показать весь трек"));
+    fitTrackButton = MakeButton("fitTrackButton", tr("Весь трек"), tr("Показать весь трек"));
     saveImageButton =
-        MakeButton("saveImageButton", QCoreApplication::translate("z51::pages::LogPage", "Сохранить изображение..."),
-                   QCoreApplication::translate("z51::pages::LogPage", "Сохранить карту как рисунок PNG или SVG"));
-    tilesBox = new QCheckBox(QCoreApplication::translate("z51::pages::LogPage", "Подложка карты"));
+        MakeButton("saveImageButton", tr("Сохранить изображение..."), tr("Сохранить карту как рисунок PNG или SVG"));
+    tilesBox = new QCheckBox(tr("Подложка карты"));
     tilesBox->setObjectName(QStringLiteral("tilesBox"));
     tileSourceButton =
-        MakeButton("tileSourceButton", QCoreApplication::translate("z51::pages::LogPage", "Источник подложки..."),
-                   QCoreApplication::translate("z51::pages::LogPage", "Адрес рисунков карты и подпись их источника"));
+        MakeButton("tileSourceButton", tr("Источник подложки..."), tr("Адрес рисунков карты и подпись их источника"));
     tiles = new MapTiles(this);
     mapButtons->addWidget(fitTrackButton);
     mapButtons->addWidget(saveImageButton);
@@ -153,10 +139,10 @@ LogPage::LogPage(QWidget* parent, app::PageContext context) : ToolPage(parent, c
     mapLayout->addWidget(mapView, 1);
     viewTabs = new QTabWidget;
     viewTabs->setObjectName(QStringLiteral("viewTabs"));
-    viewTabs->addTab(logView, QCoreApplication::translate("z51::pages::LogPage", "Текст"));
-    viewTabs->addTab(tableView, QCoreApplication::translate("z51::pages::LogPage", "Таблица"));
-    viewTabs->addTab(mapTab, QCoreApplication::translate("z51::pages::LogPage", "Карта"));
-    viewTabs->addTab(chartsView, QCoreApplication::translate("z51::pages::LogPage", "Графики"));
+    viewTabs->addTab(logView, tr("Текст"));
+    viewTabs->addTab(tableView, tr("Таблица"));
+    viewTabs->addTab(mapTab, tr("Карта"));
+    viewTabs->addTab(chartsView, tr("Графики"));
     layout->addWidget(viewTabs, 1);
     summaryLabel = new QLabel;
     summaryLabel->setObjectName(QStringLiteral("summaryLabel"));
@@ -186,11 +172,9 @@ LogPage::LogPage(QWidget* parent, app::PageContext context) : ToolPage(parent, c
     connect(tilesBox, &QCheckBox::toggled, this, &LogPage::onTilesBoxClicked);
     connect(tileSourceButton, &QPushButton::clicked, this, &LogPage::onTileSourceClicked);
     if (MapTiles::Available()) {
-        tilesBox->setToolTip(
-            QCoreApplication::translate("z51::pages::LogPage", "Рисунки карты под треком (нужен доступ в интернет)"));
+        tilesBox->setToolTip(tr("Рисунки карты под треком (нужен доступ в интернет)"));
     } else {
-        tilesBox->setToolTip(
-            QCoreApplication::translate("z51::pages::LogPage", "Программа собрана без Qt Network: подложки нет"));
+        tilesBox->setToolTip(tr("Программа собрана без Qt Network: подложки нет"));
         tilesBox->setEnabled(false);
         tileSourceButton->setEnabled(false);
     }
@@ -199,13 +183,13 @@ LogPage::LogPage(QWidget* parent, app::PageContext context) : ToolPage(parent, c
     // The service sheet: no tab leads to it; the page's context menu does.
     auto* serviceSheet = new QWidget;
     auto* serviceLayout = new QVBoxLayout(serviceSheet);
-    canBox = new QCheckBox(QCoreApplication::translate("z51::pages::LogPage", "Включить CAN"));
+    canBox = new QCheckBox(tr("Включить CAN"));
     canBox->setObjectName(QStringLiteral("canBox"));
     serviceLayout->addWidget(canBox);
     serviceLayout->addStretch();
     sheets_->addWidget(serviceSheet);
 
-    auto* serviceAction = new QAction(QCoreApplication::translate("z51::pages::LogPage", "Служебные настройки"), this);
+    auto* serviceAction = new QAction(tr("Служебные настройки"), this);
     serviceAction->setCheckable(true);
     connect(serviceAction, &QAction::toggled, this, &LogPage::ShowServiceSheet);
     addAction(serviceAction);
@@ -285,7 +269,7 @@ void LogPage::ShowDeviceFailure(const QString& failure) { Dialogs_().Message(Err
 void LogPage::onCountClicked() {
     auto bounds = std::make_shared<std::pair<std::uint32_t, std::uint32_t>>();
     app::Operation op;
-    op.status = QCoreApplication::translate("z51::pages::LogPage", "Чтение состояния журнала...");
+    op.status = tr("Чтение состояния журнала...");
     op.work = [bounds](device::Z51_Device& d, app::OperationControl&) {
         return d.ReadLogBounds(bounds->first, bounds->second);
     };
@@ -340,7 +324,7 @@ void LogPage::onReadClicked() {
     // exchange: one click, one read.
     readButton->setEnabled(false);
     app::Operation op;
-    op.status = QCoreApplication::translate("z51::pages::LogPage", "Чтение журнала...");
+    op.status = tr("Чтение журнала...");
     op.stepwise = true;
     op.work = [page = QPointer<LogPage>(this)](device::Z51_Device& d, app::OperationControl& control) {
         const LocaleTimeFormatter time;
@@ -361,14 +345,13 @@ void LogPage::onStopClicked() {
 
 void LogPage::onClearClicked() {
     if (!Device()) return;
-    if (!Dialogs_().Ask(QCoreApplication::translate("z51::pages::LogPage", "Внимание"),
-                        QCoreApplication::translate("z51::pages::LogPage", "Стереть журнал? Вы уверены?"),
-                        app::Buttons::YesNo, app::DefaultAnswer::Safe)) {
+    if (!Dialogs_().Ask(tr("Внимание"), tr("Стереть журнал? Вы уверены?"), app::Buttons::YesNo,
+                        app::DefaultAnswer::Safe)) {
         return;
     }
     auto last = std::make_shared<std::uint32_t>(0);
     app::Operation op;
-    op.status = QCoreApplication::translate("z51::pages::LogPage", "Очистка журнала...");
+    op.status = tr("Очистка журнала...");
     op.work = [last](device::Z51_Device& d, app::OperationControl&) { return d.ClearLog(*last); };
     op.done = [this, last](device::Result result, const QString& failure) {
         if (result == device::Result::Stopped) return;
@@ -407,11 +390,8 @@ void LogPage::onExportClicked() {
         return kml.error.empty() && kml.points == 0;
     };
     if (points.empty() && noPositions()) {
-        Dialogs_().Message(
-            QCoreApplication::translate("z51::pages::LogPage", "Сообщение"),
-            QCoreApplication::translate("z51::pages::LogPage",
-                                        "В журнале нет координат (записей GPS и FULL): трек строить не из чего. "
-                                        "Считайте журнал кнопкой \"Считать\"."));
+        Dialogs_().Message(tr("Сообщение"), tr("В журнале нет координат (записей GPS и FULL): трек строить не из чего. "
+                                               "Считайте журнал кнопкой \"Считать\"."));
         return;
     }
     const auto path = Dialogs_().SaveFile(TrackFilters(), QStringLiteral("kml"));
@@ -429,17 +409,14 @@ void LogPage::ShowSummary() {
         summaryLabel->clear();
         return;
     }
-    QStringList parts{QCoreApplication::translate("z51::pages::LogPage", "Записей: %1").arg(s.records)};
+    QStringList parts{tr("Записей: %1").arg(s.records)};
     if (s.firstTime) {
-        parts << QCoreApplication::translate("z51::pages::LogPage", "с %1 по %2")
-                     .arg(LogTimeText(*s.firstTime), LogTimeText(*s.lastTime));
+        parts << tr("с %1 по %2").arg(LogTimeText(*s.firstTime), LogTimeText(*s.lastTime));
     }
-    parts << QCoreApplication::translate("z51::pages::LogPage", "пройдено %1 км").arg(s.distanceKm, 0, 'f', 1);
-    if (s.maxSpeedAt)
-        parts << QCoreApplication::translate("z51::pages::LogPage", "наибольшая скорость %1 км/ч")
-                     .arg(s.maxSpeedKmh, 0, 'f', 0);
+    parts << tr("пройдено %1 км").arg(s.distanceKm, 0, 'f', 1);
+    if (s.maxSpeedAt) parts << tr("наибольшая скорость %1 км/ч").arg(s.maxSpeedKmh, 0, 'f', 0);
     if (s.gapFrom) {
-        parts << QCoreApplication::translate("z51::pages::LogPage", "самый долгий перерыв без координат %1 мин (с %2)")
+        parts << tr("самый долгий перерыв без координат %1 мин (с %2)")
                      .arg(s.longestGapWithoutFix / 60)
                      .arg(LogTimeText(*s.gapFrom));
     }
@@ -448,9 +425,7 @@ void LogPage::ShowSummary() {
 
 void LogPage::onOpenFileClicked() {
     if (reading_) return;  // the button is off while a read runs
-    const auto path = Dialogs_().OpenFile(
-        QCoreApplication::translate("z51::pages::LogPage", "текст с разделителями (*.txt);;Все файлы (*)"),
-        QStringLiteral("txt"));
+    const auto path = Dialogs_().OpenFile(tr("текст с разделителями (*.txt);;Все файлы (*)"), QStringLiteral("txt"));
     if (!path) return;
     std::string error;
     auto text = ReadLogText(ToPath(*path), LocaleTimeParser(), error);
@@ -466,10 +441,9 @@ void LogPage::onOpenFileClicked() {
 
 void LogPage::onSaveImageClicked() {
 #ifdef Z51_HAVE_SVG
-    const QString filter =
-        QCoreApplication::translate("z51::pages::LogPage", "Рисунок PNG (*.png);;Рисунок SVG (*.svg)");
+    const QString filter = tr("Рисунок PNG (*.png);;Рисунок SVG (*.svg)");
 #else
-    const QString filter = QCoreApplication::translate("z51::pages::LogPage", "Рисунок PNG (*.png)");
+    const QString filter = tr("Рисунок PNG (*.png)");
 #endif
     const auto path = Dialogs_().SaveFile(filter, QStringLiteral("png"));
     if (!path) return;
@@ -481,15 +455,13 @@ void LogPage::onSaveImageClicked() {
         svg.setFileName(*path);
         svg.setSize(mapView->size());
         svg.setViewBox(mapView->rect());
-        svg.setTitle(QCoreApplication::translate("z51::pages::LogPage", "Трек"));
+        svg.setTitle(tr("Трек"));
         mapView->render(&svg);
         saved = QFileInfo(*path).size() > 0;
     }
 #endif
     if (!path->endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) saved = mapView->grab().save(*path, "PNG");
-    if (!saved)
-        Dialogs_().Error(
-            QCoreApplication::translate("z51::pages::LogPage", "Не удалось записать файл \"%1\"").arg(*path));
+    if (!saved) Dialogs_().Error(tr("Не удалось записать файл \"%1\"").arg(*path));
 }
 
 }  // namespace z51::pages
@@ -517,17 +489,13 @@ void LogPage::onTilesBoxClicked() {
 
 void LogPage::onTileSourceClicked() {
     TileSettings chosen = TileSettings::Load();
-    const QString title = QCoreApplication::translate("z51::pages::LogPage", "Подложка карты");
+    const QString title = tr("Подложка карты");
     const auto url = Dialogs_().InputText(
-        title,
-        QCoreApplication::translate("z51::pages::LogPage",
-                                    "Адрес рисунков карты, с {z} (масштаб), {x} и {y} (номер рисунка):"),
-        chosen.urlTemplate);
+        title, tr("Адрес рисунков карты, с {z} (масштаб), {x} и {y} (номер рисунка):"), chosen.urlTemplate);
     if (!url) return;
     const QString problem = TileUrlProblem(*url);
     if (!problem.isEmpty()) {
-        Dialogs_().Error(QCoreApplication::translate("z51::pages::LogPage", "Адрес подложки \"%1\" не подходит: %2.")
-                             .arg(*url, problem));
+        Dialogs_().Error(tr("Адрес подложки \"%1\" не подходит: %2.").arg(*url, problem));
         return;
     }
     // The credit the source asks for: OpenStreetMap's own for its tiles,
@@ -535,10 +503,8 @@ void LogPage::onTileSourceClicked() {
     const QString proposed = url->trimmed() == DefaultTileUrl()     ? DefaultTileAttribution()
                              : url->trimmed() == chosen.urlTemplate ? chosen.attribution
                                                                     : QString();
-    const auto attribution = Dialogs_().InputText(
-        title,
-        QCoreApplication::translate("z51::pages::LogPage", "Подпись источника на карте (её требуют правила сервера):"),
-        proposed);
+    const auto attribution =
+        Dialogs_().InputText(title, tr("Подпись источника на карте (её требуют правила сервера):"), proposed);
     if (!attribution) return;
     chosen.urlTemplate = url->trimmed();
     chosen.attribution = attribution->trimmed();

@@ -97,10 +97,10 @@ LogTableView::LogTableView(LogEntryModel& model, QWidget* parent) : QWidget(pare
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 4, 0, 0);
     auto* filters = new QHBoxLayout;
-    auto* kindLabel = new QLabel(QCoreApplication::translate("z51::pages::LogTableView", "Вид:"));
+    auto* kindLabel = new QLabel(tr("Вид:"));
     kindBox = new QComboBox;
     kindBox->setObjectName(QStringLiteral("kindBox"));
-    kindBox->addItem(QCoreApplication::translate("z51::pages::LogTableView", "все"), -1);
+    kindBox->addItem(tr("все"), -1);
     for (tools::LogKind kind : {tools::LogKind::Gps, tools::LogKind::Full, tools::LogKind::Sensors,
                                 tools::LogKind::Event, tools::LogKind::StateDump}) {
         kindBox->addItem(QString::fromLatin1(tools::LogKindName(kind)), static_cast<int>(kind));
@@ -108,20 +108,19 @@ LogTableView::LogTableView(LogEntryModel& model, QWidget* parent) : QWidget(pare
     kindLabel->setBuddy(kindBox);
     eventBox = new QComboBox;
     eventBox->setObjectName(QStringLiteral("eventBox"));
-    eventBox->setAccessibleName(QCoreApplication::translate("z51::pages::LogTableView", "Записи с событием или все"));
-    eventBox->addItems({QCoreApplication::translate("z51::pages::LogTableView", "все записи"),
-                        QCoreApplication::translate("z51::pages::LogTableView", "только с событием")});
-    auto* searchLabel = new QLabel(QCoreApplication::translate("z51::pages::LogTableView", "Поиск:"));
+    eventBox->setAccessibleName(tr("Записи с событием или все"));
+    eventBox->addItems({tr("все записи"), tr("только с событием")});
+    auto* searchLabel = new QLabel(tr("Поиск:"));
     searchEdit = new QLineEdit;
     searchEdit->setObjectName(QStringLiteral("searchEdit"));
     searchEdit->setClearButtonEnabled(true);
     searchLabel->setBuddy(searchEdit);
     timeEdit = new QDateTimeEdit;
     timeEdit->setObjectName(QStringLiteral("timeEdit"));
-    timeEdit->setAccessibleName(QCoreApplication::translate("z51::pages::LogTableView", "Время, к которому перейти"));
+    timeEdit->setAccessibleName(tr("Время, к которому перейти"));
     timeEdit->setCalendarPopup(true);
     timeEdit->setDisplayFormat(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
-    goToTimeButton = new QPushButton(QCoreApplication::translate("z51::pages::LogTableView", "Перейти ко времени"));
+    goToTimeButton = new QPushButton(tr("Перейти ко времени"));
     goToTimeButton->setObjectName(QStringLiteral("goToTimeButton"));
     // Two rows: the filters, then the search and the time to go to; in one
     // row they would widen the page beyond the window.
@@ -143,7 +142,7 @@ LogTableView::LogTableView(LogEntryModel& model, QWidget* parent) : QWidget(pare
     connect(&model_, &QAbstractItemModel::modelReset, filter, [this] { filter->SetSearch(searchEdit->text()); });
     table = new QTableView;
     table->setObjectName(QStringLiteral("logTable"));
-    table->setAccessibleName(QCoreApplication::translate("z51::pages::LogTableView", "Записи журнала"));
+    table->setAccessibleName(tr("Записи журнала"));
     table->setModel(filter);
     table->setSortingEnabled(true);
     table->sortByColumn(LogEntryModel::Index, Qt::AscendingOrder);

@@ -36,18 +36,16 @@ const MessageTag kMessageTags[16] = {
 
 MessageTagsDialog::MessageTagsDialog(QWidget* parent) : QDialog(parent, Qt::Tool) {
     setObjectName(QStringLiteral("MessageTagsDialog"));
-    setWindowTitle(QCoreApplication::translate("z51::pages::MessageTagsDialog", "Список тегов"));
+    setWindowTitle(tr("Список тегов"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     Grid = new QTableWidget(16, 2, this);
     Grid->setObjectName(QStringLiteral("Grid"));
-    Grid->setAccessibleName(QCoreApplication::translate("z51::pages::MessageTagsDialog", "Теги сообщений"));
+    Grid->setAccessibleName(tr("Теги сообщений"));
     Grid->verticalHeader()->hide();
-    Grid->setToolTip(
-        QCoreApplication::translate("z51::pages::MessageTagsDialog", "Двойной щелчок копирует тег в буфер обмена"));
+    Grid->setToolTip(tr("Двойной щелчок копирует тег в буфер обмена"));
     layout->addWidget(Grid);
-    auto* hint = new QLabel(QCoreApplication::translate("z51::pages::MessageTagsDialog",
-                                                        "Двойной щелчок по строке копирует тег в буфер обмена."));
+    auto* hint = new QLabel(tr("Двойной щелчок по строке копирует тег в буфер обмена."));
     hint->setContentsMargins(4, 2, 4, 4);
     layout->addWidget(hint);
     connect(Grid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { CopyTag(row); });
@@ -62,13 +60,10 @@ void MessageTagsDialog::showEvent(QShowEvent* event) {
 void MessageTagsDialog::FormShow() {
     Grid->verticalHeader()->setDefaultSectionSize(18);
     Grid->setRowCount(16);
-    Grid->setHorizontalHeaderLabels({QCoreApplication::translate("z51::pages::MessageTagsDialog", "Тег"),
-                                     QCoreApplication::translate("z51::pages::MessageTagsDialog", "Описание")});
+    Grid->setHorizontalHeaderLabels({tr("Тег"), tr("Описание")});
     for (int n = 0; n < 16; ++n) {
         Grid->setItem(n, 0, new QTableWidgetItem(QString::fromUtf8(kMessageTags[n].tag)));
-        Grid->setItem(n, 1,
-                      new QTableWidgetItem(
-                          QCoreApplication::translate("z51::pages::MessageTagsDialog", kMessageTags[n].description)));
+        Grid->setItem(n, 1, new QTableWidgetItem(tr(kMessageTags[n].description)));
     }
     // The original's 45 and 300 pixels at least, wider where the tags and
     // their descriptions need it: looking a tag up is what the dialog is for.

@@ -58,8 +58,7 @@ void FillTree(QTreeWidget* tree, const char* root, const Catalogue& catalogue, c
               std::int16_t code) {
     const QSignalBlocker quiet(tree);
     tree->clear();
-    auto* rootItem =
-        new QTreeWidgetItem(tree, QStringList{QCoreApplication::translate("z51::pages::RuleEditDialog", root)});
+    auto* rootItem = new QTreeWidgetItem(tree, QStringList{RuleEditDialog::tr(root)});
     QtTreeSink sink(rootItem);
     catalogue.LoadTree(sink, image);
     rootItem->setExpanded(true);
@@ -89,13 +88,13 @@ RuleEditDialog::RuleEditDialog(app::Dialogs& dialogs, QWidget* parent) : QDialog
     auto* columns = new QHBoxLayout;
 
     auto* eventColumn = new QVBoxLayout;
-    auto* eventCaption = new QLabel(QCoreApplication::translate("z51::pages::RuleEditDialog", "1. Выберите событие"));
+    auto* eventCaption = new QLabel(tr("1. Выберите событие"));
     eventColumn->addWidget(eventCaption);
     EventTree = MakeTree("EventTree");
     EventTree->setAccessibleName(eventCaption->text());
     eventCaption->setBuddy(EventTree);
     eventColumn->addWidget(EventTree, 1);
-    auto* eventBox = new QGroupBox(QCoreApplication::translate("z51::pages::RuleEditDialog", "Описание события"));
+    auto* eventBox = new QGroupBox(tr("Описание события"));
     auto* eventBoxLayout = new QVBoxLayout(eventBox);
     eventText = BoldText();
     eventText->setObjectName(QStringLiteral("eventText"));
@@ -103,13 +102,13 @@ RuleEditDialog::RuleEditDialog(app::Dialogs& dialogs, QWidget* parent) : QDialog
     eventColumn->addWidget(eventBox);
 
     auto* actionColumn = new QVBoxLayout;
-    auto* actionCaption = new QLabel(QCoreApplication::translate("z51::pages::RuleEditDialog", "2. Выберите действие"));
+    auto* actionCaption = new QLabel(tr("2. Выберите действие"));
     actionColumn->addWidget(actionCaption);
     ActionTree = MakeTree("ActionTree");
     ActionTree->setAccessibleName(actionCaption->text());
     actionCaption->setBuddy(ActionTree);
     actionColumn->addWidget(ActionTree, 1);
-    auto* actionBox = new QGroupBox(QCoreApplication::translate("z51::pages::RuleEditDialog", "Описание действия"));
+    auto* actionBox = new QGroupBox(tr("Описание действия"));
     auto* actionBoxLayout = new QVBoxLayout(actionBox);
     actionText = BoldText();
     actionText->setObjectName(QStringLiteral("actionText"));
@@ -117,11 +116,10 @@ RuleEditDialog::RuleEditDialog(app::Dialogs& dialogs, QWidget* parent) : QDialog
     actionColumn->addWidget(actionBox);
 
     auto* modeColumn = new QVBoxLayout;
-    auto* modeHint = new QLabel(QCoreApplication::translate(
-        "z51::pages::RuleEditDialog", "3. Установите режимы, в которых выбранная пара будет активна"));
+    auto* modeHint = new QLabel(tr("3. Установите режимы, в которых выбранная пара будет активна"));
     modeHint->setWordWrap(true);
     modeColumn->addWidget(modeHint);
-    auto* modeCaption = new QLabel(QCoreApplication::translate("z51::pages::RuleEditDialog", "РЕЖИМ"));
+    auto* modeCaption = new QLabel(tr("РЕЖИМ"));
     modeColumn->addWidget(modeCaption);
     ModeList = new QListWidget;
     ModeList->setObjectName(QStringLiteral("ModeList"));
@@ -139,7 +137,7 @@ RuleEditDialog::RuleEditDialog(app::Dialogs& dialogs, QWidget* parent) : QDialog
     okButton = new QPushButton(QStringLiteral("OK"));
     okButton->setObjectName(QStringLiteral("okButton"));
     okButton->setDefault(true);
-    ButtonCancel = new QPushButton(QCoreApplication::translate("z51::pages::RuleEditDialog", "Отмена"));
+    ButtonCancel = new QPushButton(tr("Отмена"));
     ButtonCancel->setObjectName(QStringLiteral("ButtonCancel"));
     buttons->addWidget(okButton);
     buttons->addWidget(ButtonCancel);
@@ -187,15 +185,13 @@ void RuleEditDialog::FormShow() {
 
 void RuleEditDialog::EventTreeChange(QTreeWidgetItem* node) {
     eventCode = node ? Events().FindCode(EntryName(node->text(0)).toStdString()) : std::int16_t{-1};
-    eventText->setText(eventCode == -1 ? QCoreApplication::translate("z51::pages::RuleEditDialog", "не выбрано")
-                                       : app::FromUtf8(Events().FindDescription(eventCode)));
+    eventText->setText(eventCode == -1 ? tr("не выбрано") : app::FromUtf8(Events().FindDescription(eventCode)));
     UpdateOk();
 }
 
 void RuleEditDialog::ActionTreeChange(QTreeWidgetItem* node) {
     actionCode = node ? Actions().FindCode(EntryName(node->text(0)).toStdString()) : std::int16_t{-1};
-    actionText->setText(actionCode == -1 ? QCoreApplication::translate("z51::pages::RuleEditDialog", "не выбрано")
-                                         : app::FromUtf8(Actions().FindDescription(actionCode)));
+    actionText->setText(actionCode == -1 ? tr("не выбрано") : app::FromUtf8(Actions().FindDescription(actionCode)));
     UpdateOk();
 }
 
@@ -207,8 +203,7 @@ void RuleEditDialog::onOkClicked() {
         if (ModeList->item(k)->checkState() == Qt::Checked) mask = static_cast<std::uint16_t>(mask | (1u << k));
     }
     if (mask == 0) {
-        dialogs_.Message(QCoreApplication::translate("z51::pages::RuleEditDialog", "Ошибка"),
-                         QCoreApplication::translate("z51::pages::RuleEditDialog", "Не выбран ни один режим."));
+        dialogs_.Message(tr("Ошибка"), tr("Не выбран ни один режим."));
         return;
     }
     modeMask = mask;

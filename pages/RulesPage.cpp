@@ -78,29 +78,27 @@ RulesPage::RulesPage(QWidget* parent, app::PageContext context)
         label->setBuddy(box);  // the filter's name for a screen reader
         return label;
     };
-    filters->addWidget(caption(QCoreApplication::translate("z51::pages::RulesPage", "Фильт событий"), eventGroupBox), 0,
-                       0);
+    filters->addWidget(caption(tr("Фильт событий"), eventGroupBox), 0, 0);
     filters->addWidget(eventGroupBox, 1, 0);
-    filters->addWidget(caption(QCoreApplication::translate("z51::pages::RulesPage", "Фильт действий"), actionGroupBox),
-                       0, 1);
+    filters->addWidget(caption(tr("Фильт действий"), actionGroupBox), 0, 1);
     filters->addWidget(actionGroupBox, 1, 1);
-    filters->addWidget(caption(QCoreApplication::translate("z51::pages::RulesPage", "Фильтр  режимов"), modeBox), 0, 2);
+    filters->addWidget(caption(tr("Фильтр  режимов"), modeBox), 0, 2);
     filters->addWidget(modeBox, 1, 2);
     filters->setColumnStretch(0, 3);
     filters->setColumnStretch(1, 3);
     filters->setColumnStretch(2, 2);
     layout->addLayout(filters);
 
-    eventGroupBox->addItem(QCoreApplication::translate("z51::pages::RulesPage", "Все события"));
+    eventGroupBox->addItem(tr("Все события"));
     for (int g = 0; g < Events().GroupCount(); ++g) eventGroupBox->addItem(app::FromUtf8(Events().GroupName(g)));
-    actionGroupBox->addItem(QCoreApplication::translate("z51::pages::RulesPage", "Все действия"));
+    actionGroupBox->addItem(tr("Все действия"));
     for (int g = 0; g < Actions().GroupCount(); ++g) actionGroupBox->addItem(app::FromUtf8(Actions().GroupName(g)));
-    modeBox->addItems({QCoreApplication::translate("z51::pages::RulesPage", "Все режимы"), QStringLiteral("Mode0"),
-                       QStringLiteral("Mode1"), QStringLiteral("Mode2"), QStringLiteral("Mode3")});
+    modeBox->addItems({tr("Все режимы"), QStringLiteral("Mode0"), QStringLiteral("Mode1"), QStringLiteral("Mode2"),
+                       QStringLiteral("Mode3")});
 
     List = new QTreeWidget;
     List->setObjectName(QStringLiteral("List"));
-    List->setAccessibleName(QCoreApplication::translate("z51::pages::RulesPage", "Правила"));
+    List->setAccessibleName(tr("Правила"));
     List->setRootIsDecorated(false);
     List->setUniformRowHeights(true);
     List->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -113,10 +111,10 @@ RulesPage::RulesPage(QWidget* parent, app::PageContext context)
     CheckLabel->setObjectName(QStringLiteral("CheckLabel"));
     layout->addWidget(CheckLabel);
 
-    auto* description = new QGroupBox(QCoreApplication::translate("z51::pages::RulesPage", "Описание"));
+    auto* description = new QGroupBox(tr("Описание"));
     auto* descriptionLayout = new QVBoxLayout(description);
-    eventCaption = new QLabel(QCoreApplication::translate("z51::pages::RulesPage", "При возникновении события:"));
-    actionCaption = new QLabel(QCoreApplication::translate("z51::pages::RulesPage", "необходимо сделать следующее:"));
+    eventCaption = new QLabel(tr("При возникновении события:"));
+    actionCaption = new QLabel(tr("необходимо сделать следующее:"));
     eventText = new QLabel;
     actionText = new QLabel;
     for (QLabel* label : {eventText, actionText}) {
@@ -131,11 +129,11 @@ RulesPage::RulesPage(QWidget* parent, app::PageContext context)
     layout->addWidget(description);
 
     auto* buttons = new QHBoxLayout;
-    editRuleButton = new QPushButton(QCoreApplication::translate("z51::pages::RulesPage", "Изменить"));
+    editRuleButton = new QPushButton(tr("Изменить"));
     editRuleButton->setObjectName(QStringLiteral("editRuleButton"));
-    deleteRuleButton = new QPushButton(QCoreApplication::translate("z51::pages::RulesPage", "Удалить"));
+    deleteRuleButton = new QPushButton(tr("Удалить"));
     deleteRuleButton->setObjectName(QStringLiteral("deleteRuleButton"));
-    addRuleButton = new QPushButton(QCoreApplication::translate("z51::pages::RulesPage", "Добавить..."));
+    addRuleButton = new QPushButton(tr("Добавить..."));
     addRuleButton->setObjectName(QStringLiteral("addRuleButton"));
     editRuleButton->setEnabled(false);
     deleteRuleButton->setEnabled(false);
@@ -166,13 +164,12 @@ void RulesPage::ShowSettings() {
     const QSignalBlocker quiet(List);
     List->clear();
 
-    QStringList headers{QStringLiteral("#"), QCoreApplication::translate("z51::pages::RulesPage", "Событие"),
-                        QCoreApplication::translate("z51::pages::RulesPage", "Действие")};
+    QStringList headers{QStringLiteral("#"), tr("Событие"), tr("Действие")};
     for (int k = 0; k < settings::kModeCount; ++k) {
         headers << ModeCaption(image, k);
         modeBox->setItemText(k + 1, ModeCaption(image, k));
     }
-    headers << QCoreApplication::translate("z51::pages::RulesPage", "Проверка");
+    headers << tr("Проверка");
     List->setHeaderLabels(headers);
     // "#" wide enough for the check's mark; a mode column as wide as its
     // caption needs (a user's mode name may be long), so that at the default
@@ -207,9 +204,7 @@ void RulesPage::ShowSettings() {
         const auto text = [&](const Catalogue& catalogue, std::int16_t code) {
             if (code == -1) return QString();
             const QString node = app::FromUtf8(catalogue.NodeText(code, image));
-            return node.isEmpty()
-                       ? QCoreApplication::translate("z51::pages::RulesPage", "код %1 (неизвестен)").arg(code)
-                       : node;
+            return node.isEmpty() ? tr("код %1 (неизвестен)").arg(code) : node;
         };
         row->setText(1, text(Events(), r.event));
         row->setText(2, text(Actions(), r.action));
@@ -228,11 +223,9 @@ void RulesPage::ShowSettings() {
             for (int c = 0; c <= kCheckColumn; ++c) row->setToolTip(c, why);
         }
     }
-    CheckLabel->setText(
-        findings.empty()
-            ? QCoreApplication::translate("z51::pages::RulesPage", "Проверка правил: замечаний нет.")
-            : QCoreApplication::translate("z51::pages::RulesPage", "Проверка правил: правил с замечаниями: %1.")
-                  .arg(static_cast<int>(reasons.size())));
+    CheckLabel->setText(findings.empty()
+                            ? tr("Проверка правил: замечаний нет.")
+                            : tr("Проверка правил: правил с замечаниями: %1.").arg(static_cast<int>(reasons.size())));
 
     const int rows = List->topLevelItemCount();
     if (rows > 0) {
@@ -258,18 +251,13 @@ void RulesPage::ListChange() {
 void RulesPage::onAddRuleClicked() {
     const int slot = SelectedSlot();
     settings::RuleRecord rule = slot >= 0 ? Settings().rules[slot] : settings::RuleRecord{-1, -1, 0};
-    if (!editor_->Edit(QCoreApplication::translate("z51::pages::RulesPage", "Добавление события"), Settings(), rule))
-        return;
+    if (!editor_->Edit(tr("Добавление события"), Settings(), rule)) return;
     switch (AddRule(Settings(), rule)) {
         case AddResult::Duplicate:
-            Dialogs_().Message(
-                QCoreApplication::translate("z51::pages::RulesPage", "Ошибка"),
-                QCoreApplication::translate("z51::pages::RulesPage", "Выбранное Вами событие + действие уже имеется."));
+            Dialogs_().Message(tr("Ошибка"), tr("Выбранное Вами событие + действие уже имеется."));
             return;
         case AddResult::Full:
-            Dialogs_().Message(
-                QCoreApplication::translate("z51::pages::RulesPage", "Ошибка"),
-                QCoreApplication::translate("z51::pages::RulesPage", "Достигнуто максимальное количество событий"));
+            Dialogs_().Message(tr("Ошибка"), tr("Достигнуто максимальное количество событий"));
             return;
         case AddResult::Added: break;
     }
@@ -280,9 +268,7 @@ void RulesPage::onEditRuleClicked() {
     const int slot = SelectedSlot();
     if (slot < 0 || Settings().rules[slot].IsFree()) return;
     settings::RuleRecord rule = Settings().rules[slot];
-    if (!editor_->Edit(QCoreApplication::translate("z51::pages::RulesPage", "Изменение свойств события"), Settings(),
-                       rule))
-        return;
+    if (!editor_->Edit(tr("Изменение свойств события"), Settings(), rule)) return;
     Settings().rules[slot] = rule;
     ShowSettings();
 }

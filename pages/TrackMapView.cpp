@@ -113,8 +113,7 @@ void TrackMapView::Take(int first) {
 
 QString TrackMapView::MarkText(const Mark& mark) const {
     const LogRow& e = model_.Rows()[static_cast<std::size_t>(mark.row)];
-    if (mark.fixLost)
-        return QCoreApplication::translate("z51::pages::TrackMapView", "Нет координат с ") + LogTimeText(e.utcSeconds);
+    if (mark.fixLost) return tr("Нет координат с ") + LogTimeText(e.utcSeconds);
     return QString::fromStdString(model_.EventNameOf(mark.row)) + QStringLiteral("\n") + LogTimeText(e.utcSeconds);
 }
 
@@ -196,8 +195,7 @@ void TrackMapView::paintEvent(QPaintEvent*) {
     DrawGrid(p);
     if (fixes_.empty()) {
         p.setPen(palette().color(QPalette::WindowText));
-        p.drawText(rect(), Qt::AlignCenter,
-                   QCoreApplication::translate("z51::pages::TrackMapView", "В журнале нет координат"));
+        p.drawText(rect(), Qt::AlignCenter, tr("В журнале нет координат"));
         return;
     }
     if (tiles_ && tilesShown_) DrawTiles(p);
@@ -382,10 +380,10 @@ void TrackMapView::DrawTrack(QPainter& p) const {
     const QPointF start = ToWidget(fixes_.front().world), end = ToWidget(fixes_.back().world);
     p.setBrush(QColor(40, 170, 60));
     p.drawEllipse(start, 6, 6);
-    p.drawText(start + QPointF(8, -6), QCoreApplication::translate("z51::pages::TrackMapView", "Начало"));
+    p.drawText(start + QPointF(8, -6), tr("Начало"));
     p.setBrush(QColor(200, 30, 30));
     p.drawRect(QRectF(end - QPointF(5, 5), QSizeF(10, 10)));
-    p.drawText(end + QPointF(8, -6), QCoreApplication::translate("z51::pages::TrackMapView", "Конец"));
+    p.drawText(end + QPointF(8, -6), tr("Конец"));
     if (selected_ >= 0) {
         for (const Fix& f : fixes_) {
             if (f.row != selected_) continue;
@@ -400,9 +398,8 @@ void TrackMapView::DrawTrack(QPainter& p) const {
 void TrackMapView::DrawLegend(QPainter& p) const {
     const QFontMetrics fm = fontMetrics();
     const int row = fm.height() + 2;
-    int w = fm.horizontalAdvance(QCoreApplication::translate("z51::pages::TrackMapView", "Скорость, км/ч")) + 16;
-    for (const QString& label : {QCoreApplication::translate("z51::pages::TrackMapView", "событие"),
-                                 QCoreApplication::translate("z51::pages::TrackMapView", "нет координат")}) {
+    int w = fm.horizontalAdvance(tr("Скорость, км/ч")) + 16;
+    for (const QString& label : {tr("событие"), tr("нет координат")}) {
         w = std::max(w, 34 + fm.horizontalAdvance(label) + 8);
     }
     const QRect box(width() - w - 8, 8, w, row * (3 + static_cast<int>(std::size(kBands))) + 8);
@@ -410,8 +407,7 @@ void TrackMapView::DrawLegend(QPainter& p) const {
     p.setBrush(QColor(255, 255, 255, 220));
     p.drawRect(box);
     p.setPen(palette().color(QPalette::WindowText));
-    p.drawText(box.adjusted(8, 4, 0, 0), Qt::AlignLeft | Qt::AlignTop,
-               QCoreApplication::translate("z51::pages::TrackMapView", "Скорость, км/ч"));
+    p.drawText(box.adjusted(8, 4, 0, 0), Qt::AlignLeft | Qt::AlignTop, tr("Скорость, км/ч"));
     int y = box.top() + 4 + row;
     for (const SpeedBand& band : kBands) {
         p.setPen(QPen(band.colour, 4));
@@ -426,16 +422,14 @@ void TrackMapView::DrawLegend(QPainter& p) const {
     p.drawPolygon(
         QPolygonF({mark + QPointF(0, -5), mark + QPointF(5, 0), mark + QPointF(0, 5), mark + QPointF(-5, 0)}));
     p.setPen(palette().color(QPalette::WindowText));
-    p.drawText(QRect(box.left() + 34, y, w - 34, row), Qt::AlignVCenter,
-               QCoreApplication::translate("z51::pages::TrackMapView", "событие"));
+    p.drawText(QRect(box.left() + 34, y, w - 34, row), Qt::AlignVCenter, tr("событие"));
     y += row;
     const QPointF lost(box.left() + 18, y + row / 2.0);
     p.setPen(QPen(QColor(200, 30, 30), 2));
     p.setBrush(Qt::white);
     p.drawEllipse(lost, 6, 6);
     p.setPen(palette().color(QPalette::WindowText));
-    p.drawText(QRect(box.left() + 34, y, w - 34, row), Qt::AlignVCenter,
-               QCoreApplication::translate("z51::pages::TrackMapView", "нет координат"));
+    p.drawText(QRect(box.left() + 34, y, w - 34, row), Qt::AlignVCenter, tr("нет координат"));
 }
 
 void TrackMapView::DrawScaleBar(QPainter& p) const {
@@ -446,9 +440,7 @@ void TrackMapView::DrawScaleBar(QPainter& p) const {
     p.drawLine(left, left + QPointF(pixels, 0));
     p.drawLine(left, left + QPointF(0, -5));
     p.drawLine(left + QPointF(pixels, 0), left + QPointF(pixels, -5));
-    p.drawText(left + QPointF(0, -8),
-               metres >= 1000 ? QCoreApplication::translate("z51::pages::TrackMapView", "%1 км").arg(metres / 1000)
-                              : QCoreApplication::translate("z51::pages::TrackMapView", "%1 м").arg(metres));
+    p.drawText(left + QPointF(0, -8), metres >= 1000 ? tr("%1 км").arg(metres / 1000) : tr("%1 м").arg(metres));
 }
 
 void TrackMapView::wheelEvent(QWheelEvent* event) {

@@ -30,17 +30,14 @@ TrackPage::TrackPage(QWidget* parent, app::PageContext context) : SettingsPage(p
     setObjectName(QStringLiteral("TrackPage"));
     auto* layout = new QVBoxLayout(this);
 
-    auto* modeBox = new QGroupBox(QCoreApplication::translate("z51::pages::TrackPage", "Режим качества записи трека"));
+    auto* modeBox = new QGroupBox(tr("Режим качества записи трека"));
     auto* modeLayout = new QVBoxLayout(modeBox);
-    modeLayout->addWidget(WrappedText(QCoreApplication::translate(
-        "z51::pages::TrackPage",
-        "Данный парметр влияет на алгоритм вычисления точек трека. Для режима \"город\" трек описывается подробно, "
-        "но большим количеством точек, что влияет на траффик. Режим \"трасса\" соответственно наоборот.")));
-    CityRB =
-        new QRadioButton(QCoreApplication::translate("z51::pages::TrackPage", "город (подробный трек, много точек)"));
-    NormaRB = new QRadioButton(QCoreApplication::translate("z51::pages::TrackPage", "норма (оптимальный режим)"));
-    CountryRB = new QRadioButton(
-        QCoreApplication::translate("z51::pages::TrackPage", "трасса  (мало точек, приблизительный трек)"));
+    modeLayout->addWidget(WrappedText(
+        tr("Данный парметр влияет на алгоритм вычисления точек трека. Для режима \"город\" трек описывается подробно, "
+           "но большим количеством точек, что влияет на траффик. Режим \"трасса\" соответственно наоборот.")));
+    CityRB = new QRadioButton(tr("город (подробный трек, много точек)"));
+    NormaRB = new QRadioButton(tr("норма (оптимальный режим)"));
+    CountryRB = new QRadioButton(tr("трасса  (мало точек, приблизительный трек)"));
     CityRB->setObjectName(QStringLiteral("CityRB"));
     NormaRB->setObjectName(QStringLiteral("NormaRB"));
     CountryRB->setObjectName(QStringLiteral("CountryRB"));
@@ -51,20 +48,19 @@ TrackPage::TrackPage(QWidget* parent, app::PageContext context) : SettingsPage(p
     }
     layout->addWidget(modeBox);
 
-    auto* speedBox = new QGroupBox(QCoreApplication::translate("z51::pages::TrackPage", "Порог минимальной скорости"));
+    auto* speedBox = new QGroupBox(tr("Порог минимальной скорости"));
     auto* speedLayout = new QVBoxLayout(speedBox);
-    speedLayout->addWidget(WrappedText(QCoreApplication::translate(
-        "z51::pages::TrackPage",
-        "Данный параметр используется для фильтрации эффекта \"звезды\" (запись ошибочного трека во время стоянки) "
-        "и генерации событий \"TrackStop\" и \"TrackStart\". Для автомобиля обычно равно 10 км/ч. Для выключения "
-        "надо ввести 0.")));
+    speedLayout->addWidget(WrappedText(
+        tr("Данный параметр используется для фильтрации эффекта \"звезды\" (запись ошибочного трека во время стоянки) "
+           "и генерации событий \"TrackStop\" и \"TrackStart\". Для автомобиля обычно равно 10 км/ч. Для выключения "
+           "надо ввести 0.")));
     auto* speedRow = new QHBoxLayout;
     minSpeedEdit = new QLineEdit;
     minSpeedEdit->setObjectName(QStringLiteral("minSpeedEdit"));
     minSpeedEdit->setAccessibleName(speedBox->title());
     minSpeedEdit->setMaximumWidth(80);
     speedRow->addWidget(minSpeedEdit);
-    speedRow->addWidget(new QLabel(QCoreApplication::translate("z51::pages::TrackPage", "км/ч")));
+    speedRow->addWidget(new QLabel(tr("км/ч")));
     speedRow->addStretch();
     speedLayout->addLayout(speedRow);
     connect(minSpeedEdit, &QLineEdit::textChanged, this, [this] { MarkModified(); });

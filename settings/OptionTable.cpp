@@ -106,26 +106,19 @@ const Run kRuns[] = {
 #undef EACH
 #undef IN_RECORDS
 
-std::string Described(const char* description, const std::string& number) {
-    std::string text = description;
-    if (const auto at = text.find("%n"); at != std::string::npos) text.replace(at, 2, number);
-    return text;
-}
-
 std::vector<OptionRecord> BuildTable() {
     std::vector<OptionRecord> table;
     table.reserve(kOptionCount);
     for (const Run& run : kRuns) {
         if (run.count == 0) {
-            table.push_back({run.first, run.prefix, run.size, run.defValue, run.type, run.limit,
-                             Described(run.description, ""), run.description, ""});
+            table.push_back({run.first, run.prefix, run.size, run.defValue, run.type, run.limit, run.description, ""});
             continue;
         }
         for (int i = 0; i < run.count; ++i) {
             const std::string number = std::to_string(i);
             table.push_back({run.first + static_cast<std::size_t>(i) * run.stride, run.prefix + number + run.suffix,
                              run.size, i < run.leadCount ? run.leadDefault : run.defValue, run.type, run.limit,
-                             Described(run.description, number), run.description, number});
+                             run.description, number});
         }
     }
     return table;
@@ -139,7 +132,9 @@ std::span<const OptionRecord> OptionTable() {
 }
 
 std::string DescriptionOf(const OptionRecord& record) {
-    return Described(Tr("settings", record.describedAs).c_str(), record.number);
+    std::string text = Tr("settings", record.describedAs);
+    if (const auto at = text.find("%n"); at != std::string::npos) text.replace(at, 2, record.number);
+    return text;
 }
 
 const OptionRecord* FindOption(std::string_view name) {

@@ -33,9 +33,9 @@ struct OptionRecord {
     // A limit of its own, narrower than its width, that the tracker works
     // within (speaker volume 0 ... 100 %); none: every value of its width.
     std::optional<NumberLimit> ownLimit;
-    std::string description;  // "порт сервера", "таймер 3: период, мс" (UTF-8, as written)
-    // The description as marked for translation ("таймер %n: период, мс") and
-    // the record's number in its run ("" for a single variable).
+    // What it means, as marked for translation ("таймер %n: период, мс"; UTF-8)
+    // and the record's number in its run ("" for a single variable):
+    // DescriptionOf puts them together.
     const char* describedAs = "";
     std::string number;
 };

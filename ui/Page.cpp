@@ -27,8 +27,7 @@ void ToolPage::StartOwn(Operation operation) {
 }
 
 SettingsPage::SettingsPage(QWidget* parent, PageContext context)
-    : Page(parent, context),
-      buttonOK_(new QPushButton(QCoreApplication::translate("z51::app::SettingsPage", "Применить"), this)) {
+    : Page(parent, context), buttonOK_(new QPushButton(tr("Применить"), this)) {
     buttonOK_->setObjectName(QStringLiteral("okButton"));
     buttonOK_->setEnabled(false);
     connect(buttonOK_, &QPushButton::clicked, this, [this] { Apply(); });

@@ -105,8 +105,8 @@ TEST(OptionTable, NamesAreUniqueAndPlacesDoNotOverlap) {
     for (const OptionRecord& r : table) {
         EXPECT_TRUE(names.insert(r.name).second) << r.name;
         // The differences and the check describe every variable by its number.
-        EXPECT_FALSE(r.description.empty()) << r.name;
-        EXPECT_EQ(r.description.find("%n"), std::string::npos) << r.name;
+        EXPECT_FALSE(DescriptionOf(r).empty()) << r.name;
+        EXPECT_EQ(DescriptionOf(r).find("%n"), std::string::npos) << r.name;
         ranges.emplace_back(r.offset, r.offset + static_cast<std::size_t>(r.size));
     }
     // RuleCount and the mode names are fields of the image but not variables.
