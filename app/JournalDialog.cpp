@@ -28,13 +28,13 @@ namespace {
 
 QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-const char* OperationText(tools::JournalOperation operation) {
+QString OperationText(tools::JournalOperation operation) {
     switch (operation) {
-        case tools::JournalOperation::SettingsWrite: return "Запись настроек";
-        case tools::JournalOperation::FirmwareUpdate: return "Обновление прошивки";
-        case tools::JournalOperation::Station: return "Серийная настройка";
+        case tools::JournalOperation::SettingsWrite: return JournalDialog::tr("Запись настроек");
+        case tools::JournalOperation::FirmwareUpdate: return JournalDialog::tr("Обновление прошивки");
+        case tools::JournalOperation::Station: return JournalDialog::tr("Серийная настройка");
     }
-    return "";
+    return {};
 }
 
 }  // namespace
@@ -143,7 +143,7 @@ void JournalDialog::Refresh() {
         unsent += !listed.sent;
         const QStringList cells{Q(r.utcTime),
                                 r.trackerId ? QString::number(*r.trackerId) : QStringLiteral("-"),
-                                QString::fromUtf8(OperationText(r.operation)),
+                                OperationText(r.operation),
                                 Q(r.result),
                                 Q(r.versionBefore),
                                 Q(r.versionAfter),

@@ -1151,6 +1151,18 @@ up to the last one listed.
         <source>Отправлено записей: %1, осталось: %2</source>
         <translation>Records sent: %1, left: %2</translation>
     </message>
+    <message>
+        <source>Запись настроек</source>
+        <translation>Settings write</translation>
+    </message>
+    <message>
+        <source>Обновление прошивки</source>
+        <translation>Firmware update</translation>
+    </message>
+    <message>
+        <source>Серийная настройка</source>
+        <translation>Serial setup</translation>
+    </message>
 </context>
 <context>
     <name>z51::app::MainWindow</name>

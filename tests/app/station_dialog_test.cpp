@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,17 @@ TEST(StationDialog, ServesPluggedTrackersAndJournalsEach) {
     list.sinceCheck->setChecked(true);
     list.sinceEdit->setDate(QDate::currentDate().addDays(1));
     EXPECT_EQ(list.recordsTable->rowCount(), 0) << "nothing from tomorrow on";
+
+    // The operation is the dialog's own word, in the program's language; the
+    // result is kept as it was said.
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/i18n/z51_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    app::JournalDialog englishList(dialogs, &journal, journal::Journal::DefaultLocalFile());
+    englishList.idEdit->setText("51000202");
+    ASSERT_EQ(englishList.recordsTable->rowCount(), 1);
+    EXPECT_EQ(englishList.recordsTable->item(0, 2)->text(), "Serial setup");
+    QCoreApplication::removeTranslator(&english);
     unsetenv("Z51_PORTS_DIR");
 }
 
