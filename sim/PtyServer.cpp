@@ -6,6 +6,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -65,10 +66,14 @@ void PtyServer::ClosePty() {
 
 bool PtyServer::Start(std::string& error) { return OpenPty(error); }
 
-void PtyServer::PlayOut(const Answer& answer) {
+void PtyServer::PlayOut(const Answer& answer, const std::atomic<bool>& stop) {
     const auto start = steady_clock::now();
     for (const ReplyPiece& piece : answer.pieces) {
-        std::this_thread::sleep_until(start + piece.after);
+        for (auto due = start + piece.after; steady_clock::now() < due;) {
+            if (stop) return;
+            std::this_thread::sleep_until(std::min(due, steady_clock::now() + milliseconds(20)));
+        }
+        if (stop) return;
         for (std::size_t sent = 0; sent < piece.bytes.size();) {
             const ssize_t w = ::write(master_, piece.bytes.data() + sent, piece.bytes.size() - sent);
             if (w < 0) {
@@ -126,7 +131,7 @@ void PtyServer::Serve(const std::atomic<bool>& stop) {
             std::this_thread::sleep_until(lineFree);
             backlog = static_cast<std::size_t>(n) == chunk;
         }
-        for (const Answer& answer : line_.Arrived(buffer.data(), static_cast<std::size_t>(n))) PlayOut(answer);
+        for (const Answer& answer : line_.Arrived(buffer.data(), static_cast<std::size_t>(n))) PlayOut(answer, stop);
     }
 }
 

@@ -45,7 +45,9 @@ private:
     bool OpenPty(std::string& error);
     void ClosePty();
     // Hands the answer's pieces to the line at their times.
-    void PlayOut(const Answer& answer);
+    // Writes the answer's pieces, each at its time; a stop (the tracker
+    // unplugged) ends it at once, and what was not yet due is never sent.
+    void PlayOut(const Answer& answer, const std::atomic<bool>& stop);
 };
 
 }  // namespace z51::sim
