@@ -2,6 +2,8 @@
 
 #include "platform/RememberedSettings.h"
 
+#include <QCoreApplication>
+
 namespace z51::pages {
 
 namespace {
@@ -14,7 +16,10 @@ const char* const kAttribution = "map/tileAttribution";
 
 QString DefaultTileUrl() { return QStringLiteral("https://tile.openstreetmap.org/{z}/{x}/{y}.png"); }
 
-QString DefaultTileAttribution() { return QStringLiteral("© участники OpenStreetMap"); }
+// The credit in the program's language; once saved, the user's own text.
+QString DefaultTileAttribution() {
+    return QCoreApplication::translate("z51::pages::TileSettings", "© участники OpenStreetMap");
+}
 
 TileSettings TileSettings::Load() {
     QSettings settings = tools::RememberedSettings();
@@ -39,10 +44,12 @@ void TileSettings::Save() const {
 QString TileUrlProblem(const QString& urlTemplate) {
     const QString url = urlTemplate.trimmed();
     if (!url.startsWith(QStringLiteral("http://")) && !url.startsWith(QStringLiteral("https://"))) {
-        return QStringLiteral("адрес должен начинаться с http:// или https://");
+        return QCoreApplication::translate("z51::pages::TileSettings",
+                                           "адрес должен начинаться с http:// или https://");
     }
     for (const QString& part : {QStringLiteral("{z}"), QStringLiteral("{x}"), QStringLiteral("{y}")}) {
-        if (!url.contains(part)) return QStringLiteral("в адресе нет %1").arg(part);
+        if (!url.contains(part))
+            return QCoreApplication::translate("z51::pages::TileSettings", "в адресе нет %1").arg(part);
     }
     return {};
 }

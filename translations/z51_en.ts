@@ -851,6 +851,13 @@ Without --port it looks for the tracker and, when no port answers, offers the bu
     </message>
 </context>
 <context>
+    <name>z51::app::DeviceThread</name>
+    <message>
+        <source> (ждут очереди: %1)</source>
+        <translation> (waiting in the queue: %1)</translation>
+    </message>
+</context>
+<context>
     <name>z51::app::DifferencesDialog</name>
     <message>
         <source>События</source>
@@ -3373,6 +3380,21 @@ Start the update?</translation>
     <message>
         <source>Изменение свойств события</source>
         <translation>Changing the event</translation>
+    </message>
+</context>
+<context>
+    <name>z51::pages::TileSettings</name>
+    <message>
+        <source>© участники OpenStreetMap</source>
+        <translation>© OpenStreetMap contributors</translation>
+    </message>
+    <message>
+        <source>адрес должен начинаться с http:// или https://</source>
+        <translation>the address must start with http:// or https://</translation>
+    </message>
+    <message>
+        <source>в адресе нет %1</source>
+        <translation>the address has no %1</translation>
     </message>
 </context>
 <context>

@@ -165,7 +165,7 @@ void DeviceThread::Start(Operation operation) {
 void DeviceThread::EmitStatus() {
     if (!running_) return;
     QString text = status_;
-    if (!queue_.empty()) text += QStringLiteral(" (ждут очереди: %1)").arg(queue_.size());
+    if (!queue_.empty()) text += tr(" (ждут очереди: %1)").arg(queue_.size());
     emit StatusChanged(text);
 }
 

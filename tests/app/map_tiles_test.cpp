@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -160,6 +161,18 @@ TEST(MapTiles, ASourceThatIsNoUrlTemplateIsRefusedNamingIt) {
     EXPECT_EQ(after.urlTemplate, before.urlTemplate);
     EXPECT_EQ(after.shown, before.shown);
     EXPECT_EQ(after.urlTemplate, pages::DefaultTileUrl()) << "OpenStreetMap until the user sets another";
+}
+
+TEST(MapTiles, TheSourcesWordsFollowTheLanguage) {
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/i18n/z51_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    EXPECT_EQ(pages::TileUrlProblem(QStringLiteral("tile.example.org/{z}/{x}/{y}.png")),
+              "the address must start with http:// or https://");
+    EXPECT_EQ(pages::TileUrlProblem(QStringLiteral("https://tile.example.org/{z}/{x}.png")), "the address has no {y}");
+    EXPECT_EQ(pages::DefaultTileAttribution(), "© OpenStreetMap contributors");
+    QCoreApplication::removeTranslator(&english);
+    EXPECT_EQ(pages::DefaultTileAttribution(), "© участники OpenStreetMap");
 }
 
 }  // namespace
