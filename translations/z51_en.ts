@@ -858,6 +858,29 @@ Without --port it looks for the tracker and, when no port answers, offers the bu
     </message>
 </context>
 <context>
+    <name>z51::app::Dialogs</name>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source> (нет ответа: &quot;нет&quot;)</source>
+        <translation> (no answer: &quot;no&quot;)</translation>
+    </message>
+    <message>
+        <source> (нет ответа: &quot;%1&quot;)</source>
+        <translation> (no answer: &quot;%1&quot;)</translation>
+    </message>
+    <message>
+        <source>Открыть файл</source>
+        <translation>Open file</translation>
+    </message>
+    <message>
+        <source>Сохранить файл</source>
+        <translation>Save file</translation>
+    </message>
+</context>
+<context>
     <name>z51::app::DifferencesDialog</name>
     <message>
         <source>События</source>
@@ -1169,6 +1192,13 @@ up to the last one listed.
     <message>
         <source>Серийная настройка</source>
         <translation>Serial setup</translation>
+    </message>
+</context>
+<context>
+    <name>z51::app::JournalThread</name>
+    <message>
+        <source>Журнал настройки:</source>
+        <translation>Provisioning journal:</translation>
     </message>
 </context>
 <context>

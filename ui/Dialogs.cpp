@@ -88,6 +88,8 @@ std::optional<QString> QtDialogs::SaveFile(const QString& filter, const QString&
     return RunFileDialog(owner_, filter, defaultSuffix, true);
 }
 
-void QtDialogs::Error(const QString& text) { QMessageBox::critical(owner_, QStringLiteral("Ошибка"), text); }
+void QtDialogs::Error(const QString& text) {
+    QMessageBox::critical(owner_, QCoreApplication::translate("z51::app::Dialogs", "Ошибка"), text);
+}
 
 }  // namespace z51::app

@@ -68,7 +68,8 @@ void JournalThread::Add(tools::JournalRecord record) {
         worker_,
         [this, worker = worker_, record = std::move(record)]() mutable {
             const std::string trouble = worker->Add(std::move(record));
-            if (!trouble.empty()) emit Trouble(QStringLiteral("Журнал настройки: ") + QString::fromStdString(trouble));
+            if (!trouble.empty())
+                emit Trouble(tr("Журнал настройки:") + QLatin1Char(' ') + QString::fromStdString(trouble));
         },
         Qt::QueuedConnection);
 }

@@ -15,6 +15,7 @@
 #include "support/russian_texts.h"
 #include "support/scripted_dialogs.h"
 #include "support/sim_process.h"
+#include "ui/StderrDialogs.h"
 
 #include <QAction>
 #include <QDir>
@@ -29,6 +30,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iostream>
+#include <sstream>
 
 namespace z51::testing {
 namespace {
@@ -213,6 +216,25 @@ TEST(Language, TheEnglishWindowShowsNoRussianInterfaceText) {
     std::string list;
     for (const std::string& f : found) list += f + "\n";
     EXPECT_TRUE(found.empty()) << found.size() << " Russian texts:\n" << list;
+}
+
+// The headless run's own words for the questions it cannot ask.
+TEST(Language, TheScreenshotRunSaysItsOwnWordsInEnglish) {
+    QTranslator english;
+    ASSERT_TRUE(english.load(QStringLiteral(":/i18n/z51_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    std::ostringstream said;
+    std::streambuf* const before = std::cerr.rdbuf(said.rdbuf());
+    app::StderrDialogs dialogs;
+    dialogs.Error(QStringLiteral("x"));
+    dialogs.Ask(QStringLiteral("Question"), QStringLiteral("y?"), app::Buttons::YesNo, app::DefaultAnswer::Proceed);
+    dialogs.OpenFile(QStringLiteral("*.txt"), {});
+    std::cerr.rdbuf(before);
+    QCoreApplication::removeTranslator(&english);
+    EXPECT_EQ(said.str(),
+              "z51-configurator: Error: x\n"
+              "z51-configurator: Question: y? (no answer: \"no\")\n"
+              "z51-configurator: Open file: *.txt\n");
 }
 
 }  // namespace
