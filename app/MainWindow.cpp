@@ -11,6 +11,7 @@
 #include "device/Trace.h"
 #include "journal/Journal.h"
 #include "pages/IgnitionRuleDialog.h"
+#include "pages/LogPage.h"
 #include "platform/BackupFolder.h"
 #include "platform/QtPath.h"
 #include "rules/CodeList.h"
@@ -425,6 +426,8 @@ void MainWindow::MarkLoaded() {
 }
 
 void MainWindow::MarkUnsaved() {
+    fileInCaption_ = false;
+    ForgetImportSummary();
     SetCaptionSuffix(tr(" - файл настроек не сохранен"));
     RefreshCurrentPage();
     MarkLoaded();
@@ -444,6 +447,10 @@ void MainWindow::MarkSettingsKept() {
 
 void MainWindow::NoteWritten(const settings::SettingsImage& written) {
     keptSettings_ = written;
+    // Settings that came from no file are now kept in the tracker: the
+    // caption says so instead of "not saved". A file's name stays: the
+    // settings still come from it.
+    if (!fileInCaption_) SetCaptionSuffix(TrackerCaption(tr(" - настройки записаны в трекер")));
     lastWritten_ = QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
     RefreshOverview();
 }
@@ -507,14 +514,29 @@ QStringList MainWindow::WhatClosingLoses() const {
     if (device_.Busy() && (device_.Stepwise() || !device_.CloseQuestion().isEmpty() || device_.Queued() > 0)) {
         lost << tr("идет обмен с трекером (%1): он будет прерван").arg(device_.StatusText());
     }
+    if (const auto* log = dynamic_cast<const pages::LogPage*>(KeptPage(QStringLiteral("Журнал")));
+        log && log->UnsavedRecords() > 0) {
+        lost << tr("считанный журнал трекера (записей: %1) не сохранен в файл").arg(log->UnsavedRecords());
+    }
     return lost;
 }
 
+QString MainWindow::TrackerCaption(const QString& said) const {
+    return tracker_.port.isEmpty() ? said : said + QStringLiteral(" (") + tracker_.port + QStringLiteral(")");
+}
+
+void MainWindow::ForgetImportSummary() {
+    // The summary belongs to its import: the next operation takes it away.
+    statusBar()->clearMessage();
+    importNotesButton_->setVisible(false);
+}
+
 void MainWindow::StartLoad() {
+    ForgetImportSummary();
     device_.Start(LoadSettingsOperation([this](device::Result result, const QString& failure, const std::string& text) {
         lastLoadOk_ = result == device::Result::Ok;
         if (!lastLoadOk_) {
-            if (result != device::Result::Stopped) dialogs_.Message(tr("Загрузка не возможна"), failure);
+            if (result != device::Result::Stopped) dialogs_.Failure(tr("Загрузка не возможна"), failure);
             return;
         }
         settings::PC_OptionManager manager(settings_);
@@ -524,7 +546,8 @@ void MainWindow::StartLoad() {
         // What the tracker holds is not lost by closing.
         settingsSource_ = tr("загружены из трекера");
         MarkSettingsKept();
-        SetCaptionSuffix(tr(" - файл настроек не сохранен"));
+        fileInCaption_ = false;
+        SetCaptionSuffix(TrackerCaption(tr(" - настройки загружены из трекера")));
     }));
 }
 
@@ -545,6 +568,7 @@ void MainWindow::onLoadFromTrackerTriggered() {
 void MainWindow::onWriteToTrackerTriggered() {
     if (!StoreModifiedPage(false)) return;
     if (!dialogs_.Ask(Attention(), tr("Записать настройки в устройство?"), Buttons::OkCancel)) return;
+    ForgetImportSummary();
     StartSafeWrite(device_, dialogs_, settings_, tr("Ошибка"), [this, sent = settings_](bool written) {
         if (written) NoteWritten(sent);
     });
@@ -691,20 +715,37 @@ int MainWindow::ShowIgnitionForm() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     const QStringList lost = WhatClosingLoses();
     if (!lost.isEmpty()) {
-        enum { kSave, kLeave, kCancel };
-        const int answer =
-            dialogs_.Choose(Attention(),
-                            tr("При выходе будет потеряно:\n- ") + lost.join(QStringLiteral(";\n- ")) +
-                                tr(".\n\nСохранить настройки в файл перед выходом?"),
-                            {tr("Сохранить в файл..."), tr("Выйти без сохранения"), tr("Отмена")}, kCancel, kCancel);
-        if (answer == kSave) {
-            if (!StoreModifiedPage(false) || !SaveSettingsToFile()) {
+        // What can be saved is offered: the settings, the log read, or both.
+        auto* log = dynamic_cast<pages::LogPage*>(KeptPage(QStringLiteral("Журнал")));
+        const bool logLost = log && log->UnsavedRecords() > 0;
+        const bool settingsLost = (currentPage_ && currentPage_->IsModified()) || SettingsChangedSinceKept();
+        QStringList answers;
+        if (settingsLost) answers << tr("Сохранить в файл...");
+        if (logLost) answers << tr("Сохранить журнал...");
+        const int leave = static_cast<int>(answers.size());
+        answers << tr("Выйти без сохранения") << tr("Отмена");
+        const int cancel = leave + 1;
+        const QString question = settingsLost && logLost ? tr("Сохранить настройки и журнал перед выходом?")
+                                 : logLost ? tr("Сохранить журнал в файл перед выходом?")
+                                 : settingsLost ? tr("Сохранить настройки в файл перед выходом?")
+                                                : tr("Выйти?");
+        const int answer = dialogs_.Choose(Attention(),
+                                           tr("При выходе будет потеряно:\n- ") + lost.join(QStringLiteral(";\n- ")) +
+                                               QStringLiteral(".\n\n") + question,
+                                           answers, cancel, cancel);
+        if (answer < 0 || answer >= leave + 1 || answer == cancel) {
+            event->ignore();
+            return;
+        }
+        if (answer < leave) {
+            const bool savingSettings = settingsLost && answer == 0;
+            // Saving the settings first keeps the log's offer for after.
+            const bool saved = savingSettings ? StoreModifiedPage(false) && SaveSettingsToFile() : log->SaveLogToFile();
+            const bool bothAsked = settingsLost && logLost && savingSettings;
+            if (!saved || (bothAsked && !log->SaveLogToFile())) {
                 event->ignore();
                 return;
             }
-        } else if (answer != kLeave) {
-            event->ignore();
-            return;
         }
     }
     // Nothing more is sent; the device thread ends the exchange under way
@@ -714,12 +755,15 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool MainWindow::ImportFile(const QString& path) {
-    SetCaptionSuffix(tr(" - файл настроек (") + path + QStringLiteral(")"));
+    // A file that is refused changes nothing: not the settings, nor the
+    // caption, nor the status bar. The caption names the file once it is read.
     settings::SettingsFileNotes notes;
     if (auto error = settings::ReadSettingsFile(tools::ToPath(path), settings_, &notes)) {
         dialogs_.Error(FromUtf8(error->Message()));
         return false;
     }
+    fileInCaption_ = true;
+    SetCaptionSuffix(tr(" - файл настроек (") + path + QStringLiteral(")"));
     settingsSource_ = tr("открыты из файла %1").arg(path);
     RefreshCurrentPage();
     MarkLoaded();
@@ -733,7 +777,11 @@ bool MainWindow::ImportFile(const QString& path) {
     if (notes.Skipped() > 0) {
         parts << tr("пропущено строк файла: %1 (не задают переменную или слишком длинные)").arg(notes.Skipped());
     }
+    // Which reading of its letters was taken: the file's own bytes decide
+    // (code page 1251 unless they are surely UTF-8).
+    if (const std::string reading = notes.EncodingNote(); !reading.empty()) parts << FromUtf8(reading);
     importNotes_.clear();
+    if (const std::string reading = notes.EncodingNote(); !reading.empty()) importNotes_ << FromUtf8(reading);
     for (const auto& list : {notes.changedValues, notes.unknownLines, notes.longLines}) {
         for (const std::string& line : list) importNotes_ << FromUtf8(line);
     }
@@ -759,6 +807,8 @@ bool MainWindow::SaveSettingsToFile() {
         return false;
     }
     MarkSettingsKept();
+    ForgetImportSummary();
+    fileInCaption_ = true;
     SetCaptionSuffix(tr(" - файл настроек (") + *path + QStringLiteral(")"));
     return true;
 }

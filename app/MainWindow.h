@@ -170,6 +170,7 @@ private:
     CaptionTexts texts_;
     QString captionBase_;
     QString captionSuffix_;
+    bool fileInCaption_ = false;  // the caption names the settings file they came from
     bool demoMode_ = false;
     bool settingsLoaded_ = false;
     Page* currentPage_ = nullptr;
@@ -214,6 +215,10 @@ private:
     // diagnostic refresh reports the same ones twice a second).
     void OnTrackerSeen(const QString& port, qint64 id, const QString& type, const QString& version);
     void NoteWritten(const settings::SettingsImage& written);
+    // The caption's suffix `said`, with the tracker's port once known.
+    QString TrackerCaption(const QString& said) const;
+    // Takes the last import's summary out of the status bar.
+    void ForgetImportSummary();
     void RefreshOverview();
     void OnCurrentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
 };

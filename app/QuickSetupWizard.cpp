@@ -90,6 +90,8 @@ QuickSetupWizard::QuickSetupWizard(WizardHost host, QWidget* parent) : QDialog(p
         for (const Operator& o : kOperators) operatorList->addItem(QString::fromUtf8(o.name));
         manualApnButton = new QRadioButton(tr("установить вручную"));
         apnEdit = Edit("apnEdit"), loginEdit = Edit("loginEdit"), passwordEdit = Edit("passwordEdit");
+        // A field takes no more than its line of the settings text carries.
+        apnEdit->setMaxLength(SendableLength(QStringLiteral("AccesPointName"), 47));
         auto* form = new QFormLayout;
         form->addRow(tr("Адрес"), apnEdit);
         form->addRow(tr("Логин"), loginEdit);
@@ -117,6 +119,7 @@ QuickSetupWizard::QuickSetupWizard(WizardHost host, QWidget* parent) : QDialog(p
         ownServerButton = new QRadioButton(tr("Другой сервер"));
         ServerIPEdit = Edit("ServerIPEdit"), ServerPortEdit = Edit("ServerPortEdit"),
         PasswordEdit = Edit("PasswordEdit");
+        PasswordEdit->setMaxLength(SendableLength(QStringLiteral("ServerPassword"), 35));
         auto* form = new QFormLayout;
         form->addRow(tr("IP адрес сервера"), ServerIPEdit);
         form->addRow(tr("Номер порта сервера"), ServerPortEdit);
@@ -349,8 +352,10 @@ bool QuickSetupWizard::CheckTexts(int page) {
         {1, ServerPortEdit, tr("Номер порта сервера"), QStringLiteral("ServerPort"), 7},
         {1, PasswordEdit, tr("Пароль сервера"), QStringLiteral("ServerPassword"), 35},
     };
-    for (const Text& t : texts) {
-        if (t.page != page) continue;
+    for (const Text& tooLong : texts) {
+        if (tooLong.page != page) continue;
+        Text t = tooLong;
+        t.keep = SendableLength(t.variable, t.keep);
         if (!FitsCp1251(t.edit->text())) {
             Refuse(t.edit, ForeignCharacterMessage(t.label));
             return false;
@@ -417,12 +422,12 @@ void QuickSetupWizard::onBackClicked() {
 
 void QuickSetupWizard::BuildSettings(settings::SettingsImage& s) {
     settings::PC_OptionManager(s).ValueList().ResetDefaults();
-    Store(s.AccesPointName, apnEdit->text(), 47);
+    Store(s.AccesPointName, apnEdit->text(), SendableLength(QStringLiteral("AccesPointName"), 47));
     Store(s.AccesLogin, loginEdit->text(), 15);
     Store(s.AccesPassword, passwordEdit->text(), 15);
     Store(s.ServerIP, ServerIPEdit->text(), 23);
     Store(s.ServerPort, ServerPortEdit->text(), 7);
-    Store(s.ServerPassword, PasswordEdit->text(), 35);
+    Store(s.ServerPassword, PasswordEdit->text(), SendableLength(QStringLiteral("ServerPassword"), 35));
     Store(s.PinCod, PinEdit->text(), 4);
     s.RepitConnectTime = 300000;
     for (int n = 0; n < 4; ++n) s.AnalogFiltr[n] = 1;

@@ -4,6 +4,7 @@
 #include "platform/BackupFolder.h"
 #include "platform/CarriedImage.h"
 #include "settings/SettingsFile.h"
+#include "settings/SettingsText.h"
 #include "settings/TextFile.h"
 #include "station/Station.h"
 #include "ui/Dialogs.h"
@@ -119,6 +120,11 @@ void StationDialog::onStartClicked() {
     options.settingsFile = settings::PathFromUtf8(file.toStdString());
     if (auto error = settings::ReadSettingsFile(options.settingsFile, options.plan.settings)) {
         dialogs_.Error(Q(error->Message()));
+        return;
+    }
+    // Refused before any tracker is served: every one would lose these values.
+    if (const auto uncarried = settings::UncarriedValues(options.plan.settings); !uncarried.empty()) {
+        dialogs_.Error(file + ": " + Q(settings::UncarriedRefusal(uncarried)));
         return;
     }
     if (firmwareCheck->isChecked()) {

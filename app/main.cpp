@@ -167,8 +167,8 @@ int main(int argc, char** argv) {
     const std::optional<std::string> portName =
         parser.isSet(options.port) ? std::optional(parser.value(options.port).toStdString()) : std::nullopt;
     z51::app::DeviceThread device([&store, portName](z51::device::Reporter& reporter) {
-        auto made = std::make_unique<z51::device::Z51_Device>(std::make_unique<z51::serial::VcomLink>(&reporter),
-                                                              &store, &reporter);
+        auto made =
+            std::make_unique<z51::device::Z51_Device>(std::make_unique<z51::serial::VcomLink>(), &store, &reporter);
         if (portName) made->SetPortName(*portName);
         return made;
     });

@@ -39,7 +39,7 @@ double CpuSeconds() {
 }
 
 std::unique_ptr<Z51_Device> DeviceOn(z51::device::MemoryPortStore& port) {
-    return std::make_unique<Z51_Device>(std::make_unique<z51::serial::VcomLink>(nullptr), &port, nullptr);
+    return std::make_unique<Z51_Device>(std::make_unique<z51::serial::VcomLink>(), &port, nullptr);
 }
 
 }  // namespace

@@ -35,8 +35,7 @@ int main(int argc, char** argv) {
     z51::app::StderrDialogs dialogs;
     z51::device::MemoryPortStore store{""};
     z51::app::DeviceThread device([&store](z51::device::Reporter& reporter) {
-        return std::make_unique<z51::device::Z51_Device>(std::make_unique<z51::serial::VcomLink>(&reporter), &store,
-                                                         &reporter);
+        return std::make_unique<z51::device::Z51_Device>(std::make_unique<z51::serial::VcomLink>(), &store, &reporter);
     });
     z51::settings::SettingsImage settings = z51::settings::ZeroImage();
     z51::app::MainWindow window(device, dialogs, settings, {QStringLiteral("ORTEX Z51"), QStringLiteral("000.009")});

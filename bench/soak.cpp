@@ -85,7 +85,7 @@ int main(int argc, char** argv) {
         const bool delayed = f.args.contains("--delay");
         sims.push_back(std::make_unique<Sim>(argv[1], f.args));
         stores.push_back(std::make_unique<z51::device::MemoryPortStore>(sims.back()->link()));
-        devices.push_back(std::make_unique<z51::device::Z51_Device>(std::make_unique<z51::serial::VcomLink>(nullptr),
+        devices.push_back(std::make_unique<z51::device::Z51_Device>(std::make_unique<z51::serial::VcomLink>(),
                                                                     stores.back().get(), nullptr,
                                                                     resultsOnly && delayed ? patient : timings));
     }

@@ -98,8 +98,7 @@ int main(int argc, char** argv) {
     Sim silent2(argv[1], {"--fault", "silence"});
     z51::device::MemoryPortStore store(tracker.link());
     z51::app::DeviceThread device([&store](z51::device::Reporter& reporter) {
-        return std::make_unique<z51::device::Z51_Device>(std::make_unique<z51::serial::VcomLink>(&reporter), &store,
-                                                         &reporter);
+        return std::make_unique<z51::device::Z51_Device>(std::make_unique<z51::serial::VcomLink>(), &store, &reporter);
     });
     YesDialogs dialogs;
     static z51::settings::SettingsImage settings = z51::settings::ZeroImage();

@@ -43,8 +43,7 @@ Cli::Cli(std::optional<std::string> port, SessionOutput output)
 
 device::Z51_Device& Cli::Device() {
     if (!device_) {
-        device_ =
-            std::make_unique<device::Z51_Device>(std::make_unique<serial::VcomLink>(&reporter_), &store_, &reporter_);
+        device_ = std::make_unique<device::Z51_Device>(std::make_unique<serial::VcomLink>(), &store_, &reporter_);
         if (port_) device_->SetPortName(*port_);
         device_->SetTrace(output_.trace);
     }
@@ -87,8 +86,15 @@ void Cli::EndProgress() const {
     std::fprintf(stderr, "\n");
 }
 
+int Cli::Trouble(const std::string& message) const {
+    Err() << message << "\n";
+    return kExitUsage;
+}
+
+bool Cli::CanAsk() const { return output_.interactive && IsTerminal(stdin); }
+
 bool Cli::Confirm(const std::string& question) const {
-    if (!output_.interactive || !IsTerminal(stdin)) {
+    if (!CanAsk()) {
         Err() << question << " " << Z51_TR("z51ctl", "(нет ответа: считаю \"нет\")") << "\n";
         return false;
     }

@@ -5,6 +5,7 @@
 #include "device/Z51Device.h"
 #include "journal/Journal.h"
 #include "serial/VcomLink.h"
+#include "settings/SettingsFile.h"
 #include "tools/JournalRecord.h"
 
 #include <filesystem>
@@ -18,8 +19,9 @@ namespace z51::cli {
 
 enum ExitCode : int {
     kExitOk = 0,
-    kExitFailure = 1,  // a file that cannot be read or written, a refused input
-    kExitUsage = 2,
+    kExitFailure = 1,   // a file that cannot be read or written, a refused input
+    kExitUsage = 2,     // a wrong command line; also a question no one can answer without --yes,
+                        // and the trouble of the comparing commands (diff, check), as diff(1)
     kExitNoPort = 3,    // the port did not open
     kExitTimeout = 4,   // no complete reply in time
     kExitBadReply = 5,  // the reply did not decode or had another type
@@ -67,6 +69,11 @@ public:
     int DeviceFailed(device::Result result) const;
     int Usage(const std::string& message) const;
     int Failed(const std::string& message) const;
+    // Prints the message and gives 2: the comparing commands' trouble.
+    int Trouble(const std::string& message) const;
+    // A question can be asked: standard input is a terminal of an
+    // interactive session.
+    bool CanAsk() const;
 
     // Progress on standard error when it is a terminal, unless --quiet.
     void Progress(const std::string& what, std::size_t done, std::size_t total) const;
@@ -116,6 +123,8 @@ struct CommandArgs {
     bool noBackup = false;
     bool merge = false;    // settings write: only the file's variables change
     bool verbose = false;  // settings write: list what the write changes
+    // --encoding: how settings files are read (told by their bytes without it)
+    settings::TextEncoding encoding = settings::TextEncoding::Detect;
     // station
     std::optional<std::string> settingsFile;
     bool firmware = false;

@@ -1,5 +1,7 @@
 #include "cli/CommandLine.h"
 
+#include "settings/SettingsFile.h"
+
 #include "cli/Cli.h"
 #include "cli/Fleet.h"
 #include "device/Trace.h"
@@ -24,8 +26,8 @@ namespace {
 std::string UsageText() {
     return Z51_TR(
         "z51ctl",
-        "Использование: z51ctl [--port PORT]... [--quiet] [--json] [--trace FILE] [--journal URL] [--lang ru|en] COMMAND "
-        "[ARGS]\n"
+        "Использование: z51ctl [--port PORT]... [--quiet] [--json] [--trace FILE] [--journal URL] [--lang ru|en] "
+        "[--encoding cp1251|utf-8] COMMAND [ARGS]\n"
         "\n"
         "  ports                          порты, которые проверяет поиск\n"
         "  find                           найти трекер и запомнить его порт\n"
@@ -73,6 +75,8 @@ std::string UsageText() {
         "--quiet: без индикатора хода операции.\n"
         "--lang ru|en: язык сообщений (без него - выбранный в окне программы\n"
         "или язык системы).\n"
+        "--encoding cp1251|utf-8: как читать файлы настроек (без него - по их байтам:\n"
+        "кодовая страница 1251, если файл не наверняка UTF-8).\n"
         "--trace FILE: дописывать в FILE каждый отправленный и принятый кадр (время, порт,\n"
         "направление, тип, байты) - для службы поддержки.\n"
         "--journal postgresql://ПОЛЬЗОВАТЕЛЬ@СЕРВЕР/БАЗА: общий журнал настройки на сервере\n"
@@ -157,6 +161,7 @@ struct Parsed {
     std::optional<std::string> trace;
     std::optional<std::string> journal;
     std::optional<std::string> language;  // chosen before parsing; checked here
+    std::optional<std::string> encoding;  // how settings files are read
     CommandArgs args;
 };
 
@@ -178,6 +183,7 @@ struct Parser {
         app.add_option("--trace", parsed.trace)->allow_extra_args(false)->type_name("FILE");
         app.add_option("--journal", parsed.journal)->allow_extra_args(false)->type_name("URL");
         app.add_option("--lang", parsed.language)->allow_extra_args(false)->type_name("LANG");
+        app.add_option("--encoding", parsed.encoding)->allow_extra_args(false)->type_name("ENCODING");
         // Top-level commands and groups by name: "journal" is both a command
         // (the list) and the group of "journal push".
         std::map<std::string, CLI::App*> topLevel;
@@ -285,9 +291,20 @@ int RunCommandLine(int argc, char** argv) {
             return UsageError(tools::UnknownLanguageText(""), false);
         return WrongLine(parser, {}, true);
     }
-    const Parsed& p = parser.parsed;
+    Parsed& p = parser.parsed;
     if (p.language && !tools::LanguageNamed(QString::fromStdString(*p.language))) {
         return UsageError(tools::UnknownLanguageText(*p.language), false);
+    }
+    if (p.encoding) {
+        if (*p.encoding == "cp1251" || *p.encoding == "windows-1251") {
+            p.args.encoding = settings::TextEncoding::Cp1251;
+        } else if (*p.encoding == "utf-8" || *p.encoding == "utf8") {
+            p.args.encoding = settings::TextEncoding::Utf8;
+        } else {
+            return UsageError(
+                settings::Fill(Z51_TR("z51ctl", "--encoding %1: кодировка может быть cp1251 или utf-8"), {*p.encoding}),
+                false);
+        }
     }
     if (p.help) {
         std::cout << UsageText();

@@ -91,10 +91,14 @@ int UpdateCommand(Cli& cli, const tools::FirmwareImage& image, const CommandArgs
     if (!args.empty()) return cli.Usage("firmware update [--yes] [--no-backup]");
     // The update replaces the tracker's firmware: asked before anything is
     // sent, on a terminal; without one only --yes starts it.
+    // Nobody to ask: the same status as "log clear" without --yes.
+    if (!yes && !cli.CanAsk()) {
+        return cli.Usage(Z51_TR("z51ctl", "firmware update --yes (вопрос задать некому, поэтому нужен --yes)"));
+    }
     if (!yes &&
         !cli.Confirm(Z51_TR(
             "z51ctl", "После обновления возможно произойдет сброс настроек. Начать обновление прошивки трекера?"))) {
-        cli.Err() << Z51_TR("z51ctl", "Обновление не начато (без вопроса: --yes).") << "\n";
+        cli.Err() << Z51_TR("z51ctl", "Обновление не начато.") << "\n";
         return kExitFailure;
     }
     TerminalFrontEnd frontEnd(cli, yes);
@@ -118,7 +122,12 @@ int UpdateCommand(Cli& cli, const tools::FirmwareImage& image, const CommandArgs
         case End::VersionUnread: return cli.DeviceFailed(outcome.result);
         case End::KeptCurrent: cli.Err() << Said(texts::kCancelled) << "\n"; return kExitFailure;
         case End::BackupRefused:
-            cli.Err() << Z51_TR("z51ctl", "Обновление не начато (без резервной копии: --no-backup).") << "\n";
+            // --no-backup is named only where it would help: the tracker
+            // answered, but its backup could not be kept.
+            cli.Err() << (outcome.backup.Read()
+                              ? Z51_TR("z51ctl", "Обновление не начато (без резервной копии: --no-backup).")
+                              : Z51_TR("z51ctl", "Обновление не начато."))
+                      << "\n";
             return frontEnd.backupExit;
         case End::BeginFailed: cli.Err() << Said(texts::kCancelled) << "\n"; return cli.DeviceFailed(outcome.result);
         case End::Stopped:

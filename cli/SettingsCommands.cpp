@@ -18,6 +18,7 @@
 #include "settings/ValueNotes.h"
 #include "tools/SettingsBackups.h"
 #include "tools/SettingsWrite.h"
+#include "tools/TrackerBackup.h"
 
 #include <algorithm>
 #include <chrono>
@@ -35,12 +36,13 @@ namespace {
 // listing on standard error what the text cannot carry.
 bool LoadSettingsText(Cli& cli, const std::string& file, std::string& text, int& exitCode,
                       settings::SettingsImage* loaded = nullptr, const settings::SettingsImage* mergeOver = nullptr,
-                      settings::SettingsFileNotes* notesOut = nullptr) {
+                      settings::SettingsFileNotes* notesOut = nullptr,
+                      settings::TextEncoding encoding = settings::TextEncoding::Detect) {
     settings::SettingsImage image = mergeOver ? *mergeOver : settings::ZeroImage();
     settings::SettingsFileNotes notes;
-    if (auto error =
-            settings::ReadSettingsFile(settings::PathFromUtf8(file), image, &notes,
-                                       mergeOver ? settings::FileReading::Merge : settings::FileReading::Replace)) {
+    if (auto error = settings::ReadSettingsFile(
+            settings::PathFromUtf8(file), image, &notes,
+            mergeOver ? settings::FileReading::Merge : settings::FileReading::Replace, encoding)) {
         exitCode = cli.Failed(error->Message());
         return false;
     }
@@ -86,7 +88,10 @@ int SettingsReadCommand(Cli& cli, const CommandArgs& command) {
     std::string text;
     if (const device::Result r = cli.Device().ReadSettings(text); device::Failed(r)) return cli.DeviceFailed(r);
     settings::SettingsImage image = settings::ImageFromSettingsText(text);
-    return WriteOutput(cli, output, settings::SettingsFileBytes(image), OutputText::Cp1251);
+    const int code = WriteOutput(cli, output, settings::SettingsFileBytes(image), OutputText::Cp1251);
+    if (code == kExitOk && output && !cli.Quiet())
+        cli.Out() << Z51_TR("z51ctl", "Настройки сохранены:") << " " << *output << "\n";
+    return code;
 }
 
 namespace {
@@ -119,9 +124,7 @@ int SettingsReadIntoFolderCommand(Cli& cli, const CommandArgs& command) {
     cli.trackerId = id;
     CommandArgs args = command;
     args.output = settings::PathText(folder / ClaimFileName(folder, id));
-    if (const int code = SettingsReadCommand(cli, args); code != kExitOk) return code;
-    cli.Out() << Z51_TR("z51ctl", "Настройки сохранены:") << " " << *args.output << "\n";
-    return kExitOk;
+    return SettingsReadCommand(cli, args);
 }
 
 namespace {
@@ -154,25 +157,38 @@ int SettingsWriteCommand(Cli& cli, const CommandArgs& command) {
     // The file is read and checked before the tracker is asked anything; a
     // merge lists what it says once it is read over the tracker's settings.
     if (command.merge) {
-        if (auto error = settings::ReadSettingsFile(settings::PathFromUtf8(args[0]), sent, &notes))
+        if (auto error = settings::ReadSettingsFile(settings::PathFromUtf8(args[0]), sent, &notes,
+                                                    settings::FileReading::Replace, command.encoding))
             return cli.Failed(error->Message());
-    } else if (!LoadSettingsText(cli, args[0], text, exitCode, &sent, nullptr, &notes)) {
+    } else if (!LoadSettingsText(cli, args[0], text, exitCode, &sent, nullptr, &notes, command.encoding)) {
         return exitCode;
     }
+    // A value the settings text cannot carry would reach the tracker as its
+    // default: the write is refused before anything is sent.
+    if (const auto uncarried = settings::UncarriedValues(sent); !uncarried.empty())
+        return cli.Failed(settings::UncarriedRefusal(uncarried));
     settings::SettingsImage held = settings::ZeroImage();
     const bool readHeld = !noBackup || command.merge;
     if (readHeld) {
-        if (const int code = ReadAndKeepBackup(cli, &held, !noBackup); code != kExitOk) {
-            if (!noBackup) {
+        tools::TrackerBackup backup =
+            tools::KeepTrackerBackup(cli.Device(), tools::BackupFolder(), std::time(nullptr), !noBackup);
+        if (backup.Read()) held = backup.held;
+        if (const int code = ReportBackup(cli, backup, !noBackup); code != kExitOk) {
+            // --no-backup helps only where the tracker answered but its
+            // backup could not be kept; a tracker that does not answer
+            // cannot be written either way.
+            if (!noBackup && backup.Read()) {
                 cli.Err() << Z51_TR("z51ctl", "Запись отменена") << " "
                           << Z51_TR("z51ctl", "(без резервной копии: --no-backup).") << "\n";
+            } else {
+                cli.Err() << Z51_TR("z51ctl", "Запись отменена.") << "\n";
             }
             return code;
         }
     }
     if (command.merge) {
         // Only the file's variables change, over what the tracker holds.
-        if (!LoadSettingsText(cli, args[0], text, exitCode, &sent, &held)) return exitCode;
+        if (!LoadSettingsText(cli, args[0], text, exitCode, &sent, &held, nullptr, command.encoding)) return exitCode;
     }
     if (readHeld) {
         // A settings file holds only what differs from the defaults: without
@@ -223,11 +239,15 @@ int SettingsDiffCommand(Cli& cli, const CommandArgs& command) {
     const Args& args = command.operands;
     if (args.empty() || args.size() > 2) return cli.Usage("settings diff FILE [FILE]");
     settings::SettingsImage first = settings::ZeroImage(), second = settings::ZeroImage();
-    if (auto error = settings::ReadSettingsFile(settings::PathFromUtf8(args[0]), first))
-        return cli.Failed(error->Message());
+    // As diff(1): 0 the same, 1 differences, 2 or more trouble (a file that
+    // cannot be read; a tracker that does not answer gives its own status).
+    if (auto error = settings::ReadSettingsFile(settings::PathFromUtf8(args[0]), first, nullptr,
+                                                settings::FileReading::Replace, command.encoding))
+        return cli.Trouble(error->Message());
     if (args.size() == 2) {
-        if (auto error = settings::ReadSettingsFile(settings::PathFromUtf8(args[1]), second))
-            return cli.Failed(error->Message());
+        if (auto error = settings::ReadSettingsFile(settings::PathFromUtf8(args[1]), second, nullptr,
+                                                    settings::FileReading::Replace, command.encoding))
+            return cli.Trouble(error->Message());
     } else {
         std::string text;
         if (const device::Result r = cli.Device().ReadSettings(text); device::Failed(r)) return cli.DeviceFailed(r);
@@ -259,7 +279,7 @@ int SettingsTextCommand(Cli& cli, const CommandArgs& command) {
     if (args.size() != 1) return cli.Usage("settings text FILE");
     std::string text;
     int exitCode = kExitOk;
-    if (!LoadSettingsText(cli, args[0], text, exitCode)) return exitCode;
+    if (!LoadSettingsText(cli, args[0], text, exitCode, nullptr, nullptr, nullptr, command.encoding)) return exitCode;
     return WriteOutput(cli, std::nullopt, text, OutputText::Cp1251);
 }
 
@@ -269,8 +289,10 @@ int SettingsCheckCommand(Cli& cli, const CommandArgs& command) {
     if (args.size() != 1) return cli.Usage("settings check FILE");
     settings::SettingsImage image = settings::ZeroImage();
     settings::SettingsFileNotes notes;
-    if (auto error = settings::ReadSettingsFile(settings::PathFromUtf8(args[0]), image, &notes))
-        return cli.Failed(error->Message());
+    // 0 clean, 1 findings, 2 a file that cannot be read (as diff(1)).
+    if (auto error = settings::ReadSettingsFile(settings::PathFromUtf8(args[0]), image, &notes,
+                                                settings::FileReading::Replace, command.encoding))
+        return cli.Trouble(error->Message());
     const auto findings = rules::CheckRules(image);
     // Values not stored as written, then stored values outside their limits.
     std::vector<std::string> values = notes.changedValues;
@@ -299,6 +321,7 @@ int CodesCommand(Cli& cli, const CommandArgs& command) {
     if (!image) return cli.Failed(Z51_TR("z51ctl", "Встроенный образ прошивки не найден"));
     if (auto error = rules::WriteCodeList(settings::PathFromUtf8(args[0]), settings::Cp1251ToUtf8(image->Version())))
         return cli.Failed(error->Message());
+    if (!cli.Quiet()) cli.Out() << Z51_TR("z51ctl", "Список кодов записан:") << " " << args[0] << "\n";
     return kExitOk;
 }
 

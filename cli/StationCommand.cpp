@@ -7,6 +7,7 @@
 #include "platform/BackupFolder.h"
 #include "platform/CarriedImage.h"
 #include "settings/SettingsFile.h"
+#include "settings/SettingsText.h"
 #include "settings/TextFile.h"
 #include "settings/UserText.h"
 #include "station/Station.h"
@@ -62,9 +63,12 @@ int StationCommand(Cli& cli, const CommandArgs& command) {
     station::StationOptions options;
     options.settingsFile = settings::PathFromUtf8(*command.settingsFile);
     settings::SettingsFileNotes notes;
-    if (auto error = settings::ReadSettingsFile(options.settingsFile, options.plan.settings, &notes)) {
+    if (auto error = settings::ReadSettingsFile(options.settingsFile, options.plan.settings, &notes,
+                                                settings::FileReading::Replace, command.encoding)) {
         return cli.Failed(error->Message());
     }
+    if (const auto uncarried = settings::UncarriedValues(options.plan.settings); !uncarried.empty())
+        return cli.Failed(*command.settingsFile + ": " + settings::UncarriedRefusal(uncarried));
     for (const std::string& line : notes.changedValues) {
         cli.Err() << Z51_TR("z51ctl", "Предупреждение:") << " " << *command.settingsFile << ", " << line << "\n";
     }

@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 
 #include "settings/ValueLimits.h"
@@ -209,7 +210,7 @@ void ConnectionPage::onProtocolOrPartsChanged() {
 }
 
 std::vector<ConnectionPage::TextField> ConnectionPage::TextFields() const {
-    return {
+    std::vector<TextField> fields{
         {pinEdit, tr("PIN код"), QStringLiteral("PinCod"), 4},
         {apnEdit, tr("APN (точка доступа)"), QStringLiteral("AccesPointName"), 47},
         {loginEdit, tr("Login (имя доступа)"), QStringLiteral("AccesLogin"), 15},
@@ -218,6 +219,9 @@ std::vector<ConnectionPage::TextField> ConnectionPage::TextFields() const {
         {serverPortEdit, tr("Номер порта сервера"), QStringLiteral("ServerPort"), 7},
         {serverPasswordEdit, tr("Доступ к серверу, Пароль"), QStringLiteral("ServerPassword"), 35},
     };
+    // A field takes no more than its line of the settings text can carry.
+    for (TextField& f : fields) f.keep = app::SendableLength(f.variable, f.keep);
+    return fields;
 }
 
 void ConnectionPage::ShowSettings() {
@@ -226,6 +230,9 @@ void ConnectionPage::ShowSettings() {
     const settings::AbstractValueList& values = manager.ValueList();
     for (const TextField& f : TextFields()) {
         const std::string stored(values.TextValue(values.FindIndex(f.variable.toStdString())));
+        // Typing stops at the field's limit; a longer value from a file or
+        // the tracker is shown whole (and marked), never cut by the box.
+        f.edit->setMaxLength(std::max(f.keep, static_cast<int>(stored.size())));
         f.edit->setText(app::FromCp1251(stored));
         app::MarkEdit(f.edit, app::TextNotes(f.variable, stored, cut_.count(f.edit) > 0, f.keep));
     }

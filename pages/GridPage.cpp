@@ -27,6 +27,13 @@ QString CyclicText() { return GridPage::tr("циклический"); }
 const QColor kCutColour(255, 224, 178);
 const QColor kNotCarriedColour(255, 249, 196);
 
+// The most characters a text cell keeps: its field's (or the column's own
+// limit), and no more than its line of the settings text can carry.
+int TextLimit(const GridColumn& col, int row) {
+    const int limit = col.limit ? col.limit : static_cast<int>(col.fieldSize) - 1;
+    return col.variable ? app::SendableLength(col.variable(row), limit) : limit;
+}
+
 std::string FieldBytes(const char* field, std::size_t size) { return std::string(field, strnlen(field, size)); }
 
 void StoreField(char* field, std::size_t size, const std::string& bytes) {
@@ -168,7 +175,7 @@ bool BoundGrid::Store(settings::SettingsImage& image, app::Dialogs& dialogs, std
                         allStored = false;
                         break;
                     }
-                    const int limit = col.limit ? col.limit : static_cast<int>(col.fieldSize) - 1;
+                    const int limit = TextLimit(col, row);
                     if (text.size() > limit) {
                         if (col.tooLong == GridColumn::TooLong::Refuse) {
                             dialogs.Message(GridPage::tr("Ошибка данных"),
@@ -200,7 +207,7 @@ void BoundGrid::Mark(const settings::SettingsImage& constImage, const std::set<s
             const int column = static_cast<int>(c + 1);
             QTableWidgetItem* cell = item(row, column);
             if (!cell || col.kind != GridColumn::Kind::Text) continue;
-            const int limit = col.limit ? col.limit : static_cast<int>(col.fieldSize) - 1;
+            const int limit = TextLimit(col, row);
             const bool cut = cutCells.count({row, column}) > 0;
             const std::string value = FieldBytes(col.field(image, row), col.fieldSize);
             // A column without a variable (mode names) never goes to the tracker.

@@ -25,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimer>
@@ -220,8 +221,10 @@ LogPage::LogPage(QWidget* parent, app::PageContext context) : ToolPage(parent, c
 void LogPage::ShowServiceSheet(bool shown) { sheets_->setCurrentIndex(shown ? 1 : 0); }
 
 void LogPage::ShowSettings() {
-    const bool checked = Settings().HardwareOption == 1;
-    canBox->setChecked(checked);  // a change runs the box's handler, as a click does
+    // Showing stores nothing: a value other than 0 and 1 (-1 in many files)
+    // stays as it is until the user changes the box.
+    const QSignalBlocker quiet(canBox);
+    canBox->setChecked(Settings().HardwareOption == 1);
 }
 
 void LogPage::onCanBoxClicked() { Settings().HardwareOption = canBox->isChecked() ? 1 : 0; }
@@ -264,7 +267,7 @@ void LogPage::SetReading(bool reading) {
     for (QPushButton* b : {countButton, readButton, clearButton, saveButton, openFileButton}) b->setEnabled(!reading);
 }
 
-void LogPage::ShowDeviceFailure(const QString& failure) { Dialogs_().Message(ErrorCaption(), failure); }
+void LogPage::ShowDeviceFailure(const QString& failure) { Dialogs_().Failure(ErrorCaption(), failure); }
 
 void LogPage::onCountClicked() {
     auto bounds = std::make_shared<std::pair<std::uint32_t, std::uint32_t>>();
@@ -297,6 +300,8 @@ public:
             page->progressBar->setRange(0, total);
             page->progressBar->setValue(0);
             page->SetReading(true);
+            page->recordsRead_ = 0;
+            page->logSaved_ = false;
             page->ClearView();
             page->entries->Clear();
             page->AppendLines(header);
@@ -309,6 +314,7 @@ public:
             page->AppendLines(batch->lines);
             page->entries->Append(std::move(batch->entries));
             page->progressBar->setValue(page->progressBar->value() + static_cast<int>(batch->records));
+            page->recordsRead_ += static_cast<int>(batch->records);
         });
         control_.SetProgress(static_cast<int>(read), static_cast<int>(expected));
     }
@@ -339,8 +345,13 @@ void LogPage::onReadClicked() {
 }
 
 void LogPage::onStopClicked() {
-    // The step under way finishes and its lines arrive; no request follows.
-    if (OwnsRunning() && Device()) Device()->Stop();
+    // At once: the exchange under way is abandoned (its late reply is
+    // discarded) instead of waited for, which on a slow line takes seconds.
+    // The records that reached the page stay.
+    if (!OwnsRunning() || !Device()) return;
+    Device()->Abandon();
+    SetReading(false);
+    Dialogs_().Message(tr("Сообщение"), tr("Чтение остановлено: считано записей %1.").arg(recordsRead_));
 }
 
 void LogPage::onClearClicked() {
@@ -361,13 +372,19 @@ void LogPage::onClearClicked() {
     StartOwn(std::move(op));
 }
 
-void LogPage::onSaveClicked() {
+void LogPage::onSaveClicked() { SaveLogToFile(); }
+
+bool LogPage::SaveLogToFile() {
     const auto path = Dialogs_().SaveFile(TextFilter(), QStringLiteral("txt"));
-    if (!path) return;
+    if (!path) return false;
     std::string bytes;
     for (const std::string& line : ViewLines()) bytes += app::ToCp1251(app::FromUtf8(line)) + "\r\n";
-    if (auto error = settings::WriteFileReplacing(ToPath(*path), bytes))
+    if (auto error = settings::WriteFileReplacing(ToPath(*path), bytes)) {
         Dialogs_().Error(app::FromUtf8(error->Message()));
+        return false;
+    }
+    logSaved_ = !reading_;  // a read under way brings more
+    return true;
 }
 
 std::vector<TrackPoint> LogPage::TrackPoints() const {
@@ -383,20 +400,25 @@ void LogPage::onExportClicked() {
     // The positions come from the records' entries: the page keeps no
     // second copy of them.
     const std::vector<TrackPoint> points = TrackPoints();
-    // A view without positions makes an empty track: said, nothing written.
-    // (Only a view without read records needs its lines parsed to tell.)
-    const auto noPositions = [&] {
-        const TrackDocument kml = BuildTrack(TrackFormat::Kml, lines, points);
-        return kml.error.empty() && kml.points == 0;
-    };
-    if (points.empty() && noPositions()) {
-        Dialogs_().Message(tr("Сообщение"), tr("В журнале нет координат (записей GPS и FULL): трек строить не из чего. "
-                                               "Считайте журнал кнопкой \"Считать\"."));
+    if (lines.empty()) {
+        // Nothing read and nothing opened: there is no log to make a track of.
+        Dialogs_().Message(tr("Сообщение"), tr("Журнал пуст: считайте его кнопкой \"Считать\" или откройте из файла."));
         return;
     }
     const auto path = Dialogs_().SaveFile(TrackFilters(), QStringLiteral("kml"));
     if (!path) return;
-    if (auto error = ExportTrack(ToPath(*path), lines, points)) Dialogs_().Error(app::FromUtf8(*error));
+    std::size_t written = 0;
+    if (auto error = ExportTrack(ToPath(*path), lines, points, &written)) {
+        Dialogs_().Error(app::FromUtf8(*error));
+        return;
+    }
+    // A log without positions still makes a valid document, with an empty
+    // track: written, and said, so that an empty map is no surprise.
+    if (written == 0) {
+        Dialogs_().Message(tr("Сообщение"), tr("Файл %1 записан, но трек в нём пуст: в журнале нет координат (записей "
+                                               "GPS и FULL).")
+                                                .arg(*path));
+    }
 }
 
 }  // namespace z51::pages

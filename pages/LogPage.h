@@ -39,13 +39,18 @@ class LogPage final : public app::ToolPage {
 public:
     LogPage(QWidget* parent, app::PageContext context);
 
-    // Sets the CAN box from HardwareOption; a change runs its click handler.
+    // Sets the CAN box from HardwareOption; showing stores nothing.
     void ShowSettings() override;
 
-    void onCountClicked();     // "Кол-во записей"
-    void onReadClicked();      // "Считать"
-    void onClearClicked();     // "Очистить журнал"
-    void onSaveClicked();      // "Сохранить"
+    void onCountClicked();  // "Кол-во записей"
+    void onReadClicked();   // "Считать"
+    void onClearClicked();  // "Очистить журнал"
+    void onSaveClicked();   // "Сохранить"
+    // Saves the view as the log text file; false when cancelled or failed.
+    bool SaveLogToFile();
+    // Records read from the tracker and not yet saved to a file (0: nothing
+    // to lose).
+    int UnsavedRecords() const { return logSaved_ ? 0 : recordsRead_; }
     void onStopClicked();      // "Остановить"
     void onExportClicked();    // "Экспорт в KML" (and GPX, CSV)
     void onOpenFileClicked();  // "Открыть журнал из файла..."
@@ -102,6 +107,8 @@ private:
     QStackedWidget* sheets_;
     QAction* serviceAction_ = nullptr;
     bool reading_ = false;
+    int recordsRead_ = 0;       // records of the last read that reached the page
+    bool logSaved_ = true;      // the view's log is in a file (or there is none)
     QStringList pendingLines_;  // arrived, not yet in the view
     QTimer* viewTimer_ = nullptr;
 

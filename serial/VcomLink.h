@@ -14,12 +14,13 @@ namespace z51::serial {
 
 using device::PortFailure;
 using device::PortNameStore;
-using device::Reporter;
 using device::SerialLink;
 
 class VcomLink final : public SerialLink {
 public:
-    explicit VcomLink(Reporter* reporter) : port_("", reporter), input_(port_), output_(port_) {}
+    // The port shows nothing of its own: a failure is returned, and the one
+    // who asked says it once, with its reason.
+    VcomLink() : port_(""), input_(port_), output_(port_) {}
     void SetName(const std::string& name) override { port_.SetName(name); }
     std::string Name() const override { return port_.Name(); }
     bool Open() override { return port_.Open(); }

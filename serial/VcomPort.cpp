@@ -1,7 +1,6 @@
 #include "serial/VcomPort.h"
 
 #include "serial/OpenFailure.h"
-#include "settings/UserText.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
@@ -11,20 +10,18 @@
 
 namespace z51::serial {
 
-VCOM_Port::VCOM_Port(std::string name, Reporter* reporter)
-    : name_(std::move(name)), reporter_(reporter), port_(std::make_unique<QSerialPort>()) {}
+VCOM_Port::VCOM_Port(std::string name) : name_(std::move(name)), port_(std::make_unique<QSerialPort>()) {}
 
 VCOM_Port::~VCOM_Port() { Close(); }
 
 bool VCOM_Port::IsOpen() const { return port_->isOpen(); }
 
-void VCOM_Port::Fail(PortProblem problem, const std::string& caption, const std::string& text) {
+void VCOM_Port::Fail(PortProblem problem) {
     // A half-configured port is closed again, so the next operation starts
     // from a clean open instead of running on whatever state the line is in.
     failure_ = {problem, name_, port_->errorString().toStdString()};
     port_->close();
     port_->clearError();
-    if (reporter_) reporter_->ShowMessage(caption, text);
 }
 
 bool VCOM_Port::Open() {
@@ -41,23 +38,17 @@ bool VCOM_Port::Open() {
             ClassifyOpenFailure(name_, path.empty() ? name_ : path, port_->error() == QSerialPort::DeviceNotFoundError,
                                 port_->errorString().toStdString());
         port_->clearError();
-        // A device without a line state is what the original reports as an
-        // unreadable port status.
-        if (failure_.problem == PortProblem::NotSerial && reporter_) {
-            reporter_->ShowMessage("Error", Z51_TR("device", "Статус порта не досупен") + " (" + name_ + ")");
-        }
         return false;
     }
     if (port_->error() != QSerialPort::NoError) {
-        Fail(PortProblem::NotSerial, "Error", Z51_TR("device", "Статус порта не досупен"));
+        Fail(PortProblem::NotSerial);
         return false;
     }
     const bool lineSet = port_->setBaudRate(kBaudRate) && port_->setDataBits(QSerialPort::Data8) &&
                          port_->setParity(QSerialPort::NoParity) && port_->setStopBits(QSerialPort::OneStop) &&
                          port_->setFlowControl(QSerialPort::NoFlowControl);
     if (!lineSet) {
-        Fail(PortProblem::LineSettings, Z51_TR("device", "Параметры порта не устанавливаются"),
-             PortSettingsDescription());
+        Fail(PortProblem::LineSettings);
         return false;
     }
     // A pseudo-terminal has no RTS line; that one refusal is harmless. (On
@@ -69,8 +60,7 @@ bool VCOM_Port::Open() {
     const bool rtsRefusalHarmless = port_->error() == QSerialPort::UnsupportedOperationError;
 #endif
     if (!rtsSet && !rtsRefusalHarmless) {
-        Fail(PortProblem::LineSettings, Z51_TR("device", "Параметры порта не устанавливаются"),
-             PortSettingsDescription());
+        Fail(PortProblem::LineSettings);
         return false;
     }
     port_->clearError();

@@ -8,8 +8,6 @@
 // the kernel.
 
 #include "device/PortFailure.h"
-#include "device/Reporter.h"
-#include "settings/UserText.h"
 
 #include <cstdint>
 #include <memory>
@@ -22,7 +20,6 @@ namespace z51::serial {
 
 using device::PortFailure;
 using device::PortProblem;
-using device::Reporter;
 
 class VCOM_Port {
 public:
@@ -32,8 +29,8 @@ public:
     static constexpr int TransferTimeoutMs(int n) { return 1000 + n; }
 
     // `name` is a port name ("COM5", "ttyACM0") or a device path
-    // ("/dev/ttyACM0", a pseudo-terminal). `reporter` may be null.
-    explicit VCOM_Port(std::string name, Reporter* reporter = nullptr);
+    // ("/dev/ttyACM0", a pseudo-terminal).
+    explicit VCOM_Port(std::string name);
     ~VCOM_Port();
     VCOM_Port(const VCOM_Port&) = delete;
     VCOM_Port& operator=(const VCOM_Port&) = delete;
@@ -43,9 +40,9 @@ public:
 
     // Opens exclusively and configures the line. True at once when already
     // open. A port that cannot be opened gives false with the reason in
-    // LastFailure; a device that opens but has no line state ("Статус порта
-    // не досупен") or refuses its settings is also reported, closed again,
-    // and gives false.
+    // LastFailure; so does a device that opens but has no line state or
+    // refuses its settings (closed again). The port shows no message of its
+    // own: the caller says the failure once, with its reason.
     bool Open();
     void Close();
     bool IsOpen() const;
@@ -67,7 +64,6 @@ public:
 
 private:
     std::string name_;
-    Reporter* reporter_;
     PortFailure failure_;
 #ifdef Z51_WIN32_PORT
     // Windows: the port's own handle, read and written synchronously with
@@ -79,23 +75,16 @@ private:
     // for up to `ms` when nothing is there; the number of bytes taken.
     int Pull(int ms);
     void Lost(unsigned long error);
-    void Fail(PortProblem problem, unsigned long error, const std::string& caption, const std::string& text);
+    void Fail(PortProblem problem, unsigned long error);
 #else
     std::unique_ptr<QSerialPort> port_;
 
-    void Fail(PortProblem problem, const std::string& caption, const std::string& text);
+    void Fail(PortProblem problem);
     // Clears Qt's error after a transfer; a vanished device closes the port.
     void CheckLink();
     // The port's path has gone after the line failed (the device was unplugged).
     bool PortGoneAfterError() const;
 #endif
 };
-
-// The line settings as the port's failure message gives them:
-// "Параметры порта 9600, 8, Parity 0, StopBits 1".
-inline std::string PortSettingsDescription() {
-    return settings::Fill(Z51_TR("device", "Параметры порта %1, 8, Parity 0, StopBits 1"),
-                          {std::to_string(VCOM_Port::kBaudRate)});
-}
 
 }  // namespace z51::serial

@@ -62,18 +62,17 @@ PortProblem ProblemOfOpen(DWORD error) {
 
 }  // namespace
 
-VCOM_Port::VCOM_Port(std::string name, Reporter* reporter) : name_(std::move(name)), reporter_(reporter) {}
+VCOM_Port::VCOM_Port(std::string name) : name_(std::move(name)) {}
 
 VCOM_Port::~VCOM_Port() { Close(); }
 
 bool VCOM_Port::IsOpen() const { return handle_ != nullptr; }
 
-void VCOM_Port::Fail(PortProblem problem, unsigned long error, const std::string& caption, const std::string& text) {
+void VCOM_Port::Fail(PortProblem problem, unsigned long error) {
     // A half-configured port is closed again, so the next operation starts
     // from a clean open.
     failure_ = {problem, name_, error ? SystemText(error) : std::string()};
     Close();
-    if (reporter_) reporter_->ShowMessage(caption, text);
 }
 
 bool VCOM_Port::Open() {
@@ -95,7 +94,7 @@ bool VCOM_Port::Open() {
     DCB line{};
     line.DCBlength = sizeof line;
     if (!GetCommState(handle, &line)) {
-        Fail(PortProblem::NotSerial, GetLastError(), "Error", Z51_TR("device", "Статус порта не досупен"));
+        Fail(PortProblem::NotSerial, GetLastError());
         return false;
     }
     line.BaudRate = kBaudRate;
@@ -119,8 +118,7 @@ bool VCOM_Port::Open() {
     timeouts.WriteTotalTimeoutMultiplier = 1;  // TransferTimeoutMs(n), as the driver counts it
     timeouts.WriteTotalTimeoutConstant = 1000;
     if (!SetCommState(handle, &line) || !SetCommTimeouts(handle, &timeouts)) {
-        Fail(PortProblem::LineSettings, GetLastError(), Z51_TR("device", "Параметры порта не устанавливаются"),
-             PortSettingsDescription());
+        Fail(PortProblem::LineSettings, GetLastError());
         return false;
     }
     return true;

@@ -27,20 +27,63 @@ constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
 bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
 
-// Whether the file is to be read as UTF-8: every line that fits is valid
-// UTF-8 and at least one holds a non-ASCII byte (or the file starts with the
-// UTF-8 byte order mark). Code page 1251 Cyrillic is practically never valid
-// UTF-8, so such files keep reading as before.
-std::optional<FileError> DetectUtf8(const std::filesystem::path& path, bool& utf8) {
-    bool valid = true, nonAscii = false, first = true, bom = false;
+// Whether the file is to be read as UTF-8. Code page 1251 is the format;
+// UTF-8 is taken only on evidence no code page 1251 text gives: the byte
+// order mark, or a file that is valid UTF-8 and holds a sequence a text in
+// code page 1251 does not: two characters of two or more bytes in a row (a
+// Cyrillic word; in code page 1251 "Р" or "С" before a sign, twice over), a
+// character of three or four bytes (a small letter before two or three
+// signs), or byte 0x98, which code page 1251 leaves unused. A lone pair such
+// as D0 A8 ("РЁ", or "Ш" in UTF-8) stays code page 1251, so no file written
+// by this program is ever misread.
+struct Utf8Evidence {
+    bool valid = true, bom = false, evidence = false, nonAscii = false;
+};
+
+void Weigh(std::string_view line, Utf8Evidence& e) {
+    if (!IsValidUtf8(line)) {
+        e.valid = false;
+        return;
+    }
+    bool previousMultibyte = false;
+    for (std::size_t i = 0; i < line.size();) {
+        const auto c = static_cast<unsigned char>(line[i]);
+        if (c < 0x80) {
+            previousMultibyte = false;
+            ++i;
+            continue;
+        }
+        e.nonAscii = true;
+        const std::size_t length = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : 2;
+        if (length > 2 || previousMultibyte) e.evidence = true;
+        for (std::size_t k = 1; k < length && i + k < line.size(); ++k) {
+            if (static_cast<unsigned char>(line[i + k]) == 0x98) e.evidence = true;
+        }
+        previousMultibyte = true;
+        i += length;
+    }
+}
+
+std::optional<FileError> DetectUtf8(const std::filesystem::path& path, TextEncoding encoding, bool& utf8,
+                                    bool& nonAscii) {
+    Utf8Evidence e;
+    bool first = true;
     auto error = ReadLines(path, kSettingsFileMaxLine, [&](std::string_view line, bool tooLong) {
-        if (first && line.substr(0, kUtf8Bom.size()) == kUtf8Bom) bom = true;
+        if (first && line.substr(0, kUtf8Bom.size()) == kUtf8Bom) {
+            e.bom = true;
+            line.remove_prefix(kUtf8Bom.size());
+        }
         first = false;
-        if (tooLong || !valid) return;
-        valid = IsValidUtf8(line);
-        for (char c : line) nonAscii = nonAscii || static_cast<unsigned char>(c) >= 0x80;
+        for (char c : line) e.nonAscii = e.nonAscii || static_cast<unsigned char>(c) >= 0x80;
+        if (tooLong || !e.valid) return;
+        Weigh(line, e);
     });
-    utf8 = valid && (nonAscii || bom);
+    nonAscii = e.nonAscii;
+    switch (encoding) {
+        case TextEncoding::Cp1251: utf8 = false; break;
+        case TextEncoding::Utf8: utf8 = true; break;
+        case TextEncoding::Detect: utf8 = e.bom || (e.valid && e.evidence); break;
+    }
     return error;
 }
 
@@ -49,11 +92,11 @@ std::string LineLabel(std::size_t number) { return Fill(Z51_TR("files", "стр�
 }  // namespace
 
 std::optional<FileError> ReadSettingsFile(const std::filesystem::path& path, SettingsImage& image,
-                                          SettingsFileNotes* notes, FileReading reading) {
+                                          SettingsFileNotes* notes, FileReading reading, TextEncoding encoding) {
     SettingsFileNotes local;
     SettingsFileNotes& found = notes ? *notes : local;
     found = {};
-    if (auto error = DetectUtf8(path, found.readAsUtf8)) return error;
+    if (auto error = DetectUtf8(path, encoding, found.readAsUtf8, found.nonAscii)) return error;
 
     // Work on a copy so a read that fails halfway leaves the image untouched.
     SettingsImage scratch = image;
@@ -77,8 +120,9 @@ std::optional<FileError> ReadSettingsFile(const std::filesystem::path& path, Set
         if (found.readAsUtf8) {
             auto converted = Utf8ToCp1251Exact(raw);
             if (!converted) {
-                refused =
-                    Fill(Z51_TR("files", "%1: символ, которого нет в кодовой странице 1251"), {LineLabel(number)});
+                refused = Fill(IsValidUtf8(raw) ? Z51_TR("files", "%1: символ, которого нет в кодовой странице 1251")
+                                                : Z51_TR("files", "%1: байты, которых нет в UTF-8"),
+                               {LineLabel(number)});
                 return;
             }
             line = std::move(*converted);
@@ -110,6 +154,12 @@ std::optional<FileError> ReadSettingsFile(const std::filesystem::path& path, Set
     found.namedVariables = namedIndexes.size();
     image = scratch;
     return std::nullopt;
+}
+
+std::string SettingsFileNotes::EncodingNote() const {
+    if (!nonAscii) return {};
+    return readAsUtf8 ? Z51_TR("files", "файл прочитан как UTF-8")
+                      : Z51_TR("files", "файл прочитан в кодовой странице 1251 (Windows)");
 }
 
 }  // namespace z51::settings

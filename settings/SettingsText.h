@@ -25,6 +25,25 @@ struct SettingsText {
 
 SettingsText BuildSettingsText(AbstractValueList& values);
 
+// The most characters a text variable named `name` can send: its line,
+// "name=value", must stay under kSettingsTextLineLimit.
+std::size_t LongestSendable(const std::string& name);
+
+// A text the settings text cannot carry: sent without its line, the
+// tracker would set the variable to its default (an empty text).
+struct UncarriedValue {
+    std::string name;
+    std::size_t length = 0;   // characters it holds
+    std::size_t longest = 0;  // characters its line can carry
+};
+
+// Every value of the image the settings text cannot carry, in table order.
+std::vector<UncarriedValue> UncarriedValues(SettingsImage& image);
+
+// Why a write holding such values is refused before anything is sent,
+// naming each variable and its longest length (UTF-8, several lines).
+std::string UncarriedRefusal(const std::vector<UncarriedValue>& values);
+
 // Resets the image to its defaults and applies the text received from the
 // tracker. False when the text holds no line at all.
 bool ReadSettingsText(AbstractValueList& values, std::string_view text);

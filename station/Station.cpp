@@ -136,7 +136,7 @@ void Station::Start(const std::string& port, bool onlyRestarting) {
     // A QThread, not a plain thread: the serial port needs a Qt thread.
     w->thread.reset(QThread::create([w, plan, shared, port, onlyRestarting] {
         const auto start = Clock::now();
-        device::Z51_Device device(std::make_unique<serial::VcomLink>(nullptr), nullptr, nullptr);
+        device::Z51_Device device(std::make_unique<serial::VcomLink>(), nullptr, nullptr);
         device.SetPortName(port);
         // A port that has just appeared may be held a few seconds by a
         // program that probes new modems: its open is tried again.

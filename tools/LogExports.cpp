@@ -31,9 +31,10 @@ TrackDocument BuildTrack(TrackFormat format, const std::vector<std::string>& vie
 }
 
 std::optional<std::string> ExportTrack(const std::filesystem::path& path, const std::vector<std::string>& viewLines,
-                                       const std::vector<TrackPoint>& points) {
+                                       const std::vector<TrackPoint>& points, std::size_t* written) {
     const TrackDocument track = BuildTrack(TrackFormatOf(path), viewLines, points);
     if (!track.error.empty()) return track.error;
+    if (written) *written = track.points;
     if (auto error = settings::WriteFileReplacing(path, track.document)) return error->Message();
     return std::nullopt;
 }

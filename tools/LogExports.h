@@ -28,9 +28,11 @@ TrackDocument BuildTrack(TrackFormat format, const std::vector<std::string>& vie
 
 // Builds the track in the format its path names and writes it; nothing is
 // written when it cannot be built (the reason is returned) or the file
-// cannot be written (its error message).
+// cannot be written (its error message). A log without positions gives the
+// format's document with an empty track. `written`, when given, receives the
+// number of points in the file.
 std::optional<std::string> ExportTrack(const std::filesystem::path& path, const std::vector<std::string>& viewLines,
-                                       const std::vector<TrackPoint>& points);
+                                       const std::vector<TrackPoint>& points, std::size_t* written = nullptr);
 
 // The view's lines as the log text file: code page 1251, CR LF after each.
 std::string LogTextFile(const std::vector<std::string>& viewLines);

@@ -71,7 +71,8 @@ private:
 
 class DeviceThread::Control final : public OperationControl {
 public:
-    Control(DeviceThread* owner, std::shared_ptr<Running> running) : owner_(owner), running_(std::move(running)) {}
+    Control(DeviceThread* owner, std::shared_ptr<Running> running, const device::Z51_Device* device)
+        : owner_(owner), running_(std::move(running)), device_(device) {}
     bool Stopped() const override { return running_->stop; }
     void SetStatus(const QString& text) override {
         QMetaObject::invokeMethod(
@@ -100,6 +101,7 @@ public:
         return answer->Await(running_->stop);
     }
     void SetProgress(int done, int total) override {
+        AnnounceTracker();
         QMetaObject::invokeMethod(
             owner_,
             [owner = owner_, which = running_, done, total] {
@@ -109,8 +111,28 @@ public:
     }
 
 private:
+    // A long operation (a log read, a transfer) shows the tracker as soon as
+    // it has answered, not only when the operation ends: the status bar must
+    // not call it absent while its log is coming in.
+    void AnnounceTracker() {
+        if (announced_ || !device_) return;
+        const device::Z51_Device::TrackerSeen seen = device_->Seen();
+        if (seen.port.empty() || seen.port != device_->PortName()) return;
+        announced_ = true;
+        QMetaObject::invokeMethod(
+            owner_,
+            [owner = owner_, which = running_, seen] {
+                if (!owner->IsCurrent(which)) return;
+                emit owner->TrackerSeen(QString::fromStdString(seen.port), seen.id ? qint64{*seen.id} : qint64{-1},
+                                        QString::fromStdString(seen.type), QString::fromStdString(seen.version));
+            },
+            Qt::QueuedConnection);
+    }
+
     DeviceThread* owner_;
     std::shared_ptr<Running> running_;
+    const device::Z51_Device* device_;
+    bool announced_ = false;
 };
 
 DeviceThread::DeviceThread(DeviceFactory factory, QObject* parent)
@@ -187,7 +209,7 @@ void DeviceThread::Run(Operation operation, bool handOver) {
             device::Result result = device::Result::Stopped;
             QString failure;
             if (!running->stop) {
-                Control control(owner, running);
+                Control control(owner, running, worker->device.get());
                 worker->reporter->muted = op.quietReports;
                 result = op.work(*worker->device, control);
                 worker->reporter->muted = false;

@@ -21,6 +21,10 @@ void QtDialogs::Message(const QString& title, const QString& text) {
     QMessageBox::information(owner_, title, text, QMessageBox::Ok);
 }
 
+void QtDialogs::Failure(const QString& title, const QString& text) {
+    QMessageBox::critical(owner_, title, text, QMessageBox::Ok);
+}
+
 QuestionButtons ButtonsFor(Buttons buttons, DefaultAnswer defaultAnswer) {
     const bool safe = defaultAnswer == DefaultAnswer::Safe;
     if (buttons == Buttons::YesNo)

@@ -22,6 +22,9 @@ public:
     virtual ~Dialogs() = default;
     // A note with an OK button.
     virtual void Message(const QString& title, const QString& text) = 0;
+    // A failure said with an OK button: as a note, with the error icon where
+    // the dialogs have icons.
+    virtual void Failure(const QString& title, const QString& text) { Message(title, text); }
     // A question; true for OK or Yes.
     virtual bool Ask(const QString& title, const QString& text, Buttons buttons,
                      DefaultAnswer defaultAnswer = DefaultAnswer::Proceed) = 0;
@@ -45,6 +48,7 @@ public:
     explicit QtDialogs(QWidget* owner) : owner_(owner) {}
     void SetOwner(QWidget* owner) { owner_ = owner; }
     void Message(const QString& title, const QString& text) override;
+    void Failure(const QString& title, const QString& text) override;
     bool Ask(const QString& title, const QString& text, Buttons buttons, DefaultAnswer defaultAnswer) override;
     int Choose(const QString& title, const QString& text, const QStringList& answers, int defaultIndex,
                int cancelIndex) override;

@@ -69,7 +69,7 @@ void WriteAndVerify(const std::shared_ptr<Job>& job) {
         JournalWrite(*job, *outcome, *port, utcTime,
                      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         if (device::Failed(outcome->written)) {
-            job->dialogs.Message(job->failureTitle, failure);
+            job->dialogs.Failure(job->failureTitle, failure);
             if (job->after) job->after(false);
             return;
         }
@@ -103,6 +103,13 @@ void WriteAndVerify(const std::shared_ptr<Job>& job) {
 void StartSafeWrite(DeviceThread& device, Dialogs& dialogs, const settings::SettingsImage& sent,
                     const QString& failureTitle, std::function<void(bool)> after) {
     auto job = std::make_shared<Job>(Job{device, dialogs, sent, failureTitle, std::move(after), {}});
+    // A value the settings text cannot carry would reach the tracker as its
+    // default: refused before any byte goes out.
+    if (const auto uncarried = settings::UncarriedValues(job->sent); !uncarried.empty()) {
+        dialogs.Failure(failureTitle, FromUtf8(settings::UncarriedRefusal(uncarried)));
+        if (job->after) job->after(false);
+        return;
+    }
     auto held = std::make_shared<tools::TrackerBackup>();
     Operation backup;
     backup.status = QCoreApplication::translate("z51::app::SafeWrite", "Резервная копия настроек трекера...");
@@ -113,8 +120,17 @@ void StartSafeWrite(DeviceThread& device, Dialogs& dialogs, const settings::Sett
     backup.done = [job, held](device::Result result, const QString& failure) {
         if (result == device::Result::Stopped) return;
         job->held = *held;
+        // No tracker answering: said as any failed exchange, and nothing
+        // more is asked; a write could not reach it either.
+        if (!held->Read()) {
+            job->dialogs.Failure(job->failureTitle, failure);
+            if (job->after) job->after(false);
+            return;
+        }
+        // The tracker answered but its backup could not be kept (a full
+        // disk, a folder that cannot be written): the user decides.
         if (!held->Kept()) {
-            const QString why = device::Failed(result) || !held->error ? failure : FromUtf8(held->error->Message());
+            const QString why = held->error ? FromUtf8(held->error->Message()) : failure;
             if (!job->dialogs.Ask(
                     QCoreApplication::translate("z51::app::SafeWrite", "Внимание"),
                     QCoreApplication::translate("z51::app::SafeWrite",

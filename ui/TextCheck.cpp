@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace z51::app {
 
 bool FitsCp1251(const QString& text) { return FromCp1251(ToCp1251(text)) == text; }
@@ -42,6 +44,10 @@ QStringList TextNotes(const QString& variable, const std::string& stored, bool c
                                                "запятая или точка с запятой: трекер разделит текст на части");
     }
     return reasons;
+}
+
+int SendableLength(const QString& variable, int keep) {
+    return std::min(keep, static_cast<int>(settings::LongestSendable(variable.toStdString())));
 }
 
 void MarkEdit(QLineEdit* edit, const QStringList& reasons) {

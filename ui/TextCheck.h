@@ -32,6 +32,11 @@ bool CheckCp1251Field(QLineEdit* edit, const QString& field, Dialogs& dialogs);
 // characters or more, a comma or semicolon. `stored` is its code page 1251 bytes.
 QStringList TextNotes(const QString& variable, const std::string& stored, bool cut, int limit);
 
+// The most characters a field of `variable` takes: its own `keep` (the
+// variable's size less its terminating zero), and no more than its line of
+// the settings text can carry after "name=".
+int SendableLength(const QString& variable, int keep);
+
 // Shows an edit box marked with these reasons (tool tip and background), or unmarked.
 void MarkEdit(QLineEdit* edit, const QStringList& reasons);
 

@@ -155,8 +155,10 @@ TEST(GridPages, TextsThatDoNotFit) {
         QString message;  // part of the refusal, or of the page's note
     };
     const Case cases[] = {
-        {"SMS text of 100 characters is cut to 79", Page::Of<pages::TSMSFrame1>, 0, 3, 2, QString(100, 'x'), false,
-         "SMS3, \"Текст SMS, (только латиница)\": обрезано до 79 символов"},
+        // A text keeps no more than its line of the settings text carries:
+        // 39 characters after "SMS3_text=", 40 after "Command3=".
+        {"SMS text of 100 characters is cut to 39", Page::Of<pages::TSMSFrame1>, 0, 3, 2, QString(100, 'x'), false,
+         "SMS3, \"Текст SMS, (только латиница)\": обрезано до 39 символов"},
         {"mode name of 31 characters is cut to 30", Page::Of<pages::ModesPage>, 0, 1, 1, QString(31, 'm'), false,
          "обрезано до 30 символов"},
         {"phone number of 20 characters is refused", Page::Of<pages::PhonesPage>, 0, 1, 1,
@@ -166,8 +168,8 @@ TEST(GridPages, TextsThatDoNotFit) {
         {"the euro sign is in code page 1251", Page::Of<pages::TSMSFrame1>, 0, 2, 2, QStringLiteral("10 €"), false, ""},
         {"a comma splits the text on the tracker", Page::Of<pages::TSMSFrame1>, 0, 4, 2, QStringLiteral("a,b"), false,
          "запятая или точка с запятой"},
-        {"a line of 50 characters does not reach the tracker", Page::Of<pages::SmsCommandsPage>, 0, 3, 1,
-         QString(41, 'c'), false, "строка «Command3=…» длиннее 49 символов"},
+        {"a command of 41 characters is cut to the 40 its line carries", Page::Of<pages::SmsCommandsPage>, 0, 3, 1,
+         QString(41, 'c'), false, "Command3, \"Текст команды (только латиница)\": обрезано до 40 символов"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

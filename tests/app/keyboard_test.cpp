@@ -47,7 +47,7 @@ struct KeyboardWindow {
     // What the simulated tracker holds now.
     std::string TrackerSettings() {
         device::MemoryPortStore reading(link);
-        device::Z51_Device reader(std::make_unique<serial::VcomLink>(nullptr), &reading, nullptr);
+        device::Z51_Device reader(std::make_unique<serial::VcomLink>(), &reading, nullptr);
         std::string text;
         EXPECT_EQ(reader.ReadSettings(text), device::Result::Ok);
         return text;

@@ -136,8 +136,13 @@ TEST(LogFrame, StopAndExportDuringARead) {
     EXPECT_NE(ReadBytes(dir / "part.kml").find(",0\r\n"), std::string::npos);
 
     p.page.onStopClicked();
-    p.device.WaitIdle();
+    // Stopped at once, saying how many records came; the reply under way
+    // is abandoned, not waited for.
     EXPECT_FALSE(p.page.Reading());
+    EXPECT_FALSE(p.device.Busy());
+    EXPECT_EQ(p.dialogs.shown.back().text,
+              QString("Чтение остановлено: считано записей %1.").arg(p.page.progressBar->value()));
+    p.device.WaitIdle();
     const std::size_t kept = p.Lines().size();
     EXPECT_GT(kept, 20u);
     EXPECT_LT(kept, 5000u) << "the read went on after the stop";
@@ -202,8 +207,8 @@ TEST(LogFrame, TrackExports) {
     }
 }
 
-// The hidden CAN box follows HardwareOption; -1 reads as off and is stored
-// as 0.
+// The hidden CAN box follows HardwareOption; -1 reads as off and stays -1
+// until the user changes the box: showing stores nothing.
 TEST(LogFrame, CanBoxFollowsHardwareOption) {
     LogRig p("/dev/z51-no-such-port");
     p.settings.HardwareOption = 1;
@@ -212,7 +217,7 @@ TEST(LogFrame, CanBoxFollowsHardwareOption) {
     p.settings.HardwareOption = -1;
     p.page.ShowSettings();
     EXPECT_FALSE(p.page.canBox->isChecked());
-    EXPECT_EQ(p.settings.HardwareOption, 0);
+    EXPECT_EQ(p.settings.HardwareOption, -1);
     p.page.ShowServiceSheet(true);
     p.page.canBox->click();
     EXPECT_EQ(p.settings.HardwareOption, 1);
@@ -226,7 +231,7 @@ namespace {
 
 // Idle, the progress bar stands at 0 (no busy indicator); the view's own
 // context menu offers the service sheet; a track export from a view without
-// positions says why nothing is written.
+// positions writes the format's document with an empty track and says so.
 TEST(LogFrame, IdleViewMenuAndAnEmptyTrack) {
     LogRig p("/dev/z51-no-such-port");
     EXPECT_GT(p.page.progressBar->maximum(), 0) << "a range of (0, 0) draws the busy indicator";
@@ -235,12 +240,22 @@ TEST(LogFrame, IdleViewMenuAndAnEmptyTrack) {
     ASSERT_NE(p.page.ServiceAction(), nullptr);
     EXPECT_EQ(p.page.ServiceAction()->text(), "Служебные настройки");
 
-    p.page.AppendLines(
-        {"№, время регистрации, тип,       содержимое сообщения", "1, 01.05.2024 8:00:00, EVENT, DI2_On"});
+    // Nothing read: nothing to export, and that is said.
     p.page.onExportClicked();
     ASSERT_EQ(p.dialogs.shown.size(), 1u);
-    EXPECT_EQ(p.dialogs.shown[0].kind, "message");
-    EXPECT_TRUE(p.dialogs.shown[0].text.startsWith("В журнале нет координат")) << p.dialogs.shown[0].text.toStdString();
+    EXPECT_TRUE(p.dialogs.shown[0].text.startsWith("Журнал пуст")) << p.dialogs.shown[0].text.toStdString();
+
+    p.page.AppendLines(
+        {"№, время регистрации, тип,       содержимое сообщения", "1, 01.05.2024 8:00:00, EVENT, DI2_On"});
+    TempDir dir;
+    p.dialogs.texts = {QString::fromStdString((dir / "empty.kml").string())};
+    p.page.onExportClicked();
+    const std::string kml = ReadBytes(dir / "empty.kml");
+    EXPECT_EQ(kml.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n", 0), 0u) << kml;
+    EXPECT_NE(kml.find("<LineString><coordinates>\r\n\r\n\r\n</coordinates></LineString>"), std::string::npos) << kml;
+    ASSERT_EQ(p.dialogs.shown.size(), 2u);
+    EXPECT_EQ(p.dialogs.shown[1].kind, "message");
+    EXPECT_TRUE(p.dialogs.shown[1].text.contains("трек в нём пуст")) << p.dialogs.shown[1].text.toStdString();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/QtTranslations.h"
 #include "serial/VcomLink.h"
 #include "settings/SettingsFile.h"
+#include "settings/SettingsText.h"
 #include "settings/temp_dir.h"
 #include "settings/test_images.h"
 #include "support/device_pages.h"
@@ -129,8 +130,7 @@ TEST(MainForm, FileErrorsAreReportedAndChangeNothing) {
     EXPECT_TRUE(w.dialogs.shown.back().text.contains("missing.txt"));
     EXPECT_EQ(w.settings.TrackMode, 7);
     EXPECT_FALSE(w.form.SettingsLoaded());
-    // The caption names the file even so: it is set before the file is read.
-    EXPECT_TRUE(w.form.windowTitle().contains("missing.txt"));
+    EXPECT_EQ(w.form.windowTitle(), kBase + " - файл настроек не загружен!") << "a refused file changes no caption";
 
     WriteBytes(dir / "in.txt", "TrackMode=1\r\n");
     w.Import(dir / "in.txt");
@@ -220,7 +220,9 @@ TEST(MainForm, LoadEditWriteAndReadBackThroughTheSimulator) {
     w.form.onLoadFromTrackerTriggered();
     w.device.WaitIdle();
     EXPECT_EQ(w.dialogs.shown.size(), 1u);
-    EXPECT_EQ(w.form.windowTitle(), kBase + " - файл настроек не сохранен");
+    // Where the settings came from, not "not saved".
+    const QString link = QString::fromStdString(sim.link());
+    EXPECT_EQ(w.form.windowTitle(), kBase + " - настройки загружены из трекера (" + link + ")");
     EXPECT_EQ(settings::FieldText(w.settings.AccesPointName), "internet");
     EXPECT_FALSE(w.Track()->IsModified());
     EXPECT_EQ(w.Track()->minSpeedEdit->text(), "10");
@@ -238,9 +240,10 @@ TEST(MainForm, LoadEditWriteAndReadBackThroughTheSimulator) {
     w.device.WaitIdle();
     EXPECT_EQ(w.dialogs.shown.back().title, "Сообщение");
     EXPECT_EQ(w.dialogs.shown.back().text, "Настройки записаны и проверены.");
+    EXPECT_EQ(w.form.windowTitle(), kBase + " - настройки записаны в трекер (" + link + ")");
 
     device::MemoryPortStore store(sim.link());
-    device::Z51_Device reader(std::make_unique<serial::VcomLink>(nullptr), &store, nullptr);
+    device::Z51_Device reader(std::make_unique<serial::VcomLink>(), &store, nullptr);
     std::string text;
     ASSERT_EQ(reader.ReadSettings(text), device::Result::Ok);
     EXPECT_NE(text.find("TrackMode=3\n"), std::string::npos) << text;
@@ -369,6 +372,85 @@ TEST(MainForm, QtOwnTextsAreRussian) {
 
 // A file that is not a settings file changes nothing; skipped lines of a
 // good one are counted in the status bar, without a dialog.
+// No tracker on the port: the write says so and stops; nothing is asked
+// about writing without a backup, which could not help.
+TEST(MainForm, NoTrackerMeansNoWriteAndNoBackupQuestion) {
+    TempDir dir;
+    Window w;
+    WriteBytes(dir / "in.txt", "ServerPort=9000\r\n");
+    w.Import(dir / "in.txt");
+    w.dialogs.shown.clear();
+    w.dialogs.answers = {true};
+    w.form.onWriteToTrackerTriggered();
+    w.device.WaitIdle();
+    ASSERT_EQ(w.dialogs.shown.size(), 2u);
+    EXPECT_EQ(w.dialogs.shown[0].text, "Записать настройки в устройство?");
+    EXPECT_EQ(w.dialogs.shown[1].title, "Ошибка");
+    EXPECT_TRUE(w.dialogs.shown[1].text.startsWith("Устройство не подключено или занято\n"))
+        << w.dialogs.shown[1].text.toStdString();
+}
+
+// A text the settings text cannot carry would reach the tracker as its
+// default (an empty APN): the write is refused before any byte goes out,
+// naming the variable and its longest length.
+TEST(MainForm, AWriteThatCannotCarryAValueIsRefusedBeforeSending) {
+    TempDir dir;
+    SimProcess sim;
+    ASSERT_TRUE(sim.ready());
+    Window w(sim.link());
+    WriteBytes(dir / "long.txt", "AccesPointName=" + std::string(60, 'a') + "\r\nServerPort=9000\r\n");
+    w.Import(dir / "long.txt");
+    w.dialogs.shown.clear();
+    w.dialogs.answers = {true};
+    w.form.onWriteToTrackerTriggered();
+    w.device.WaitIdle();
+    ASSERT_EQ(w.dialogs.shown.size(), 2u);
+    EXPECT_EQ(w.dialogs.shown[1].title, "Ошибка");
+    EXPECT_TRUE(w.dialogs.shown[1].text.contains("AccesPointName: 47 симв., помещается не больше 34"))
+        << w.dialogs.shown[1].text.toStdString();
+    device::MemoryPortStore store(sim.link());
+    device::Z51_Device reader(std::make_unique<serial::VcomLink>(), &store, nullptr);
+    std::string text;
+    ASSERT_EQ(reader.ReadSettings(text), device::Result::Ok);
+    EXPECT_NE(text.find("AccesPointName=internet\n"), std::string::npos) << "the tracker keeps its APN: " << text;
+    EXPECT_EQ(text.find("ServerPort=9000"), std::string::npos) << "nothing was written";
+}
+
+// Showing the settings stores nothing: with every kept page made and the
+// CAN box once on, a load, an import and a wizard's finish leave every
+// variable they do not set as it was.
+TEST(MainForm, KeptPagesNeverRewriteTheSettings) {
+    TempDir dir;
+    SimProcess sim;
+    ASSERT_TRUE(sim.ready());
+    Window w(sim.link());
+    WriteBytes(dir / "can.txt", "HardwareOption=1\r\n");
+    w.Import(dir / "can.txt");
+    for (const char* page : {"Журнал", "Диагностика", "Обновление", "Связь"}) w.Select(page);
+    ASSERT_NE(w.form.KeptPage("Журнал"), nullptr);
+
+    const std::string file = "ServerPort=9000\r\n";
+    WriteBytes(dir / "in.txt", file);
+    w.Import(dir / "in.txt");
+    EXPECT_EQ(settings::SettingsFileBytes(w.settings), file);
+
+    w.dialogs.answers = {true};
+    w.form.onLoadFromTrackerTriggered();
+    w.device.WaitIdle();
+    device::MemoryPortStore store(sim.link());
+    device::Z51_Device reader(std::make_unique<serial::VcomLink>(), &store, nullptr);
+    std::string text;
+    ASSERT_EQ(reader.ReadSettings(text), device::Result::Ok);
+    settings::SettingsImage held = settings::ImageFromSettingsText(text);
+    EXPECT_EQ(settings::SettingsFileBytes(w.settings), settings::SettingsFileBytes(held));
+
+    // As the wizard's finish: settings made elsewhere, then shown.
+    w.settings = settings::ZeroImage();
+    settings::PC_OptionManager(w.settings).ValueList().ResetDefaults();
+    w.form.MarkUnsaved();
+    EXPECT_EQ(settings::SettingsFileBytes(w.settings), "");
+}
+
 TEST(MainForm, ImportRefusesWhatIsNotSettingsAndCountsSkippedLines) {
     TempDir dir;
     Window w;
@@ -385,9 +467,29 @@ TEST(MainForm, ImportRefusesWhatIsNotSettingsAndCountsSkippedLines) {
     const std::size_t shownBefore = w.dialogs.shown.size();
     w.Import(dir / "good.txt");
     EXPECT_EQ(w.dialogs.shown.size(), shownBefore + 1) << "only the file dialog";
-    EXPECT_EQ(w.form.statusBar()->currentMessage(),
-              "Файл задает переменных: 1, остальные — значения по умолчанию; "
-              "пропущено строк файла: 2 (не задают переменную или слишком длинные)");
+    const QString summary =
+        "Файл задает переменных: 1, остальные — значения по умолчанию; "
+        "пропущено строк файла: 2 (не задают переменную или слишком длинные)";
+    EXPECT_EQ(w.form.statusBar()->currentMessage(), summary);
+
+    // A refused file after a good one leaves the settings, the caption and
+    // the status bar as they were.
+    const QString caption = w.form.windowTitle();
+    const settings::SettingsImage good = w.settings;
+    WriteBytes(dir / "ls.bin", std::string("\x7F"
+                                           "ELF\x02\x01\x01\0\0\0",
+                                           10) +
+                                   std::string(200, '\0'));
+    w.Import(dir / "ls.bin");
+    EXPECT_EQ(w.dialogs.shown.back().kind, "error");
+    EXPECT_EQ(w.form.windowTitle(), caption);
+    EXPECT_EQ(w.form.statusBar()->currentMessage(), summary);
+    EXPECT_TRUE(settings::testing::SameImage(w.settings, const_cast<settings::SettingsImage&>(good)));
+
+    // The summary belongs to its import: the next operation takes it away.
+    w.dialogs.texts.push_back(QString::fromStdString((dir / "saved.txt").string()));
+    w.form.onSaveToFileTriggered();
+    EXPECT_EQ(w.form.statusBar()->currentMessage(), "");
 }
 
 // A short file sets the rest to their defaults, and the status bar says how
@@ -459,6 +561,12 @@ TEST(MainForm, ToolPagesKeepTheirWorkAcrossPageSwitches) {
     auto* log = dynamic_cast<pages::LogPage*>(w.form.CurrentPage());
     ASSERT_NE(log, nullptr);
     log->readButton->click();
+    // The tracker is shown as soon as its log comes in, not called absent.
+    const QString seen = "Трекер на " + QString::fromStdString(sim.link());
+    auto* trackerLabel = w.form.findChild<QLabel*>("trackerLabel");
+    while (w.device.Busy() && trackerLabel->text() != seen) Spin(5);
+    EXPECT_TRUE(w.device.Busy()) << "known before the read ends";
+    EXPECT_EQ(trackerLabel->text(), seen);
     w.Select("Таймеры");
     EXPECT_TRUE(w.device.Busy()) << "leaving the page does not stop the read";
     EXPECT_EQ(w.device.StatusText(), "Чтение журнала...");
@@ -533,8 +641,10 @@ TEST(MainForm, ClosingAsksWhenSomethingWouldBeLost) {
     EXPECT_EQ(ReadBytes(dir / "out.txt"), "AccesPointName=internet\r\nServerPort=9000\r\n");
 }
 
-// A log read under way is named too; "Выйти без сохранения" leaves.
-TEST(MainForm, ClosingDuringALogReadAsksAndLeaves) {
+// A log read under way is named, and so is the log it has brought: closing
+// offers to save the log (not the settings), and saving it closes.
+TEST(MainForm, ClosingDuringALogReadOffersToSaveTheLog) {
+    TempDir dir;
     SimProcess sim({"--log-records", "300", "--delay", "200"});
     ASSERT_TRUE(sim.ready());
     Window w(sim.link());
@@ -543,11 +653,18 @@ TEST(MainForm, ClosingDuringALogReadAsksAndLeaves) {
     auto* log = dynamic_cast<pages::LogPage*>(w.form.CurrentPage());
     ASSERT_NE(log, nullptr);
     log->readButton->click();
+    while (w.device.Busy() && log->UnsavedRecords() == 0) Spin(5);
+    ASSERT_TRUE(w.device.Busy()) << "the first reply came, the read goes on";
     const QStringList lost = w.form.WhatClosingLoses();
-    ASSERT_EQ(lost.size(), 1);
+    ASSERT_EQ(lost.size(), 2);
     EXPECT_EQ(lost[0], "идет обмен с трекером (Чтение журнала...): он будет прерван");
-    w.dialogs.choices = {1};
+    EXPECT_TRUE(lost[1].startsWith("считанный журнал трекера (записей: ")) << lost[1].toStdString();
+    w.dialogs.choices = {0};
+    w.dialogs.texts.push_back(QString::fromStdString((dir / "log.txt").string()));
     EXPECT_TRUE(w.form.close());
+    EXPECT_TRUE(w.dialogs.shown[w.dialogs.shown.size() - 2].text.endsWith("Сохранить журнал в файл перед выходом?"));
+    EXPECT_EQ(w.dialogs.lastChoice.options, (QStringList{"Сохранить журнал...", "Выйти без сохранения", "Отмена"}));
+    EXPECT_EQ(ReadBytes(dir / "log.txt").rfind("\xB9, ", 0), 0u) << "the log's header line, in code page 1251";
     EXPECT_FALSE(w.device.Busy());
 }
 

@@ -240,16 +240,24 @@ TEST(ConnectFrame, TextsCheckedAsEverywhere) {
     EXPECT_EQ(std::string(FieldText(p.image.AccesPointName)), "");
     EXPECT_EQ(std::string(FieldText(p.image.AccesLogin)), "") << "nothing stored";
 
-    p.page.apnEdit->setText(QString(40, 'a'));    // AccesPointName=… makes a line of 55 characters
+    // The box takes the 34 characters a line carries after "AccesPointName=".
+    p.page.apnEdit->setText(QString(40, 'a'));
     p.page.serverPasswordEdit->setText("a;b");    // the tracker splits at ;
     p.page.loginEdit->setText(QString(20, 'u'));  // cut to 15
     p.page.Apply();
     EXPECT_EQ(p.dialogs.shown.size(), 1u);
-    EXPECT_EQ(std::string(FieldText(p.image.AccesPointName)), std::string(40, 'a'));
-    EXPECT_EQ(p.page.apnEdit->toolTip(), "строка «AccesPointName=…» длиннее 49 символов: в трекер не попадёт");
+    EXPECT_EQ(p.page.apnEdit->maxLength(), 34);
+    EXPECT_EQ(std::string(FieldText(p.image.AccesPointName)), std::string(34, 'a'));
+    EXPECT_TRUE(p.page.apnEdit->toolTip().isEmpty());
     EXPECT_EQ(p.page.serverPasswordEdit->toolTip(), "запятая или точка с запятой: трекер разделит текст на части");
     EXPECT_EQ(p.page.loginEdit->toolTip(), "обрезано до 15 символов");
     EXPECT_TRUE(p.page.passwordEdit->toolTip().isEmpty());
+
+    // A longer value from a file is shown whole and marked, never cut by the box.
+    settings::SetFieldText(p.image.AccesPointName, std::string(40, 'b'));
+    p.page.ShowSettings();
+    EXPECT_EQ(p.page.apnEdit->text(), QString(40, 'b'));
+    EXPECT_EQ(p.page.apnEdit->toolTip(), "строка «AccesPointName=…» длиннее 49 символов: в трекер не попадёт");
 }
 
 TEST(IOFrame, EachControlToItsVariableAndKeepsTheUnseenBits) {

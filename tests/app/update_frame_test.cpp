@@ -50,7 +50,7 @@ struct UpdatePage {
     // What the tracker reports after a restart: the new firmware only after a commit.
     std::string VersionAfterRestart(const std::string& port) {
         device::MemoryPortStore direct(port);
-        device::Z51_Device d(std::make_unique<serial::VcomLink>(nullptr), &direct, nullptr);
+        device::Z51_Device d(std::make_unique<serial::VcomLink>(), &direct, nullptr);
         d.Restart();
         std::string text;
         d.ReadVersion(text);
@@ -170,7 +170,7 @@ TEST_F(UpdateFrame, DecliningTheRestartSendsNone) {
               "Новая версия програмы загружена.\nДля применения нужна перезагрузка.\nПерегрузить прибор сейчас ?");
     // Without a restart the tracker still runs the old firmware.
     device::MemoryPortStore direct(sim.link());
-    device::Z51_Device d(std::make_unique<serial::VcomLink>(nullptr), &direct, nullptr);
+    device::Z51_Device d(std::make_unique<serial::VcomLink>(), &direct, nullptr);
     std::string text;
     ASSERT_EQ(d.ReadVersion(text), device::Result::Ok);
     EXPECT_EQ(text, "ORTEX Z51\n000.008\nsim");

@@ -111,21 +111,15 @@ TEST(Wizard, RefusesWhatCannotWork) {
              w.apnEdit->setText(QString::fromUtf8("ап€😀"));
          },
          "Адрес: символ, которого нет в кодовой странице 1251. Трекер такой текст не примет; исправьте его."},
-        {"server password too long for the settings text", 1,
-         [](QuickSetupWizard& w) {
-             w.ownServerButton->click();
-             w.ServerIPEdit->setText("h");
-             w.PasswordEdit->setText(QString(35, 'p'));
-         },
-         "Пароль сервера: строка «ServerPassword=…» длиннее 49 символов: в трекер не попадёт."},
-        {"server password cut and split", 1,
+        // The box takes no more than the 34 characters a line of the
+        // settings text carries after "ServerPassword="; the rest is split.
+        {"server password split", 1,
          [](QuickSetupWizard& w) {
              w.ownServerButton->click();
              w.ServerIPEdit->setText("h");
              w.PasswordEdit->setText("a;" + QString(40, 'b'));
          },
-         "Пароль сервера: обрезано до 35 символов; строка «ServerPassword=…» длиннее 49 символов: в трекер не попадёт; "
-         "запятая или точка с запятой: трекер разделит текст на части."},
+         "Пароль сервера: запятая или точка с запятой: трекер разделит текст на части."},
         {"port not a number", 1,
          [](QuickSetupWizard& w) {
              w.ownServerButton->click();
@@ -281,16 +275,15 @@ TEST(Wizard, FinishWithWriting) {
     EXPECT_NE(state.find("AccesPointName=internet.mts.ru\n"), std::string::npos) << state;
     EXPECT_NE(state.find("ServerPassword=secret\n"), std::string::npos);
 
+    // No tracker: said at once; writing without a backup is not offered,
+    // since nothing could be written either.
     WizardRig failing;
     failing.ToLastPage();
-    failing.dialogs.answers = {true};  // go on without a backup
     failing.wizard.onFinishClicked();
     failing.device.WaitIdle();
-    ASSERT_EQ(failing.dialogs.shown.size(), 2u);
-    EXPECT_TRUE(failing.dialogs.shown[0].text.startsWith("Резервную копию настроек трекера сохранить не удалось"));
-    EXPECT_EQ(failing.dialogs.shown[0].defaultAnswer, app::DefaultAnswer::Safe);
-    EXPECT_EQ(failing.dialogs.shown[1].title, "Ошибка записи в трекер");
-    EXPECT_TRUE(failing.dialogs.shown[1].text.startsWith("Устройство не подключено или занято"));
+    ASSERT_EQ(failing.dialogs.shown.size(), 1u);
+    EXPECT_EQ(failing.dialogs.shown[0].title, "Ошибка записи в трекер");
+    EXPECT_TRUE(failing.dialogs.shown[0].text.startsWith("Устройство не подключено или занято"));
     EXPECT_EQ(settings::FieldText(failing.settings.AccesPointName), "internet.mts.ru") << "the result stays";
     EXPECT_TRUE(failing.form.windowTitle().endsWith(" - файл настроек не сохранен"));
 }

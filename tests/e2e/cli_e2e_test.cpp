@@ -53,7 +53,12 @@ TEST(CliE2E, SettingsWriteThenReadGivesTheSameFile) {
 
     const CtlRun read = Ctl(On(sim, {"settings", "read", "-o", Path(dir / "out.txt")}));
     EXPECT_EQ(read.status, 0) << read.err;
+    EXPECT_EQ(read.out, "") << "--quiet";
     EXPECT_EQ(ReadBytes(dir / "out.txt"), file);
+    // Without --quiet a file written says so in one line.
+    const CtlRun said =
+        Ctl({"--port", QString::fromStdString(sim.link()), "settings", "read", "-o", Path(dir / "said.txt")});
+    EXPECT_EQ(said.out, "Настройки сохранены: " + Path(dir / "said.txt").toStdString() + "\n");
 }
 
 TEST(CliE2E, LongLinesAreListedBeforeWriting) {
@@ -62,11 +67,15 @@ TEST(CliE2E, LongLinesAreListedBeforeWriting) {
     ASSERT_TRUE(sim.ready());
     WriteBytes(dir / "in.txt", "SMS3_text=" + std::string(45, 'x') + "\r\nSMS4_text=a,b\r\nEvent1=513\r\n");
     const CtlRun written = Ctl(On(sim, {"settings", "write", Path(dir / "in.txt")}));
-    // Listed before writing, and then found missing on the tracker by the check.
+    // A text the settings text cannot carry would reach the tracker empty:
+    // the write is refused before anything is sent, naming its limit.
     EXPECT_EQ(written.status, 1);
     EXPECT_NE(written.err.find("SMS3_text=" + std::string(45, 'x')), std::string::npos) << written.err;
-    EXPECT_NE(written.err.find("SMS3_text (SMS 3: текст)"), std::string::npos) << written.err;
+    EXPECT_NE(written.err.find("SMS3_text: 45 симв., помещается не больше 39"), std::string::npos) << written.err;
     EXPECT_NE(written.err.find("SMS4_text=a,b"), std::string::npos) << "a comma splits the text on the tracker";
+    EXPECT_EQ(written.out.find("Запись изменит"), std::string::npos) << "nothing read or written";
+    const CtlRun read = Ctl(On(sim, {"settings", "read"}));
+    EXPECT_EQ(read.out.find("Event1=513"), std::string::npos) << read.out;
 }
 
 TEST(CliE2E, LogReadGivesLinesAndATrack) {
@@ -107,9 +116,10 @@ TEST(CliE2E, FirmwareUpdateRunsToTheRestart) {
         << "waited for the tracker to come back: " << update.out;
     const CtlRun version = Ctl(On(sim, {"version"}));
     EXPECT_EQ(version.out, "Тип устройства   : ORTEX Z51\nВерсия прошивки : 000.009\n");
-    // Now equal to the image: without --yes and without a terminal the answer is no.
+    // Without --yes and without a terminal nobody can answer: refused as a
+    // command that needs --yes, before anything is sent.
     const CtlRun again = Ctl(On(sim, {"firmware", "update"}));
-    EXPECT_EQ(again.status, 1);
+    EXPECT_EQ(again.status, 2);
 }
 
 // An update may reset the tracker's settings: z51ctl keeps them as a backup
@@ -229,7 +239,11 @@ TEST(CliE2E, ExitStatusesFollowTheFaults) {
     EXPECT_EQ(Ctl({"--port", "/dev/z51-no-such-port", "id"}).status, 3);
     EXPECT_EQ(Ctl({"settings", "text", Path(dir / "missing.txt")}).status, 1);
     EXPECT_EQ(Ctl({"codes", Path(dir / "no" / "codes.txt")}).status, 1);
-    EXPECT_EQ(Ctl({"codes", Path(dir / "codes.txt")}).status, 0);
+    // A file written says so in one line; --quiet says nothing.
+    const CtlRun codes = Ctl({"codes", Path(dir / "codes.txt")});
+    EXPECT_EQ(codes.status, 0);
+    EXPECT_EQ(codes.out, "Список кодов записан: " + Path(dir / "codes.txt").toStdString() + "\n");
+    EXPECT_EQ(Ctl({"--quiet", "codes", Path(dir / "codes.txt")}).out, "");
 }
 
 // Every way a port can fail names the port and the reason, after the common
@@ -258,6 +272,17 @@ TEST(CliE2E, PortFailuresNameThePortAndTheReason) {
         const CtlRun r = Ctl({"--port", QString::fromStdString(c.port), "id"});
         EXPECT_EQ(r.status, c.status);
         EXPECT_NE(r.err.find("Устройство не подключено или занято\n" + c.reason), std::string::npos) << r.err;
+        // One failure, one message: nothing of the port layer's own before it.
+        EXPECT_EQ(r.err.find("Статус порта"), std::string::npos) << r.err;
+        EXPECT_EQ(r.err.find("Параметры"), std::string::npos) << r.err;
+    }
+    {
+        SCOPED_TRACE("a write to a port that does not exist: --no-backup would not help, so it is not named");
+        WriteBytes(dir / "w.txt", "ServerPort=1\r\n");
+        const CtlRun r = Ctl({"--port", "/dev/z51-no-such-port", "settings", "write", Path(dir / "w.txt")});
+        EXPECT_EQ(r.status, 3);
+        EXPECT_EQ(r.err.find("--no-backup"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("Запись отменена."), std::string::npos) << r.err;
     }
 
     {
@@ -375,6 +400,9 @@ TEST(CliE2E, VerifiedWritesDiffsAndBackups) {
         {"a file and the tracker, equal (--quiet)", On(sim, {"settings", "diff", Path(dir / "a.txt")}), 0, ""},
         {"a file and the tracker", On(sim, {"settings", "diff", Path(dir / "b.txt")}), 1,
          "ServerPort (порт сервера): \"8002\" -> \"8001\"\n"},
+        // As diff(1): trouble is 2, never taken for differences or findings.
+        {"a file that does not exist", {"settings", "diff", Path(dir / "a.txt"), Path(dir / "none.txt")}, 2, ""},
+        {"check of a file that does not exist", {"settings", "check", Path(dir / "none.txt")}, 2, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -689,8 +717,11 @@ TEST(CliE2E, SaysWhatHappenedOnceInOneLanguage) {
     {
         SCOPED_TRACE("firmware update without --yes and without a terminal to ask on");
         const CtlRun r = Ctl(On(sim, {"firmware", "update"}));
-        EXPECT_EQ(r.status, 1);
-        EXPECT_NE(r.err.find("Обновление не начато (без вопроса: --yes)."), std::string::npos) << r.err;
+        // The status of "log clear" without --yes: nobody could answer.
+        EXPECT_EQ(r.status, 2);
+        EXPECT_EQ(Ctl(On(sim, {"log", "clear"})).status, 2);
+        EXPECT_NE(r.err.find("firmware update --yes (вопрос задать некому, поэтому нужен --yes)"), std::string::npos)
+            << r.err;
         EXPECT_EQ(r.err.find("Подготовка к обновлению"), std::string::npos) << "nothing sent";
     }
 }

@@ -27,7 +27,7 @@ namespace m = ortex::tlm::messages;
 
 struct Rig {
     explicit Rig(const std::string& port, DeviceTimings timings = {})
-        : store(port), device(std::make_unique<serial::VcomLink>(&reporter), &store, &reporter, timings) {}
+        : store(port), device(std::make_unique<serial::VcomLink>(), &store, &reporter, timings) {}
     RecordingReporter reporter;
     device::MemoryPortStore store;
     Z51_Device device;

@@ -29,7 +29,7 @@ constexpr std::chrono::milliseconds kShortTimeout(500);
 struct SlowRig {
     explicit SlowRig(const std::string& port)
         : store(port),
-          device(std::make_unique<serial::VcomLink>(nullptr), &store, nullptr,
+          device(std::make_unique<serial::VcomLink>(), &store, nullptr,
                  device::DeviceTimings{kShortTimeout, kShortTimeout, std::chrono::milliseconds(5000)}) {}
     device::MemoryPortStore store;
     Z51_Device device;

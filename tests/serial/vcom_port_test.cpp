@@ -4,7 +4,6 @@
 #include "serial/VcomStreams.h"
 #include "support/bytes.h"
 #include "support/pty_pair.h"
-#include "support/recording_reporter.h"
 
 #include <gtest/gtest.h>
 
@@ -23,14 +22,12 @@ using serial::VCOMOutputStream;
 TEST(VcomPort, OpensAPseudoTerminalAndMovesBytes) {
     PtyPair pty;
     ASSERT_TRUE(pty.ok());
-    RecordingReporter reporter;
-    VCOM_Port port(pty.path(), &reporter);
+    VCOM_Port port(pty.path());
     VCOMInputStream in(port);
     VCOMOutputStream out(port);
 
     ASSERT_TRUE(port.Open());
     EXPECT_TRUE(port.Open());  // already open: true, nothing redone
-    EXPECT_TRUE(reporter.shown.empty()) << reporter.shown.front();
     EXPECT_EQ(out.Room(), 64);
     EXPECT_TRUE(out.IsDrained());
     EXPECT_EQ(in.Available(), 0);
@@ -80,20 +77,25 @@ TEST(VcomPort, ClosedPortResults) {
     EXPECT_EQ(out.Write(&byte, 1), -1);
 }
 
-TEST(VcomPort, MissingOrBusyPortDoesNotOpenAndReportsNothing) {
-    RecordingReporter reporter;
-    VCOM_Port missing("/dev/z51-no-such-port", &reporter);
+// A port that cannot be opened, or a device that is no serial port, gives
+// false with its reason kept for the caller to say.
+TEST(VcomPort, PortsThatDoNotOpenKeepTheirReason) {
+    VCOM_Port missing("/dev/z51-no-such-port");
     EXPECT_FALSE(missing.Open());
-    VCOM_Port unnamed("", &reporter);
+    EXPECT_EQ(missing.LastFailure().problem, device::PortProblem::NotFound);
+    VCOM_Port unnamed("");
     EXPECT_FALSE(unnamed.Open());
+    VCOM_Port directory("/tmp");
+    EXPECT_FALSE(directory.Open());
+    EXPECT_EQ(directory.LastFailure().problem, device::PortProblem::NotSerial);
 
     PtyPair pty;
     ASSERT_TRUE(pty.ok());
-    VCOM_Port first(pty.path(), &reporter);
-    VCOM_Port second(pty.path(), &reporter);
+    VCOM_Port first(pty.path());
+    VCOM_Port second(pty.path());
     ASSERT_TRUE(first.Open());
     EXPECT_FALSE(second.Open());  // opened exclusively
-    EXPECT_TRUE(reporter.shown.empty());
+    EXPECT_EQ(second.LastFailure().problem, device::PortProblem::Busy);
 }
 
 // The reply wait over the real port: a reply is taken whole, and a silent

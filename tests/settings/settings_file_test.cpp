@@ -148,8 +148,10 @@ TEST(SettingsFile, SkippedLinesAreNamed) {
 }
 
 // Files saved by today's editors are UTF-8: their Cyrillic is converted to
-// code page 1251; files in code page 1251 read as before; a character code
-// page 1251 cannot hold is refused with its line.
+// code page 1251; files in code page 1251 read as before, also where their
+// bytes happen to be valid UTF-8 ("РЁ" is D0 A8, "Ш" in UTF-8); a character
+// code page 1251 cannot hold is refused with its line; the reading can be
+// forced.
 TEST(SettingsFile, Utf8FilesAreConverted) {
     TempDir dir;
     const std::string cp1251Hello = "\xCF\xF0\xE8\xE2\xE5\xF2";  // "Привет"
@@ -158,8 +160,20 @@ TEST(SettingsFile, Utf8FilesAreConverted) {
         std::string bytes;
         std::string expected;  // settings file bytes afterwards; empty: refused
         bool utf8;
+        TextEncoding encoding = TextEncoding::Detect;
     };
     const Case cases[] = {
+        {"code page 1251 \"РЁ\" (valid UTF-8 for \"Ш\")", "SMS0_text=\xD0\xA8\r\n", "SMS0_text=\xD0\xA8\r\n", false},
+        {"code page 1251 \"С»\" (valid UTF-8 for U+047B)", "SMS0_text=\xD1\xBB\r\n", "SMS0_text=\xD1\xBB\r\n", false},
+        {"code page 1251 \"ЖЁ\" (valid UTF-8 for a letter code page 1251 lacks)", "SMS0_text=\xC6\xA8\r\n",
+         "SMS0_text=\xC6\xA8\r\n", false},
+        {"UTF-8 \"И\": byte 98, unused in code page 1251", "SMS0_text=И\n", "SMS0_text=\xC8\r\n", true},
+        {"UTF-8 \"№\" (three bytes)", "SMS0_text=№1\n", "SMS0_text=\xB91\r\n", true},
+        {"a lone \"Ш\" is taken as code page 1251 unless said", "SMS0_text=Ш\n", "SMS0_text=\xD0\xA8\r\n", false},
+        {"forced UTF-8", "SMS0_text=Ш\n", "SMS0_text=\xD8\r\n", true, TextEncoding::Utf8},
+        {"forced code page 1251", "SMS0_text=Привет\n", "SMS0_text=Привет\r\n", false, TextEncoding::Cp1251},
+        {"forced UTF-8 on bytes that are not UTF-8", "Event0=5\nSMS0_text=" + cp1251Hello + "\n", "", true,
+         TextEncoding::Utf8},
         {"UTF-8 Cyrillic", "SMS0_text=Привет\n", "SMS0_text=" + cp1251Hello + "\r\n", true},
         {"UTF-8 with a byte order mark", "\xEF\xBB\xBFSMS0_text=Привет\n", "SMS0_text=" + cp1251Hello + "\r\n", true},
         {"code page 1251 Cyrillic", "SMS0_text=" + cp1251Hello + "\r\n", "SMS0_text=" + cp1251Hello + "\r\n", false},
@@ -171,7 +185,7 @@ TEST(SettingsFile, Utf8FilesAreConverted) {
         WriteBytes(dir / "in.txt", c.bytes);
         SettingsImage image = DefaultImage();
         SettingsFileNotes notes;
-        const auto error = ReadSettingsFile(dir / "in.txt", image, &notes);
+        const auto error = ReadSettingsFile(dir / "in.txt", image, &notes, FileReading::Replace, c.encoding);
         if (c.expected.empty()) {
             ASSERT_TRUE(error.has_value());
             EXPECT_NE(error->Message().find("строка 2"), std::string::npos) << error->Message();

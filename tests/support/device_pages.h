@@ -27,8 +27,7 @@ inline void Spin(int ms) {
 // a test of a fault may shorten the time-outs.
 inline app::DeviceThread::DeviceFactory DeviceOn(device::MemoryPortStore& store, device::DeviceTimings timings = {}) {
     return [&store, timings](device::Reporter& reporter) {
-        return std::make_unique<device::Z51_Device>(std::make_unique<serial::VcomLink>(&reporter), &store, &reporter,
-                                                    timings);
+        return std::make_unique<device::Z51_Device>(std::make_unique<serial::VcomLink>(), &store, &reporter, timings);
     };
 }
 
