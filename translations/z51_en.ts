@@ -123,18 +123,6 @@
         <translation>Device not connected or busy</translation>
     </message>
     <message>
-        <source>Статус порта не досупен</source>
-        <translation>Port status not available</translation>
-    </message>
-    <message>
-        <source>Параметры порта не устанавливаются</source>
-        <translation>The port settings cannot be set</translation>
-    </message>
-    <message>
-        <source>Параметры порта %1, 8, Parity 0, StopBits 1</source>
-        <translation>Port settings %1, 8, Parity 0, StopBits 1</translation>
-    </message>
-    <message>
         <source>Устройство найдено</source>
         <translation>Device found</translation>
     </message>
@@ -184,6 +172,18 @@ Number:	%4
     <message>
         <source>Не удалось прочитать файл &quot;%1&quot;: %2</source>
         <translation>Could not read the file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>%1: байты, которых нет в UTF-8</source>
+        <translation>%1: bytes that are not UTF-8</translation>
+    </message>
+    <message>
+        <source>файл прочитан как UTF-8</source>
+        <translation>the file was read as UTF-8</translation>
+    </message>
+    <message>
+        <source>файл прочитан в кодовой странице 1251 (Windows)</source>
+        <translation>the file was read in code page 1251 (Windows)</translation>
     </message>
 </context>
 <context>
@@ -540,6 +540,14 @@ Number:	%4
     <message>
         <source>не помещается в %1 бит</source>
         <translation>does not fit into %1 bits</translation>
+    </message>
+    <message>
+        <source>Запись не начата: строка текста настроек несёт не больше 49 символов, а эти значения длиннее. Трекер получил бы их пустыми. Сократите:</source>
+        <translation>Nothing was written: a line of the settings text carries at most 49 characters, and these values are longer. The tracker would get them empty. Shorten:</translation>
+    </message>
+    <message>
+        <source>%1: %2 симв., помещается не больше %3</source>
+        <translation>%1: %2 characters, at most %3 fit</translation>
     </message>
 </context>
 <context>
@@ -1482,14 +1490,6 @@ write them to the tracker.</translation>
 - </translation>
     </message>
     <message>
-        <source>.
-
-Сохранить настройки в файл перед выходом?</source>
-        <translation>.
-
-Save the settings to a file before exiting?</translation>
-    </message>
-    <message>
         <source>Выйти без сохранения</source>
         <translation>Exit without saving</translation>
     </message>
@@ -1544,6 +1544,38 @@ Licence: Apache License 2.0 (as shipped with Qt Charts: GNU GPL 3)
 Qt %2
 Settings backups: %3
 Tracker provisioning journal: %4</translation>
+    </message>
+    <message>
+        <source> - настройки записаны в трекер</source>
+        <translation> - settings written to the tracker</translation>
+    </message>
+    <message>
+        <source>считанный журнал трекера (записей: %1) не сохранен в файл</source>
+        <translation>the tracker log read (records: %1) is not saved to a file</translation>
+    </message>
+    <message>
+        <source> - настройки загружены из трекера</source>
+        <translation> - settings loaded from the tracker</translation>
+    </message>
+    <message>
+        <source>Сохранить журнал...</source>
+        <translation>Save the log...</translation>
+    </message>
+    <message>
+        <source>Сохранить настройки и журнал перед выходом?</source>
+        <translation>Save the settings and the log before leaving?</translation>
+    </message>
+    <message>
+        <source>Сохранить журнал в файл перед выходом?</source>
+        <translation>Save the log to a file before leaving?</translation>
+    </message>
+    <message>
+        <source>Сохранить настройки в файл перед выходом?</source>
+        <translation>Save the settings to a file before leaving?</translation>
+    </message>
+    <message>
+        <source>Выйти?</source>
+        <translation>Leave?</translation>
     </message>
 </context>
 <context>
@@ -3076,10 +3108,6 @@ Start the update?</translation>
         <translation>Message</translation>
     </message>
     <message>
-        <source>В журнале нет координат (записей GPS и FULL): трек строить не из чего. Считайте журнал кнопкой &quot;Считать&quot;.</source>
-        <translation>The log holds no positions (GPS and FULL records): there is no track to build. Read the log with &quot;Read&quot;.</translation>
-    </message>
-    <message>
         <source>Записей: %1</source>
         <translation>Records: %1</translation>
     </message>
@@ -3130,6 +3158,18 @@ Start the update?</translation>
     <message>
         <source>Подпись источника на карте (её требуют правила сервера):</source>
         <translation>The source&apos;s credit on the map (the server&apos;s rules ask for it):</translation>
+    </message>
+    <message>
+        <source>Чтение остановлено: считано записей %1.</source>
+        <translation>Reading stopped: %1 records read.</translation>
+    </message>
+    <message>
+        <source>Журнал пуст: считайте его кнопкой &quot;Считать&quot; или откройте из файла.</source>
+        <translation>The log is empty: read it with &quot;Read&quot; or open it from a file.</translation>
+    </message>
+    <message>
+        <source>Файл %1 записан, но трек в нём пуст: в журнале нет координат (записей GPS и FULL).</source>
+        <translation>The file %1 is written, but its track is empty: the log holds no positions (GPS and FULL records).</translation>
     </message>
 </context>
 <context>
@@ -3643,10 +3683,6 @@ CRC: %4
         <translation>The settings may be reset after the update. Start updating the tracker&apos;s firmware?</translation>
     </message>
     <message>
-        <source>Обновление не начато (без вопроса: --yes).</source>
-        <translation>Update not started (without a question: --yes).</translation>
-    </message>
-    <message>
         <source>Обновление не начато (без резервной копии: --no-backup).</source>
         <translation>Update not started (without a backup: --no-backup).</translation>
     </message>
@@ -3863,7 +3899,7 @@ CRC: %4
         <translation>The tracker&apos;s settings backup:</translation>
     </message>
     <message>
-        <source>Использование: z51ctl [--port PORT]... [--quiet] [--json] [--trace FILE] [--journal URL] [--lang ru|en] COMMAND [ARGS]
+        <source>Использование: z51ctl [--port PORT]... [--quiet] [--json] [--trace FILE] [--journal URL] [--lang ru|en] [--encoding cp1251|utf-8] COMMAND [ARGS]
 
   ports                          порты, которые проверяет поиск
   find                           найти трекер и запомнить его порт
@@ -3911,6 +3947,8 @@ firmware update --yes выполняются на всех трекерах ср
 --quiet: без индикатора хода операции.
 --lang ru|en: язык сообщений (без него - выбранный в окне программы
 или язык системы).
+--encoding cp1251|utf-8: как читать файлы настроек (без него - по их байтам:
+кодовая страница 1251, если файл не наверняка UTF-8).
 --trace FILE: дописывать в FILE каждый отправленный и принятый кадр (время, порт,
 направление, тип, байты) - для службы поддержки.
 --journal postgresql://ПОЛЬЗОВАТЕЛЬ@СЕРВЕР/БАЗА: общий журнал настройки на сервере
@@ -3926,7 +3964,7 @@ PostgreSQL (записи всегда сохраняются и на этом к
 Код завершения: 0 успех, 1 другая ошибка (файл, отказ), 2 ошибка в команде,
 3 порт не открывается, 4 нет ответа вовремя, 5 ответ не распознан.
 </source>
-        <translation>Usage: z51ctl [--port PORT]... [--quiet] [--json] [--trace FILE] [--journal URL] [--lang ru|en] COMMAND [ARGS]
+        <translation>Usage: z51ctl [--port PORT]... [--quiet] [--json] [--trace FILE] [--journal URL] [--lang ru|en] [--encoding cp1251|utf-8] COMMAND [ARGS]
 
   ports                          the ports the search tries
   find                           find the tracker and remember its port
@@ -3974,6 +4012,8 @@ results is printed.
 --quiet: no progress indicator.
 --lang ru|en: the language of messages (without it - the one chosen in the program&apos;s
 window or the system&apos;s).
+--encoding cp1251|utf-8: how settings files are read (without it, by their bytes:
+code page 1251 unless the file is surely UTF-8).
 --trace FILE: append to FILE every frame sent and received (time, port,
 direction, type, bytes) - for support.
 --journal postgresql://USER@SERVER/DATABASE: a shared provisioning journal on a
@@ -3989,6 +4029,26 @@ variables missing from the file return to their defaults when written
 Exit status: 0 success, 1 other failure (file, refusal), 2 error in the command,
 3 the port does not open, 4 no reply in time, 5 reply not recognised.
 </translation>
+    </message>
+    <message>
+        <source>--encoding %1: кодировка может быть cp1251 или utf-8</source>
+        <translation>--encoding %1: the encoding can be cp1251 or utf-8</translation>
+    </message>
+    <message>
+        <source>firmware update --yes (вопрос задать некому, поэтому нужен --yes)</source>
+        <translation>firmware update --yes (there is nobody to ask, so --yes is needed)</translation>
+    </message>
+    <message>
+        <source>Обновление не начато.</source>
+        <translation>The update was not started.</translation>
+    </message>
+    <message>
+        <source>Запись отменена.</source>
+        <translation>The write was cancelled.</translation>
+    </message>
+    <message>
+        <source>Список кодов записан:</source>
+        <translation>Code list written:</translation>
     </message>
 </context>
 </TS>
