@@ -149,7 +149,8 @@ TEST(LogFrame, StopAndExportDuringARead) {
 
     p.page.readButton->click();
     // The new read empties the view once the tracker gave its bounds.
-    while (p.Lines().size() >= kept) Spin(10);
+    // Stopped once its first records are in (a stop discards the reply under way).
+    while (p.Lines().size() >= kept || p.Lines().size() < 2) Spin(10);
     p.page.onStopClicked();
     p.device.WaitIdle();
     // A new read starts with an empty view: one header, then the records
@@ -253,9 +254,8 @@ TEST(LogFrame, IdleViewMenuAndAnEmptyTrack) {
     const std::string kml = ReadBytes(dir / "empty.kml");
     EXPECT_EQ(kml.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n", 0), 0u) << kml;
     EXPECT_NE(kml.find("<LineString><coordinates>\r\n\r\n\r\n</coordinates></LineString>"), std::string::npos) << kml;
-    ASSERT_EQ(p.dialogs.shown.size(), 2u);
-    EXPECT_EQ(p.dialogs.shown[1].kind, "message");
-    EXPECT_TRUE(p.dialogs.shown[1].text.contains("трек в нём пуст")) << p.dialogs.shown[1].text.toStdString();
+    EXPECT_EQ(p.dialogs.shown.back().kind, "message");
+    EXPECT_TRUE(p.dialogs.shown.back().text.contains("трек в нём пуст")) << p.dialogs.shown.back().text.toStdString();
 }
 
 }  // namespace

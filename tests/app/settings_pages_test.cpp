@@ -45,9 +45,9 @@ TEST(ConnectFrame, EachControlToItsVariableAndBack) {
         QString shownAfter;
     };
     const Case cases[] = {
-        {"APN cut to 47", &ConnectionPage::apnEdit, QString(60, 'a'),
-         [](SettingsImage& s) { return std::string(FieldText(s.AccesPointName)); }, std::string(47, 'a'),
-         QString(47, 'a')},
+        {"APN: the box takes the 34 characters its line carries", &ConnectionPage::apnEdit, QString(60, 'a'),
+         [](SettingsImage& s) { return std::string(FieldText(s.AccesPointName)); }, std::string(34, 'a'),
+         QString(34, 'a')},
         {"login", &ConnectionPage::loginEdit, "user",
          [](SettingsImage& s) { return std::string(FieldText(s.AccesLogin)); }, "user", "user"},
         {"password", &ConnectionPage::passwordEdit, "pw",
@@ -243,14 +243,14 @@ TEST(ConnectFrame, TextsCheckedAsEverywhere) {
     // The box takes the 34 characters a line carries after "AccesPointName=".
     p.page.apnEdit->setText(QString(40, 'a'));
     p.page.serverPasswordEdit->setText("a;b");    // the tracker splits at ;
-    p.page.loginEdit->setText(QString(20, 'u'));  // cut to 15
+    p.page.loginEdit->setText(QString(20, 'u'));  // the box takes 15
     p.page.Apply();
     EXPECT_EQ(p.dialogs.shown.size(), 1u);
     EXPECT_EQ(p.page.apnEdit->maxLength(), 34);
     EXPECT_EQ(std::string(FieldText(p.image.AccesPointName)), std::string(34, 'a'));
     EXPECT_TRUE(p.page.apnEdit->toolTip().isEmpty());
     EXPECT_EQ(p.page.serverPasswordEdit->toolTip(), "запятая или точка с запятой: трекер разделит текст на части");
-    EXPECT_EQ(p.page.loginEdit->toolTip(), "обрезано до 15 символов");
+    EXPECT_EQ(std::string(FieldText(p.image.AccesLogin)), std::string(15, 'u'));
     EXPECT_TRUE(p.page.passwordEdit->toolTip().isEmpty());
 
     // A longer value from a file is shown whole and marked, never cut by the box.

@@ -168,7 +168,10 @@ TEST(SettingsFile, Utf8FilesAreConverted) {
         {"code page 1251 \"ЖЁ\" (valid UTF-8 for a letter code page 1251 lacks)", "SMS0_text=\xC6\xA8\r\n",
          "SMS0_text=\xC6\xA8\r\n", false},
         {"UTF-8 \"И\": byte 98, unused in code page 1251", "SMS0_text=И\n", "SMS0_text=\xC8\r\n", true},
-        {"UTF-8 \"№\" (three bytes)", "SMS0_text=№1\n", "SMS0_text=\xB91\r\n", true},
+        {"UTF-8 \"№\" (three bytes)", "SMS0_text=№1\n",
+         "SMS0_text=\xB9"
+         "1\r\n",
+         true},
         {"a lone \"Ш\" is taken as code page 1251 unless said", "SMS0_text=Ш\n", "SMS0_text=\xD0\xA8\r\n", false},
         {"forced UTF-8", "SMS0_text=Ш\n", "SMS0_text=\xD8\r\n", true, TextEncoding::Utf8},
         {"forced code page 1251", "SMS0_text=Привет\n", "SMS0_text=Привет\r\n", false, TextEncoding::Cp1251},
