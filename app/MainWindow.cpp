@@ -501,6 +501,15 @@ bool MainWindow::SettingsChangedSinceKept() const {
     return settings::SettingsFileBytes(now) != settings::SettingsFileBytes(kept);
 }
 
+bool MainWindow::SettingsWouldBeLost() const {
+    return (currentPage_ && currentPage_->IsModified()) || SettingsChangedSinceKept();
+}
+
+pages::LogPage* MainWindow::LogWithUnsavedRecords() const {
+    auto* log = dynamic_cast<pages::LogPage*>(KeptPage(QStringLiteral("Журнал")));
+    return log && log->UnsavedRecords() > 0 ? log : nullptr;
+}
+
 QStringList MainWindow::WhatClosingLoses() const {
     QStringList lost;
     if (currentPage_ && currentPage_->IsModified()) {
@@ -514,8 +523,7 @@ QStringList MainWindow::WhatClosingLoses() const {
     if (device_.Busy() && (device_.Stepwise() || !device_.CloseQuestion().isEmpty() || device_.Queued() > 0)) {
         lost << tr("идет обмен с трекером (%1): он будет прерван").arg(device_.StatusText());
     }
-    if (const auto* log = dynamic_cast<const pages::LogPage*>(KeptPage(QStringLiteral("Журнал")));
-        log && log->UnsavedRecords() > 0) {
+    if (const pages::LogPage* log = LogWithUnsavedRecords()) {
         lost << tr("считанный журнал трекера (записей: %1) не сохранен в файл").arg(log->UnsavedRecords());
     }
     return lost;
@@ -716,9 +724,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     const QStringList lost = WhatClosingLoses();
     if (!lost.isEmpty()) {
         // What can be saved is offered: the settings, the log read, or both.
-        auto* log = dynamic_cast<pages::LogPage*>(KeptPage(QStringLiteral("Журнал")));
-        const bool logLost = log && log->UnsavedRecords() > 0;
-        const bool settingsLost = (currentPage_ && currentPage_->IsModified()) || SettingsChangedSinceKept();
+        pages::LogPage* log = LogWithUnsavedRecords();
+        const bool logLost = log != nullptr;
+        const bool settingsLost = SettingsWouldBeLost();
         QStringList answers;
         if (settingsLost) answers << tr("Сохранить в файл...");
         if (logLost) answers << tr("Сохранить журнал...");
@@ -733,19 +741,16 @@ void MainWindow::closeEvent(QCloseEvent* event) {
                                            tr("При выходе будет потеряно:\n- ") + lost.join(QStringLiteral(";\n- ")) +
                                                QStringLiteral(".\n\n") + question,
                                            answers, cancel, cancel);
-        if (answer < 0 || answer >= leave + 1 || answer == cancel) {
+        // "Сохранить в файл..." saves the settings and then offers the log;
+        // "Сохранить журнал..." saves the log alone.
+        const auto save = [&] {
+            if (settingsLost && answer == 0 && !(StoreModifiedPage(false) && SaveSettingsToFile())) return false;
+            return !logLost || log->SaveLogToFile();
+        };
+        const bool saving = answer >= 0 && answer < leave;
+        if (answer != leave && !(saving && save())) {
             event->ignore();
             return;
-        }
-        if (answer < leave) {
-            const bool savingSettings = settingsLost && answer == 0;
-            // Saving the settings first keeps the log's offer for after.
-            const bool saved = savingSettings ? StoreModifiedPage(false) && SaveSettingsToFile() : log->SaveLogToFile();
-            const bool bothAsked = settingsLost && logLost && savingSettings;
-            if (!saved || (bothAsked && !log->SaveLogToFile())) {
-                event->ignore();
-                return;
-            }
         }
     }
     // Nothing more is sent; the device thread ends the exchange under way
@@ -777,11 +782,13 @@ bool MainWindow::ImportFile(const QString& path) {
     if (notes.Skipped() > 0) {
         parts << tr("пропущено строк файла: %1 (не задают переменную или слишком длинные)").arg(notes.Skipped());
     }
+    importNotes_.clear();
     // Which reading of its letters was taken: the file's own bytes decide
     // (code page 1251 unless they are surely UTF-8).
-    if (const std::string reading = notes.EncodingNote(); !reading.empty()) parts << FromUtf8(reading);
-    importNotes_.clear();
-    if (const std::string reading = notes.EncodingNote(); !reading.empty()) importNotes_ << FromUtf8(reading);
+    if (const QString reading = FromUtf8(notes.EncodingNote()); !reading.isEmpty()) {
+        parts << reading;
+        importNotes_ << reading;
+    }
     for (const auto& list : {notes.changedValues, notes.unknownLines, notes.longLines}) {
         for (const std::string& line : list) importNotes_ << FromUtf8(line);
     }

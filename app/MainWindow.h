@@ -25,6 +25,10 @@ class QPushButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 
+namespace z51::pages {
+class LogPage;
+}
+
 namespace z51::app {
 
 class HelpWindow;
@@ -219,6 +223,10 @@ private:
     QString TrackerCaption(const QString& said) const;
     // Takes the last import's summary out of the status bar.
     void ForgetImportSummary();
+    // Page edits not applied, or settings changed since they were kept.
+    bool SettingsWouldBeLost() const;
+    // The kept log page when it holds records read and not saved; else null.
+    pages::LogPage* LogWithUnsavedRecords() const;
     void RefreshOverview();
     void OnCurrentItemChanged(QTreeWidgetItem* current, QTreeWidgetItem* previous);
 };

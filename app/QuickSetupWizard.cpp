@@ -352,10 +352,9 @@ bool QuickSetupWizard::CheckTexts(int page) {
         {1, ServerPortEdit, tr("Номер порта сервера"), QStringLiteral("ServerPort"), 7},
         {1, PasswordEdit, tr("Пароль сервера"), QStringLiteral("ServerPassword"), 35},
     };
-    for (const Text& tooLong : texts) {
-        if (tooLong.page != page) continue;
-        Text t = tooLong;
-        t.keep = SendableLength(t.variable, t.keep);
+    for (const Text& t : texts) {
+        if (t.page != page) continue;
+        const int keep = SendableLength(t.variable, t.keep);
         if (!FitsCp1251(t.edit->text())) {
             Refuse(t.edit, ForeignCharacterMessage(t.label));
             return false;
@@ -363,7 +362,7 @@ bool QuickSetupWizard::CheckTexts(int page) {
         // The wizard's settings go straight to the tracker: a text that would
         // arrive cut or split is refused rather than marked.
         const QString text = t.edit->text();
-        const QStringList notes = TextNotes(t.variable, ToCp1251(text.left(t.keep)), text.size() > t.keep, t.keep);
+        const QStringList notes = TextNotes(t.variable, ToCp1251(text.left(keep)), text.size() > keep, keep);
         if (!notes.isEmpty()) {
             Refuse(t.edit, t.label + QStringLiteral(": ") + notes.join(QStringLiteral("; ")) + '.');
             return false;

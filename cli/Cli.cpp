@@ -70,9 +70,9 @@ int Cli::Usage(const std::string& message) const {
     return kExitUsage;
 }
 
-int Cli::Failed(const std::string& message) const {
+int Cli::Failed(const std::string& message, int status) const {
     Err() << message << "\n";
-    return kExitFailure;
+    return status;
 }
 
 void Cli::Progress(const std::string& what, std::size_t done, std::size_t total) const {
@@ -84,11 +84,6 @@ void Cli::Progress(const std::string& what, std::size_t done, std::size_t total)
 void Cli::EndProgress() const {
     if (output_.quiet || !IsTerminal(stderr)) return;
     std::fprintf(stderr, "\n");
-}
-
-int Cli::Trouble(const std::string& message) const {
-    Err() << message << "\n";
-    return kExitUsage;
 }
 
 bool Cli::CanAsk() const { return output_.interactive && IsTerminal(stdin); }

@@ -68,9 +68,9 @@ public:
     // Prints the failure of a device operation and gives its exit code.
     int DeviceFailed(device::Result result) const;
     int Usage(const std::string& message) const;
-    int Failed(const std::string& message) const;
-    // Prints the message and gives 2: the comparing commands' trouble.
-    int Trouble(const std::string& message) const;
+    // Prints the message and gives `status` (the comparing commands give
+    // kExitUsage for trouble, as diff(1)).
+    int Failed(const std::string& message, int status = kExitFailure) const;
     // A question can be asked: standard input is a terminal of an
     // interactive session.
     bool CanAsk() const;

@@ -243,11 +243,11 @@ int SettingsDiffCommand(Cli& cli, const CommandArgs& command) {
     // cannot be read; a tracker that does not answer gives its own status).
     if (auto error = settings::ReadSettingsFile(settings::PathFromUtf8(args[0]), first, nullptr,
                                                 settings::FileReading::Replace, command.encoding))
-        return cli.Trouble(error->Message());
+        return cli.Failed(error->Message(), kExitUsage);
     if (args.size() == 2) {
         if (auto error = settings::ReadSettingsFile(settings::PathFromUtf8(args[1]), second, nullptr,
                                                     settings::FileReading::Replace, command.encoding))
-            return cli.Trouble(error->Message());
+            return cli.Failed(error->Message(), kExitUsage);
     } else {
         std::string text;
         if (const device::Result r = cli.Device().ReadSettings(text); device::Failed(r)) return cli.DeviceFailed(r);
@@ -292,7 +292,7 @@ int SettingsCheckCommand(Cli& cli, const CommandArgs& command) {
     // 0 clean, 1 findings, 2 a file that cannot be read (as diff(1)).
     if (auto error = settings::ReadSettingsFile(settings::PathFromUtf8(args[0]), image, &notes,
                                                 settings::FileReading::Replace, command.encoding))
-        return cli.Trouble(error->Message());
+        return cli.Failed(error->Message(), kExitUsage);
     const auto findings = rules::CheckRules(image);
     // Values not stored as written, then stored values outside their limits.
     std::vector<std::string> values = notes.changedValues;

@@ -3961,8 +3961,10 @@ PostgreSQL (записи всегда сохраняются и на этом к
 переменные, которых в файле нет, при записи возвращаются к значениям по
 умолчанию (пустой файл сбрасывает все настройки), если не указан --merge.
 
-Код завершения: 0 успех, 1 другая ошибка (файл, отказ), 2 ошибка в команде,
-3 порт не открывается, 4 нет ответа вовремя, 5 ответ не распознан.
+Код завершения: 0 успех, 1 другая ошибка (файл, отказ), 2 ошибка в команде
+(и вопрос, на который без --yes некому ответить), 3 порт не открывается,
+4 нет ответа вовремя, 5 ответ не распознан. settings diff и settings check,
+как diff(1): 0 нет различий или замечаний, 1 они есть, 2 файл не читается.
 </source>
         <translation>Usage: z51ctl [--port PORT]... [--quiet] [--json] [--trace FILE] [--journal URL] [--lang ru|en] [--encoding cp1251|utf-8] COMMAND [ARGS]
 
@@ -4026,8 +4028,10 @@ A settings file keeps only the variables that differ from their defaults:
 variables missing from the file return to their defaults when written
 (an empty file resets all settings), unless --merge is given.
 
-Exit status: 0 success, 1 other failure (file, refusal), 2 error in the command,
-3 the port does not open, 4 no reply in time, 5 reply not recognised.
+Exit status: 0 success, 1 other failure (file, refusal), 2 error in the command
+(and a question nobody can answer without --yes), 3 the port does not open,
+4 no reply in time, 5 reply not recognised. settings diff and settings check,
+as diff(1): 0 no differences or findings, 1 there are some, 2 a file cannot be read.
 </translation>
     </message>
     <message>

@@ -67,6 +67,12 @@ private:
     std::optional<bool> value_;
 };
 
+// Tells the window what the exchanges have told of the tracker.
+void EmitTrackerSeen(DeviceThread* owner, const device::Z51_Device::TrackerSeen& seen) {
+    emit owner->TrackerSeen(QString::fromStdString(seen.port), seen.id ? qint64{*seen.id} : qint64{-1},
+                            QString::fromStdString(seen.type), QString::fromStdString(seen.version));
+}
+
 }  // namespace
 
 class DeviceThread::Control final : public OperationControl {
@@ -122,9 +128,7 @@ private:
         QMetaObject::invokeMethod(
             owner_,
             [owner = owner_, which = running_, seen] {
-                if (!owner->IsCurrent(which)) return;
-                emit owner->TrackerSeen(QString::fromStdString(seen.port), seen.id ? qint64{*seen.id} : qint64{-1},
-                                        QString::fromStdString(seen.type), QString::fromStdString(seen.version));
+                if (owner->IsCurrent(which)) EmitTrackerSeen(owner, seen);
             },
             Qt::QueuedConnection);
     }
@@ -221,11 +225,7 @@ void DeviceThread::Run(Operation operation, bool handOver) {
                 [owner, running, result, failure, done = op.done, seen] {
                     // A failed operation tells nothing new of the tracker (and
                     // a tracker whose port went is not shown as there).
-                    if (!seen.port.empty() && !device::Failed(result)) {
-                        emit owner->TrackerSeen(
-                            QString::fromStdString(seen.port), seen.id ? qint64{*seen.id} : qint64{-1},
-                            QString::fromStdString(seen.type), QString::fromStdString(seen.version));
-                    }
+                    if (!seen.port.empty() && !device::Failed(result)) EmitTrackerSeen(owner, seen);
                     owner->Finish(running, result, failure, done);
                 },
                 Qt::QueuedConnection);

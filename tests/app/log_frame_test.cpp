@@ -148,9 +148,11 @@ TEST(LogFrame, StopAndExportDuringARead) {
     EXPECT_LT(kept, 5000u) << "the read went on after the stop";
 
     p.page.readButton->click();
-    // The new read empties the view once the tracker gave its bounds.
-    // Stopped once its first records are in (a stop discards the reply under way).
-    while (p.Lines().size() >= kept || p.Lines().size() < 2) Spin(10);
+    // The new read empties the view once the tracker gave its bounds; it
+    // is stopped once its first records are in (a stop discards the reply
+    // under way, so waiting on the line count alone could miss its moment).
+    while (!p.page.Reading()) Spin(10);
+    while (p.page.UnsavedRecords() == 0) Spin(10);
     p.page.onStopClicked();
     p.device.WaitIdle();
     // A new read starts with an empty view: one header, then the records

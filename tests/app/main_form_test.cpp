@@ -70,6 +70,13 @@ struct Window {
         dialogs.texts.push_back(QString::fromStdString(file.string()));
         form.onOpenFileTriggered();
     }
+    // "Записать в устройство" answered OK, with what was shown before forgotten.
+    void WriteToTracker() {
+        dialogs.shown.clear();
+        dialogs.answers = {true};
+        form.onWriteToTrackerTriggered();
+        device.WaitIdle();
+    }
 
     ScriptedDialogs dialogs;
     device::MemoryPortStore store;  // used on the device thread only
@@ -379,10 +386,7 @@ TEST(MainForm, NoTrackerMeansNoWriteAndNoBackupQuestion) {
     Window w;
     WriteBytes(dir / "in.txt", "ServerPort=9000\r\n");
     w.Import(dir / "in.txt");
-    w.dialogs.shown.clear();
-    w.dialogs.answers = {true};
-    w.form.onWriteToTrackerTriggered();
-    w.device.WaitIdle();
+    w.WriteToTracker();
     ASSERT_EQ(w.dialogs.shown.size(), 2u);
     EXPECT_EQ(w.dialogs.shown[0].text, "Записать настройки в устройство?");
     EXPECT_EQ(w.dialogs.shown[1].title, "Ошибка");
@@ -400,10 +404,7 @@ TEST(MainForm, AWriteThatCannotCarryAValueIsRefusedBeforeSending) {
     Window w(sim.link());
     WriteBytes(dir / "long.txt", "AccesPointName=" + std::string(60, 'a') + "\r\nServerPort=9000\r\n");
     w.Import(dir / "long.txt");
-    w.dialogs.shown.clear();
-    w.dialogs.answers = {true};
-    w.form.onWriteToTrackerTriggered();
-    w.device.WaitIdle();
+    w.WriteToTracker();
     ASSERT_EQ(w.dialogs.shown.size(), 2u);
     EXPECT_EQ(w.dialogs.shown[1].title, "Ошибка");
     EXPECT_TRUE(w.dialogs.shown[1].text.contains("AccesPointName: 47 симв., помещается не больше 34"))
