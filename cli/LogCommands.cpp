@@ -132,43 +132,51 @@ int LogStatsCommand(Cli& cli, const CommandArgs& command) {
     if (command.operands.size() > 1) return cli.Usage("log stats [FILE]");
     const tools::LocaleTimeFormatter time;
     std::vector<tools::LogEntry> entries;
+    std::size_t records = 0;  // those without a line included
     if (command.operands.size() == 1) {
         // A log saved by the log page or by "log read -o".
         std::string error;
         auto text = tools::ReadLogText(settings::PathFromUtf8(command.operands[0]), tools::LocaleTimeParser(), error);
         if (!text) return cli.Failed(error);
         entries = std::move(text->entries);
+        records = text->records;
     } else {
         TerminalFrontEnd frontEnd(cli);
         const device::Result read = tools::ReadWholeLog(cli.Device(), time, frontEnd);
         cli.EndProgress();
         if (device::Failed(read)) return cli.DeviceFailed(read);
         entries = std::move(frontEnd.entries);
+        records = frontEnd.read;
     }
-    const tools::LogStats s = tools::ComputeLogStats(entries);
+    const tools::LogStats s = tools::ComputeLogStats(entries, records);
+    const auto optional = [](const auto& value) { return value ? Json(*value) : Json(nullptr); };
     const auto iso = [](const std::optional<std::int64_t>& t) { return t ? Json(tools::IsoUtc(*t)) : Json(nullptr); };
     if (cli.Json()) {
-        PrintJson(
-            cli.Out(),
-            {{"records", s.records},
-             {"by_kind",
-              {{"GPS", s.gps}, {"FULL", s.full}, {"SENSORS", s.sensors}, {"EVENT", s.events}, {"STATE", s.states}}},
-             {"first_time", iso(s.firstTime)},
-             {"last_time", iso(s.lastTime)},
-             {"fixes", s.fixes},
-             {"distance_km", s.distanceKm},
-             {"longest_gap_without_fix_s", s.longestGapWithoutFix},
-             {"gap_from", iso(s.gapFrom)},
-             {"max_speed_kmh", s.maxSpeedKmh},
-             {"max_speed_at", iso(s.maxSpeedAt)}});
+        PrintJson(cli.Out(), {{"records", s.records},
+                              {"by_kind",
+                               {{"GPS", s.gps},
+                                {"FULL", s.full},
+                                {"SENSORS", s.sensors},
+                                {"EVENT", s.events},
+                                {"STATE", s.states},
+                                {"other", s.other}}},
+                              {"first_time", iso(s.firstTime)},
+                              {"last_time", iso(s.lastTime)},
+                              {"fixes", s.fixes},
+                              {"distance_km", s.distanceKm},
+                              {"longest_gap_without_fix_s", s.longestGapWithoutFix},
+                              {"gap_from", iso(s.gapFrom)},
+                              {"max_speed_kmh", optional(s.maxSpeedKmh)},
+                              {"max_speed_at", iso(s.maxSpeedAt)},
+                              {"speed_unknown", s.speedUnknown}});
         return kExitOk;
     }
     std::ostream& out = cli.Out();
     using settings::Fill;
     const auto number = [](auto n) { return std::to_string(n); };
-    out << Fill(Z51_TR("z51ctl", "Записей: %1 (GPS %2, FULL %3, SENSORS %4, EVENT %5, состояний %6)"),
+    out << Fill(Z51_TR("z51ctl", "Записей: %1 (GPS %2, FULL %3, SENSORS %4, EVENT %5, состояний %6, прочих %7)"),
                 {number(s.records), number(s.gps), number(s.full), number(s.sensors), number(s.events),
-                 number(s.states)})
+                 number(s.states), number(s.other)})
         << "\n";
     if (s.firstTime) {
         out << Fill(Z51_TR("z51ctl", "Время: %1 - %2 (%3)"),
@@ -182,10 +190,13 @@ int LogStatsCommand(Cli& cli, const CommandArgs& command) {
                     {Duration(s.longestGapWithoutFix), time.Format(*s.gapFrom)})
             << "\n";
     }
-    if (s.maxSpeedAt) {
+    if (s.maxSpeedKmh) {
         out << Fill(Z51_TR("z51ctl", "Наибольшая скорость: %1 км/ч (%2)"),
-                    {Fixed(s.maxSpeedKmh, 1), time.Format(*s.maxSpeedAt)})
+                    {Fixed(*s.maxSpeedKmh, 1), time.Format(*s.maxSpeedAt)})
             << "\n";
+    }
+    if (s.speedUnknown) {
+        out << Z51_TR("z51ctl", "Наибольшая скорость: неизвестна (в тексте журнала нет скоростей)") << "\n";
     }
     return kExitOk;
 }

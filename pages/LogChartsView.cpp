@@ -129,12 +129,12 @@ void LogChartsView::Rebuild() {
         const double t = static_cast<double>(e.utcSeconds) * 1000;
         firstTime = firstTime == 0 ? t : std::min(firstTime, t);
         lastTime = std::max(lastTime, t);
-        if (e.hasPosition && e.validFix) {
+        if (e.hasPosition && e.validFix && !e.motionUnknown) {
             speeds.append({t, e.speedKmh});
             maxSpeed = std::max(maxSpeed, e.speedKmh);
         }
         std::optional<double> value;
-        if (which == AltitudeLine && e.hasPosition && e.validFix) value = e.altitude;
+        if (which == AltitudeLine && e.hasPosition && e.validFix && !e.motionUnknown) value = e.altitude;
         if (which == SatellitesLine && e.kind == tools::LogKind::Full && e.hasSatellites) value = e.satellites;
         if (which == AnalogLine && e.kind == tools::LogKind::Full && !e.analog.empty()) value = e.analog.front();
         if (value) {

@@ -22,7 +22,8 @@ QString LogTimeText(std::int64_t utcSeconds) {
 
 LogEntryModel::LogEntryModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void LogEntryModel::Append(std::vector<tools::LogEntry> entries) {
+void LogEntryModel::Append(std::vector<tools::LogEntry> entries, std::size_t records) {
+    records_ += std::max(records, entries.size());
     if (entries.empty()) return;
     const int first = Count();
     beginInsertRows({}, first, first + static_cast<int>(entries.size()) - 1);
@@ -32,6 +33,8 @@ void LogEntryModel::Append(std::vector<tools::LogEntry> entries) {
         r.kind = e.kind;
         r.hasPosition = e.hasPosition;
         r.validFix = e.validFix;
+        r.indexUnknown = e.indexUnknown;
+        r.motionUnknown = e.motionUnknown;
         r.utcSeconds = e.utcSeconds;
         r.lat = e.lat;
         r.lon = e.lon;
@@ -99,6 +102,8 @@ tools::LogEntry LogEntryModel::Entry(int row) const {
     e.kind = r.kind;
     e.hasPosition = r.hasPosition;
     e.validFix = r.validFix;
+    e.indexUnknown = r.indexUnknown;
+    e.motionUnknown = r.motionUnknown;
     e.utcSeconds = r.utcSeconds;
     e.lat = r.lat;
     e.lon = r.lon;
@@ -117,6 +122,7 @@ void LogEntryModel::Clear() {
     beginResetModel();
     rows_.clear();
     rows_.shrink_to_fit();
+    records_ = 0;
     rests_.Clear();
     restOrder_.clear();
     restOrder_.shrink_to_fit();
@@ -137,15 +143,17 @@ QVariant LogEntryModel::data(const QModelIndex& index, int role) const {
     const LogRow& e = rows_[static_cast<std::size_t>(index.row())];
     if (role == KindRole) return static_cast<int>(e.kind);
     const bool position = e.hasPosition;
+    // A saved text carries no speed, heading or height on GPS and FULL lines.
+    const bool motion = position && !e.motionUnknown;
     if (role == SortRole) {
         switch (index.column()) {
-            case Index: return static_cast<qulonglong>(e.index);
+            case Index: return e.indexUnknown ? QVariant() : QVariant(static_cast<qulonglong>(e.index));
             case Time: return static_cast<qlonglong>(e.utcSeconds);
             case Lat: return position ? QVariant(e.lat) : QVariant();
             case Lon: return position ? QVariant(e.lon) : QVariant();
-            case Speed: return position ? QVariant(e.speedKmh) : QVariant();
-            case Heading: return position ? QVariant(e.heading) : QVariant();
-            case Altitude: return position ? QVariant(e.altitude) : QVariant();
+            case Speed: return motion ? QVariant(e.speedKmh) : QVariant();
+            case Heading: return motion ? QVariant(e.heading) : QVariant();
+            case Altitude: return motion ? QVariant(e.altitude) : QVariant();
             case Satellites: return e.hasSatellites ? QVariant(int(e.satellites)) : QVariant();
             case Rest: return static_cast<qulonglong>(RestRank(index.row()));
             default: break;
@@ -156,14 +164,14 @@ QVariant LogEntryModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::ForegroundRole && position && !e.validFix) return QColor(Qt::gray);
     if (role != Qt::DisplayRole) return {};
     switch (index.column()) {
-        case Index: return QString::number(e.index);
+        case Index: return e.indexUnknown ? QString() : QString::number(e.index);
         case Time: return LogTimeText(e.utcSeconds);
         case Kind: return QString::fromLatin1(tools::LogKindName(e.kind));
         case Lat: return position ? Number(e.lat, 5) : QString();
         case Lon: return position ? Number(e.lon, 5) : QString();
-        case Speed: return position ? Number(e.speedKmh, 1) : QString();
-        case Heading: return position ? Number(e.heading, 0) : QString();
-        case Altitude: return position ? Number(e.altitude, 0) : QString();
+        case Speed: return motion ? Number(e.speedKmh, 1) : QString();
+        case Heading: return motion ? Number(e.heading, 0) : QString();
+        case Altitude: return motion ? Number(e.altitude, 0) : QString();
         case Satellites: return e.hasSatellites ? QString::number(e.satellites) : QString();
         case EventName: return QString::fromStdString(EventNameOf(index.row()));
         case Rest: {

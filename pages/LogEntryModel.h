@@ -25,6 +25,8 @@ struct LogRow {
     bool hasPosition = false;
     bool validFix = false;
     bool hasSatellites = false;
+    bool indexUnknown = false;
+    bool motionUnknown = false;
     std::int64_t utcSeconds = 0;
     double lat = 0, lon = 0;
     double speedKmh = 0, heading = 0, altitude = 0;
@@ -46,7 +48,9 @@ public:
 
     explicit LogEntryModel(QObject* parent = nullptr);
 
-    void Append(std::vector<tools::LogEntry> entries);
+    // `records`: how many of the tracker's records the entries came from
+    // (a record without a line gives no entry); the summary counts them.
+    void Append(std::vector<tools::LogEntry> entries, std::size_t records = 0);
     void Clear();
     int Count() const { return static_cast<int>(rows_.size()); }
     const std::vector<LogRow>& Rows() const { return rows_; }
@@ -55,7 +59,7 @@ public:
     const std::string& EventNameOf(int row) const;
     // The rest of the record's line; the view holds until the next call.
     std::string_view RestOf(int row) const;
-    tools::LogStats Stats() const { return tools::ComputeLogStatsOf(rows_); }
+    tools::LogStats Stats() const { return tools::ComputeLogStatsOf(rows_, records_); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -74,6 +78,7 @@ private:
     std::uint32_t RestRank(int row) const;
 
     std::vector<LogRow> rows_;
+    std::size_t records_ = 0;         // the records the rows came from, those without a row included
     tools::PackedTexts rests_;        // the rest of each row's line, by row
     std::vector<std::string> names_;  // the event names, each once
     std::unordered_map<std::string, std::uint32_t> nameIds_;

@@ -312,7 +312,7 @@ public:
         control_.Post([page = page_, batch = std::make_shared<LogBatch>(std::move(batch))] {
             if (!page) return;
             page->AppendLines(batch->lines);
-            page->entries->Append(std::move(batch->entries));
+            page->entries->Append(std::move(batch->entries), batch->records);
             page->progressBar->setValue(page->progressBar->value() + static_cast<int>(batch->records));
             page->recordsRead_ += static_cast<int>(batch->records);
         });
@@ -436,13 +436,22 @@ void LogPage::ShowSummary() {
         parts << tr("с %1 по %2").arg(LogTimeText(*s.firstTime), LogTimeText(*s.lastTime));
     }
     parts << tr("пройдено %1 км").arg(s.distanceKm, 0, 'f', 1);
-    if (s.maxSpeedAt) parts << tr("наибольшая скорость %1 км/ч").arg(s.maxSpeedKmh, 0, 'f', 0);
+    if (s.maxSpeedKmh) parts << tr("наибольшая скорость %1 км/ч").arg(*s.maxSpeedKmh, 0, 'f', 0);
+    if (s.speedUnknown) parts << tr("наибольшая скорость неизвестна (в тексте журнала нет скоростей)");
     if (s.gapFrom) {
         parts << tr("самый долгий перерыв без координат %1 мин (с %2)")
                      .arg(s.longestGapWithoutFix / 60)
                      .arg(LogTimeText(*s.gapFrom));
     }
     summaryLabel->setText(parts.join(QStringLiteral(", ")));
+    // The kinds add up to the records.
+    summaryLabel->setToolTip(tr("GPS %1, FULL %2, SENSORS %3, EVENT %4, состояний %5, прочих %6")
+                                 .arg(s.gps)
+                                 .arg(s.full)
+                                 .arg(s.sensors)
+                                 .arg(s.events)
+                                 .arg(s.states)
+                                 .arg(s.other));
 }
 
 void LogPage::onOpenFileClicked() {
@@ -458,7 +467,7 @@ void LogPage::onOpenFileClicked() {
     ClearView();
     AppendLines(text->lines);
     entries->Clear();
-    entries->Append(std::move(text->entries));
+    entries->Append(std::move(text->entries), text->records);
 }
 
 void LogPage::onSaveImageClicked() {

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace z51::pages {
@@ -32,6 +33,8 @@ const SpeedBand kBands[] = {
     {60, QColor(220, 150, 0), "60-90"}, {90, QColor(210, 40, 40), "90+"},
 };
 
+const QColor kUnknownSpeed(130, 130, 130);
+
 double Latitude(double worldY) {
     return std::atan(std::sinh(std::numbers::pi * (1 - 2 * worldY))) * 180 / std::numbers::pi;
 }
@@ -48,6 +51,7 @@ double NiceStep(double limit) {
 }  // namespace
 
 QColor SpeedColour(double kmh) {
+    if (std::isnan(kmh)) return kUnknownSpeed;
     QColor colour = kBands[0].colour;
     for (const SpeedBand& band : kBands) {
         if (kmh >= band.from) colour = band.colour;
@@ -78,6 +82,7 @@ void TrackMapView::Take(int first) {
         marks_.clear();
         taken_ = 0;
         lostSinceFix_ = false;
+        speedUnknown_ = false;
         fitted_ = false;
         selected_ = -1;
     }
@@ -97,7 +102,10 @@ void TrackMapView::Take(int first) {
                 fixes_.empty() ? 0 : entries[static_cast<std::size_t>(fixes_.back().row)].utcSeconds;
             const bool gap =
                 fixes_.empty() || lostSinceFix_ || e.utcSeconds - last > kGapSeconds || e.utcSeconds < last;
-            fixes_.push_back({Project(e.lat, e.lon), static_cast<float>(e.speedKmh), row, gap});
+            const float speed =
+                e.motionUnknown ? std::numeric_limits<float>::quiet_NaN() : static_cast<float>(e.speedKmh);
+            speedUnknown_ = speedUnknown_ || e.motionUnknown;
+            fixes_.push_back({Project(e.lat, e.lon), speed, row, gap});
             lostSinceFix_ = false;
         }
         // An event is marked where the tracker was: its own position, or the
@@ -399,10 +407,11 @@ void TrackMapView::DrawLegend(QPainter& p) const {
     const QFontMetrics fm = fontMetrics();
     const int row = fm.height() + 2;
     int w = fm.horizontalAdvance(tr("Скорость, км/ч")) + 16;
-    for (const QString& label : {tr("событие"), tr("нет координат")}) {
+    for (const QString& label : {tr("событие"), tr("нет координат"), tr("неизвестна")}) {
         w = std::max(w, 34 + fm.horizontalAdvance(label) + 8);
     }
-    const QRect box(width() - w - 8, 8, w, row * (3 + static_cast<int>(std::size(kBands))) + 8);
+    const int bands = static_cast<int>(std::size(kBands)) + (speedUnknown_ ? 1 : 0);
+    const QRect box(width() - w - 8, 8, w, row * (3 + bands) + 8);
     p.setPen(QColor(160, 160, 160));
     p.setBrush(QColor(255, 255, 255, 220));
     p.drawRect(box);
@@ -414,6 +423,13 @@ void TrackMapView::DrawLegend(QPainter& p) const {
         p.drawLine(box.left() + 8, y + row / 2, box.left() + 28, y + row / 2);
         p.setPen(palette().color(QPalette::WindowText));
         p.drawText(QRect(box.left() + 34, y, w - 34, row), Qt::AlignVCenter, QString::fromLatin1(band.label));
+        y += row;
+    }
+    if (speedUnknown_) {
+        p.setPen(QPen(kUnknownSpeed, 4));
+        p.drawLine(box.left() + 8, y + row / 2, box.left() + 28, y + row / 2);
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(QRect(box.left() + 34, y, w - 34, row), Qt::AlignVCenter, tr("неизвестна"));
         y += row;
     }
     const QPointF mark(box.left() + 18, y + row / 2.0);

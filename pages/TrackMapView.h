@@ -87,6 +87,7 @@ private:
     std::vector<Mark> marks_;
     std::size_t taken_ = 0;      // model rows already looked at
     bool lostSinceFix_ = false;  // a position without a fix came after the last fix
+    bool speedUnknown_ = false;  // a fix without its speed (a log read back from its text)
     QPointF centre_{0.5, 0.5};
     double scale_ = 256;  // pixels per world unit
     bool fitted_ = false;
@@ -103,7 +104,8 @@ private:
     void DrawScaleBar(QPainter& p) const;
 };
 
-// The colour of a speed on the map and in its legend.
+// The colour of a speed on the map and in its legend; grey for a speed
+// not known (NaN).
 QColor SpeedColour(double kmh);
 
 }  // namespace z51::pages

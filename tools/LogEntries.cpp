@@ -128,6 +128,8 @@ double GreatCircleKm(double lat1, double lon1, double lat2, double lon2) {
     return 2 * kRadiusKm * std::asin(std::min(1.0, std::sqrt(a)));
 }
 
-LogStats ComputeLogStats(const std::vector<LogEntry>& entries) { return ComputeLogStatsOf(entries); }
+LogStats ComputeLogStats(const std::vector<LogEntry>& entries, std::size_t records) {
+    return ComputeLogStatsOf(entries, records);
+}
 
 }  // namespace z51::tools

@@ -52,6 +52,8 @@ struct LogEntry {
     LogKind kind = LogKind::Gps;
     bool hasPosition = false;     // a GPS, FULL or state record: the fields below are its own
     bool validFix = false;        // the receiver had a fix (and the position is not 0, 0)
+    bool indexUnknown = false;    // a dump read back from a saved text, which writes no index
+    bool motionUnknown = false;   // speed, heading and height: a saved text's GPS and FULL lines carry none
     std::int64_t utcSeconds = 0;  // 0: the record has no time (a state dump, an early event)
     double lat = 0, lon = 0;      // degrees
     double speedKmh = 0, heading = 0, altitude = 0;
@@ -67,40 +69,47 @@ struct LogEntry {
 // kind the log does not show.
 std::optional<LogEntry> LogEntryOf(const ortex::tlm::messages::LogRecord& record, const std::string& line);
 
-// What a log came to, for "log stats" and the page's summary.
+// What a log came to, for "log stats" and the page's summary. The kinds
+// add up to the records: `other` are the records that give no line (other
+// types, no time yet, not decodable).
 struct LogStats {
     std::size_t records = 0;
-    std::size_t gps = 0, full = 0, sensors = 0, events = 0, states = 0;
+    std::size_t gps = 0, full = 0, sensors = 0, events = 0, states = 0, other = 0;
     std::optional<std::int64_t> firstTime, lastTime;  // UTC seconds of the timed records
     std::size_t fixes = 0;                            // positions with a valid fix
     double distanceKm = 0;                            // along the valid fixes in time order (great circle)
     std::int64_t longestGapWithoutFix = 0;            // seconds between two valid fixes, the longest
     std::optional<std::int64_t> gapFrom;              // when that gap began (the last fix before it)
-    double maxSpeedKmh = 0;
+    // The highest speed among the fixes and when; none when there is no
+    // fix, or when a fix's speed is unknown (then speedUnknown).
+    std::optional<double> maxSpeedKmh;
     std::optional<std::int64_t> maxSpeedAt;
+    bool speedUnknown = false;
 };
 
-LogStats ComputeLogStats(const std::vector<LogEntry>& entries);
+// `records` is how many records the entries came from: those without an
+// entry count as `other`. Fewer than the entries means one record each.
+LogStats ComputeLogStats(const std::vector<LogEntry>& entries, std::size_t records = 0);
 
 // The same over any records that carry LogEntry's figures under its names
-// (kind, utcSeconds, hasPosition, validFix, lat, lon, speedKmh): the log
-// page keeps its records packed, not as entries.
+// (kind, utcSeconds, hasPosition, validFix, motionUnknown, lat, lon,
+// speedKmh): the log page keeps its records packed, not as entries.
 template <typename Records>
-LogStats ComputeLogStatsOf(const Records& records);
+LogStats ComputeLogStatsOf(const Records& entries, std::size_t records = 0);
 
 // The great-circle distance between two points in kilometres (mean Earth
 // radius 6371.0088 km).
 double GreatCircleKm(double lat1, double lon1, double lat2, double lon2);
 
 template <typename Records>
-LogStats ComputeLogStatsOf(const Records& records) {
+LogStats ComputeLogStatsOf(const Records& entries, std::size_t records) {
     LogStats s;
     struct Fix {
         std::int64_t time;
         double lat, lon;
     };
     std::vector<Fix> fixes;
-    for (const auto& e : records) {
+    for (const auto& e : entries) {
         ++s.records;
         switch (e.kind) {
             case LogKind::Gps: ++s.gps; break;
@@ -115,13 +124,21 @@ LogStats ComputeLogStatsOf(const Records& records) {
         }
         if (e.hasPosition && e.validFix && e.utcSeconds > 0) {
             fixes.push_back({e.utcSeconds, e.lat, e.lon});
-            // A saved text carries no speeds (they read 0): no highest then.
-            if (e.speedKmh > 0 && (!s.maxSpeedAt || e.speedKmh > s.maxSpeedKmh)) {
+            if (e.motionUnknown) {
+                s.speedUnknown = true;
+            } else if (!s.maxSpeedKmh || e.speedKmh > *s.maxSpeedKmh) {
                 s.maxSpeedKmh = e.speedKmh;
                 s.maxSpeedAt = e.utcSeconds;
             }
         }
     }
+    // A highest among some of the fixes is not the log's highest.
+    if (s.speedUnknown) {
+        s.maxSpeedKmh.reset();
+        s.maxSpeedAt.reset();
+    }
+    s.other = records > s.records ? records - s.records : 0;
+    s.records += s.other;
     // In time order: a log is written in order, but a clock set while
     // logging may put a record out of it.
     std::stable_sort(fixes.begin(), fixes.end(), [](const Fix& a, const Fix& b) { return a.time < b.time; });

@@ -4,7 +4,9 @@
 #include "settings/Cp1251.h"
 #include "settings/TextFile.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 namespace z51::tools {
@@ -49,11 +51,87 @@ void Position(LogEntry& e, double lat, double lon) {
     e.lat = lat;
     e.lon = lon;
     e.validFix = lat != 0 && lon != 0;
+    e.motionUnknown = true;  // the GPS and FULL lines write no speed, heading or height
+}
+
+// The value of "name=value" in a dump's body: after "{name=" or ", name=",
+// up to the next ", " or "}" (a decimal comma has no blank after it).
+std::optional<std::string> DumpField(std::string_view dump, std::string_view name) {
+    for (const char* before : {"{", ", "}) {
+        const std::string key = std::string(before) + std::string(name) + "=";
+        const std::size_t at = dump.find(key);
+        if (at == std::string_view::npos) continue;
+        const std::size_t from = at + key.size();
+        std::size_t end = std::min(dump.find(", ", from), dump.find('}', from));
+        if (end == std::string_view::npos) end = dump.size();
+        std::string value(dump.substr(from, end - from));
+        while (!value.empty() && value.front() == ' ') value.erase(0, 1);
+        return value;
+    }
+    return std::nullopt;
+}
+
+std::optional<long long> Integer(const std::optional<std::string>& text) {
+    if (!text) return std::nullopt;
+    long long value = 0;
+    const auto [ptr, ec] = std::from_chars(text->data(), text->data() + text->size(), value);
+    if (ec != std::errc() || ptr != text->data() + text->size()) return std::nullopt;
+    return value;
+}
+
+void Event(LogEntry& e, long long code) {
+    e.eventCode = static_cast<std::int16_t>(code);
+    e.eventName = rules::Events().FindDescription(*e.eventCode);
+}
+
+// The dump text a state record (type 96), or an event without a time,
+// writes in place of a line: it has no index, and its own field names.
+std::optional<LogEntry> ParseDump(std::string_view line) {
+    LogEntry e;
+    e.indexUnknown = true;
+    e.rest = std::string(line);
+    if (line.starts_with("type=MSG_TYPE_STATE_FULL_INFO,")) {
+        const auto observed = Integer(DumpField(line, "observationTime"));
+        const auto valid = DumpField(line, "valid");
+        const auto lat = Number(DumpField(line, "lat").value_or(""));
+        const auto lon = Number(DumpField(line, "lon").value_or(""));
+        const auto speed = Number(DumpField(line, "speed").value_or(""));
+        const auto heading = Number(DumpField(line, "heading").value_or(""));
+        const auto altitude = Number(DumpField(line, "altitude").value_or(""));
+        const auto satellites = Integer(DumpField(line, "satCount"));
+        const auto event = Integer(DumpField(line, "eventType"));
+        if (!observed || !valid || !lat || !lon || !speed || !heading || !altitude || !satellites || !event) {
+            return std::nullopt;
+        }
+        e.kind = LogKind::StateDump;
+        e.utcSeconds = *observed > 0 ? *observed : 0;
+        e.hasPosition = true;
+        e.lat = *lat;
+        e.lon = *lon;
+        e.validFix = *valid == "true" && !(std::fabs(*lat) < 1e-9 && std::fabs(*lon) < 1e-9);
+        e.speedKmh = *speed;
+        e.heading = *heading;
+        e.altitude = *altitude;
+        e.satellites = static_cast<int>(*satellites);
+        Event(e, *event);
+        return e;
+    }
+    if (line.starts_with("type=MSG_TYPE_EVENT,")) {
+        const auto occurred = Integer(DumpField(line, "occurenceTime"));
+        const auto event = Integer(DumpField(line, "eventType"));
+        if (!occurred || !event) return std::nullopt;
+        e.kind = LogKind::Event;
+        e.utcSeconds = *occurred > 0 ? *occurred : 0;
+        Event(e, *event);
+        return e;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
 std::optional<LogEntry> ParseLogLine(std::string_view line, const TimeParser& time) {
+    if (line.starts_with("type=")) return ParseDump(line);
     // "index,  time, KIND, rest"
     const std::size_t indexEnd = line.find(",  ");
     if (indexEnd == std::string_view::npos || indexEnd == 0) return std::nullopt;
@@ -127,10 +205,37 @@ std::optional<LogEntry> ParseLogLine(std::string_view line, const TimeParser& ti
 
 std::optional<LogText> ReadLogText(const std::filesystem::path& file, const TimeParser& time, std::string& error) {
     LogText text;
+    // The tracker numbers its records one after another, and the lines keep
+    // its order: a gap between two numbered lines holds the dumps written
+    // there (which carry no number) and records that gave no line.
+    std::optional<std::uint32_t> lastIndex;
+    std::vector<std::size_t> dumps;  // the entries since the last numbered line
+    std::size_t withoutLine = 0;
+    const auto numbered = [&](LogEntry& entry) {
+        if (lastIndex && entry.index > *lastIndex) {
+            const std::size_t gap = entry.index - *lastIndex - 1;
+            if (gap == dumps.size()) {
+                // Each dump fills its own place: their numbers are certain.
+                for (std::size_t k = 0; k < dumps.size(); ++k) {
+                    LogEntry& dump = text.entries[dumps[k]];
+                    dump.index = *lastIndex + 1 + static_cast<std::uint32_t>(k);
+                    dump.indexUnknown = false;
+                }
+            } else if (gap > dumps.size()) {
+                withoutLine += gap - dumps.size();
+            }
+        }
+        lastIndex = entry.index;
+        dumps.clear();
+    };
     if (auto failure = settings::ReadLines(file, 1 << 16, [&](std::string_view line, bool tooLong) {
             if (tooLong) return;
             std::string utf8 = settings::Cp1251ToUtf8(std::string(line));
             if (auto entry = ParseLogLine(utf8, time)) {
+                if (entry->indexUnknown)
+                    dumps.push_back(text.entries.size());
+                else
+                    numbered(*entry);
                 if (auto point = TrackPointOf(*entry)) text.points.push_back(*point);
                 text.entries.push_back(std::move(*entry));
             }
@@ -139,6 +244,7 @@ std::optional<LogText> ReadLogText(const std::filesystem::path& file, const Time
         error = failure->Message();
         return std::nullopt;
     }
+    text.records = text.entries.size() + withoutLine;
     return text;
 }
 

@@ -94,9 +94,14 @@ std::string BuildGpx(const std::vector<TrackPoint>& points) {
         AppendFixed(gpx, p.lat, 7);
         gpx += "\" lon=\"";
         AppendFixed(gpx, p.lon, 7);
-        gpx += "\"><ele>";
-        AppendFixed(gpx, p.altitude, 1);
-        gpx += "</ele><time>";
+        gpx += "\">";
+        // Speed, course and height that are not known are left out, not written as 0.
+        if (!p.motionUnknown) {
+            gpx += "<ele>";
+            AppendFixed(gpx, p.altitude, 1);
+            gpx += "</ele>";
+        }
+        gpx += "<time>";
         AppendIsoUtc(gpx, p.utcSeconds);
         gpx += "</time>";
         if (p.satellites) {
@@ -104,11 +109,14 @@ std::string BuildGpx(const std::vector<TrackPoint>& points) {
             gpx += std::to_string(*p.satellites < 0 ? 0 : *p.satellites);
             gpx += "</sat>";
         }
-        gpx += "<extensions><gpxtpx:TrackPointExtension><gpxtpx:speed>";
-        AppendFixed(gpx, p.speedKmh / 3.6, 2);  // m/s
-        gpx += "</gpxtpx:speed><gpxtpx:course>";
-        AppendFixed(gpx, p.heading, 1);
-        gpx += "</gpxtpx:course></gpxtpx:TrackPointExtension></extensions></trkpt>\r\n";
+        if (!p.motionUnknown) {
+            gpx += "<extensions><gpxtpx:TrackPointExtension><gpxtpx:speed>";
+            AppendFixed(gpx, p.speedKmh / 3.6, 2);  // m/s
+            gpx += "</gpxtpx:speed><gpxtpx:course>";
+            AppendFixed(gpx, p.heading, 1);
+            gpx += "</gpxtpx:course></gpxtpx:TrackPointExtension></extensions>";
+        }
+        gpx += "</trkpt>\r\n";
     }
     gpx += "</trkseg></trk>\r\n</gpx>\r\n";
     return gpx;
@@ -126,11 +134,12 @@ std::string BuildCsv(const std::vector<TrackPoint>& points) {
         csv += ',';
         AppendFixed(csv, p.lon, 7);
         csv += ',';
-        AppendFixed(csv, p.speedKmh, 1);
+        // Empty when not known (a log read back from its text).
+        if (!p.motionUnknown) AppendFixed(csv, p.speedKmh, 1);
         csv += ',';
-        AppendFixed(csv, p.heading, 1);
+        if (!p.motionUnknown) AppendFixed(csv, p.heading, 1);
         csv += ',';
-        AppendFixed(csv, p.altitude, 1);
+        if (!p.motionUnknown) AppendFixed(csv, p.altitude, 1);
         csv += ',';
         if (p.satellites) csv += std::to_string(*p.satellites);
         csv += ',';

@@ -25,6 +25,7 @@ std::optional<TrackPoint> TrackPointOf(const LogEntry& e) {
     p.speedKmh = e.speedKmh;
     p.heading = e.heading;
     p.altitude = e.altitude;
+    p.motionUnknown = e.motionUnknown;
     p.satellites = e.satellites;
     p.event = e.eventCode;
     return p;

@@ -21,6 +21,7 @@ struct TrackPoint {
     double speedKmh = 0;                // km/h
     double heading = 0;                 // degrees from north
     double altitude = 0;                // metres
+    bool motionUnknown = false;         // speed, heading and height: read back from a text that has none
     std::optional<int> satellites;      // FULL records only
     std::optional<std::int16_t> event;  // FULL records only: the event code
 };

@@ -3171,6 +3171,14 @@ Start the update?</translation>
         <source>Файл %1 записан, но трек в нём пуст: в журнале нет координат (записей GPS и FULL).</source>
         <translation>The file %1 is written, but its track is empty: the log holds no positions (GPS and FULL records).</translation>
     </message>
+    <message>
+        <source>наибольшая скорость неизвестна (в тексте журнала нет скоростей)</source>
+        <translation>highest speed unknown (the log text holds no speeds)</translation>
+    </message>
+    <message>
+        <source>GPS %1, FULL %2, SENSORS %3, EVENT %4, состояний %5, прочих %6</source>
+        <translation>GPS %1, FULL %2, SENSORS %3, EVENT %4, states %5, other %6</translation>
+    </message>
 </context>
 <context>
     <name>z51::pages::LogTableView</name>
@@ -3505,6 +3513,10 @@ Start the update?</translation>
         <source>%1 м</source>
         <translation>%1 m</translation>
     </message>
+    <message>
+        <source>неизвестна</source>
+        <translation>unknown</translation>
+    </message>
 </context>
 <context>
     <name>z51::pages::TrackPage</name>
@@ -3761,10 +3773,6 @@ CRC: %4
     <message>
         <source>мин</source>
         <translation>min</translation>
-    </message>
-    <message>
-        <source>Записей: %1 (GPS %2, FULL %3, SENSORS %4, EVENT %5, состояний %6)</source>
-        <translation>Records: %1 (GPS %2, FULL %3, SENSORS %4, EVENT %5, states %6)</translation>
     </message>
     <message>
         <source>Время: %1 - %2 (%3)</source>
@@ -4053,6 +4061,14 @@ as diff(1): 0 no differences or findings, 1 there are some, 2 a file cannot be r
     <message>
         <source>Список кодов записан:</source>
         <translation>Code list written:</translation>
+    </message>
+    <message>
+        <source>Записей: %1 (GPS %2, FULL %3, SENSORS %4, EVENT %5, состояний %6, прочих %7)</source>
+        <translation>Records: %1 (GPS %2, FULL %3, SENSORS %4, EVENT %5, states %6, other %7)</translation>
+    </message>
+    <message>
+        <source>Наибольшая скорость: неизвестна (в тексте журнала нет скоростей)</source>
+        <translation>Highest speed: unknown (the log text holds no speeds)</translation>
     </message>
 </context>
 </TS>

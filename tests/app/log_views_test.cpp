@@ -25,6 +25,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <tuple>
 
 namespace z51::testing {
 namespace {
@@ -236,7 +237,9 @@ TEST(LogViews, AReadFillsEveryViewAndAClickOnTheMapSelectsTheRow) {
     page.mapView->FitTrack();
     EXPECT_EQ(page.mapView->Segments(), 1);
     page.ShowSummary();
-    EXPECT_TRUE(page.summaryLabel->text().startsWith("Записей: 70")) << page.summaryLabel->text().toStdString();
+    // Records are what the tracker holds, those without a line too.
+    EXPECT_TRUE(page.summaryLabel->text().startsWith("Записей: 80,")) << page.summaryLabel->text().toStdString();
+    EXPECT_EQ(page.summaryLabel->toolTip(), "GPS 20, FULL 10, SENSORS 20, EVENT 10, состояний 10, прочих 10");
     EXPECT_TRUE(page.summaryLabel->text().contains(" км")) << page.summaryLabel->text().toStdString();
     // A click on a position of the map selects its row in the table.
     const auto fix =
@@ -263,17 +266,26 @@ TEST(LogViews, ASavedLogOpensInEveryView) {
     dialogs.texts = {file};
     page.onSaveClicked();
     const std::size_t read = page.entries->Rows().size();
-    const std::size_t states = static_cast<std::size_t>(
-        std::count_if(page.entries->Rows().begin(), page.entries->Rows().end(), [](const pages::LogRow& e) {
-            return e.kind == LogKind::StateDump || (e.kind == LogKind::Event && !e.utcSeconds);
-        }));
 
     pages::LogPage other(nullptr, app::PageContext{settings, dialogs, nullptr});
     other.resize(800, 600);
     dialogs.texts = {file};
     other.onOpenFileClicked();
     EXPECT_EQ(other.ViewLines(), page.ViewLines());
-    EXPECT_EQ(other.entries->Rows().size(), read - states) << "the dump texts are no record lines";
+    EXPECT_EQ(other.entries->Rows().size(), read) << "the dump texts are read back too";
+    // The same figures as the tracker's, but for the speeds the lines lack.
+    const tools::LogStats tracker = page.entries->Stats(), text = other.entries->Stats();
+    EXPECT_EQ(text.records, 200u);
+    EXPECT_EQ(
+        std::tuple(text.records, text.states, text.other, text.fixes, text.firstTime, text.gapFrom),
+        std::tuple(tracker.records, tracker.states, tracker.other, tracker.fixes, tracker.firstTime, tracker.gapFrom));
+    page.ShowSummary();
+    other.ShowSummary();
+    const QString summary = page.summaryLabel->text();
+    EXPECT_EQ(other.summaryLabel->text().left(summary.indexOf("наибольшая")),
+              summary.left(summary.indexOf("наибольшая")));
+    EXPECT_TRUE(other.summaryLabel->text().contains("наибольшая скорость неизвестна"))
+        << other.summaryLabel->text().toStdString();
     other.mapView->resize(600, 400);
     other.mapView->FitTrack();
     EXPECT_EQ(other.mapView->Segments(), page.mapView->Segments());

@@ -469,6 +469,38 @@ QJsonObject JsonOf(const CtlRun& run) {
 }
 
 // --json gives one document per command, with the documented keys.
+// One count of records everywhere: the read, the tracker's summary and the
+// summary of the saved text agree, the kinds add up, and what the text
+// cannot carry (speeds) is unknown, not 0.
+TEST(CliE2E, LogStatsAgreeBetweenTheTrackerAndItsSavedText) {
+    TempDir dir;
+    SimProcess sim({"--log-records", "300"});
+    ASSERT_TRUE(sim.ready());
+    const CtlRun read = Ctl({"--port", QString::fromStdString(sim.link()), "log", "read", "-o", Path(dir / "log.txt")});
+    ASSERT_EQ(read.status, 0) << read.err;
+    EXPECT_NE(read.err.find("Считано записей: 300"), std::string::npos) << read.err;
+    const QJsonObject tracker = JsonOf(Ctl(On(sim, {"--json", "log", "stats"})));
+    const QJsonObject text = JsonOf(Ctl({"--json", "log", "stats", Path(dir / "log.txt")}));
+    for (const QJsonObject& o : {tracker, text}) {
+        EXPECT_EQ(o["records"].toInteger(), 300);
+        qint64 kinds = 0;
+        for (const auto& n : o["by_kind"].toObject()) kinds += n.toInteger();
+        EXPECT_EQ(kinds, 300) << "the kinds add up to the records";
+    }
+    EXPECT_EQ(text["by_kind"].toObject(), tracker["by_kind"].toObject());
+    for (const char* key : {"first_time", "last_time", "fixes", "longest_gap_without_fix_s", "gap_from"})
+        EXPECT_EQ(text[key], tracker[key]) << key;
+    EXPECT_NEAR(text["distance_km"].toDouble(), tracker["distance_km"].toDouble(), 0.005);
+    EXPECT_GT(tracker["max_speed_kmh"].toDouble(), 0);
+    EXPECT_TRUE(text["max_speed_kmh"].isNull()) << "the lines carry no speed";
+    EXPECT_TRUE(text["speed_unknown"].toBool());
+    const CtlRun said = Ctl({"log", "stats", Path(dir / "log.txt")});
+    EXPECT_NE(said.out.find("Записей: 300 (GPS 75, FULL 38, SENSORS 76, EVENT 37, состояний 37, прочих 37)"),
+              std::string::npos)
+        << said.out;
+    EXPECT_NE(said.out.find("Наибольшая скорость: неизвестна"), std::string::npos) << said.out;
+}
+
 TEST(CliE2E, JsonDocuments) {
     TempDir dir;
     SimProcess sim({"--id", "51000077", "--log-records", "12"});

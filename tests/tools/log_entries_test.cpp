@@ -108,6 +108,34 @@ TEST(LogStats, CountsAlongTheValidFixesOnly) {
     EXPECT_EQ(none.distanceKm, 0);
 }
 
+TEST(LogStats, KindsAddUpToTheRecordsAndAnUnknownSpeedIsNoHighest) {
+    std::vector<LogEntry> entries{*LogEntryOf(Gps(1, kTime, 55.00, 37.0, true, 50), ""),
+                                  *LogEntryOf(Gps(2, kTime + 60, 55.01, 37.0, true, 0), "")};
+    // Two records of ten gave entries: the other eight gave no line.
+    const LogStats s = ComputeLogStats(entries, 10);
+    EXPECT_EQ(s.records, 10u);
+    EXPECT_EQ(s.gps, 2u);
+    EXPECT_EQ(s.other, 8u);
+    EXPECT_EQ(s.maxSpeedKmh, 50);
+    EXPECT_FALSE(s.speedUnknown);
+    EXPECT_EQ(ComputeLogStats(entries, 1).records, 2u) << "never fewer records than entries";
+
+    // A fix read back from a text has no speed: a highest over the rest
+    // would be a guess, so there is none.
+    entries[1].motionUnknown = true;
+    entries[1].speedKmh = 0;
+    const LogStats unknown = ComputeLogStats(entries);
+    EXPECT_TRUE(unknown.speedUnknown);
+    EXPECT_FALSE(unknown.maxSpeedKmh);
+    EXPECT_FALSE(unknown.maxSpeedAt);
+    EXPECT_EQ(unknown.fixes, 2u) << "the position still counts";
+
+    // Standing still all along is a known highest of 0.
+    entries[1].motionUnknown = false;
+    entries[0].speedKmh = 0;
+    EXPECT_EQ(ComputeLogStats(entries).maxSpeedKmh, 0);
+}
+
 TEST(LogStats, GreatCircleAgreesWithKnownDistances) {
     EXPECT_NEAR(GreatCircleKm(10, 20, 11, 20), 111.195, 0.001);  // a degree of a meridian: 2 pi R / 360
     EXPECT_NEAR(GreatCircleKm(0, 0, 0, 180), 20015.115, 0.001);  // half the equator: pi R

@@ -1,6 +1,7 @@
 // A saved log text read back: every kind of record line becomes the entry
-// the record gave (as far as a line tells), decimal commas are read, and
-// the header, the index range lines and dump text are no entries.
+// the record gave (as far as a line tells), dump texts included, decimal
+// commas are read, the header and the index range lines are no entries,
+// and the figures over it are the records' own.
 
 #include "device/LogMessages.h"
 #include "device/SensorMessages.h"
@@ -14,6 +15,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <tuple>
 
 namespace z51::tools {
 namespace {
@@ -118,6 +120,98 @@ TEST(LogText, ReadsASavedFileAndNamesOneItCannot) {
     EXPECT_EQ(text->points.size(), 1u);
     EXPECT_FALSE(ReadLogText(dir / "none.txt", FixedZoneParser(), error));
     EXPECT_NE(error.find("none.txt"), std::string::npos) << error;
+}
+
+// A saved log read back gives the figures the tracker's records gave:
+// state records and events without a time from their dump text, the
+// records that gave no line from the gaps in the numbering.
+TEST(LogText, ASavedLogGivesTheSameFiguresAsItsRecords) {
+    const FixedZoneFormatter format(kZone);
+    m::CurrentGPSDataMessage::Fields g;
+    g.valid = true;
+    g.lat = 55.75;
+    g.lon = 37.61;
+    g.speed = 42;
+    const auto gps = [&](std::uint32_t index, std::int32_t time) {
+        g.observationTime = time;
+        g.lat += 0.01;
+        return Record(index, m::CurrentGPSDataMessage(g));
+    };
+    const auto state = [](std::uint32_t index, std::int32_t time) {
+        m::StateFullInfoMessage::Fields f;
+        f.observationTime = time;
+        f.valid = true;
+        f.lat = 55.9;
+        f.lon = 37.7;
+        f.speed = 88;
+        f.satCount = 9;
+        f.eventType = 516;
+        f.params.push_back(m::MessageParam::OfString(2, "driver, 7"));
+        return Record(index, m::StateFullInfoMessage(f));
+    };
+    m::SensorsStateMessage noLine(kTime, 5, 1);
+    const std::vector<m::LogRecord> records{
+        gps(7, kTime),
+        state(8, kTime + 30),                 // a dump between 7 and 11 ...
+        Record(9, noLine),                    // ... a record without a line ...
+        Record(10, m::EventMessage(0, 512)),  // ... and an event dump: which is which is not known
+        gps(11, kTime + 60),
+        state(12, kTime + 90),  // the only one between 11 and 13: its number is known
+        gps(13, kTime + 120),
+        {14, {0x01, 0x02}},  // does not decode
+        Record(15, m::EventMessage(kTime + 150, 513)),
+    };
+    std::vector<LogEntry> fromRecords;
+    std::string file = "\xB9, время регистрации, тип,       содержимое сообщения\r\n";
+    for (const m::LogRecord& record : records) {
+        const auto line = FormatLogRecord(record, format);
+        if (!line) continue;
+        std::string text = *line;
+        if (text.ends_with('\n')) text.pop_back();
+        file += settings::Utf8ToCp1251(text) + "\r\n";
+        fromRecords.push_back(*LogEntryOf(record, *line));
+    }
+    testing::TempDir dir;
+    std::ofstream(dir / "log.txt", std::ios::binary) << file;
+    std::string error;
+    const auto text = ReadLogText(dir / "log.txt", FixedZoneParser(), error);
+    ASSERT_TRUE(text) << error;
+    ASSERT_EQ(text->entries.size(), fromRecords.size());
+    EXPECT_EQ(text->records, records.size());
+
+    const LogStats tracker = ComputeLogStats(fromRecords, records.size());
+    const LogStats read = ComputeLogStats(text->entries, text->records);
+    EXPECT_EQ(read.records, tracker.records);
+    EXPECT_EQ(std::tuple(read.gps, read.full, read.sensors, read.events, read.states, read.other),
+              std::tuple(tracker.gps, tracker.full, tracker.sensors, tracker.events, tracker.states, tracker.other));
+    EXPECT_EQ(tracker.other, 2u);
+    EXPECT_EQ(read.fixes, tracker.fixes);
+    EXPECT_EQ(read.firstTime, tracker.firstTime);
+    EXPECT_EQ(read.lastTime, tracker.lastTime);
+    EXPECT_NEAR(read.distanceKm, tracker.distanceKm, 0.001);
+    EXPECT_EQ(tracker.maxSpeedKmh, 88);
+    EXPECT_TRUE(read.speedUnknown) << "the GPS lines carry no speed";
+    EXPECT_FALSE(read.maxSpeedKmh);
+
+    // The dumps as the records gave them, numbered where the gap says which.
+    const LogEntry& firstState = text->entries[1];
+    EXPECT_EQ(firstState.kind, LogKind::StateDump);
+    EXPECT_TRUE(firstState.indexUnknown);
+    EXPECT_EQ(firstState.utcSeconds, kTime + 30);
+    EXPECT_DOUBLE_EQ(firstState.lat, 55.9);
+    EXPECT_FALSE(firstState.motionUnknown);
+    EXPECT_DOUBLE_EQ(firstState.speedKmh, 88);
+    EXPECT_EQ(firstState.satellites, 9);
+    EXPECT_EQ(firstState.eventCode, 516);
+    const LogEntry& event = text->entries[2];
+    EXPECT_EQ(event.kind, LogKind::Event);
+    EXPECT_EQ(event.eventName, fromRecords[2].eventName);
+    EXPECT_FALSE(event.eventName.empty());
+    EXPECT_TRUE(event.indexUnknown);
+    EXPECT_FALSE(text->entries[4].indexUnknown);
+    EXPECT_EQ(text->entries[4].index, 12u);
+    EXPECT_TRUE(text->entries[0].motionUnknown);
+    EXPECT_TRUE(text->points[0].motionUnknown);
 }
 
 }  // namespace
