@@ -595,8 +595,10 @@ void MainWindow::OnDeviceProgress(int done, int total) {
 }
 
 void MainWindow::onStopTriggered() {
-    // A sequence stops before its next request; the window stops waiting
-    // for a single exchange under way, whose late reply is then discarded.
+    // As its starter asked; otherwise a sequence stops before its next
+    // request, and the window stops waiting for a single exchange under
+    // way, whose late reply is then discarded.
+    if (device_.StopByStarter()) return;
     if (device_.Stepwise()) {
         device_.Stop();
     } else {

@@ -32,12 +32,17 @@ namespace z51::cli {
 
 namespace {
 
+// What becomes of a value the settings text cannot carry: listed beside the
+// text that is shown, or the refusal of a write that would send it.
+enum class Uncarried { List, Refuse };
+
 // Reads a settings file as the import does and builds the settings text,
-// listing on standard error what the text cannot carry.
+// listing on standard error what the text cannot carry (or refusing it).
 bool LoadSettingsText(Cli& cli, const std::string& file, std::string& text, int& exitCode,
                       settings::SettingsImage* loaded = nullptr, const settings::SettingsImage* mergeOver = nullptr,
                       settings::SettingsFileNotes* notesOut = nullptr,
-                      settings::TextEncoding encoding = settings::TextEncoding::Detect) {
+                      settings::TextEncoding encoding = settings::TextEncoding::Detect,
+                      Uncarried uncarried = Uncarried::List) {
     settings::SettingsImage image = mergeOver ? *mergeOver : settings::ZeroImage();
     settings::SettingsFileNotes notes;
     if (auto error = settings::ReadSettingsFile(
@@ -58,6 +63,13 @@ bool LoadSettingsText(Cli& cli, const std::string& file, std::string& text, int&
         cli.Err() << Z51_TR("z51ctl", "Предупреждение:") << " " << file << ", " << line << "\n";
     }
     if (notesOut) *notesOut = notes;
+    // One failure, one message: a write names what is too long in its refusal.
+    if (uncarried == Uncarried::Refuse) {
+        if (const auto values = settings::UncarriedValues(image); !values.empty()) {
+            exitCode = cli.Failed(settings::UncarriedRefusal(values));
+            return false;
+        }
+    }
     settings::PC_OptionManager manager(image);
     const settings::SettingsText built = settings::BuildSettingsText(manager.ValueList());
     for (const std::string& line : built.omitted) {
@@ -160,7 +172,8 @@ int SettingsWriteCommand(Cli& cli, const CommandArgs& command) {
         if (auto error = settings::ReadSettingsFile(settings::PathFromUtf8(args[0]), sent, &notes,
                                                     settings::FileReading::Replace, command.encoding))
             return cli.Failed(error->Message());
-    } else if (!LoadSettingsText(cli, args[0], text, exitCode, &sent, nullptr, &notes, command.encoding)) {
+    } else if (!LoadSettingsText(cli, args[0], text, exitCode, &sent, nullptr, &notes, command.encoding,
+                                 Uncarried::Refuse)) {
         return exitCode;
     }
     // A value the settings text cannot carry would reach the tracker as its
@@ -188,7 +201,8 @@ int SettingsWriteCommand(Cli& cli, const CommandArgs& command) {
     }
     if (command.merge) {
         // Only the file's variables change, over what the tracker holds.
-        if (!LoadSettingsText(cli, args[0], text, exitCode, &sent, &held, nullptr, command.encoding)) return exitCode;
+        if (!LoadSettingsText(cli, args[0], text, exitCode, &sent, &held, nullptr, command.encoding, Uncarried::Refuse))
+            return exitCode;
     }
     if (readHeld) {
         // A settings file holds only what differs from the defaults: without

@@ -332,6 +332,10 @@ void LogPage::onReadClicked() {
     app::Operation op;
     op.status = tr("Чтение журнала...");
     op.stepwise = true;
+    // The status bar's stop is this page's: at once, saying how far it came.
+    op.stop = [page = QPointer<LogPage>(this)] {
+        if (page) page->onStopClicked();
+    };
     op.work = [page = QPointer<LogPage>(this)](device::Z51_Device& d, app::OperationControl& control) {
         const LocaleTimeFormatter time;
         PageFrontEnd frontEnd(page, control);

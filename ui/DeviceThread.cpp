@@ -200,6 +200,7 @@ void DeviceThread::Run(Operation operation, bool handOver) {
     running_ = running;
     closeQuestion_ = operation.closeQuestion;
     stepwise_ = operation.stepwise;
+    stopByStarter_ = operation.stop;
     status_ = operation.status;
     runningOwner_ = operation.owner;
     if (!handOver) emit BusyChanged(true);
@@ -248,6 +249,7 @@ void DeviceThread::RunNextOrIdle() {
     status_.clear();
     runningOwner_ = nullptr;
     stepwise_ = false;
+    stopByStarter_ = nullptr;
     if (!queue_.empty()) {
         Operation next = std::move(queue_.front());
         queue_.pop_front();
@@ -260,6 +262,14 @@ void DeviceThread::RunNextOrIdle() {
 
 void DeviceThread::Stop() {
     if (running_) running_->stop = true;
+}
+
+bool DeviceThread::StopByStarter() {
+    if (!running_ || !stopByStarter_) return false;
+    // A copy: the stop abandons the operation, which lets go of its own.
+    const std::function<void()> stop = stopByStarter_;
+    stop();
+    return true;
 }
 
 void DeviceThread::Abandon() {

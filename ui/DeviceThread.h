@@ -57,6 +57,10 @@ struct Operation {
     // A sequence of exchanges: the status bar's stop ends it before its next
     // request. A single exchange is abandoned instead.
     bool stepwise = false;
+    // How the status bar's stop ends it, when its starter ends it better
+    // itself (a log read stops at once and says how far it came). Runs on
+    // the window's thread.
+    std::function<void()> stop;
     // The device layer's reports (message boxes) are dropped while it runs:
     // for a look the user did not ask for, such as the search at start-up.
     bool quietReports = false;
@@ -86,6 +90,9 @@ public:
     int Queued() const { return static_cast<int>(queue_.size()); }
     // Asks the running operation to stop before its next request.
     void Stop();
+    // Ends the running operation the way its starter asked for, when it
+    // asked: true then.
+    bool StopByStarter();
     // Stops waiting for the running operation: the window is free of it at
     // once and the operation's late result is discarded. It also stops before
     // its next request. The next queued operation then starts.
@@ -141,6 +148,7 @@ private:
     const void* runningOwner_ = nullptr;
     JournalThread* journal_ = nullptr;
     bool stepwise_ = false;
+    std::function<void()> stopByStarter_;
 
     // Starts `operation` now; `handOver` when it follows another without a pause.
     void Run(Operation operation, bool handOver);

@@ -153,7 +153,11 @@ TEST(LogFrame, StopAndExportDuringARead) {
     // under way, so waiting on the line count alone could miss its moment).
     while (!p.page.Reading()) Spin(10);
     while (p.page.UnsavedRecords() == 0) Spin(10);
-    p.page.onStopClicked();
+    // This time the status bar's stop, which ends the read as the page's own does.
+    ASSERT_TRUE(p.device.StopByStarter());
+    EXPECT_FALSE(p.page.Reading());
+    EXPECT_FALSE(p.device.Busy());
+    EXPECT_TRUE(p.dialogs.shown.back().text.startsWith("Чтение остановлено: считано записей"));
     p.device.WaitIdle();
     // A new read starts with an empty view: one header, then the records
     // from the first on, in order (some records have lines of their own

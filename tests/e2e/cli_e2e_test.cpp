@@ -70,9 +70,12 @@ TEST(CliE2E, LongLinesAreListedBeforeWriting) {
     // A text the settings text cannot carry would reach the tracker empty:
     // the write is refused before anything is sent, naming its limit.
     EXPECT_EQ(written.status, 1);
-    EXPECT_NE(written.err.find("SMS3_text=" + std::string(45, 'x')), std::string::npos) << written.err;
     EXPECT_NE(written.err.find("SMS3_text: 45 симв., помещается не больше 39"), std::string::npos) << written.err;
-    EXPECT_NE(written.err.find("SMS4_text=a,b"), std::string::npos) << "a comma splits the text on the tracker";
+    EXPECT_EQ(written.err.find("Не войдет"), std::string::npos) << "one failure, one message: " << written.err;
+    // The text shown, not sent, lists what it leaves out and what the tracker splits.
+    const CtlRun shown = Ctl({"settings", "text", Path(dir / "in.txt")});
+    EXPECT_NE(shown.err.find("SMS3_text=" + std::string(45, 'x')), std::string::npos) << shown.err;
+    EXPECT_NE(shown.err.find("SMS4_text=a,b"), std::string::npos) << "a comma splits the text on the tracker";
     EXPECT_EQ(written.out.find("Запись изменит"), std::string::npos) << "nothing read or written";
     const CtlRun read = Ctl(On(sim, {"settings", "read"}));
     EXPECT_EQ(read.out.find("Event1=513"), std::string::npos) << read.out;
