@@ -37,7 +37,7 @@ trap summary EXIT
 build=build/test
 # The benchmarks are built by the release build below; the soak, which runs
 # as a test, is built here too.
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DZ51_SANITIZE=ON -DZ51_BUILD_BENCH=OFF
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DZ51_WERROR=ON -DZ51_SANITIZE=ON -DZ51_BUILD_BENCH=OFF
 cmake --build "$build" -j2
 step_done "test build (sanitizers)"
 export QT_QPA_PLATFORM=offscreen
@@ -79,17 +79,17 @@ stop_beside() {
 }
 trap 'stop_beside; summary' EXIT
 if [ -n "$have_clang" ]; then
-  start_beside build/fuzz-build.log bash -c "CXX=clang++-14 cmake -S . -B '$fuzz' -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  start_beside build/fuzz-build.log bash -c "CXX=clang++-14 cmake -S . -B '$fuzz' -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZ51_WERROR=ON \
     -DZ51_FUZZ=ON > /dev/null && cmake --build '$fuzz' -j2"
 fi
 # The Qt-free core as a Windows program: cross-built with MinGW-w64 and its
 # tests run under Wine.
 start_beside build/windows-check.log ./scripts/windows-check.sh
-# The configuration users build: release, the programs and the benchmarks
-# (the tests are built, with sanitizers, above), build only. g++ warns
-# differently at -O2, and warnings are errors.
-start_beside build/release-build.log bash -c "cmake -S . -B build/release-all -DCMAKE_BUILD_TYPE=Release \
-  -DZ51_BUILD_TESTS=OFF > /dev/null && cmake --build build/release-all -j2"
+# The configuration users and packagers build: release with every default
+# option, the tests and the benchmarks included, build only. g++ warns
+# differently at -O2 and -O3, and warnings are errors.
+start_beside build/release-build.log bash -c "cmake -S . -B build/release-all -DCMAKE_BUILD_TYPE=Release -DZ51_WERROR=ON \
+  > /dev/null && cmake --build build/release-all -j2"
 
 # A hang fails the test after 15 minutes instead of holding the run.
 ctest --test-dir "$build" --output-on-failure -j2 --timeout 900

@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 count=${1:-8}
 baud=${2:-115200}
 ./scripts/install-deps.sh bc
-cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DZ51_BUILD_TESTS=OFF > /dev/null
+cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DZ51_WERROR=ON -DZ51_BUILD_TESTS=OFF > /dev/null
 cmake --build build/bench -j2 --target z51ctl z51-sim > /dev/null
 ctl=build/bench/cli/z51ctl
 sim=build/bench/sim/z51-sim

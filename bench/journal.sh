@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/own-home.sh
 ./scripts/install-deps.sh
-cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DZ51_BUILD_TESTS=OFF > /dev/null
+cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DZ51_WERROR=ON -DZ51_BUILD_TESTS=OFF > /dev/null
 cmake --build build/bench -j2 --target z51_journal_bench
 record=$(mktemp)
 trap 'tests/journal/postgres_server.sh stop "$record"; rm -f "$record"' EXIT

@@ -18,7 +18,7 @@ cmake --build build/test -j2 > /dev/null
 # In a process group of its own, so that all of it stops at the end.
 load=build/load
 CCACHE_DISABLE=1 setsid bash -c "while true; do rm -rf '$load'
-  cmake -S . -B '$load' -DCMAKE_BUILD_TYPE=Release > /dev/null 2>&1
+  cmake -S . -B '$load' -DCMAKE_BUILD_TYPE=Release -DZ51_WERROR=ON > /dev/null 2>&1
   cmake --build '$load' -j2 > /dev/null 2>&1; done" &
 loader=$!
 trap 'kill -- -$loader 2> /dev/null; sleep 1; rm -rf "$load" "${z51_own_home:-}"' EXIT

@@ -57,6 +57,9 @@ public:
     // stretched until the finer one comes).
     const QImage* Held(int z, int x, int y) const;
     int Requested() const { return requested_; }  // requests sent since the source was set
+    // Requests wanted or sent and not yet answered; of them, those sent.
+    int Pending() const;
+    int InFlight() const;
 
 signals:
     void TileArrived();

@@ -32,15 +32,12 @@ quint64 Key(int z, int x, int y) {
 
 class MapTiles::Fetcher {
 public:
-    Fetcher(MapTiles& owner, const QString& cacheFolder) : owner_(owner), held_(kHeldKb) {
-        auto* cache = new QNetworkDiskCache(&network_);
-        cache->setCacheDirectory(cacheFolder.isEmpty()
-                                     ? QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
-                                           QStringLiteral("/z51-configurator/tiles")
-                                     : cacheFolder);
-        cache->setMaximumCacheSize(kDiskCacheBytes);
-        network_.setCache(cache);
-    }
+    Fetcher(MapTiles& owner, const QString& cacheFolder)
+        : owner_(owner),
+          held_(kHeldKb),
+          cacheFolder_(cacheFolder.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                                                   QStringLiteral("/z51-configurator/tiles")
+                                             : cacheFolder) {}
 
     void Reset() {
         for (QNetworkReply* reply : inFlight_) {
@@ -61,6 +58,8 @@ public:
     }
 
     const QImage* Held(quint64 key) const { return held_.object(key); }
+    int Pending() const { return static_cast<int>(inFlight_.size() + wanted_.size()); }
+    int InFlight() const { return static_cast<int>(inFlight_.size()); }
 
     bool Want(quint64 key, const QString& url) {
         if (asked_.contains(key) || failed_.contains(key)) return false;
@@ -77,6 +76,14 @@ private:
     };
 
     void Send() {
+        // The disk cache makes its folders when it is set up: only once a
+        // tile is asked for, so a map never shown on tiles writes nothing.
+        if (!wanted_.empty() && !network_.cache()) {
+            auto* cache = new QNetworkDiskCache(&network_);
+            cache->setCacheDirectory(cacheFolder_);
+            cache->setMaximumCacheSize(kDiskCacheBytes);
+            network_.setCache(cache);
+        }
         while (inFlight_.size() < kInFlight && !wanted_.empty()) {
             const Wish wish = wanted_.front();
             wanted_.pop_front();
@@ -114,6 +121,7 @@ private:
     MapTiles& owner_;
     QNetworkAccessManager network_;
     QCache<quint64, QImage> held_;
+    QString cacheFolder_;  // the disk cache's, set up with the first tile asked for
     QSet<QNetworkReply*> inFlight_;
     std::deque<Wish> wanted_;
     QSet<quint64> asked_;  // wanted or in flight
@@ -137,6 +145,10 @@ void MapTiles::SetUrlTemplate(const QString& urlTemplate) {
 void MapTiles::BeginFrame() { fetcher_->BeginFrame(); }
 
 const QImage* MapTiles::Held(int z, int x, int y) const { return fetcher_->Held(Key(z, x, y)); }
+
+int MapTiles::Pending() const { return fetcher_->Pending(); }
+
+int MapTiles::InFlight() const { return fetcher_->InFlight(); }
 
 const QImage* MapTiles::Tile(int z, int x, int y) {
     if (const QImage* image = fetcher_->Held(Key(z, x, y))) return image;

@@ -10,9 +10,9 @@ cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh
 hours=${1:-1}
 fuzz=build/fuzz
-CXX=clang++-14 cmake -S . -B "$fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZ51_FUZZ=ON > /dev/null
+CXX=clang++-14 cmake -S . -B "$fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZ51_WERROR=ON -DZ51_FUZZ=ON > /dev/null
 cmake --build "$fuzz" -j2
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DZ51_SANITIZE=ON > /dev/null
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DZ51_WERROR=ON -DZ51_SANITIZE=ON > /dev/null
 cmake --build build/test -j2 --target z51_fuzz_seeds
 names=(message settings_text settings_file cp1251 log_lines image)
 seconds=$(awk -v h="$hours" -v n="${#names[@]}" 'BEGIN { printf "%d", h * 3600 / n }')

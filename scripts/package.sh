@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 
 build=${1:-build/package}
 if [ ! -f "$build/CMakeCache.txt" ]; then
-  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DZ51_BUILD_TESTS=OFF -DZ51_BUILD_BENCH=OFF > /dev/null
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DZ51_WERROR=ON -DZ51_BUILD_TESTS=OFF -DZ51_BUILD_BENCH=OFF > /dev/null
 fi
 cmake --build "$build" -j2
 out="$build/packages"

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 ./scripts/install-deps.sh clang-tidy > /dev/null
 build=build/test
 if [ ! -f "$build/compile_commands.json" ]; then
-  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DZ51_SANITIZE=ON > /dev/null
+  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DZ51_WERROR=ON -DZ51_SANITIZE=ON > /dev/null
   cmake --build "$build" -j2 > /dev/null  # the Qt sources need their generated files
 fi
 if [ $# -gt 0 ]; then

@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 
 build=build/windows
 cmake -S . -B "$build" -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-  -DZ51_CORE_ONLY=ON -DCMAKE_BUILD_TYPE=Release > /dev/null
+  -DZ51_CORE_ONLY=ON -DCMAKE_BUILD_TYPE=Release -DZ51_WERROR=ON > /dev/null
 cmake --build "$build" -j2
 
 # A Wine prefix of our own, made once: no dialogs (no Mono or Gecko wanted),

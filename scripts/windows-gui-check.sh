@@ -30,12 +30,12 @@ fail() { echo "FAILED: $*" >&2; exit 1; }
 ./scripts/install-deps.sh g++-mingw-w64-x86-64-posix libz-mingw-w64-dev ninja-build wine64 xvfb xauth nsis fonts-dejavu-core
 
 step "native build: the simulator and the image maker"
-cmake -S . -B build/release-all -DCMAKE_BUILD_TYPE=Release -DZ51_BUILD_TESTS=OFF > /dev/null
+cmake -S . -B build/release-all -DCMAKE_BUILD_TYPE=Release -DZ51_WERROR=ON > /dev/null
 cmake --build build/release-all -j2 --target z51-sim z51_make_blow > /dev/null
 
 step "cross-build: z51-configurator.exe and z51ctl.exe"
 build=$root/build/windows-gui
-"$qt/bin/qt-cmake" -G Ninja -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DZ51_BUILD_TESTS=OFF \
+"$qt/bin/qt-cmake" -G Ninja -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DZ51_WERROR=ON -DZ51_BUILD_TESTS=OFF \
   -DZ51_BUILD_BENCH=OFF -DZ51_HOST_MAKE_BLOW="$root/build/release-all/platform/z51_make_blow" \
   -DZ51_QT_LICENSES="$qt/licenses" > "$build.configure.log" 2>&1 ||
   { tail -30 "$build.configure.log"; fail "configure"; }

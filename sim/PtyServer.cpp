@@ -1,5 +1,7 @@
 #include "sim/PtyServer.h"
 
+#include "device/MessageFactory.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
@@ -96,7 +98,7 @@ void PtyServer::Reenumerate() {
     std::this_thread::sleep_for(reenumeration_->gone);
     if (!reenumeration_->newLinkPath.empty()) linkPath_ = reenumeration_->newLinkPath;
     std::string error;
-    OpenPty(error);
+    if (OpenPty(error) && say_) say_(linkPath_);
 }
 
 void PtyServer::HangUp() {
@@ -105,7 +107,7 @@ void PtyServer::HangUp() {
     line_.Dropped();
     std::this_thread::sleep_for(milliseconds(50));
     std::string error;
-    OpenPty(error);
+    if (OpenPty(error) && say_) say_(linkPath_);
 }
 
 void PtyServer::Serve(const std::atomic<bool>& stop) {
@@ -131,7 +133,10 @@ void PtyServer::Serve(const std::atomic<bool>& stop) {
             std::this_thread::sleep_until(lineFree);
             backlog = static_cast<std::size_t>(n) == chunk;
         }
-        for (const Answer& answer : line_.Arrived(buffer.data(), static_cast<std::size_t>(n))) PlayOut(answer, stop);
+        for (const Answer& answer : line_.Arrived(buffer.data(), static_cast<std::size_t>(n))) {
+            if (say_ && answer.request) say_("request " + ortex::tlm::messages::MessageTypeName(answer.request));
+            PlayOut(answer, stop);
+        }
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -25,6 +26,10 @@ public:
     void ReenumerateOnRestart(std::string newLinkPath, std::chrono::milliseconds gone);
     // Answers requests until `stop` is set.
     void Serve(const std::atomic<bool>& stop);
+    // `say` is told "request TYPE" for each request as it arrives (before
+    // its reply) and the link's path for each fresh line offered after a
+    // hang-up or a return to the bus: events a test can wait for.
+    void Announce(std::function<void(const std::string&)> say) { say_ = std::move(say); }
 
 private:
     std::string linkPath_;
@@ -37,6 +42,7 @@ private:
         std::chrono::milliseconds gone;
     };
     std::optional<Reenumeration> reenumeration_;
+    std::function<void(const std::string&)> say_;
 
     void HangUp();
     void Reenumerate();

@@ -105,6 +105,7 @@ Answer TrackerLine::AnswerFrame(const std::vector<std::uint8_t>& frame) {
         answer.hangUp = true;
         return answer;
     }
+    answer.request = request->GetType();
     answer.restarted = request->GetType() == m::MSG_TYPE_RESTART;
     const auto reply = model_.Answer(*request);
     if (!reply) return answer;

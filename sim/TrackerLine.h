@@ -46,7 +46,8 @@ struct ReplyPiece {
 struct Answer {
     std::vector<ReplyPiece> pieces;
     bool hangUp = false;
-    bool restarted = false;  // the request was a restart: a real tracker leaves the USB bus
+    bool restarted = false;     // the request was a restart: a real tracker leaves the USB bus
+    std::uint16_t request = 0;  // the request's message type
 };
 
 class TrackerLine {

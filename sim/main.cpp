@@ -96,8 +96,12 @@ int main(int argc, char** argv) {
                                               "[PATH] После перезапуска порт пропадает на 2 с и появляется снова, "
                                               "под путём PATH, если он задан.")));
     const QCommandLineOption language("lang", Text(Z51_TR("z51-sim", "Язык сообщений: ru или en.")), "ru|en");
+    const QCommandLineOption announce("announce",
+                                      Text(Z51_TR("z51-sim",
+                                                  "Печатать тип каждого запроса по его приходе и путь порта, когда он "
+                                                  "появляется снова.")));
     parser.addOptions({reenumerate, link, id, version, state, logRecords, logFirst, alter, hangupFragment, baud, fault,
-                       delay, dropFragment, noCommitAck, language});
+                       delay, dropFragment, noCommitAck, language, announce});
     parser.process(args);
 
     const auto usage = [&](const std::string& message) {
@@ -151,6 +155,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (reenumerateAs) server.ReenumerateOnRestart(*reenumerateAs, std::chrono::seconds(2));
+    if (parser.isSet(announce)) server.Announce([](const std::string& text) { std::cout << text << std::endl; });
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
     std::cout << parser.value(link).toStdString() << std::endl;

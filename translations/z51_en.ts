@@ -842,6 +842,10 @@ Without --port it looks for the tracker and, when no port answers, offers the bu
         <source>неизвестная неисправность</source>
         <translation>unknown fault</translation>
     </message>
+    <message>
+        <source>Печатать тип каждого запроса по его приходе и путь порта, когда он появляется снова.</source>
+        <translation>Print the type of each request as it arrives, and the port's path when it appears again.</translation>
+    </message>
 </context>
 <context>
     <name>z51::app::DeviceOperations</name>

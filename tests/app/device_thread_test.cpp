@@ -82,18 +82,21 @@ TEST(DeviceThread, WindowStaysLiveDuringASlowLoad) {
     ASSERT_TRUE(sim.ready());
     Window w(sim.link());
     w.form.MarkLoaded();
-    int ticks = 0;
+    // A tick that fires while the exchange is under way proves the window's
+    // thread free: a blocked one would run it only after the reply.
+    int ticksWhileBusy = 0;
     QTimer heartbeat;
-    QObject::connect(&heartbeat, &QTimer::timeout, [&ticks] { ++ticks; });
+    QObject::connect(&heartbeat, &QTimer::timeout, [&] { ticksWhileBusy += w.device.Busy() ? 1 : 0; });
     heartbeat.start(10);
     w.dialogs.answers = {true};
     w.form.onLoadFromTrackerTriggered();
     EXPECT_FALSE(w.form.loadFromTrackerAction->isEnabled());
     EXPECT_FALSE(w.form.writeToTrackerAction->isEnabled());
-    Spin(50);
     EXPECT_EQ(w.form.findChild<QLabel*>("DeviceStatus")->text(), "Загрузка настроек...");
+    ASSERT_TRUE(sim.WaitForRequest("MSG_TYPE_REQUEST_SETTINGS"));
+    SpinUntil([&] { return ticksWhileBusy > 0 || !w.device.Busy(); });
+    EXPECT_GT(ticksWhileBusy, 0) << "the window's thread was blocked";
     w.device.WaitIdle();
-    EXPECT_GT(ticks, 50) << "the window's thread was blocked";
     EXPECT_TRUE(w.form.loadFromTrackerAction->isEnabled());
     EXPECT_TRUE(w.form.writeToTrackerAction->isEnabled());
     EXPECT_EQ(settings::FieldText(w.settings.AccesPointName), "internet");
@@ -138,10 +141,18 @@ TEST(DeviceThread, AbandonedLoadChangesNothing) {
     w.dialogs.answers = {true};
     w.form.onLoadFromTrackerTriggered();
     ASSERT_TRUE(w.device.Busy());
+    ASSERT_TRUE(sim.WaitForRequest("MSG_TYPE_REQUEST_SETTINGS"));
     w.form.onStopTriggered();
     EXPECT_FALSE(w.device.Busy());
     EXPECT_TRUE(w.form.loadFromTrackerAction->isEnabled());
-    Spin(1500);
+    // The device thread takes its next exchange only once the abandoned one
+    // has ended: when the next is done, the late reply has come and gone.
+    std::uint32_t id = 0;
+    app::Operation next;
+    next.work = [&id](device::Z51_Device& d, app::OperationControl&) { return d.ReadId(id); };
+    w.device.Start(std::move(next));
+    w.device.WaitIdle();
+    EXPECT_EQ(id, 51000001u) << "the next exchange gets its own reply, not the late one";
     EXPECT_EQ(w.settings.TrackMode, 3);
     EXPECT_FALSE(w.form.SettingsLoaded());
     EXPECT_EQ(w.dialogs.shown.size(), 1u) << "only the question";
@@ -154,7 +165,7 @@ TEST(DeviceThread, ClosingDuringALoad) {
     auto w = std::make_unique<Window>(sim.link());
     w->dialogs.answers = {true};
     w->form.onLoadFromTrackerTriggered();
-    Spin(100);
+    ASSERT_TRUE(sim.WaitForRequest("MSG_TYPE_REQUEST_SETTINGS"));  // the reply is 800 ms away
     EXPECT_TRUE(w->form.close());
     w.reset();
 }
@@ -200,7 +211,8 @@ TEST(DeviceThread, QuestionsWaitForTheWindowsAnswer) {
         device.Start(std::move(op));
         while (!waiting) QThread::msleep(1);
         device.Abandon();
-        Spin(200);
+        while (answer == -1) QThread::msleep(1);
+        QCoreApplication::processEvents();  // a question posted before the answer would show now
         EXPECT_FALSE(asked) << "an abandoned operation asks nothing";
         EXPECT_EQ(answer, 0);
     }

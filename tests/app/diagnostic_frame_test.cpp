@@ -75,16 +75,16 @@ TEST(DiagnosticFrame, AutoRefreshAndALostTracker) {
     DiagPage p(sim->link());
     p.page.autoBox->click();
     ASSERT_TRUE(p.page.autoBox->isChecked());
-    while (p.page.Refreshes() < 3) Spin(50);
+    SpinUntil([&] { return p.page.Refreshes() >= 3; });
     EXPECT_GE(p.page.Refreshes(), 3);
     EXPECT_EQ(p.page.chart->Samples().size(), static_cast<std::size_t>(p.page.Refreshes()));
     EXPECT_TRUE(p.dialogs.shown.empty());
 
     sim.reset();  // unplugged
-    while (p.page.autoBox->isChecked()) Spin(50);
+    SpinUntil([&] { return !p.page.autoBox->isChecked(); });
     p.device.WaitIdle();
-    Spin(1500);  // three more ticks would have fired
-    EXPECT_FALSE(p.page.autoBox->isChecked());
+    EXPECT_FALSE(p.page.autoTimer->isActive()) << "no more refreshes";
+    EXPECT_EQ(p.device.Queued(), 0);
     ASSERT_EQ(p.dialogs.shown.size(), 1u);
     EXPECT_TRUE(p.dialogs.shown[0].text.startsWith("Устройство не подключено или занято"));
     EXPECT_FALSE(p.page.stateView->toPlainText().isEmpty()) << "the view keeps its text";

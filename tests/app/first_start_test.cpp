@@ -26,8 +26,7 @@ struct Start {
     }
     void Run(std::vector<std::string> candidates) {
         first.Begin(std::move(candidates));
-        for (int i = 0; i < 300 && !finished; ++i) Spin(50);
-        ASSERT_TRUE(finished);
+        SpinUntil([this] { return finished; });
         device.WaitIdle();
     }
     int Count(const QString& kind) const {

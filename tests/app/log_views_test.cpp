@@ -150,7 +150,7 @@ TEST(LogViews, ALongLogIsSearchedInSteps) {
     std::vector<LogEntry> log;
     for (std::uint32_t i = 0; i < 12000; ++i) {
         LogEntry e = Fix(i, kTime + i, 55.0, 37.0);
-        e.rest = "r" + std::to_string(i);
+        e.rest = 'r' + std::to_string(i);
         log.push_back(e);
     }
     model.Append(log);

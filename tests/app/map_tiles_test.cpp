@@ -98,10 +98,13 @@ TEST(MapTiles, TilesLieUnderTheTrackWithTheirCreditAndStayOnDisk) {
         // requests already sent are answered.
         map.page.tilesBox->click();
         EXPECT_FALSE(map.TileShown());
-        Spin(200);
+        SpinUntil([&] { return map.page.tiles->Pending() == 0; });
         const auto asked = server.paths.size();
+        const int requested = map.page.tiles->Requested();
+        // A drawing asks for its tiles as it draws: none now.
         for (int i = 0; i < 3; ++i) map.Drawn();
-        Spin(100);
+        EXPECT_EQ(map.page.tiles->Requested(), requested);
+        EXPECT_EQ(map.page.tiles->Pending(), 0);
         EXPECT_EQ(server.paths.size(), asked);
         map.page.tilesBox->click();
     }
@@ -119,12 +122,11 @@ TEST(MapTiles, AFailingOrSilentServerLeavesTheGridAndHoldsNothingUp) {
     map.dialogs.texts = {failing.UrlTemplate(), QString()};
     map.page.tileSourceButton->click();
     map.Drawn();
-    while (map.page.tiles->Requested() == 0 || failing.paths.size() < map.page.tiles->Requested()) Spin(20);
-    Spin(100);
+    SpinUntil([&] { return map.page.tiles->Requested() > 0 && map.page.tiles->Pending() == 0; });
     const int asked = map.page.tiles->Requested();
     for (int i = 0; i < 3; ++i) map.Drawn();
-    Spin(100);
     EXPECT_EQ(map.page.tiles->Requested(), asked) << "a failed tile is not asked again";
+    EXPECT_EQ(map.page.tiles->Pending(), 0);
     EXPECT_EQ(failing.paths.size(), asked);
     EXPECT_FALSE(map.TileShown());
 
@@ -140,9 +142,10 @@ TEST(MapTiles, AFailingOrSilentServerLeavesTheGridAndHoldsNothingUp) {
         EXPECT_NE(drawn.pixelColor(start.toPoint()), map.page.mapView->palette().color(QPalette::Window))
             << "the track is drawn";
     }
-    while (silent.paths.isEmpty()) Spin(20);
-    Spin(100);
-    EXPECT_LE(silent.paths.size(), 6) << "a few requests in flight at most";
+    // What was sent reaches the server; the rest waits its turn.
+    SpinUntil([&] { return map.page.tiles->InFlight() > 0 && silent.paths.size() >= map.page.tiles->InFlight(); });
+    EXPECT_LE(map.page.tiles->InFlight(), 6) << "a few requests in flight at most";
+    EXPECT_EQ(silent.paths.size(), map.page.tiles->InFlight());
 }
 
 TEST(MapTiles, ASourceThatIsNoUrlTemplateIsRefusedNamingIt) {

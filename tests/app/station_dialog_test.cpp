@@ -30,12 +30,6 @@
 namespace z51::testing {
 namespace {
 
-template <typename Condition>
-bool SpinUntil(Condition done) {
-    for (int i = 0; i < 4000 && !done(); ++i) Spin(5);
-    return done();
-}
-
 TEST(StationDialog, ServesPluggedTrackersAndJournalsEach) {
     TempDir ports;
     setenv("Z51_PORTS_DIR", ports.path().c_str(), 1);
@@ -57,9 +51,9 @@ TEST(StationDialog, ServesPluggedTrackersAndJournalsEach) {
     SimProcess first((ports / "ttyACM0").string(), {"--id", "51000201"});
     SimProcess second((ports / "ttyACM1").string(), {"--id", "51000202", "--alter", "AccesPointName=other"});
     ASSERT_TRUE(first.ready() && second.ready());
-    ASSERT_TRUE(SpinUntil([&] { return station.trackersTable->rowCount() == 2; }));
+    SpinUntil([&] { return station.trackersTable->rowCount() == 2; });
     station.onStopClicked();
-    ASSERT_TRUE(SpinUntil([&] { return !station.Running(); }));
+    SpinUntil([&] { return !station.Running(); });
     EXPECT_EQ(station.stateLabel->text(), "Завершено. Трекеров: 2, с ошибкой: 1");
     QStringList results;
     for (int row = 0; row < 2; ++row) results << station.trackersTable->item(row, 3)->text();

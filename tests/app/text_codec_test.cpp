@@ -45,7 +45,7 @@ TEST(TextCodec, SameAsQtsOwnConverterWhereThereIsOne) {
         // ICU drops invisible characters (U+200B and the like) without a
         // word; the window sends the substitute, which its text check then
         // refuses as it refused the dropped one.
-        if (icu.empty()) icu = "\x1A";
+        if (icu.empty()) icu.push_back('\x1A');
         ASSERT_EQ(app::ToCp1251(text), icu) << "U+" << std::hex << static_cast<std::uint32_t>(c);
     }
 }

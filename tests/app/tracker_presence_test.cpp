@@ -40,14 +40,14 @@ struct PresenceWindow {
         unsetenv("Z51_PORTS_DIR");
     }
     QString Label() const { return form.findChild<QLabel*>("trackerLabel")->text(); }
-    // Keeps the event loop running until `done` holds.
+    // Keeps the event loop running until `done` holds, letting each look
+    // at the ports end.
     template <typename Condition>
-    bool SpinUntil(Condition done) {
-        for (int i = 0; i < 2000 && !done(); ++i) {
+    void SpinUntil(Condition done) {
+        while (!done()) {
             Spin(5);
             device.WaitIdle();
         }
-        return done();
     }
 
     ScriptedDialogs dialogs;
@@ -66,19 +66,18 @@ TEST(TrackerPresence, TakesTheOneNewTrackerAndFollowsItsPlugging) {
     {
         SimProcess sim(link, {"--id", "51000077"});
         ASSERT_TRUE(sim.ready());
-        ASSERT_TRUE(w.SpinUntil([&] { return w.Label() == QString::fromStdString("Трекер 51000077 на " + link); }))
-            << w.Label().toStdString();
+        w.SpinUntil([&] { return w.Label() == QString::fromStdString("Трекер 51000077 на " + link); });
         ASSERT_EQ(w.dialogs.shown.size(), 1u);
         EXPECT_TRUE(w.dialogs.shown[0].text.contains("Запомнить этот порт")) << w.dialogs.shown[0].text.toStdString();
         EXPECT_EQ(w.store.Load(), "") << "the remembered port changes only when the user says so";
         EXPECT_EQ(w.presence->Port(), link);
         sim.Unplug();
-        ASSERT_TRUE(w.SpinUntil([&] { return w.Label() == "Трекер не подключён"; }));
+        w.SpinUntil([&] { return w.Label() == "Трекер не подключён"; });
     }
     // Plugged in again: known at once, nothing asked.
     SimProcess again(link, {"--id", "51000077"});
     ASSERT_TRUE(again.ready());
-    ASSERT_TRUE(w.SpinUntil([&] { return w.Label() == QString::fromStdString("Трекер 51000077 на " + link); }));
+    w.SpinUntil([&] { return w.Label() == QString::fromStdString("Трекер 51000077 на " + link); });
     EXPECT_EQ(w.dialogs.shown.size(), 1u);
 }
 
@@ -87,17 +86,17 @@ TEST(TrackerPresence, RemembersTheTakenPortWhenTheUserSaysSo) {
     w.dialogs.answers = {true};
     SimProcess sim((w.ports / "ttyUSB3").string(), {});
     ASSERT_TRUE(sim.ready());
-    ASSERT_TRUE(w.SpinUntil([&] { return w.store.Load() == sim.link(); }));
+    w.SpinUntil([&] { return w.store.Load() == sim.link(); });
 }
 
 TEST(TrackerPresence, LeavesANewPortAloneWhenAPortIsChosen) {
     PresenceWindow w("/dev/z51-chosen-port");
     int handled = 0;
     QObject::connect(w.presence.get(), &app::TrackerPresence::PortsHandled, [&] { ++handled; });
-    ASSERT_TRUE(w.SpinUntil([&] { return handled >= 1; }));  // the first look
+    w.SpinUntil([&] { return handled >= 1; });  // the first look
     SimProcess sim((w.ports / "ttyACM0").string(), {});
     ASSERT_TRUE(sim.ready());
-    ASSERT_TRUE(w.SpinUntil([&] { return handled >= 2; }));
+    w.SpinUntil([&] { return handled >= 2; });
     w.device.WaitIdle();
     EXPECT_TRUE(w.dialogs.shown.empty());
     EXPECT_EQ(w.presence->Port(), "/dev/z51-chosen-port");
@@ -108,20 +107,20 @@ TEST(TrackerPresence, AnUnplugEndsTheExchangeUnderWay) {
     PresenceWindow w("");
     const std::string link = (w.ports / "ttyACM0").string();
     w.dialogs.answers = {false};
-    auto sim = std::make_unique<SimProcess>(link, QStringList{"--delay", "700"});
+    auto sim = std::make_unique<SimProcess>(link, QStringList{"--delay", "2000"});
     ASSERT_TRUE(sim->ready());
-    ASSERT_TRUE(w.SpinUntil([&] { return w.presence->Port() == link; }));
+    w.SpinUntil([&] { return w.presence->Port() == link; });
     w.dialogs.shown.clear();
     w.dialogs.answers = {true};           // load
-    w.form.onLoadFromTrackerTriggered();  // answered after 700 ms
-    Spin(200);
+    w.form.onLoadFromTrackerTriggered();  // answered after 2 s
+    ASSERT_TRUE(sim->WaitForRequest("MSG_TYPE_REQUEST_SETTINGS"));
     sim.reset();  // unplugged while the tracker prepares its answer
     w.device.WaitIdle();
-    ASSERT_TRUE(w.SpinUntil([&] { return w.dialogs.shown.size() >= 2; }));
+    w.SpinUntil([&] { return w.dialogs.shown.size() >= 2; });
     const QString said = w.dialogs.shown.back().text;
     EXPECT_TRUE(said.contains(QString::fromStdString("Связь с трекером потеряна: порт " + link + " исчез")))
         << said.toStdString();
-    EXPECT_TRUE(w.SpinUntil([&] { return w.Label() == "Трекер не подключён"; }));
+    w.SpinUntil([&] { return w.Label() == "Трекер не подключён"; });
     EXPECT_FALSE(w.form.writeToTrackerAction->isEnabled()) << "nothing was loaded";
 }
 

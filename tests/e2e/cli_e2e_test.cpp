@@ -769,21 +769,10 @@ TEST(CliE2E, PortGoneDuringAReadIsALostLink) {
     QProcess read;
     read.start(QStringLiteral(Z51_CTL_PATH), {"--port", QString::fromStdString(sim->link()), "log", "read"});
     ASSERT_TRUE(read.waitForStarted());
-    // Cut the line only once z51ctl holds the port: however slowly it starts
-    // on a busy machine, the tracker is then gone in the middle of the read.
-    const std::filesystem::path pty = std::filesystem::canonical(sim->link());
-    const std::filesystem::path fds = "/proc/" + std::to_string(read.processId()) + "/fd";
-    bool holds = false;
-    while (!holds && read.state() == QProcess::Running) {
-        std::error_code ec;
-        for (const auto& fd : std::filesystem::directory_iterator(fds, ec)) {
-            std::error_code linkError;
-            if (std::filesystem::read_symlink(fd.path(), linkError) == pty) holds = true;
-        }
-        if (!holds) QThread::msleep(10);
-    }
-    ASSERT_TRUE(holds) << "z51ctl ended before it opened the port";
-    QThread::msleep(300);
+    // Cut the line once the records are being read: however slowly z51ctl
+    // starts on a busy machine, the tracker is then gone in the middle of
+    // the read (300 records at 9600 bit/s take seconds).
+    ASSERT_TRUE(sim->WaitForRequest("MSG_TYPE_REQUEST_LOG_RECORDS")) << "the simulator ended";
     sim.reset();
     read.waitForFinished(-1);
     const std::string err = read.readAllStandardError().toStdString();

@@ -16,7 +16,6 @@
 #include <chrono>
 #include <filesystem>
 #include <random>
-#include <thread>
 
 namespace z51::testing {
 namespace {
@@ -34,11 +33,11 @@ TEST(CutTransfers, Z51ctlUpdatesAgainAfterACut) {
         EXPECT_NE(cut.status, 0);
         EXPECT_NE(cut.err.find("Обновление отменено."), std::string::npos) << cut.err;
         EXPECT_NE(cut.err.find("в трекере осталась прежняя прошивка"), std::string::npos);
-        // A dropped line comes back after a moment, as a replugged tracker does.
-        while (!std::filesystem::exists(sim.link())) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        // A dropped line comes back after a moment, as a replugged tracker
+        // does; a fragment left unanswered leaves the line as it was.
+        if (hangUp) {
+            ASSERT_TRUE(sim.WaitForLineOffered());
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
         const CtlRun again = Ctl(port + QStringList{"firmware", "update", "--yes"});
         EXPECT_EQ(again.status, 0) << again.err;
         const CtlRun version = Ctl(port + QStringList{"version"});

@@ -51,7 +51,8 @@ TEST(StationE2E, ServesTrackersFollowsARestartAndReportsAnUnplug) {
     SimProcess current((ports / "ttyACM1").string(), {"--id", "51000002", "--version", "000.009"});
     SimProcess unplugged((ports / "ttyACM2").string(), {"--id", "51000003", "--version", "000.009", "--delay", "600"});
     ASSERT_TRUE(moving.ready() && current.ready() && unplugged.ready());
-    std::this_thread::sleep_for(std::chrono::milliseconds(900));  // while its backup is read
+    // Unplugged while its backup is read: the reply is 600 ms away.
+    ASSERT_TRUE(unplugged.WaitForRequest("MSG_TYPE_REQUEST_SETTINGS"));
     unplugged.Unplug();
 
     std::string rest;
@@ -90,7 +91,7 @@ TEST(StationE2E, CtrlCEndsAfterTheTrackerUnderWay) {
     StationProcess station(ports, {"--settings", QString::fromStdString(FleetFile(dir).string())});
     SimProcess slow((ports / "ttyACM0").string(), {"--id", "51000009", "--delay", "300"});
     ASSERT_TRUE(slow.ready());
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    ASSERT_TRUE(slow.WaitForRequest());  // the station is at it
     station.Interrupt();
     std::string rest;
     const int status = station.Finish(&rest);

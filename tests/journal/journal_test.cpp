@@ -65,19 +65,20 @@ TEST(Journal, KeepsRecordsWholeAndListsThemByTrackerAndTime) {
     EXPECT_EQ(journal.UnsentCount(), 0u);
 
     struct Case {
-        journal::JournalFilter filter;
+        std::optional<std::uint32_t> trackerId;
+        const char* sinceUtc;
         std::vector<std::string> uuids;
     };
     const Case cases[] = {
-        {{51000002, ""}, {"u-2"}},
-        {{std::nullopt, "2026-12-13"}, {"u-2", "u-3"}},
-        {{51000001, "2026-12-02"}, {}},
-        {{std::nullopt, "2026-12-13T09:35:00Z"}, {"u-3"}},
+        {51000002, "", {"u-2"}},
+        {std::nullopt, "2026-12-13", {"u-2", "u-3"}},
+        {51000001, "2026-12-02", {}},
+        {std::nullopt, "2026-12-13T09:35:00Z", {"u-3"}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> uuids;
-        for (const auto& listed : journal.List(c.filter)) uuids.push_back(listed.record.uuid);
-        EXPECT_EQ(uuids, c.uuids) << c.filter.sinceUtc;
+        for (const auto& listed : journal.List({c.trackerId, c.sinceUtc})) uuids.push_back(listed.record.uuid);
+        EXPECT_EQ(uuids, c.uuids) << c.sinceUtc;
     }
 }
 

@@ -23,6 +23,13 @@ inline void Spin(int ms) {
     loop.exec();
 }
 
+// Runs the window's event loop until `done` holds, however long that takes:
+// a test waits for the event, and ctest's time-out ends one that never comes.
+template <typename Condition>
+void SpinUntil(Condition done) {
+    while (!done()) Spin(5);
+}
+
 // Makes the device object on the device thread, on the port `store` holds;
 // a test of a fault may shorten the time-outs.
 inline app::DeviceThread::DeviceFactory DeviceOn(device::MemoryPortStore& store, device::DeviceTimings timings = {}) {

@@ -17,17 +17,14 @@ public:
     explicit SimProcess(const QStringList& extraArgs = {}) : SimProcess(FreshLink(), extraArgs) {}
     // A simulator whose port is linked at `link` (in a folder of ports, say).
     SimProcess(std::string link, const QStringList& extraArgs) : link_(std::move(link)) {
-        QStringList args{"--link", QString::fromStdString(link_)};
+        // --announce: the simulator says each request as it arrives and
+        // each line it offers again, so a test waits for those events.
+        QStringList args{"--link", QString::fromStdString(link_), "--announce"};
         args += extraArgs;
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process_.start(QStringLiteral(Z51_SIM_PATH), args);
         // The simulator prints its link path once the port is ready.
-        while (process_.waitForReadyRead(-1)) {
-            if (process_.readAllStandardOutput().contains(QByteArray::fromStdString(link_))) {
-                ready_ = true;
-                break;
-            }
-        }
+        ready_ = WaitForSaid(link_);
     }
     ~SimProcess() {
         process_.terminate();
@@ -39,10 +36,28 @@ public:
         process_.waitForFinished(-1);
     }
     bool ready() const { return ready_; }
+    // Waits until the request of `type` ("MSG_TYPE_REQUEST_SETTINGS"; any
+    // request when empty) has reached the simulator, after the requests
+    // already waited for. False when the simulator ended first.
+    bool WaitForRequest(const std::string& type = {}) { return WaitForSaid("request " + type); }
+    // Waits until the simulator offers its line again (after a hang-up, or
+    // back on the bus at `path`).
+    bool WaitForLineOffered(const std::string& path = {}) { return WaitForSaid(path.empty() ? link_ : path); }
     const std::string& link() const { return link_; }
     qint64 pid() const { return process_.processId(); }
 
 private:
+    // Reads what the simulator says, a line at a time, up to the first line
+    // that starts with `start`.
+    bool WaitForSaid(const std::string& start) {
+        for (;;) {
+            while (process_.canReadLine()) {
+                if (process_.readLine().startsWith(QByteArray::fromStdString(start))) return true;
+            }
+            if (!process_.waitForReadyRead(-1)) return false;
+        }
+    }
+
     static std::string FreshLink() {
         static int counter = 0;
         return (std::filesystem::temp_directory_path() /
