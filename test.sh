@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the test configuration (AddressSanitizer and
-# UndefinedBehaviorSanitizer) with two jobs and runs every test through ctest,
-# then the release build and its package, the fuzzers and the Windows check.
-# Prints the time each step took when it ends.
+# UndefinedBehaviorSanitizer) with two jobs and runs every test through ctest;
+# beside ctest, the default release configuration with its tests (what users
+# and packagers build), clang-tidy, the fuzz build and the Windows check;
+# then the package, and the fuzzers. Prints the time each step took when it
+# ends.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -56,7 +58,9 @@ side_logs=()
 start_beside() {
   local log=$1
   shift
-  setsid "$@" > "$log" 2>&1 &
+  # At a lower priority: the cores are ctest's first, these take what it
+  # leaves idle.
+  setsid nice -n 10 "$@" > "$log" 2>&1 &
   side_pids+=($!)
   side_logs+=("$log")
 }
@@ -85,6 +89,9 @@ fi
 # The Qt-free core as a Windows program: cross-built with MinGW-w64 and its
 # tests run under Wine.
 start_beside build/windows-check.log ./scripts/windows-check.sh
+# clang-tidy over the project's sources and headers, from the test build's
+# compile commands.
+start_beside build/tidy.log ./scripts/tidy.sh "$build"
 # The configuration users and packagers build: release with every default
 # option, the tests and the benchmarks included, build only. g++ warns
 # differently at -O2 and -O3, and warnings are errors.
@@ -93,10 +100,10 @@ start_beside build/release-build.log bash -c "cmake -S . -B build/release-all -D
 
 # A hang fails the test after 15 minutes instead of holding the run.
 ctest --test-dir "$build" --output-on-failure -j2 --timeout 900
-step_done "ctest (+ release, fuzz, Windows)"
+step_done "ctest (+ release, tidy, fuzz, Windows)"
 end_beside
 tail -n 5 build/windows-check.log >&2
-step_done "release, fuzz, Windows: rest"
+step_done "release, tidy, fuzz, Windows: rest"
 
 # The Debian package from that build, which lintian must pass without an error.
 ./scripts/package.sh build/release-all > /dev/null

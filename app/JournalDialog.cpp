@@ -5,6 +5,7 @@
 #include "settings/TextFile.h"
 #include "ui/Dialogs.h"
 #include "ui/JournalThread.h"
+#include "ui/TextCodec.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -25,8 +26,6 @@
 namespace z51::app {
 
 namespace {
-
-QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
 
 QString OperationText(tools::JournalOperation operation) {
     switch (operation) {
@@ -88,7 +87,7 @@ JournalDialog::JournalDialog(Dialogs& dialogs, JournalThread* journal, std::file
 
     auto* server = new QHBoxLayout;
     auto* serverLabel = new QLabel(tr("Общий журнал (PostgreSQL):"), this);
-    serverEdit = new QLineEdit(Q(journal::RememberedServer()), this);
+    serverEdit = new QLineEdit(FromUtf8(journal::RememberedServer()), this);
     serverEdit->setObjectName(QStringLiteral("serverEdit"));
     serverEdit->setPlaceholderText(tr("postgresql://пользователь@сервер/база"));
     serverLabel->setBuddy(serverEdit);
@@ -101,7 +100,7 @@ JournalDialog::JournalDialog(Dialogs& dialogs, JournalThread* journal, std::file
     server->addWidget(saveServerButton);
     server->addWidget(pushButton);
     layout->addLayout(server);
-    auto* where = new QLabel(tr("Файл журнала: ") + Q(settings::PathText(localFile_)), this);
+    auto* where = new QLabel(tr("Файл журнала: ") + FromUtf8(settings::PathText(localFile_)), this);
     where->setTextInteractionFlags(Qt::TextSelectableByMouse);
     where->setWordWrap(true);
     layout->addWidget(where);
@@ -125,7 +124,7 @@ void JournalDialog::Refresh() {
     journal::Journal journal(localFile_, std::nullopt);
     if (!journal.Usable()) {
         recordsTable->setRowCount(0);
-        countLabel->setText(Q(journal.Trouble()));
+        countLabel->setText(FromUtf8(journal.Trouble()));
         return;
     }
     journal::JournalFilter filter;
@@ -141,20 +140,20 @@ void JournalDialog::Refresh() {
         const journal::ListedRecord& listed = records[static_cast<std::size_t>(row)];
         const tools::JournalRecord& r = listed.record;
         unsent += !listed.sent;
-        const QStringList cells{Q(r.utcTime),
+        const QStringList cells{FromUtf8(r.utcTime),
                                 r.trackerId ? QString::number(*r.trackerId) : QStringLiteral("-"),
                                 OperationText(r.operation),
-                                Q(r.result),
-                                Q(r.versionBefore),
-                                Q(r.versionAfter),
-                                Q(r.port),
-                                Q(r.station),
-                                Q(r.user),
-                                Q(r.settingsFile),
-                                Q(r.settingsSha256),
+                                FromUtf8(r.result),
+                                FromUtf8(r.versionBefore),
+                                FromUtf8(r.versionAfter),
+                                FromUtf8(r.port),
+                                FromUtf8(r.station),
+                                FromUtf8(r.user),
+                                FromUtf8(r.settingsFile),
+                                FromUtf8(r.settingsSha256),
                                 QString::number(r.seconds, 'f', 1),
-                                Q(r.differences).trimmed().replace('\n', QStringLiteral("; ")),
-                                Q(r.backupPath),
+                                FromUtf8(r.differences).trimmed().replace('\n', QStringLiteral("; ")),
+                                FromUtf8(r.backupPath),
                                 listed.sent ? tr("да") : tr("нет")};
         for (int column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
@@ -171,14 +170,14 @@ void JournalDialog::onSaveServerClicked() {
     const std::string url = serverEdit->text().trimmed().toStdString();
     std::string error;
     if (!url.empty() && !journal::ParsePostgresUrl(url, error)) {
-        dialogs_.Error(Q(error));
+        dialogs_.Error(FromUtf8(error));
         return;
     }
     journal::RememberServer(url);
     if (journal_) journal_->SetServer(url);
     dialogs_.Message(tr("Журнал настройки"),
                      url.empty() ? tr("Общий журнал отключён: записи хранятся только на этом компьютере.")
-                                 : tr("Записи будут отправляться на сервер ") + Q(url));
+                                 : tr("Записи будут отправляться на сервер ") + FromUtf8(url));
 }
 
 void JournalDialog::onPushClicked() {
@@ -186,7 +185,7 @@ void JournalDialog::onPushClicked() {
     std::string error;
     const auto server = url.empty() ? std::nullopt : journal::ParsePostgresUrl(url, error);
     if (!server) {
-        dialogs_.Error(url.empty() ? tr("Сервер журнала не задан.") : Q(error));
+        dialogs_.Error(url.empty() ? tr("Сервер журнала не задан.") : FromUtf8(error));
         return;
     }
     // A server far away may take seconds to answer: the window does not wait.
@@ -201,7 +200,7 @@ void JournalDialog::onPushClicked() {
         pushButton->setEnabled(true);
         Refresh();
         QString text = tr("Отправлено записей: %1, осталось: %2").arg(pushed->sent).arg(pushed->left);
-        if (!pushed->trouble.empty()) text += QStringLiteral("\n") + Q(pushed->trouble);
+        if (!pushed->trouble.empty()) text += QStringLiteral("\n") + FromUtf8(pushed->trouble);
         dialogs_.Message(tr("Журнал настройки"), text);
     });
     thread->start();

@@ -9,6 +9,7 @@
 #include "station/Station.h"
 #include "ui/Dialogs.h"
 #include "ui/JournalThread.h"
+#include "ui/TextCodec.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -25,12 +26,6 @@
 #include <QVBoxLayout>
 
 namespace z51::app {
-
-namespace {
-
-QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
-
-}  // namespace
 
 StationDialog::StationDialog(Dialogs& dialogs, JournalThread* journal, QWidget* parent)
     : QDialog(parent), dialogs_(dialogs), journal_(journal), timer_(new QTimer(this)) {
@@ -119,12 +114,12 @@ void StationDialog::onStartClicked() {
     station::StationOptions options;
     options.settingsFile = settings::PathFromUtf8(file.toStdString());
     if (auto error = settings::ReadSettingsFile(options.settingsFile, options.plan.settings)) {
-        dialogs_.Error(Q(error->Message()));
+        dialogs_.Error(FromUtf8(error->Message()));
         return;
     }
     // Refused before any tracker is served: every one would lose these values.
     if (const auto uncarried = settings::UncarriedValues(options.plan.settings); !uncarried.empty()) {
-        dialogs_.Error(file + ": " + Q(settings::UncarriedRefusal(uncarried)));
+        dialogs_.Error(file + ": " + FromUtf8(settings::UncarriedRefusal(uncarried)));
         return;
     }
     if (firmwareCheck->isChecked()) {
@@ -177,16 +172,18 @@ void StationDialog::AddRow(const station::StationResult& r) {
     const auto& o = r.outcome;
     const int row = trackersTable->rowCount();
     trackersTable->insertRow(row);
-    const QString port = o.port.empty() || o.port == r.port ? Q(r.port) : Q(r.port) + QStringLiteral(" → ") + Q(o.port);
+    const QString port = o.port.empty() || o.port == r.port
+                             ? FromUtf8(r.port)
+                             : FromUtf8(r.port) + QStringLiteral(" → ") + FromUtf8(o.port);
     const QStringList cells{QTime::currentTime().toString(QStringLiteral("HH:mm:ss")), port,
-                            o.trackerId ? QString::number(*o.trackerId) : QStringLiteral("-"), Q(o.message),
+                            o.trackerId ? QString::number(*o.trackerId) : QStringLiteral("-"), FromUtf8(o.message),
                             QString::number(r.seconds, 'f', 1)};
     for (int column = 0; column < cells.size(); ++column) {
         auto* item = new QTableWidgetItem(cells[column]);
         if (column == 3) {
             item->setForeground(o.Ok() ? Qt::darkGreen : Qt::darkRed);
             QStringList differences;
-            for (const auto& d : o.differences) differences << Q(d.Line());
+            for (const auto& d : o.differences) differences << FromUtf8(d.Line());
             item->setToolTip(differences.join('\n'));
         }
         trackersTable->setItem(row, column, item);

@@ -5,6 +5,7 @@
 #include "serial/PortWatcher.h"
 #include "ui/DeviceThread.h"
 #include "ui/Dialogs.h"
+#include "ui/TextCodec.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -17,8 +18,6 @@
 namespace z51::app {
 
 namespace {
-
-QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
 
 bool Contains(const std::vector<std::string>& list, const std::string& item) {
     return std::find(list.begin(), list.end(), item) != list.end();

@@ -38,8 +38,8 @@ bool ToMillivolts(const std::string& text, std::uint16_t& millivolts) {
     return true;
 }
 
-volatile std::sig_atomic_t interrupted = 0;
-void OnInterrupt(int) { interrupted = 1; }
+volatile std::sig_atomic_t diagInterrupted = 0;
+void OnDiagInterrupt(int) { diagInterrupted = 1; }
 
 }  // namespace
 
@@ -141,7 +141,7 @@ int DiagCommand(Cli& cli, const CommandArgs& command) {
     const Args& args = command.operands;
     const bool watch = command.watch;
     if (!args.empty()) return cli.Usage("diag [--watch]");
-    std::signal(SIGINT, OnInterrupt);
+    std::signal(SIGINT, OnDiagInterrupt);
     do {
         ortex::tlm::messages::DiagnosticBlock block{};
         if (const device::Result r = cli.Device().ReadDiagnostic(block); device::Failed(r)) return cli.DeviceFailed(r);
@@ -152,9 +152,9 @@ int DiagCommand(Cli& cli, const CommandArgs& command) {
             cli.Out() << ortex::tlm::messages::DumpMessage(ortex::tlm::messages::DiagnosticMessage(block));
             if (watch) cli.Out() << "\n" << std::flush;
         }
-        for (int i = 0; watch && i < 5 && !interrupted; ++i)
+        for (int i = 0; watch && i < 5 && !diagInterrupted; ++i)
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    } while (watch && !interrupted);
+    } while (watch && !diagInterrupted);
     return kExitOk;
 }
 

@@ -38,9 +38,9 @@ int InfoCommand(Cli& cli, const tools::FirmwareImage& image, const CommandArgs& 
 
 // z51ctl's side of the update: questions on the terminal (or --yes),
 // progress and steps on standard error.
-class TerminalFrontEnd final : public tools::FirmwareUpdateFrontEnd {
+class UpdateFrontEnd final : public tools::FirmwareUpdateFrontEnd {
 public:
-    TerminalFrontEnd(Cli& cli, bool yes) : cli_(cli), yes_(yes) {}
+    UpdateFrontEnd(Cli& cli, bool yes) : cli_(cli), yes_(yes) {}
 
     bool UpdateSameOrNewer(const std::string& trackerVersion) override {
         return yes_ ||
@@ -101,7 +101,7 @@ int UpdateCommand(Cli& cli, const tools::FirmwareImage& image, const CommandArgs
         cli.Err() << Z51_TR("z51ctl", "Обновление не начато.") << "\n";
         return kExitFailure;
     }
-    TerminalFrontEnd frontEnd(cli, yes);
+    UpdateFrontEnd frontEnd(cli, yes);
     tools::FirmwareUpdateOptions options;
     options.keepBackup = !command.noBackup;
     options.backupFolder = tools::BackupFolder();

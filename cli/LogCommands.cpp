@@ -35,9 +35,9 @@ int LogBoundsCommand(Cli& cli, const CommandArgs& command) {
 namespace {
 
 // Gathers the whole log for the files; progress on standard error.
-class TerminalFrontEnd final : public tools::LogReadFrontEnd {
+class LogFrontEnd final : public tools::LogReadFrontEnd {
 public:
-    explicit TerminalFrontEnd(const Cli& cli) : cli_(cli) {}
+    explicit LogFrontEnd(const Cli& cli) : cli_(cli) {}
     void Started(std::uint32_t, std::vector<std::string> header) override { lines = std::move(header); }
     void Batch(tools::LogBatch batch, std::uint32_t recordsRead, std::uint32_t expected) override {
         lines.insert(lines.end(), std::make_move_iterator(batch.lines.begin()),
@@ -84,7 +84,7 @@ int LogReadCommand(Cli& cli, const CommandArgs& command) {
     }
 
     const tools::LocaleTimeFormatter time;
-    TerminalFrontEnd frontEnd(cli);
+    LogFrontEnd frontEnd(cli);
     const device::Result read = tools::ReadWholeLog(cli.Device(), time, frontEnd);
     cli.EndProgress();
     if (device::Failed(read)) return cli.DeviceFailed(read);
@@ -141,7 +141,7 @@ int LogStatsCommand(Cli& cli, const CommandArgs& command) {
         entries = std::move(text->entries);
         records = text->records;
     } else {
-        TerminalFrontEnd frontEnd(cli);
+        LogFrontEnd frontEnd(cli);
         const device::Result read = tools::ReadWholeLog(cli.Device(), time, frontEnd);
         cli.EndProgress();
         if (device::Failed(read)) return cli.DeviceFailed(read);

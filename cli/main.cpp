@@ -16,6 +16,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <exception>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -24,7 +26,9 @@
 #include <windows.h>
 #endif
 
-int main(int argc, char** argv) {
+namespace {
+
+int Run(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     // A --lang that names no language is refused by the command line; the
     // message is then in the remembered or the locale's language.
@@ -44,4 +48,17 @@ int main(int argc, char** argv) {
 #else
     return z51::cli::RunCommandLine(argc, argv);
 #endif
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // What no command expects (memory exhausted, a library's own error) ends
+    // with its reason and status 1 instead of an abort.
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "z51ctl: " << e.what() << "\n";
+    }
+    return 1;
 }

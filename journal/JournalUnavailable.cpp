@@ -19,7 +19,10 @@ Journal::Journal(const std::filesystem::path& localFile, std::optional<PostgresA
 
 Journal::~Journal() = default;
 
-Recorded Journal::Add(tools::JournalRecord) { return {false, false, Unavailable()}; }
+// The real journal's signature, which keeps the record it is given.
+Recorded Journal::Add(tools::JournalRecord) {  // NOLINT(performance-unnecessary-value-param)
+    return {false, false, Unavailable()};
+}
 
 Pushed Journal::Push() { return {0, 0, Unavailable()}; }
 

@@ -20,6 +20,7 @@
 
 #include "settings/ValueLimits.h"
 #include "settings/ValueList.h"
+#include "ui/NamedWidget.h"
 
 namespace z51::pages {
 
@@ -56,12 +57,6 @@ QString PartCaption(int index) {
     return ConnectionPage::tr("Счетчик %1 (4 байта)").arg(index - 21);
 }
 
-QLineEdit* Edit(const char* name) {
-    auto* edit = new QLineEdit;
-    edit->setObjectName(QString::fromLatin1(name));
-    return edit;
-}
-
 }  // namespace
 
 int ConnectionPage::MessageSize(std::uint32_t mask) {
@@ -96,13 +91,15 @@ ConnectionPage::ConnectionPage(QWidget* parent, app::PageContext context) : Sett
         }
         return box;
     };
-    apnEdit = Edit("apnEdit"), loginEdit = Edit("loginEdit"), passwordEdit = Edit("passwordEdit");
-    serverIpEdit = Edit("serverIpEdit"), serverPortEdit = Edit("serverPortEdit"),
-    serverPasswordEdit = Edit("serverPasswordEdit");
-    reconnectTimeEdit = Edit("reconnectTimeEdit"), speakerVolumeEdit = Edit("speakerVolumeEdit"),
-    micLevelEdit = Edit("micLevelEdit"), pinEdit = Edit("pinEdit");
-    voxGainEdit = Edit("voxGainEdit"), minMicEnergyEdit = Edit("minMicEnergyEdit"),
-    silencePeriodEdit = Edit("silencePeriodEdit");
+    apnEdit = app::Named<QLineEdit>("apnEdit"), loginEdit = app::Named<QLineEdit>("loginEdit"),
+    passwordEdit = app::Named<QLineEdit>("passwordEdit");
+    serverIpEdit = app::Named<QLineEdit>("serverIpEdit"), serverPortEdit = app::Named<QLineEdit>("serverPortEdit"),
+    serverPasswordEdit = app::Named<QLineEdit>("serverPasswordEdit");
+    reconnectTimeEdit = app::Named<QLineEdit>("reconnectTimeEdit"),
+    speakerVolumeEdit = app::Named<QLineEdit>("speakerVolumeEdit"),
+    micLevelEdit = app::Named<QLineEdit>("micLevelEdit"), pinEdit = app::Named<QLineEdit>("pinEdit");
+    voxGainEdit = app::Named<QLineEdit>("voxGainEdit"), minMicEnergyEdit = app::Named<QLineEdit>("minMicEnergyEdit"),
+    silencePeriodEdit = app::Named<QLineEdit>("silencePeriodEdit");
     modemLayout->addWidget(group(tr("Доступ в сеть интернет"),
                                  {{QT_TRANSLATE_NOOP("z51::pages::ConnectionPage", "APN (точка доступа)"), apnEdit},
                                   {QT_TRANSLATE_NOOP("z51::pages::ConnectionPage", "Login (имя доступа)"), loginEdit},

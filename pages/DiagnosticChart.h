@@ -31,7 +31,7 @@ class DiagnosticChart final : public QWidget {
     Q_OBJECT
 public:
     static constexpr std::array<int, 8> kChannels = {0, 1, 2, 3, 12, 13, 14, 15};
-    static constexpr qint64 kWindowMsecs = 10 * 60 * 1000;
+    static constexpr qint64 kWindowMsecs = qint64{10} * 60 * 1000;
 
     explicit DiagnosticChart(QWidget* parent = nullptr);
 

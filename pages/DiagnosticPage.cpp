@@ -29,7 +29,7 @@ namespace m = ortex::tlm::messages;
 
 namespace {
 
-QString ErrorCaption() { return DiagnosticPage::tr("Ошибка"); }
+QString DiagnosticErrorCaption() { return DiagnosticPage::tr("Ошибка"); }
 
 DiagnosticSample SampleOf(const m::DiagnosticBlock& block) {
     const m::DiagnosticView view = m::DiagnosticView::Read(block);
@@ -144,7 +144,7 @@ void DiagnosticPage::onRefreshClicked() {
         if (device::Failed(result)) {
             // Off first, so a lost tracker raises one message, not one every half second.
             StopAuto();
-            Dialogs_().Message(ErrorCaption(), failure);
+            Dialogs_().Message(DiagnosticErrorCaption(), failure);
             return;
         }
         block_ = *block;
@@ -170,7 +170,7 @@ void DiagnosticPage::onCalibrateClicked() {
     };
     op.done = [this](device::Result result, const QString& failure) {
         if (result == device::Result::Stopped) return;
-        if (device::Failed(result)) return Dialogs_().Message(ErrorCaption(), failure);
+        if (device::Failed(result)) return Dialogs_().Message(DiagnosticErrorCaption(), failure);
         stateView->appendPlainText(tr("Калибровка запущена."));
         stateView->appendPlainText(tr("Дождитесь звукового сигнала ..."));
     };

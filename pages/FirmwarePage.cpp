@@ -45,7 +45,7 @@ using namespace z51::tools;
 namespace {
 
 QString AttentionCaption() { return FirmwarePage::tr("Внимание"); }
-QString ErrorCaption() { return FirmwarePage::tr("Ошибка"); }
+QString FirmwareErrorCaption() { return FirmwarePage::tr("Ошибка"); }
 
 #ifdef Z51_SERVICE_BUILD
 // The next serial number "Set Serial" proposes: program-wide.
@@ -218,7 +218,7 @@ void FirmwarePage::onVersionClicked() {
     };
     op.done = [this, text](device::Result result, const QString& failure) {
         if (result == device::Result::Stopped) return;
-        if (device::Failed(result)) return ShowError(ErrorCaption(), failure);
+        if (device::Failed(result)) return ShowError(FirmwareErrorCaption(), failure);
         Append(tr("Тип устройства   : ") + app::FromCp1251(text->first));
         Append(tr("Версия прошивки : ") + app::FromCp1251(text->second));
     };
@@ -232,7 +232,7 @@ void FirmwarePage::onIdClicked() {
     op.work = [id](device::Z51_Device& d, app::OperationControl&) { return d.ReadId(*id); };
     op.done = [this, id](device::Result result, const QString& failure) {
         if (result == device::Result::Stopped) return;
-        if (device::Failed(result)) return ShowError(ErrorCaption(), failure);
+        if (device::Failed(result)) return ShowError(FirmwareErrorCaption(), failure);
         Append(tr("Идентификационный номер:") + QString::number(*id));
     };
     StartOwn(std::move(op));
@@ -253,7 +253,7 @@ void FirmwarePage::onSetSerialClicked() {
     };
     op.done = [this, number](device::Result result, const QString& failure) {
         if (result == device::Result::Stopped) return;
-        if (device::Failed(result)) return ShowError(ErrorCaption(), failure);
+        if (device::Failed(result)) return ShowError(FirmwareErrorCaption(), failure);
         Append(tr("Установлен серийный номер:") + QString::number(static_cast<std::uint32_t>(number)));
         Append(tr("Перезагрузка, дождитесь звукового сигнала ..."));
         nextSerial = number + 1;
@@ -432,12 +432,12 @@ void FirmwarePage::ShowOutcome(const FirmwareUpdateOutcome& outcome, const QStri
     const QString cancelled = QCoreApplication::translate("firmware_texts", firmware_texts::kCancelled);
     switch (outcome.end) {
         case End::VersionUnread:
-            if (outcome.result != device::Result::Stopped) ShowError(ErrorCaption(), failure);
+            if (outcome.result != device::Result::Stopped) ShowError(FirmwareErrorCaption(), failure);
             return EndUpdate();
         case End::KeptCurrent: return EndUpdate();
         case End::BackupRefused: Append(cancelled); return EndUpdate();
         case End::BeginFailed:
-            if (device::Failed(outcome.result)) ShowError(ErrorCaption(), failure);
+            if (device::Failed(outcome.result)) ShowError(FirmwareErrorCaption(), failure);
             Append(cancelled);
             return EndUpdate();
         case End::Stopped:
@@ -445,8 +445,9 @@ void FirmwarePage::ShowOutcome(const FirmwareUpdateOutcome& outcome, const QStri
             Append(QCoreApplication::translate("firmware_texts", firmware_texts::kTransferBrokenOff));
             return EndUpdate();
         case End::FragmentFailed:
-            ShowError(ErrorCaption(), QCoreApplication::translate("firmware_texts", firmware_texts::kTransferFailed) +
-                                          QStringLiteral("\n") + failure);
+            ShowError(FirmwareErrorCaption(),
+                      QCoreApplication::translate("firmware_texts", firmware_texts::kTransferFailed) +
+                          QStringLiteral("\n") + failure);
             Append(cancelled);
             Append(QCoreApplication::translate("firmware_texts", firmware_texts::kTransferBrokenOff));
             return EndUpdate();
@@ -458,7 +459,7 @@ void FirmwarePage::ShowOutcome(const FirmwareUpdateOutcome& outcome, const QStri
             return EndUpdate();
         case End::Loaded: return EndUpdate();
         case End::RestartFailed:
-            if (outcome.result != device::Result::Stopped) ShowError(ErrorCaption(), failure);
+            if (outcome.result != device::Result::Stopped) ShowError(FirmwareErrorCaption(), failure);
             return EndUpdate();
         case End::TrackerBack:
             Append(QCoreApplication::translate("firmware_texts", firmware_texts::kTrackerBack) +

@@ -3,6 +3,7 @@
 #include "settings/ValueLimits.h"
 
 #include "ui/IntegerField.h"
+#include "ui/NamedWidget.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,12 +21,6 @@
 namespace z51::pages {
 
 namespace {
-
-QLineEdit* Edit(const char* name) {
-    auto* edit = new QLineEdit;
-    edit->setObjectName(QString::fromLatin1(name));
-    return edit;
-}
 
 QString Unsigned32(std::int32_t value) { return QString::number(static_cast<std::uint32_t>(value)); }
 
@@ -47,8 +42,8 @@ InputsOutputsPage::InputsOutputsPage(QWidget* parent, app::PageContext context) 
     auto* discrete = new QVBoxLayout;
     auto* filterBox = new QGroupBox(tr("Фильтрация помех"));
     auto* filterForm = new QFormLayout(filterBox);
-    speedInputFilterEdit = Edit("speedInputFilterEdit");
-    slowInputFilterEdit = Edit("slowInputFilterEdit");
+    speedInputFilterEdit = app::Named<QLineEdit>("speedInputFilterEdit");
+    slowInputFilterEdit = app::Named<QLineEdit>("slowInputFilterEdit");
     filterForm->addRow(tr("Минимальная длина импульса для входов  DI0, DI1 (x0.1мс)"), speedInputFilterEdit);
     filterForm->addRow(tr("Минимальная длина импульса для входов  DI2... DI5 (мс)"), slowInputFilterEdit);
     discrete->addWidget(filterBox);
@@ -98,9 +93,9 @@ InputsOutputsPage::InputsOutputsPage(QWidget* parent, app::PageContext context) 
         "задать параметры: период подстчета импульсов и количество импульсов за период."));
     explanation->setWordWrap(true);
     eventsLayout->addRow(explanation);
-    countPeriodEdit = Edit("countPeriodEdit");
-    countStartEdit = Edit("countStartEdit");
-    countStopEdit = Edit("countStopEdit");
+    countPeriodEdit = app::Named<QLineEdit>("countPeriodEdit");
+    countStartEdit = app::Named<QLineEdit>("countStartEdit");
+    countStopEdit = app::Named<QLineEdit>("countStopEdit");
     eventsLayout->addRow(tr("Период подсчета импульсов, мс"), countPeriodEdit);
     eventsLayout->addRow(tr("Количество импульсов за период для события \"CountStart\""), countStartEdit);
     eventsLayout->addRow(tr("Количество импульсов за период для события \"CountStop\""), countStopEdit);

@@ -83,7 +83,7 @@ namespace {
 
 // Points thinned to at most two (the lowest and highest value) per slot.
 QList<QPointF> Thinned(const QList<QPointF>& points, double first, double last, int buckets) {
-    if (points.size() <= 2 * buckets) return points;
+    if (points.size() <= qsizetype{2} * buckets) return points;
     QList<QPointF> thinned;
     thinned.reserve(2 * buckets + 2);
     const double width = (last - first) / buckets;

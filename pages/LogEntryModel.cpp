@@ -22,7 +22,7 @@ QString LogTimeText(std::int64_t utcSeconds) {
 
 LogEntryModel::LogEntryModel(QObject* parent) : QAbstractTableModel(parent) {}
 
-void LogEntryModel::Append(std::vector<tools::LogEntry> entries, std::size_t records) {
+void LogEntryModel::Append(const std::vector<tools::LogEntry>& entries, std::size_t records) {
     records_ += std::max(records, entries.size());
     if (entries.empty()) return;
     const int first = Count();

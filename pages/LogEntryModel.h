@@ -50,7 +50,7 @@ public:
 
     // `records`: how many of the tracker's records the entries came from
     // (a record without a line gives no entry); the summary counts them.
-    void Append(std::vector<tools::LogEntry> entries, std::size_t records = 0);
+    void Append(const std::vector<tools::LogEntry>& entries, std::size_t records = 0);
     void Clear();
     int Count() const { return static_cast<int>(rows_.size()); }
     const std::vector<LogRow>& Rows() const { return rows_; }

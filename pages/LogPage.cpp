@@ -312,7 +312,7 @@ public:
         control_.Post([page = page_, batch = std::make_shared<LogBatch>(std::move(batch))] {
             if (!page) return;
             page->AppendLines(batch->lines);
-            page->entries->Append(std::move(batch->entries), batch->records);
+            page->entries->Append(batch->entries, batch->records);
             page->progressBar->setValue(page->progressBar->value() + static_cast<int>(batch->records));
             page->recordsRead_ += static_cast<int>(batch->records);
         });
@@ -471,7 +471,7 @@ void LogPage::onOpenFileClicked() {
     ClearView();
     AppendLines(text->lines);
     entries->Clear();
-    entries->Append(std::move(text->entries), text->records);
+    entries->Append(text->entries, text->records);
 }
 
 void LogPage::onSaveImageClicked() {

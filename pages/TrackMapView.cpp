@@ -19,7 +19,7 @@ namespace z51::pages {
 
 namespace {
 
-constexpr std::int64_t kGapSeconds = 10 * 60;  // positions further apart start a new part of the line
+constexpr std::int64_t kGapSeconds = std::int64_t{10} * 60;  // positions further apart start a new part of the line
 constexpr double kEarthCircumference = 2 * std::numbers::pi * 6378137.0;  // metres, as Web Mercator takes it
 
 struct SpeedBand {

@@ -13,11 +13,6 @@ std::string ReplaceNumber(std::string text, int number) {
     return text;
 }
 
-void PadTo(std::string& line, std::size_t width) {
-    const std::size_t length = settings::Utf8Length(line);
-    if (length < width) line.append(width - length, ' ');
-}
-
 }  // namespace
 
 std::vector<CatalogueEntry> ExpandRuns(const std::vector<CatalogueRun>& runs) {
@@ -83,9 +78,9 @@ int Catalogue::ExportList(std::vector<std::string>& lines) const {
         for (const CatalogueEntry& e : entries_) {
             if (e.group != group.index) continue;
             std::string line = std::to_string(e.code);
-            PadTo(line, 7);
+            settings::PadToWidth(line, 7);
             line += e.name;
-            PadTo(line, 25);
+            settings::PadToWidth(line, 25);
             lines.push_back(line + e.description);
         }
     }

@@ -10,16 +10,10 @@ using settings::FileError;
 using settings::OptionRecord;
 using settings::OptionTable;
 using settings::OptionType;
-using settings::Utf8Length;
 using settings::Utf8ToCp1251;
 using settings::WriteFileReplacing;
 
 namespace {
-
-void PadTo(std::string& line, std::size_t width) {
-    const std::size_t length = Utf8Length(line);
-    if (length < width) line.append(width - length, ' ');
-}
 
 // The default as an unsigned number of the variable's width; texts have none.
 std::string DefaultColumn(const OptionRecord& r) {
@@ -48,11 +42,11 @@ std::vector<std::string> CodeListLines(const std::string& firmwareVersion) {
     lines.push_back("Имя переменной      Тип       Размер    Значение по умолчанию");
     for (const OptionRecord& r : OptionTable()) {
         std::string line = r.name;
-        PadTo(line, 20);
+        settings::PadToWidth(line, 20);
         line += r.type == OptionType::String ? "строка" : "число";
-        PadTo(line, 30);
+        settings::PadToWidth(line, 30);
         line += std::to_string(r.size);
-        PadTo(line, 40);
+        settings::PadToWidth(line, 40);
         lines.push_back(line + DefaultColumn(r));
     }
     return lines;

@@ -281,4 +281,9 @@ std::size_t Utf8Length(std::string_view text) {
     return n;
 }
 
+void PadToWidth(std::string& text, std::size_t width) {
+    const std::size_t length = Utf8Length(text);
+    if (length < width) text.append(width - length, ' ');
+}
+
 }  // namespace z51::settings

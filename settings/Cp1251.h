@@ -30,4 +30,7 @@ std::optional<std::string> Utf8ToCp1251Exact(std::string_view text);
 // The number of characters (code points) of a UTF-8 text.
 std::size_t Utf8Length(std::string_view text);
 
+// Blanks appended to a UTF-8 text until it is `width` characters long.
+void PadToWidth(std::string& text, std::size_t width);
+
 }  // namespace z51::settings

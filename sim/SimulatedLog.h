@@ -27,7 +27,7 @@ std::vector<ortex::tlm::messages::LogRecord> MakeLog(int count, std::uint32_t fi
 
 // The records without a fix, and the record after which the log pauses.
 inline constexpr int kTunnelFirst = 110, kTunnelLast = 124, kPauseAfter = 150;
-inline constexpr std::int64_t kPauseSeconds = 15 * 60;
+inline constexpr std::int64_t kPauseSeconds = std::int64_t{15} * 60;
 inline constexpr std::int32_t kLogStartTime = 1714550400;  // 2024-05-01 08:00:00 UTC
 
 }  // namespace z51::sim

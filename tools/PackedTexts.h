@@ -24,7 +24,7 @@ public:
     // Bytes held for the texts (packed blocks, the open block, the offsets).
     std::size_t Bytes() const;
 
-    static constexpr std::size_t kBlockBytes = 4 * 1024;  // a block unpacks in a few microseconds
+    static constexpr std::size_t kBlockBytes = std::size_t{4} * 1024;  // a block unpacks in a few microseconds
 
 private:
     struct Block {

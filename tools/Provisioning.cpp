@@ -12,8 +12,6 @@ namespace z51::tools {
 
 namespace {
 
-using End = ProvisioningEnd;
-
 // The firmware update as the station runs it: no questions (the station
 // was told to update older trackers), the backup already kept, and the
 // tracker followed across port names after its restart.
@@ -62,13 +60,13 @@ ProvisioningOutcome ProvisionTracker(device::DeviceInterface& device, const Prov
     ProvisioningOutcome outcome;
     outcome.port = device.PortName();
     // Every failed exchange ends the tracker; an unplugged one is said so.
-    const auto failed = [&](End end, device::Result result, std::string message) {
+    const auto failed = [&](ProvisioningEnd end, device::Result result, std::string message) {
         outcome.port = device.PortName();
         if (frontEnd.PortGone(outcome.port)) {
-            outcome.end = End::PortLost;
+            outcome.end = ProvisioningEnd::PortLost;
             outcome.message = device::PortLostText(outcome.port);
         } else if (result == device::Result::Stopped) {
-            outcome.end = End::Stopped;
+            outcome.end = ProvisioningEnd::Stopped;
             outcome.message = Z51_TR("tools", "Остановлено");
         } else {
             outcome.end = end;
@@ -85,9 +83,9 @@ ProvisioningOutcome ProvisionTracker(device::DeviceInterface& device, const Prov
     frontEnd.Step(Z51_TR("tools", "Резервная копия настроек"));
     TrackerBackup backup = KeepTrackerBackup(device, plan.backupFolder, plan.utcSeconds);
     outcome.trackerId = backup.trackerId;
-    if (!backup.Read()) return failed(End::NoAnswer, backup.result, device.FailureText(backup.result));
+    if (!backup.Read()) return failed(ProvisioningEnd::NoAnswer, backup.result, device.FailureText(backup.result));
     if (!backup.Kept()) {
-        outcome.end = End::BackupFailed;
+        outcome.end = ProvisioningEnd::BackupFailed;
         outcome.message = Z51_TR("tools", "Резервная копия не сохранена, трекер не изменён:") + " " +
                           (backup.error ? backup.error->Message() : std::string());
         return outcome;
@@ -95,13 +93,13 @@ ProvisioningOutcome ProvisionTracker(device::DeviceInterface& device, const Prov
     outcome.backup = backup.path;
     std::string versionText;
     if (const device::Result r = device.ReadVersion(versionText); device::Failed(r)) {
-        return failed(End::NoAnswer, r, device.FailureText(r));
+        return failed(ProvisioningEnd::NoAnswer, r, device.FailureText(r));
     }
     outcome.versionBefore = settings::Cp1251ToUtf8(TrackerVersionField(device, versionText));
     outcome.versionAfter = outcome.versionBefore;
 
     if (plan.firmware && !TrackerVersionIsCurrent(TrackerVersionField(device, versionText), plan.firmware->Version())) {
-        if (frontEnd.StopRequested()) return failed(End::Stopped, device::Result::Stopped, "");
+        if (frontEnd.StopRequested()) return failed(ProvisioningEnd::Stopped, device::Result::Stopped, "");
         StationUpdateFrontEnd updateFrontEnd(frontEnd, *backup.trackerId);
         FirmwareUpdateOptions options;
         options.keepBackup = false;  // kept above
@@ -111,38 +109,38 @@ ProvisioningOutcome ProvisionTracker(device::DeviceInterface& device, const Prov
         FirmwareUpdateOutcome update = RunFirmwareUpdate(device, *plan.firmware, updateFrontEnd, options);
         if (update.end == FirmwareUpdateEnd::TrackerSilent) {
             // Its port may have gone with the restart: that is no unplug.
-            outcome.end = End::FirmwareFailed;
+            outcome.end = ProvisioningEnd::FirmwareFailed;
             outcome.message = FirmwareFailure(update, device);
             return outcome;
         }
         if (update.end != FirmwareUpdateEnd::TrackerBack) {
-            return failed(End::FirmwareFailed, update.result, FirmwareFailure(update, device));
+            return failed(ProvisioningEnd::FirmwareFailed, update.result, FirmwareFailure(update, device));
         }
         outcome.firmwareUpdated = true;
         outcome.versionAfter = settings::Cp1251ToUtf8(update.versionAfter);
         outcome.port = device.PortName();
     }
 
-    if (frontEnd.StopRequested()) return failed(End::Stopped, device::Result::Stopped, "");
+    if (frontEnd.StopRequested()) return failed(ProvisioningEnd::Stopped, device::Result::Stopped, "");
     frontEnd.Step(Z51_TR("tools", "Запись настроек"));
     settings::SettingsImage sent = plan.settings;
     const SettingsWriteOutcome written = WriteSettingsAndVerify(device, sent, true);
     if (device::Failed(written.written)) {
-        return failed(End::WriteFailed, written.written,
+        return failed(ProvisioningEnd::WriteFailed, written.written,
                       Z51_TR("tools", "Настройки не записаны:") + " " + device.FailureText(written.written));
     }
     if (device::Failed(written.readBack)) {
-        return failed(End::Unverified, written.readBack,
+        return failed(ProvisioningEnd::Unverified, written.readBack,
                       Z51_TR("tools", "Настройки записаны, но не проверены: трекер не отдал их обратно."));
     }
     outcome.differences = written.differences;
     if (!written.differences.empty()) {
-        outcome.end = End::Mismatch;
+        outcome.end = ProvisioningEnd::Mismatch;
         outcome.message = settings::Fill(Z51_TR("tools", "Трекер хранит не то, что записано (%1)"),
                                          {std::to_string(written.differences.size())});
         return outcome;
     }
-    outcome.end = End::Done;
+    outcome.end = ProvisioningEnd::Done;
     outcome.message = DoneText(*outcome.trackerId);
     return outcome;
 }

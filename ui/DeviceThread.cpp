@@ -37,10 +37,10 @@ public:
     std::unique_ptr<ThreadReporter> reporter;
 };
 
-namespace {
-
-// An answer handed from the window's thread to the device thread.
-class Answer {
+// An answer handed from the window's thread to the device thread. Not in
+// an anonymous namespace: the question's closure holds it, and the closure's
+// type has external linkage.
+class DeviceThreadAnswer {
 public:
     void Give(bool value) {
         {
@@ -66,6 +66,8 @@ private:
     std::condition_variable given_;
     std::optional<bool> value_;
 };
+
+namespace {
 
 // Tells the window what the exchanges have told of the tracker.
 void EmitTrackerSeen(DeviceThread* owner, const device::Z51_Device::TrackerSeen& seen) {
@@ -97,7 +99,7 @@ public:
             Qt::QueuedConnection);
     }
     bool Ask(std::function<bool()> question) override {
-        auto answer = std::make_shared<Answer>();
+        auto answer = std::make_shared<DeviceThreadAnswer>();
         QMetaObject::invokeMethod(
             owner_,
             [owner = owner_, which = running_, question = std::move(question), answer] {

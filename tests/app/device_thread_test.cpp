@@ -27,8 +27,8 @@
 namespace z51::testing {
 namespace {
 
-struct Window {
-    explicit Window(const std::string& port)
+struct ThreadWindow {
+    explicit ThreadWindow(const std::string& port)
         : store(port),
           device(DeviceOn(store)),
           settings(settings::testing::DefaultImage()),
@@ -80,7 +80,7 @@ TEST(DeviceThread, ExchangesRunOffTheWindowThreadOneAtATime) {
 TEST(DeviceThread, WindowStaysLiveDuringASlowLoad) {
     SimProcess sim({"--delay", "1500"});
     ASSERT_TRUE(sim.ready());
-    Window w(sim.link());
+    ThreadWindow w(sim.link());
     w.form.MarkLoaded();
     // A tick that fires while the exchange is under way proves the window's
     // thread free: a blocked one would run it only after the reply.
@@ -136,7 +136,7 @@ TEST(DeviceThread, StoppedPortSearchProbesNoFurther) {
 TEST(DeviceThread, AbandonedLoadChangesNothing) {
     SimProcess sim({"--delay", "800"});
     ASSERT_TRUE(sim.ready());
-    Window w(sim.link());
+    ThreadWindow w(sim.link());
     w.settings.TrackMode = 3;
     w.dialogs.answers = {true};
     w.form.onLoadFromTrackerTriggered();
@@ -162,7 +162,7 @@ TEST(DeviceThread, AbandonedLoadChangesNothing) {
 TEST(DeviceThread, ClosingDuringALoad) {
     SimProcess sim({"--delay", "800"});
     ASSERT_TRUE(sim.ready());
-    auto w = std::make_unique<Window>(sim.link());
+    auto w = std::make_unique<ThreadWindow>(sim.link());
     w->dialogs.answers = {true};
     w->form.onLoadFromTrackerTriggered();
     ASSERT_TRUE(sim.WaitForRequest("MSG_TYPE_REQUEST_SETTINGS"));  // the reply is 800 ms away

@@ -26,10 +26,10 @@ using settings::FieldText;
 using settings::SetFieldText;
 using settings::SettingsImage;
 
-struct Page {
+struct GridRig {
     template <typename P>
-    static std::unique_ptr<Page> Of() {
-        auto p = std::make_unique<Page>();
+    static std::unique_ptr<GridRig> Of() {
+        auto p = std::make_unique<GridRig>();
         p->page = std::make_unique<P>(nullptr, app::PageContext{p->image, p->dialogs});
         p->page->ShowSettings();
         return p;
@@ -45,7 +45,7 @@ struct Page {
     std::unique_ptr<GridPage> page;
 };
 
-using Factory = std::function<std::unique_ptr<Page>()>;
+using Factory = std::function<std::unique_ptr<GridRig>()>;
 
 // For each page and column: a value in the image is shown, and a typed value
 // is stored in the right variable by "Применить".
@@ -60,32 +60,32 @@ TEST(GridPages, ShowAndStoreEveryColumn) {
         std::string expected;
     };
     const Case cases[] = {
-        {"timer period", Page::Of<pages::TimersPage>, 0, 3, 1, [](SettingsImage& s) { s.timers[3].period = 1000; },
+        {"timer period", GridRig::Of<pages::TimersPage>, 0, 3, 1, [](SettingsImage& s) { s.timers[3].period = 1000; },
          "1000", "60000", [](SettingsImage& s) { return std::to_string(s.timers[3].period); }, "60000"},
-        {"timer type", Page::Of<pages::TimersPage>, 0, 4, 2, [](SettingsImage& s) { s.timers[4].type = 1; }, "разовый",
-         "циклический", [](SettingsImage& s) { return std::to_string(s.timers[4].type); }, "2"},
-        {"incoming number", Page::Of<pages::PhonesPage>, 0, 2, 1,
+        {"timer type", GridRig::Of<pages::TimersPage>, 0, 4, 2, [](SettingsImage& s) { s.timers[4].type = 1; },
+         "разовый", "циклический", [](SettingsImage& s) { return std::to_string(s.timers[4].type); }, "2"},
+        {"incoming number", GridRig::Of<pages::PhonesPage>, 0, 2, 1,
          [](SettingsImage& s) { SetFieldText(s.InCommingNumber[2], "+7900"); }, "+7900", "  +7911  ",
          [](SettingsImage& s) { return std::string(FieldText(s.InCommingNumber[2])); }, "+7911"},
-        {"outgoing number", Page::Of<pages::PhonesPage>, 1, 4, 1,
+        {"outgoing number", GridRig::Of<pages::PhonesPage>, 1, 4, 1,
          [](SettingsImage& s) { SetFieldText(s.OutCommingNumber[4], "112"); }, "112", "911",
          [](SettingsImage& s) { return std::string(FieldText(s.OutCommingNumber[4])); }, "911"},
-        {"SMS number", Page::Of<pages::TSMSFrame1>, 0, 15, 1,
+        {"SMS number", GridRig::Of<pages::TSMSFrame1>, 0, 15, 1,
          [](SettingsImage& s) { SetFieldText(s.sms[15].number, "+7"); }, "+7", "+7999",
          [](SettingsImage& s) { return std::string(FieldText(s.sms[15].number)); }, "+7999"},
-        {"SMS text keeps its blanks", Page::Of<pages::TSMSFrame1>, 0, 0, 2,
+        {"SMS text keeps its blanks", GridRig::Of<pages::TSMSFrame1>, 0, 0, 2,
          [](SettingsImage& s) { SetFieldText(s.sms[0].text, "hi"); }, "hi", "  alarm &S_kh",
          [](SettingsImage& s) { return std::string(FieldText(s.sms[0].text)); }, "  alarm &S_kh"},
-        {"command", Page::Of<pages::SmsCommandsPage>, 0, 7, 1,
+        {"command", GridRig::Of<pages::SmsCommandsPage>, 0, 7, 1,
          [](SettingsImage& s) { SetFieldText(s.Command[7], "open"); }, "open", "close",
          [](SettingsImage& s) { return std::string(FieldText(s.Command[7])); }, "close"},
-        {"USSD request", Page::Of<pages::UssdPage>, 0, 1, 1,
+        {"USSD request", GridRig::Of<pages::UssdPage>, 0, 1, 1,
          [](SettingsImage& s) { SetFieldText(s.ussd[1].request, "*100#"); }, "*100#", "*102#",
          [](SettingsImage& s) { return std::string(FieldText(s.ussd[1].request)); }, "*102#"},
-        {"USSD number", Page::Of<pages::UssdPage>, 0, 3, 2,
+        {"USSD number", GridRig::Of<pages::UssdPage>, 0, 3, 2,
          [](SettingsImage& s) { SetFieldText(s.ussd[3].number, "+7"); }, "+7", "+8",
          [](SettingsImage& s) { return std::string(FieldText(s.ussd[3].number)); }, "+8"},
-        {"mode name (code page 1251 in the image)", Page::Of<pages::ModesPage>, 0, 2, 1,
+        {"mode name (code page 1251 in the image)", GridRig::Of<pages::ModesPage>, 0, 2, 1,
          [](SettingsImage& s) { SetFieldText(s.ModeName[2], "\xC3\xEE\xF0\xEE\xE4"); }, "Город", "Трасса",
          [](SettingsImage& s) { return std::string(FieldText(s.ModeName[2])); }, "\xD2\xF0\xE0\xF1\xF1\xE0"},
     };
@@ -105,7 +105,7 @@ TEST(GridPages, ShowAndStoreEveryColumn) {
 }
 
 TEST(GridPages, TimerPeriodsAndTypes) {
-    auto p = Page::Of<pages::TimersPage>();
+    auto p = GridRig::Of<pages::TimersPage>();
     p->image.timers[2].period = 500;
     p->image.timers[5].type = 3;
     p->page->ShowSettings();
@@ -157,18 +157,19 @@ TEST(GridPages, TextsThatDoNotFit) {
     const Case cases[] = {
         // A text keeps no more than its line of the settings text carries:
         // 39 characters after "SMS3_text=", 40 after "Command3=".
-        {"SMS text of 100 characters is cut to 39", Page::Of<pages::TSMSFrame1>, 0, 3, 2, QString(100, 'x'), false,
+        {"SMS text of 100 characters is cut to 39", GridRig::Of<pages::TSMSFrame1>, 0, 3, 2, QString(100, 'x'), false,
          "SMS3, \"Текст SMS, (только латиница)\": обрезано до 39 символов"},
-        {"mode name of 31 characters is cut to 30", Page::Of<pages::ModesPage>, 0, 1, 1, QString(31, 'm'), false,
+        {"mode name of 31 characters is cut to 30", GridRig::Of<pages::ModesPage>, 0, 1, 1, QString(31, 'm'), false,
          "обрезано до 30 символов"},
-        {"phone number of 20 characters is refused", Page::Of<pages::PhonesPage>, 0, 1, 1,
+        {"phone number of 20 characters is refused", GridRig::Of<pages::PhonesPage>, 0, 1, 1,
          QStringLiteral("+7900123456789012345"), true, "INCALL1, \"Значение\": длиннее 15 символов."},
-        {"a character outside code page 1251", Page::Of<pages::SmsCommandsPage>, 0, 3, 1, QStringLiteral("open 你"),
+        {"a character outside code page 1251", GridRig::Of<pages::SmsCommandsPage>, 0, 3, 1, QStringLiteral("open 你"),
          true, "Command3, \"Текст команды (только латиница)\": символ, которого нет в кодовой странице 1251"},
-        {"the euro sign is in code page 1251", Page::Of<pages::TSMSFrame1>, 0, 2, 2, QStringLiteral("10 €"), false, ""},
-        {"a comma splits the text on the tracker", Page::Of<pages::TSMSFrame1>, 0, 4, 2, QStringLiteral("a,b"), false,
-         "запятая или точка с запятой"},
-        {"a command of 41 characters is cut to the 40 its line carries", Page::Of<pages::SmsCommandsPage>, 0, 3, 1,
+        {"the euro sign is in code page 1251", GridRig::Of<pages::TSMSFrame1>, 0, 2, 2, QStringLiteral("10 €"), false,
+         ""},
+        {"a comma splits the text on the tracker", GridRig::Of<pages::TSMSFrame1>, 0, 4, 2, QStringLiteral("a,b"),
+         false, "запятая или точка с запятой"},
+        {"a command of 41 characters is cut to the 40 its line carries", GridRig::Of<pages::SmsCommandsPage>, 0, 3, 1,
          QString(41, 'c'), false, "Command3, \"Текст команды (только латиница)\": обрезано до 40 символов"},
     };
     for (const Case& c : cases) {
@@ -193,13 +194,13 @@ TEST(GridPages, TextsThatDoNotFit) {
 }
 
 TEST(GridPages, RuleCounts) {
-    auto timers = Page::Of<pages::TimersPage>();
+    auto timers = GridRig::Of<pages::TimersPage>();
     timers->image.rules[3] = {0x202, 0x104, 1};
     timers->image.rules[17] = {0x202, 0x600, 1};
     timers->page->ShowSettings();
     EXPECT_EQ(timers->Cell(0, 2, 3), "2");
     EXPECT_EQ(timers->Cell(0, 1, 3), "-");
-    auto commands = Page::Of<pages::SmsCommandsPage>();
+    auto commands = GridRig::Of<pages::SmsCommandsPage>();
     for (int slot : {0, 1, 2}) commands->image.rules[slot] = {0x505, static_cast<std::int16_t>(0x600 + slot), 1};
     commands->page->ShowSettings();
     EXPECT_EQ(commands->Cell(0, 5, 2), "3");

@@ -15,15 +15,15 @@ namespace {
 
 using pages::TrackPage;
 
-struct Page {
-    Page() : settings(settings::testing::DefaultImage()), frame(nullptr, {settings, dialogs}) {}
+struct TrackRig {
+    TrackRig() : settings(settings::testing::DefaultImage()), frame(nullptr, {settings, dialogs}) {}
     ScriptedDialogs dialogs;
     settings::SettingsImage settings;
     TrackPage frame;
 };
 
 TEST(TrackFrame, FreshPageIsNotModified) {
-    Page p;
+    TrackRig p;
     p.frame.ShowSettings();
     EXPECT_FALSE(p.frame.okButton()->isEnabled());
     EXPECT_FALSE(p.frame.IsModified());
@@ -42,7 +42,7 @@ TEST(TrackFrame, ModesShownAndStored) {
     const std::pair<std::int32_t, const char*> shown[] = {
         {1, "CityRB"}, {2, "NormaRB"}, {3, "CountryRB"}, {0, "NormaRB"}, {7, "NormaRB"}};
     for (const auto& [mode, button] : shown) {
-        Page p;
+        TrackRig p;
         p.settings.TrackMode = mode;
         p.frame.ShowSettings();
         EXPECT_TRUE(p.frame.findChild<QRadioButton*>(button)->isChecked()) << mode;
@@ -68,7 +68,7 @@ TEST(TrackFrame, SpeedInput) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
-        Page p;
+        TrackRig p;
         p.frame.ShowSettings();
         p.frame.CityRB->click();
         p.frame.minSpeedEdit->setText(c.typed);

@@ -29,8 +29,6 @@ QStringList On(const SimProcess& sim, const QStringList& args) {
     return QStringList{"--port", QString::fromStdString(sim.link()), "--quiet"} + args;
 }
 
-QString Path(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
-
 TEST(CliE2E, SettingsWriteThenReadGivesTheSameFile) {
     TempDir dir;
     SimProcess sim({"--state", Path(dir / "tracker-state.txt")});

@@ -24,8 +24,6 @@ bool HasCyrillic(const std::string& utf8) {
     return QString::fromStdString(utf8).contains(cyrillic);
 }
 
-QString Path(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
-
 CtlRun English(const QStringList& args) { return Ctl(QStringList{"--lang", "en"} + args); }
 
 // The run's whole output, and the line that ran it, for a failure message.

@@ -17,7 +17,7 @@
 namespace z51::testing {
 namespace {
 
-using End = tools::FirmwareUpdateEnd;
+using UpdateEnd = tools::FirmwareUpdateEnd;
 
 // Answers as scripted and writes down every call in one line.
 struct ScriptedFrontEnd final : tools::FirmwareUpdateFrontEnd {
@@ -86,7 +86,7 @@ TEST(FirmwareUpdate, WholeUpdateKeepsABackupAndWaitsForTheNewVersion) {
     options.utcSeconds = 1765657200;
     const auto start = rig.clock.Now();
     const tools::FirmwareUpdateOutcome outcome = rig.Run(frontEnd, options);
-    EXPECT_EQ(outcome.end, End::TrackerBack);
+    EXPECT_EQ(outcome.end, UpdateEnd::TrackerBack);
     EXPECT_EQ(outcome.result, device::Result::Ok);
     EXPECT_EQ(outcome.trackerVersion, "000.008");
     EXPECT_EQ(outcome.versionAfter, "000.009");
@@ -103,7 +103,7 @@ TEST(FirmwareUpdate, EachEndingSaysWhereItStopped) {
         const char* name;
         std::function<void(sim::TrackerConfig&, sim::FaultPlan&, ScriptedFrontEnd&, tools::FirmwareUpdateOptions&)>
             setUp;
-        End end;
+        UpdateEnd end;
         device::Result result;
         const char* said;
         const char* versionAfter;  // what the tracker reports after a restart
@@ -111,60 +111,61 @@ TEST(FirmwareUpdate, EachEndingSaysWhereItStopped) {
     const auto unwritable = [](tools::FirmwareUpdateOptions& o) { o.backupFolder = "/proc/z51-no-such/backups"; };
     const Case cases[] = {
         {"silent tracker: nothing but the version request",
-         [](auto&, auto& faults, auto&, auto&) { faults.kind = sim::FaultPlan::Kind::Silence; }, End::VersionUnread,
-         device::Result::Timeout, "", "000.008"},
+         [](auto&, auto& faults, auto&, auto&) { faults.kind = sim::FaultPlan::Kind::Silence; },
+         UpdateEnd::VersionUnread, device::Result::Timeout, "", "000.008"},
         {"same version kept: no backup read, nothing sent",
          [](auto& config, auto&, auto& f, auto&) {
              config.version = "000.009";
              f.sameOrNewer = false;
          },
-         End::KeptCurrent, device::Result::Ok, "same-or-newer(000.009)? ", "000.009"},
+         UpdateEnd::KeptCurrent, device::Result::Ok, "same-or-newer(000.009)? ", "000.009"},
         {"a text-greater version is asked about too",
          [](auto& config, auto&, auto&, auto& o) {
              config.version = "1";
              o.keepBackup = false;
          },
-         End::TrackerBack, device::Result::Ok,
+         UpdateEnd::TrackerBack, device::Result::Ok,
          "same-or-newer(1)? preparing fragments(129) sent(129) restart? restarting", "000.009"},
         {"no backup and no going on without: no begin request", [&](auto&, auto&, auto&, auto& o) { unwritable(o); },
-         End::BackupRefused, device::Result::Ok, "preparing backup-missing ", "000.008"},
+         UpdateEnd::BackupRefused, device::Result::Ok, "preparing backup-missing ", "000.008"},
         {"no backup, going on all the same",
          [&](auto&, auto&, auto& f, auto& o) {
              unwritable(o);
              f.backupless = true;
              f.restart = false;
          },
-         End::Loaded, device::Result::Ok, "preparing backup-missing fragments(129) sent(129) restart? ", "000.009"},
+         UpdateEnd::Loaded, device::Result::Ok, "preparing backup-missing fragments(129) sent(129) restart? ",
+         "000.009"},
         {"without a backup step",
          [](auto&, auto&, auto& f, auto& o) {
              o.keepBackup = false;
              f.restart = false;
          },
-         End::Loaded, device::Result::Ok, "preparing fragments(129) sent(129) restart? ", "000.009"},
+         UpdateEnd::Loaded, device::Result::Ok, "preparing fragments(129) sent(129) restart? ", "000.009"},
         {"stopped between fragments: no commit",
          [](auto&, auto&, auto& f, auto& o) {
              o.keepBackup = false;
              f.stopAtFragment = 5;
          },
-         End::Stopped, device::Result::Stopped, "preparing fragments(129) ", "000.008"},
+         UpdateEnd::Stopped, device::Result::Stopped, "preparing fragments(129) ", "000.008"},
         {"a fragment unanswered: no commit",
          [](auto& config, auto&, auto&, auto& o) {
              config.dropFragment = 3;
              o.keepBackup = false;
          },
-         End::FragmentFailed, device::Result::Timeout, "preparing fragments(129) ", "000.008"},
+         UpdateEnd::FragmentFailed, device::Result::Timeout, "preparing fragments(129) ", "000.008"},
         {"the commit unanswered",
          [](auto& config, auto&, auto&, auto& o) {
              config.noCommitAck = true;
              o.keepBackup = false;
          },
-         End::CommitUnconfirmed, device::Result::Timeout, "preparing fragments(129) ", "000.008"},
+         UpdateEnd::CommitUnconfirmed, device::Result::Timeout, "preparing fragments(129) ", "000.008"},
         {"silent after the restart: the wait ends",
          [](auto& config, auto&, auto&, auto& o) {
              config.bootSilence = 1000;
              o.keepBackup = false;
          },
-         End::TrackerSilent, device::Result::Timeout, "preparing fragments(129) sent(129) restart? restarting",
+         UpdateEnd::TrackerSilent, device::Result::Timeout, "preparing fragments(129) sent(129) restart? restarting",
          nullptr},
         {"the wait stopped",
          [](auto& config, auto&, auto& f, auto& o) {
@@ -172,13 +173,14 @@ TEST(FirmwareUpdate, EachEndingSaysWhereItStopped) {
              f.stopWaiting = true;
              o.keepBackup = false;
          },
-         End::WaitStopped, device::Result::Stopped, "preparing fragments(129) sent(129) restart? restarting", nullptr},
+         UpdateEnd::WaitStopped, device::Result::Stopped, "preparing fragments(129) sent(129) restart? restarting",
+         nullptr},
         {"answering again after a few silent requests",
          [](auto& config, auto&, auto&, auto& o) {
              config.bootSilence = 3;
              o.keepBackup = false;
          },
-         End::TrackerBack, device::Result::Ok, "preparing fragments(129) sent(129) restart? restarting", nullptr},
+         UpdateEnd::TrackerBack, device::Result::Ok, "preparing fragments(129) sent(129) restart? restarting", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -195,9 +197,9 @@ TEST(FirmwareUpdate, EachEndingSaysWhereItStopped) {
         EXPECT_EQ(outcome.end, c.end);
         EXPECT_EQ(outcome.result, c.result);
         EXPECT_EQ(frontEnd.said, c.said);
-        EXPECT_EQ(outcome.Loaded(), c.end >= End::Loaded);
-        EXPECT_EQ(outcome.versionAfter, c.end == End::TrackerBack ? "000.009" : "");
-        if (c.end == End::TrackerSilent) {
+        EXPECT_EQ(outcome.Loaded(), c.end >= UpdateEnd::Loaded);
+        EXPECT_EQ(outcome.versionAfter, c.end == UpdateEnd::TrackerBack ? "000.009" : "");
+        if (c.end == UpdateEnd::TrackerSilent) {
             EXPECT_GE(rig.clock.Now() - start, options.wait);
         }
         if (c.versionAfter && faults.kind == sim::FaultPlan::Kind::None) {

@@ -17,7 +17,7 @@
 namespace z51::testing {
 namespace {
 
-using End = tools::ProvisioningEnd;
+using StationEnd = tools::ProvisioningEnd;
 
 struct StationFrontEnd final : tools::ProvisioningFrontEnd {
     std::string steps;
@@ -32,34 +32,34 @@ TEST(Provisioning, EachTrackerEndsWhereItsFaultStopsIt) {
     struct Case {
         const char* name;
         std::function<void(sim::TrackerConfig&, sim::FaultPlan&, StationFrontEnd&, tools::ProvisioningPlan&)> setUp;
-        End end;
+        StationEnd end;
         const char* message;
         const char* versionAfter;
         bool written;  // the fleet's settings reached the tracker
     };
     const Case cases[] = {
-        {"an older tracker is updated, then written", [](auto&, auto&, auto&, auto&) {}, End::Done,
+        {"an older tracker is updated, then written", [](auto&, auto&, auto&, auto&) {}, StationEnd::Done,
          "Готово: отключите трекер 51000001", "000.009", true},
         {"a current tracker keeps its firmware", [](auto& config, auto&, auto&, auto&) { config.version = "000.009"; },
-         End::Done, "Готово: отключите трекер 51000001", "000.009", true},
+         StationEnd::Done, "Готово: отключите трекер 51000001", "000.009", true},
         {"without firmware nothing is updated", [](auto&, auto&, auto&, auto& plan) { plan.firmware = nullptr; },
-         End::Done, "Готово: отключите трекер 51000001", "000.008", true},
+         StationEnd::Done, "Готово: отключите трекер 51000001", "000.008", true},
         {"a tracker that stores a value its own way",
-         [](auto& config, auto&, auto&, auto&) { config.alter = "ServerPort=9000"; }, End::Mismatch,
+         [](auto& config, auto&, auto&, auto&) { config.alter = "ServerPort=9000"; }, StationEnd::Mismatch,
          "Трекер хранит не то, что записано (1)", "000.009", true},
         {"a silent tracker", [](auto&, auto& faults, auto&, auto&) { faults.kind = sim::FaultPlan::Kind::Silence; },
-         End::NoAnswer, "", "", false},
+         StationEnd::NoAnswer, "", "", false},
         {"an unplugged tracker",
          [](auto&, auto& faults, auto& frontEnd, auto&) {
              faults.kind = sim::FaultPlan::Kind::Silence;
              frontEnd.gone = true;
          },
-         End::PortLost, "Связь с трекером потеряна: порт sim исчез", "", false},
+         StationEnd::PortLost, "Связь с трекером потеряна: порт sim исчез", "", false},
         {"no backup, no write",
-         [](auto&, auto&, auto&, auto& plan) { plan.backupFolder = "/proc/z51-no-such/backups"; }, End::BackupFailed,
-         "", "", false},
+         [](auto&, auto&, auto&, auto& plan) { plan.backupFolder = "/proc/z51-no-such/backups"; },
+         StationEnd::BackupFailed, "", "", false},
         {"a tracker that never comes back after its restart",
-         [](auto& config, auto&, auto&, auto&) { config.bootSilence = 1000; }, End::FirmwareFailed,
+         [](auto& config, auto&, auto&, auto&) { config.bootSilence = 1000; }, StationEnd::FirmwareFailed,
          "Прошивка загружена, но трекер не ответил после перезагрузки", "", false},
     };
     for (const Case& c : cases) {
@@ -94,10 +94,10 @@ TEST(Provisioning, EachTrackerEndsWhereItsFaultStopsIt) {
         }
         const bool written = model.SettingsText().find("AccesPointName=fleet") != std::string::npos;
         EXPECT_EQ(written, c.written) << model.SettingsText();
-        if (c.end != End::NoAnswer && c.end != End::PortLost) {
+        if (c.end != StationEnd::NoAnswer && c.end != StationEnd::PortLost) {
             EXPECT_EQ(outcome.trackerId, 51000001u);
         }
-        if (c.end == End::Done) {
+        if (c.end == StationEnd::Done) {
             EXPECT_TRUE(std::filesystem::exists(outcome.backup)) << "the backup is linked";
         }
     }

@@ -20,13 +20,6 @@ struct FaultCase {
     milliseconds ends;  // on the driven clock, from the request
 };
 
-sim::FaultPlan Fault(sim::FaultPlan::Kind kind, int delayMs = 0) {
-    sim::FaultPlan plan;
-    plan.kind = kind;
-    plan.delayMs = delayMs;
-    return plan;
-}
-
 TEST(SimulatedFaults, EachGivesItsResultAtItsTime) {
     using Kind = sim::FaultPlan::Kind;
     const milliseconds timeout(1000);

@@ -40,12 +40,6 @@ struct TraceRig {
     device::Z51_Device device{std::make_unique<SimulatedLink>(tracker, clock), &store, nullptr, Timings(clock)};
 };
 
-sim::FaultPlan Fault(sim::FaultPlan::Kind kind) {
-    sim::FaultPlan plan;
-    plan.kind = kind;
-    return plan;
-}
-
 TEST(Trace, FramesAndWhatCameInstead) {
     using Kind = sim::FaultPlan::Kind;
     struct Case {

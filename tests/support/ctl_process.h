@@ -4,6 +4,7 @@
 #include <QProcess>
 #include <QStringList>
 
+#include <filesystem>
 #include <string>
 
 namespace z51::testing {
@@ -13,11 +14,15 @@ struct CtlRun {
     std::string out, err;
 };
 
-inline CtlRun Ctl(const QStringList& args, int timeoutMs = -1) {
+// A path as z51ctl's command line takes it.
+inline QString Path(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+
+// Waits for z51ctl to end, however long it takes (ctest's time-out ends a hang).
+inline CtlRun Ctl(const QStringList& args) {
     QProcess process;
     process.start(QStringLiteral(Z51_CTL_PATH), args);
     process.closeWriteChannel();
-    process.waitForFinished(timeoutMs);
+    process.waitForFinished(-1);
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             process.readAllStandardOutput().toStdString(), process.readAllStandardError().toStdString()};
 }

@@ -165,4 +165,12 @@ private:
     }
 };
 
+// A fault of the simulated tracker, its replies `delayMs` late.
+inline sim::FaultPlan Fault(sim::FaultPlan::Kind kind, int delayMs = 0) {
+    sim::FaultPlan plan;
+    plan.kind = kind;
+    plan.delayMs = delayMs;
+    return plan;
+}
+
 }  // namespace z51::testing

@@ -6,6 +6,7 @@
 #include "device/LogMessages.h"
 #include "device/SensorMessages.h"
 #include "device/StateMessages.h"
+#include "support/log_records.h"
 #include "tools/LogEntries.h"
 
 #include <gtest/gtest.h>
@@ -15,9 +16,9 @@ namespace {
 
 namespace m = ortex::tlm::messages;
 
-constexpr std::int32_t kTime = 1714550400;  // 2024-05-01 08:00:00 UTC
+using testing::kTime;
 
-m::LogRecord Record(std::uint32_t index, const m::Message& message) { return {index, message.Serialize()}; }
+using testing::Record;
 
 m::LogRecord Gps(std::uint32_t index, std::int32_t time, double lat, double lon, bool valid = true, float speed = 36) {
     m::CurrentGPSDataMessage::Fields g;

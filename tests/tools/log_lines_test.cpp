@@ -1,6 +1,7 @@
 #include "device/IdentityMessages.h"
 #include "device/SensorMessages.h"
 #include "device/StateMessages.h"
+#include "support/log_records.h"
 #include "tools/LogLines.h"
 
 #include <gtest/gtest.h>
@@ -10,10 +11,10 @@ namespace {
 
 namespace m = ortex::tlm::messages;
 
-constexpr std::int32_t kTime = 1714550400;  // 2024-05-01 08:00:00 UTC, 11:00 at UTC+3
+using testing::kTime;
 const FixedZoneFormatter kMoscow(3 * 3600);
 
-m::LogRecord Record(std::uint32_t index, const m::Message& message) { return {index, message.Serialize()}; }
+using testing::Record;
 
 std::unique_ptr<m::Message> Gps(std::int32_t time, double lat, double lon) {
     m::CurrentGPSDataMessage::Fields g;

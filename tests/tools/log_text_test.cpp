@@ -8,6 +8,7 @@
 #include "device/StateMessages.h"
 #include "settings/Cp1251.h"
 #include "settings/temp_dir.h"
+#include "support/log_records.h"
 #include "tools/LogLines.h"
 #include "tools/LogText.h"
 
@@ -22,7 +23,7 @@ namespace {
 
 namespace m = ortex::tlm::messages;
 
-constexpr std::int32_t kTime = 1714550400;  // 2024-05-01 08:00:00 UTC
+using testing::kTime;
 constexpr int kZone = 3 * 3600;
 
 // "dd.MM.yyyy HH:mm:ss" (or the date alone) in UTC+3, as FixedZoneFormatter writes it.
@@ -43,7 +44,7 @@ public:
     }
 };
 
-m::LogRecord Record(std::uint32_t index, const m::Message& message) { return {index, message.Serialize()}; }
+using testing::Record;
 
 TEST(LogText, RecordLinesReadBackIntoTheirEntries) {
     const FixedZoneFormatter format(kZone);

@@ -6,6 +6,7 @@
 #include "device/StateMessages.h"
 #include "rules/Catalogue.h"
 #include "settings/temp_dir.h"
+#include "support/log_records.h"
 #include "tools/LogExports.h"
 #include "tools/TrackExport.h"
 
@@ -19,9 +20,9 @@ namespace {
 
 namespace m = ortex::tlm::messages;
 
-constexpr std::int32_t kTime = 1714550400;  // 2024-05-01 08:00:00 UTC
+using testing::kTime;
 
-m::LogRecord Record(std::uint32_t index, const m::Message& message) { return {index, message.Serialize()}; }
+using testing::Record;
 
 m::LogRecord GpsRecord(std::uint32_t index, std::int32_t time, double lat, double lon) {
     m::CurrentGPSDataMessage::Fields g;
