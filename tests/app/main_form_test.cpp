@@ -477,10 +477,12 @@ TEST(MainForm, ImportRefusesWhatIsNotSettingsAndCountsSkippedLines) {
     // the status bar as they were.
     const QString caption = w.form.windowTitle();
     const settings::SettingsImage good = w.settings;
-    WriteBytes(dir / "ls.bin", std::string("\x7F"
-                                           "ELF\x02\x01\x01\0\0\0",
-                                           10) +
-                                   std::string(200, '\0'));
+    std::string elf(
+        "\x7F"
+        "ELF\x02\x01\x01\0\0\0",
+        10);
+    elf.append(200, '\0');
+    WriteBytes(dir / "ls.bin", elf);
     w.Import(dir / "ls.bin");
     EXPECT_EQ(w.dialogs.shown.back().kind, "error");
     EXPECT_EQ(w.form.windowTitle(), caption);
