@@ -39,7 +39,10 @@ trap summary EXIT
 build=build/test
 # The benchmarks are built by the release build below; the soak, which runs
 # as a test, is built here too.
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DZ51_WERROR=ON -DZ51_SANITIZE=ON -DZ51_BUILD_BENCH=OFF
+# Line tables only (-g1): the sanitizers' reports name file and line, and the
+# build takes 8 % less (153 s against 166 s from cold); -g for a debugger.
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DZ51_WERROR=ON -DZ51_SANITIZE=ON \
+  -DZ51_BUILD_BENCH=OFF
 cmake --build "$build" -j2
 step_done "test build (sanitizers)"
 export QT_QPA_PLATFORM=offscreen

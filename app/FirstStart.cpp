@@ -45,9 +45,20 @@ void FirstStart::Begin(std::vector<std::string> candidates) {
     device_.Start(std::move(search));
 }
 
+void FirstStart::SayNotFound() {
+    window_.statusBar()->showMessage(tr("Трекер не найден."));
+    // Said until a tracker is seen: then the tracker's label says where it is.
+    connect(
+        &device_, &DeviceThread::TrackerSeen, this,
+        [this, said = window_.statusBar()->currentMessage()] {
+            if (window_.statusBar()->currentMessage() == said) window_.statusBar()->clearMessage();
+        },
+        Qt::SingleShotConnection);
+}
+
 void FirstStart::OfferDemo() {
     if (program_.isEmpty()) {
-        window_.statusBar()->showMessage(tr("Трекер не найден."));
+        SayNotFound();
         return;
     }
     if (!dialogs_.Ask(tr("Трекер не найден"),
@@ -56,7 +67,7 @@ void FirstStart::OfferDemo() {
                          "В нём можно посмотреть все страницы программы без трекера; "
                          "настройки записываются только в симулятор."),
                       Buttons::YesNo)) {
-        window_.statusBar()->showMessage(tr("Трекер не найден."));
+        SayNotFound();
         return;
     }
     QString error;

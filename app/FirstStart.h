@@ -44,6 +44,8 @@ private:
     QProcess simulator_;
 
     void OfferDemo();
+    // "Трекер не найден." in the status bar, until a tracker is seen.
+    void SayNotFound();
     // Starts the simulator on a pseudo-terminal of its own; the link's path,
     // or an empty string with `error` set.
     QString StartSimulator(QString& error);

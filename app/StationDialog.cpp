@@ -7,6 +7,7 @@
 #include "settings/SettingsText.h"
 #include "settings/TextFile.h"
 #include "station/Station.h"
+#include "station/StationSettings.h"
 #include "ui/Dialogs.h"
 #include "ui/JournalThread.h"
 #include "ui/TextCodec.h"
@@ -113,7 +114,7 @@ void StationDialog::onStartClicked() {
     }
     station::StationOptions options;
     options.settingsFile = settings::PathFromUtf8(file.toStdString());
-    if (auto error = settings::ReadSettingsFile(options.settingsFile, options.plan.settings)) {
+    if (auto error = station::LoadStationSettings(options)) {
         dialogs_.Error(FromUtf8(error->Message()));
         return;
     }

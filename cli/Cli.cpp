@@ -119,9 +119,10 @@ journal::Journal* Cli::Journal() {
         journalTried_ = true;
         std::string error;
         journal_ = journal::OpenJournal(output_.journalServer, error);
-        if (!journal_) {
-            Err() << Z51_TR("z51ctl", "Журнал настройки:") << " " << error << "\n";
-        } else if (!journal_->Usable()) {
+        // A remembered address that is none is named at every start; the
+        // records stay on this computer meanwhile.
+        if (!error.empty()) Err() << Z51_TR("z51ctl", "Журнал настройки:") << " " << error << "\n";
+        if (!journal_->Usable()) {
             Err() << journal_->Trouble() << "\n";
             journal_.reset();
         }

@@ -5,6 +5,7 @@
 #include "cli/Cli.h"
 #include "cli/Fleet.h"
 #include "device/Trace.h"
+#include "journal/PostgresUrl.h"
 #include "platform/Language.h"
 #include "settings/TextFile.h"
 #include "settings/UserText.h"
@@ -93,6 +94,33 @@ std::string UsageText() {
         "(и вопрос, на который без --yes некому ответить), 3 порт не открывается,\n"
         "4 нет ответа вовремя, 5 ответ не распознан. settings diff и settings check,\n"
         "как diff(1): 0 нет различий или замечаний, 1 они есть, 2 файл не читается.\n");
+}
+
+// One command's part of the usage text ("station" gives its synopsis and
+// what it does), then where the rest is; the whole text when the command
+// has no part of its own.
+std::string CommandUsageText(const std::string& command) {
+    const std::string whole = UsageText();
+    std::string part;
+    std::size_t at = 0;
+    while (at < whole.size()) {
+        std::size_t end = whole.find('\n', at);
+        if (end == std::string::npos) end = whole.size();
+        const std::string line = whole.substr(at, end - at);
+        at = end + 1;
+        if (part.empty()) {
+            const std::string start = "  " + command;
+            if (line.compare(0, start.size(), start) == 0 && (line.size() == start.size() || line[start.size()] == ' '))
+                part = line + "\n";
+        } else if (line.size() > 2 && line.compare(0, 3, "   ") == 0) {
+            part += line + "\n";  // what it does, on the lines below
+        } else {
+            break;
+        }
+    }
+    if (part.empty()) return whole;
+    return part + Z51_TR("z51ctl", "Общие параметры (--port, --json, --lang...) и коды завершения: z51ctl --help.") +
+           "\n";
 }
 
 // The options a command takes, besides its operands.
@@ -308,12 +336,25 @@ int RunCommandLine(int argc, char** argv) {
                 false);
         }
     }
-    if (p.help) {
-        std::cout << UsageText();
-        return kExitOk;
+    // A shared journal's address that is none is refused before anything
+    // starts: nothing would be sent to it.
+    if (p.journal && !p.journal->empty()) {
+        std::string error;
+        if (!journal::ParsePostgresUrl(*p.journal, error)) return UsageError("--journal: " + error, false);
     }
     // Whatever the parser left over, at any level the line reached.
     const auto reached = parser.Reached();
+    if (p.help) {
+        // "z51ctl station --help": the station's part; the whole text otherwise.
+        const auto asked = parser.leaves.find(reached.back());
+        if (asked == parser.leaves.end()) {
+            std::cout << UsageText();
+        } else {
+            const CommandEntry& e = *asked->second;
+            std::cout << CommandUsageText(e.group ? std::string(e.group) + " " + e.name : std::string(e.name));
+        }
+        return kExitOk;
+    }
     std::vector<std::string> extras;
     for (const CLI::App* node : reached) {
         for (const std::string& s : node->remaining()) extras.push_back(s);

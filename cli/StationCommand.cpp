@@ -11,6 +11,7 @@
 #include "settings/TextFile.h"
 #include "settings/UserText.h"
 #include "station/Station.h"
+#include "station/StationSettings.h"
 
 #include <atomic>
 #include <chrono>
@@ -63,10 +64,8 @@ int StationCommand(Cli& cli, const CommandArgs& command) {
     station::StationOptions options;
     options.settingsFile = settings::PathFromUtf8(*command.settingsFile);
     settings::SettingsFileNotes notes;
-    if (auto error = settings::ReadSettingsFile(options.settingsFile, options.plan.settings, &notes,
-                                                settings::FileReading::Replace, command.encoding)) {
+    if (auto error = station::LoadStationSettings(options, &notes, command.encoding))
         return cli.Failed(error->Message());
-    }
     if (const auto uncarried = settings::UncarriedValues(options.plan.settings); !uncarried.empty())
         return cli.Failed(*command.settingsFile + ": " + settings::UncarriedRefusal(uncarried));
     for (const std::string& line : notes.changedValues) {

@@ -1,6 +1,7 @@
 #include "journal/JournalSettings.h"
 
 #include "platform/RememberedSettings.h"
+#include "settings/UserText.h"
 
 namespace z51::journal {
 
@@ -23,7 +24,9 @@ std::unique_ptr<Journal> OpenJournal(const std::optional<std::string>& url, std:
     std::optional<PostgresAddress> server;
     if (!address.empty()) {
         server = ParsePostgresUrl(address, error);
-        if (!server) return nullptr;
+        if (!server) {
+            error = settings::Fill(Z51_TR("journal", "%1; записи журнала остаются на этом компьютере"), {error});
+        }
     }
     return std::make_unique<Journal>(Journal::DefaultLocalFile(), server);
 }

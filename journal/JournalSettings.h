@@ -17,8 +17,9 @@ std::string RememberedServer();
 void RememberServer(const std::string& url);
 
 // The journal on the default local file, with `url` as its server, or the
-// remembered one when `url` is not given ("" given: no server). Nothing,
-// with `error` set, when the address is not one.
+// remembered one when `url` is not given ("" given: no server). The local
+// journal is kept whatever the address says: an address that is not one
+// sets `error` (naming it) and the records wait locally.
 std::unique_ptr<Journal> OpenJournal(const std::optional<std::string>& url, std::string& error);
 
 }  // namespace z51::journal

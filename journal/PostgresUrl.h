@@ -14,10 +14,15 @@ struct PostgresAddress {
     std::string host;  // a name, an address or a socket folder (starts with '/')
     int port = 5432;
     std::string database;
+    std::string written;  // the address as the user wrote it, without its password ("" when made in code)
 
-    // The address without its password, to show.
+    // The address as the user wrote it, without its password, to show; one
+    // made in code in the form "postgresql://USER@/DB?host=FOLDER".
     std::string Shown() const;
 };
+
+// `text` with the password of its user part left out.
+std::string WithoutPassword(const std::string& text);
 
 // The address, or nothing with `error` saying what is wrong.
 std::optional<PostgresAddress> ParsePostgresUrl(const std::string& url, std::string& error);

@@ -256,7 +256,7 @@ tools::JournalRecord Station::RecordOf(const StationResult& result) const {
     record.versionBefore = o.versionBefore;
     record.versionAfter = o.versionAfter;
     record.settingsFile = settings::PathText(options_.settingsFile);
-    record.settingsSha256 = journal::FileSha256(options_.settingsFile);
+    record.settingsSha256 = options_.settingsSha256;
     record.ok = o.Ok();
     record.result = o.message;
     record.differences = differences;

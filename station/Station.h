@@ -27,6 +27,10 @@ namespace z51::station {
 struct StationOptions {
     tools::ProvisioningPlan plan;  // plan.firmware, when set, outlives the station
     std::filesystem::path settingsFile;
+    // The SHA-256 of the file's bytes the settings were read from (see
+    // LoadStationSettings): every record carries it, whatever becomes of the
+    // file during the run.
+    std::string settingsSha256;
     // Which ports are served: a wildcard pattern ("/dev/ttyACM*", "ttyUSB?")
     // matched against the port's path or its last part. Empty: the USB
     // serial ports, or every port of a Z51_PORTS_DIR folder.

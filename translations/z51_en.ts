@@ -292,8 +292,12 @@ Number:	%4
         <translation>the journal address must look like postgresql://USER@SERVER/DATABASE:</translation>
     </message>
     <message>
-        <source>в адресе журнала нет пользователя или базы:</source>
-        <translation>the journal address has no user or database:</translation>
+        <source>%1; записи журнала остаются на этом компьютере</source>
+        <translation>%1; the journal's records stay on this computer</translation>
+    </message>
+    <message>
+        <source>в адресе журнала нет пользователя или базы (нужен вид postgresql://ПОЛЬЗОВАТЕЛЬ@СЕРВЕР/БАЗА):</source>
+        <translation>the journal address has no user or database (the form is postgresql://USER@SERVER/DATABASE):</translation>
     </message>
 </context>
 <context>
@@ -555,6 +559,10 @@ Number:	%4
     <message>
         <source>Отправлено на сервер журнала записей: %1</source>
         <translation>Records sent to the journal server: %1</translation>
+    </message>
+    <message>
+        <source>файл изменился, пока его читали; запустите ещё раз</source>
+        <translation>the file changed while it was read; start again</translation>
     </message>
 </context>
 <context>
@@ -844,7 +852,7 @@ Without --port it looks for the tracker and, when no port answers, offers the bu
     </message>
     <message>
         <source>Печатать тип каждого запроса по его приходе и путь порта, когда он появляется снова.</source>
-        <translation>Print the type of each request as it arrives, and the port's path when it appears again.</translation>
+        <translation>Print the type of each request as it arrives, and the port&apos;s path when it appears again.</translation>
     </message>
 </context>
 <context>
@@ -4073,6 +4081,10 @@ as diff(1): 0 no differences or findings, 1 there are some, 2 a file cannot be r
     <message>
         <source>Наибольшая скорость: неизвестна (в тексте журнала нет скоростей)</source>
         <translation>Highest speed: unknown (the log text holds no speeds)</translation>
+    </message>
+    <message>
+        <source>Общие параметры (--port, --json, --lang...) и коды завершения: z51ctl --help.</source>
+        <translation>Global options (--port, --json, --lang...) and exit statuses: z51ctl --help.</translation>
     </message>
 </context>
 </TS>

@@ -18,6 +18,8 @@ public:
     std::string Add(tools::JournalRecord record) {
         if (!journal_ && !Open()) return trouble_;
         const journal::Recorded recorded = journal_->Add(std::move(record));
+        // A server address that is none is said with every record kept locally.
+        if (!trouble_.empty()) return recorded.trouble.empty() ? trouble_ : trouble_ + "; " + recorded.trouble;
         return recorded.trouble;
     }
     void SetServer(const std::string& url) {
@@ -33,10 +35,7 @@ private:
     bool Open() {
         std::string error;
         journal_ = journal::OpenJournal(server_, error);
-        if (!journal_) {
-            trouble_ = error;
-            return false;
-        }
+        trouble_ = error;  // an address that is none: the records stay local, and it is said
         if (!journal_->Usable()) {
             trouble_ = journal_->Trouble();
             journal_.reset();

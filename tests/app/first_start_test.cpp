@@ -63,6 +63,11 @@ TEST(FirstStart, NoTrackerOffersTheSimulator) {
         EXPECT_EQ(s.form.windowTitle().contains("Демонстрационный режим"), yes) << s.form.windowTitle().toStdString();
         if (!yes) {
             EXPECT_EQ(s.form.windowTitle(), caption);
+            // Said until a tracker is seen (plugged later): then its label
+            // alone says where it is.
+            EXPECT_EQ(s.form.statusBar()->currentMessage(), "Трекер не найден.");
+            emit s.device.TrackerSeen("/dev/ttyACM0", 51000801, "ORTEX Z51", "000.009");
+            EXPECT_EQ(s.form.statusBar()->currentMessage(), "");
         }
     }
 }

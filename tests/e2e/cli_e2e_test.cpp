@@ -436,6 +436,36 @@ TEST(CliE2E, UsageErrors) {
     for (const QStringList& args : cases) EXPECT_EQ(Ctl(args).status, 2) << args.join(' ').toStdString();
 }
 
+// A shared journal's address that is none stops the line before anything
+// starts, naming it and the form it should have.
+TEST(CliE2E, AJournalAddressThatIsNoneIsAUsageError) {
+    SimProcess sim;
+    ASSERT_TRUE(sim.ready());
+    TempDir dir;
+    WriteBytes(dir / "fleet.txt", "ServerPort=9000\r\n");
+    const CtlRun run = Ctl({"--journal", "postgres:/fleet", "--port", QString::fromStdString(sim.link()), "settings",
+                            "write", Path(dir / "fleet.txt")});
+    EXPECT_EQ(run.status, 2) << run.err;
+    EXPECT_NE(run.err.find("postgres:/fleet"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("postgresql://ПОЛЬЗОВАТЕЛЬ@СЕРВЕР/БАЗА"), std::string::npos) << run.err;
+    EXPECT_EQ(run.out.find("Запись изменит"), std::string::npos) << "nothing started";
+    EXPECT_EQ(Ctl(On(sim, {"settings", "read"})).out.find("ServerPort=9000"), std::string::npos);
+}
+
+// --help after a command gives that command's part of the help; alone, the whole.
+TEST(CliE2E, HelpOfOneCommand) {
+    const CtlRun station = Ctl({"station", "--help"});
+    EXPECT_EQ(station.status, 0);
+    EXPECT_EQ(station.out.rfind("  station --settings FILE", 0), 0u) << station.out;
+    EXPECT_NE(station.out.find("серийная настройка"), std::string::npos) << station.out;
+    EXPECT_EQ(station.out.find("settings write"), std::string::npos) << "only the station's part";
+    EXPECT_NE(station.out.find("z51ctl --help"), std::string::npos) << "where the rest is";
+    const CtlRun list = Ctl({"journal", "--help"});
+    EXPECT_NE(list.out.find("журнал настройки трекеров"), std::string::npos) << list.out;
+    EXPECT_EQ(list.out.find("journal push"), std::string::npos) << list.out;
+    EXPECT_NE(Ctl({"--help"}).out.find("settings write"), std::string::npos);
+}
+
 TEST(CliE2E, FindRemembersThePort) {
     TempDir dir;
     SimProcess sim({"--id", "7"});

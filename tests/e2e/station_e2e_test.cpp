@@ -7,6 +7,7 @@
 #include "support/sim_process.h"
 #include "support/station_process.h"
 
+#include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,6 +16,7 @@
 
 #include <csignal>
 #include <fstream>
+#include <iterator>
 #include <map>
 
 namespace z51::testing {
@@ -82,6 +84,41 @@ TEST(StationE2E, ServesTrackersFollowsARestartAndReportsAnUnplug) {
     EXPECT_TRUE(std::filesystem::exists(updated["backup"].toString().toStdString())) << "the backup is linked";
     EXPECT_FALSE(journal.at(51000003)["ok"].toBool());
     EXPECT_EQ(JournalById("51000002").size(), 1u);
+}
+
+// The settings are read once, at the start: a file edited during the run
+// changes neither what the next tracker gets nor the hash its record
+// carries.
+TEST(StationE2E, RecordsTheSettingsItReadNotTheFileAsEditedLater) {
+    TempDir dir;
+    const auto ports = dir / "ports";
+    std::filesystem::create_directories(ports);
+    const auto fleet = FleetFile(dir);
+    std::string read;
+    {
+        std::ifstream in(fleet, std::ios::binary);
+        read.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::string hash =
+        QCryptographicHash::hash(QByteArray::fromStdString(read), QCryptographicHash::Sha256).toHex().toStdString();
+    StationProcess station(ports, {"--settings", QString::fromStdString(fleet.string()), "--count", "2"});
+    SimProcess first((ports / "ttyACM0").string(), {"--id", "51000021"});
+    ASSERT_TRUE(first.ready());
+    for (std::string line = station.NextLine(); line.find("51000021  Готово") == std::string::npos;
+         line = station.NextLine()) {
+        ASSERT_FALSE(line.empty()) << "the station ended first: " << station.errors;
+    }
+    std::ofstream(fleet) << "AccesPointName=edited\nServerPort=7001\n";
+    SimProcess second((ports / "ttyACM1").string(), {"--id", "51000022"});
+    ASSERT_TRUE(second.ready());
+    EXPECT_EQ(station.Finish(), 0) << station.errors;
+    const CtlRun held = Ctl({"--port", QString::fromStdString(second.link()), "settings", "read"});
+    EXPECT_NE(held.out.find("AccesPointName=fleet"), std::string::npos) << held.out;
+    for (const char* id : {"51000021", "51000022"}) {
+        const auto records = JournalById(id);
+        ASSERT_EQ(records.size(), 1u) << id;
+        EXPECT_EQ(records.begin()->second["settings_sha256"].toString().toStdString(), hash) << id;
+    }
 }
 
 TEST(StationE2E, CtrlCEndsAfterTheTrackerUnderWay) {

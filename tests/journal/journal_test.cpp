@@ -4,6 +4,7 @@
 // be reached.
 
 #include "journal/JournalSchema.h"
+#include "journal/JournalSettings.h"
 #include "journal/PostgresUrl.h"
 #include "journal_support.h"
 #include "settings/temp_dir.h"
@@ -156,6 +157,23 @@ TEST(Journal, KeepsRecordsUnsentWhileItsServerCannotBeReached) {
     EXPECT_FALSE(all[0].sent);
 }
 
+// A remembered server address that is none is named, and the records are
+// kept locally all the same.
+TEST(JournalSettings, AnAddressThatIsNoneKeepsTheLocalJournal) {
+    journal::RememberServer("postgres:/fleet");
+    std::string error;
+    const auto journal = journal::OpenJournal(std::nullopt, error);
+    ASSERT_TRUE(journal);
+    EXPECT_NE(error.find("postgres:/fleet"), std::string::npos) << error;
+    EXPECT_NE(error.find("остаются на этом компьютере"), std::string::npos) << error;
+    ASSERT_TRUE(journal->Usable()) << journal->Trouble();
+    const journal::Recorded recorded = journal->Add(FullRecord(51000001, "2026-12-13T09:30:00Z"));
+    EXPECT_TRUE(recorded.local) << recorded.trouble;
+    EXPECT_FALSE(recorded.sent);
+    EXPECT_EQ(journal->List({}).size(), 1u);
+    journal::RememberServer("");
+}
+
 TEST(PostgresUrl, ReadsTheAddressesAStationIsGiven) {
     struct Case {
         std::string url;
@@ -179,7 +197,12 @@ TEST(PostgresUrl, ReadsTheAddressesAStationIsGiven) {
         EXPECT_EQ(address->port, c.port) << c.url;
         EXPECT_EQ(address->database, c.database) << c.url;
         EXPECT_EQ(address->Shown().find("secret"), std::string::npos) << "a password is never shown";
+        // Shown as written (a form the check takes again), not rebuilt.
+        EXPECT_EQ(address->Shown(), journal::WithoutPassword(c.url));
+        EXPECT_TRUE(journal::ParsePostgresUrl(address->Shown(), error)) << address->Shown() << ": " << error;
     }
+    EXPECT_EQ(journal::WithoutPassword("postgres://station:secret@10.0.0.5:6543/fleet"),
+              "postgres://station@10.0.0.5:6543/fleet");
     for (const std::string bad : {"mysql://a@b/c", "postgresql://db.example.org/fleet", "postgresql://a@b", "fleet"}) {
         std::string error;
         EXPECT_FALSE(journal::ParsePostgresUrl(bad, error)) << bad;
