@@ -12,8 +12,8 @@ namespace z51::station {
 // Reads options.settingsFile into options.plan.settings and the SHA-256 of
 // those very bytes into options.settingsSha256. A file that changes while
 // it is read is refused (read it again), as is one that does not read.
-std::optional<settings::FileError> LoadStationSettings(StationOptions& options,
-                                                       settings::SettingsFileNotes* notes = nullptr,
-                                                       settings::TextEncoding encoding = settings::TextEncoding::Detect);
+std::optional<settings::FileError> LoadStationSettings(
+    StationOptions& options, settings::SettingsFileNotes* notes = nullptr,
+    settings::TextEncoding encoding = settings::TextEncoding::Detect);
 
 }  // namespace z51::station
