@@ -100,7 +100,7 @@ std::string UsageText() {
 // what it does), then where the rest is; the whole text when the command
 // has no part of its own.
 std::string CommandUsageText(const std::string& command) {
-    const std::string whole = UsageText();
+    std::string whole = UsageText();
     std::string part;
     std::size_t at = 0;
     while (at < whole.size()) {
