@@ -94,5 +94,7 @@ std::string UserName();
 std::string UtcNow();
 // The SHA-256 of a file's bytes in hexadecimal; empty when it cannot be read.
 std::string FileSha256(const std::filesystem::path& file);
+// The SHA-256 of `bytes`, in hexadecimal.
+std::string Sha256Hex(const std::string& bytes);
 
 }  // namespace z51::journal

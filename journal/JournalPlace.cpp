@@ -39,6 +39,10 @@ std::string UserName() {
 
 std::string UtcNow() { return QDateTime::currentDateTimeUtc().toString(Qt::ISODate).toStdString(); }
 
+std::string Sha256Hex(const std::string& bytes) {
+    return QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha256).toHex().toStdString();
+}
+
 std::string FileSha256(const std::filesystem::path& file) {
     QFile in(tools::FromPath(file));
     if (!in.open(QIODevice::ReadOnly)) return "";

@@ -1,9 +1,9 @@
 #include "station/StationSettings.h"
 
+#include "journal/Journal.h"
 #include "settings/TextFile.h"
 #include "settings/UserText.h"
 
-#include <QCryptographicHash>
 #include <QFile>
 
 namespace z51::station {
@@ -31,7 +31,7 @@ std::optional<settings::FileError> LoadStationSettings(StationOptions& options, 
         return settings::FileError{settings::PathText(options.settingsFile),
                                    Z51_TR("station", "файл изменился, пока его читали; запустите ещё раз")};
     }
-    options.settingsSha256 = QCryptographicHash::hash(*before, QCryptographicHash::Sha256).toHex().toStdString();
+    options.settingsSha256 = journal::Sha256Hex(before->toStdString());
     return std::nullopt;
 }
 

@@ -26,13 +26,10 @@ void Position(LogEntry& e, const Fields& f) {
     e.speedKmh = f.speed;
     e.heading = f.heading;
     e.altitude = f.altitude;
-    e.validFix = f.valid && !(std::fabs(f.lat) < 1e-9 && std::fabs(f.lon) < 1e-9);
+    e.validFix = IsFix(f.valid, f.lat, f.lon);
 }
 
-void Event(LogEntry& e, std::uint16_t code) {
-    e.eventCode = static_cast<std::int16_t>(code);
-    e.eventName = rules::Events().FindDescription(static_cast<std::int16_t>(code));
-}
+void Event(LogEntry& e, std::uint16_t code) { SetEvent(e, static_cast<std::int16_t>(code)); }
 
 // The line after "index,  time, KIND, ".
 std::string RestOf(const std::string& line, const char* kind) {
@@ -42,6 +39,13 @@ std::string RestOf(const std::string& line, const char* kind) {
 }
 
 }  // namespace
+
+bool IsFix(bool valid, double lat, double lon) { return valid && !(std::fabs(lat) < 1e-9 && std::fabs(lon) < 1e-9); }
+
+void SetEvent(LogEntry& entry, std::int16_t code) {
+    entry.eventCode = code;
+    entry.eventName = rules::Events().FindDescription(code);
+}
 
 const char* LogKindName(LogKind kind) {
     switch (kind) {

@@ -64,6 +64,13 @@ struct LogEntry {
     std::string rest;       // the line's text after its kind (UTF-8), or the dump text
 };
 
+// Whether a receiver's position is a fix: its flag, and not the 0, 0 a
+// tracker without a fix writes.
+bool IsFix(bool valid, double lat, double lon);
+
+// The record's event: its code and the catalogue's description of it.
+void SetEvent(LogEntry& entry, std::int16_t code);
+
 // The entry of a record, with `line` (the record's text line, UTF-8, when it
 // has one) for its rest; nothing for a record that does not decode or whose
 // kind the log does not show.

@@ -1,12 +1,10 @@
 #include "tools/LogText.h"
 
-#include "rules/Catalogue.h"
 #include "settings/Cp1251.h"
 #include "settings/TextFile.h"
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <cstdlib>
 
 namespace z51::tools {
@@ -79,11 +77,6 @@ std::optional<long long> Integer(const std::optional<std::string>& text) {
     return value;
 }
 
-void Event(LogEntry& e, long long code) {
-    e.eventCode = static_cast<std::int16_t>(code);
-    e.eventName = rules::Events().FindDescription(*e.eventCode);
-}
-
 // The dump text a state record (type 96), or an event without a time,
 // writes in place of a line: it has no index, and its own field names.
 std::optional<LogEntry> ParseDump(std::string_view line) {
@@ -108,12 +101,12 @@ std::optional<LogEntry> ParseDump(std::string_view line) {
         e.hasPosition = true;
         e.lat = *lat;
         e.lon = *lon;
-        e.validFix = *valid == "true" && !(std::fabs(*lat) < 1e-9 && std::fabs(*lon) < 1e-9);
+        e.validFix = IsFix(*valid == "true", *lat, *lon);
         e.speedKmh = *speed;
         e.heading = *heading;
         e.altitude = *altitude;
         e.satellites = static_cast<int>(*satellites);
-        Event(e, *event);
+        SetEvent(e, static_cast<std::int16_t>(*event));
         return e;
     }
     if (line.starts_with("type=MSG_TYPE_EVENT,")) {
@@ -122,7 +115,7 @@ std::optional<LogEntry> ParseDump(std::string_view line) {
         if (!occurred || !event) return std::nullopt;
         e.kind = LogKind::Event;
         e.utcSeconds = *occurred > 0 ? *occurred : 0;
-        Event(e, *event);
+        SetEvent(e, static_cast<std::int16_t>(*event));
         return e;
     }
     return std::nullopt;

@@ -13,7 +13,6 @@
 #include "ui/TextCodec.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 
 #include <chrono>
 #include <ctime>
@@ -44,8 +43,7 @@ void JournalWrite(const Job& job, const tools::SettingsWriteOutcome& outcome, co
     record.trackerId = job.held.trackerId;
     settings::SettingsImage sent = job.sent;
     const std::string bytes = settings::SettingsFileBytes(sent);
-    record.settingsSha256 =
-        QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha256).toHex().toStdString();
+    record.settingsSha256 = journal::Sha256Hex(bytes);
     record.seconds = seconds;
     if (job.held.Kept()) record.backupPath = settings::PathText(job.held.path);
     journal->Add(std::move(record));
